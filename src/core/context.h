@@ -1,0 +1,15 @@
+// Context: everything one interpreter holds, in a few named structs, plus the platform it runs on.
+// A test builds a fresh one; the interpreter reaches the platform only through it.
+#pragma once
+
+#include "platform/platform.h"
+#include "values/variables.h"
+
+namespace qv {
+
+struct Context {
+    Platform platform;
+    VariableStore vars;
+};
+
+}  // namespace qv

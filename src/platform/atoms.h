@@ -1,0 +1,52 @@
+// The global atom table: reference-counted names, equal without regard to case, the spelling of
+// the first add kept. One implementation for every backend. Its capacity is fixed so that running
+// out is a real, testable condition.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/text.h"
+
+namespace qv {
+
+using Atom = std::uint16_t;
+
+class AtomTable {
+public:
+    static constexpr Atom kFirstAtom = 0xC000;
+    static constexpr std::size_t kDefaultCapacity = 4096;
+
+    explicit AtomTable(std::size_t capacity = kDefaultCapacity);
+
+    // The atom of name, one more reference. 0 for the empty text, a text over 255 characters,
+    // or a full table.
+    Atom Add(std::string_view name);
+    // One reference less; the atom is gone at zero. False for an atom that does not exist.
+    bool Delete(Atom atom);
+    // The atom's name into out. False (out emptied) for an atom that does not exist.
+    bool GetName(Atom atom, Text& out) const;
+    // The atom of name without adding a reference; 0 when there is none.
+    Atom Find(std::string_view name) const;
+
+    int RefCount(Atom atom) const;
+    std::size_t Count() const { return byName_.size(); }
+    std::size_t Capacity() const { return slots_.size(); }
+
+private:
+    struct Slot {
+        Text name;
+        std::uint32_t refs = 0;
+    };
+    const Slot* SlotOf(Atom atom) const;
+    static std::string FoldedKey(std::string_view name);
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint16_t> freeSlots_;
+    std::unordered_map<std::string, std::uint16_t> byName_;
+};
+
+}  // namespace qv

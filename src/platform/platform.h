@@ -1,0 +1,24 @@
+// The platform seam: the services through which the interpreter reaches the outside world.
+// The interpreter sees only this header and the service interfaces it names; app/ wires a
+// backend (simulated or host) into it. A service left null is one the current run does not have.
+#pragma once
+
+namespace qv {
+
+class AtomTable;     // platform/atoms.h: global atoms, one implementation
+class Desktop;       // platform/desktop.h: windows, messages, timer, clock, keyboard state
+class MessageBoxes;  // platform/message_box.h: message boxes and beeps
+class Clipboard;     // platform/clipboard.h: the clipboard's text formats
+class DosFiles;      // platform/dos_files.h: DOS file services over real folders
+class Profiles;      // platform/profiles.h: WIN.INI and private profile files
+
+struct Platform {
+    AtomTable* atoms = nullptr;
+    Desktop* desktop = nullptr;
+    MessageBoxes* boxes = nullptr;
+    Clipboard* clipboard = nullptr;
+    DosFiles* dos = nullptr;
+    Profiles* profiles = nullptr;
+};
+
+}  // namespace qv

@@ -1,0 +1,150 @@
+// The integer expression evaluator. It works on the text in place, left to right, and reports how
+// far it got so the caller can go on with what follows. All arithmetic wraps in 32 bits; it is done
+// on unsigned values so the wrap is defined.
+#include "values/int_eval.h"
+
+#include <cstring>
+
+#include "core/context.h"
+#include "core/status.h"
+#include "values/int_keywords.h"
+#include "values/scanners.h"
+#include "values/variables.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kPositionLimit = 255;
+
+std::int32_t Wrap(std::uint32_t v) { return static_cast<std::int32_t>(v); }
+std::int32_t Add(std::int32_t a, std::int32_t b) { return Wrap(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)); }
+std::int32_t Sub(std::int32_t a, std::int32_t b) { return Wrap(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b)); }
+std::int32_t Mul(std::int32_t a, std::int32_t b) { return Wrap(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b)); }
+// Truncating division; the one quotient that does not fit (-2^31 / -1) wraps to -2^31.
+std::int32_t Div(std::int32_t a, std::int32_t b) { return b == -1 ? Sub(0, a) : a / b; }
+std::int32_t Rem(std::int32_t a, std::int32_t b) { return b == -1 ? 0 : a % b; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The decimal literal at text; returns the number of digits.
+int ReadLiteral(const char* text, std::int32_t& value) {
+    std::uint32_t v = 0;
+    int n = 0;
+    while (IsDigit(text[n])) v = v * 10u + static_cast<std::uint32_t>(text[n++] - '0');
+    value = Wrap(v);
+    return n;
+}
+
+// One unsigned operand at text: a variable, a literal or a keyword.
+int ReadUnsignedOperand(Context& ctx, const char* text, std::int32_t& value) {
+    std::uint16_t index, type;
+    int r = ScanVariableRef(ctx, text, index, type);
+    if (IsStatusResult(r)) return r;
+    if (type != 0) {
+        if (!IsNumberType(type)) return ST_PARAMETER_ERROR;
+        value = FetchNumber(ctx, type, index);
+        return r;
+    }
+    if (IsDigit(text[0])) {
+        int n = ReadLiteral(text, value);
+        return AtOffset(n, NextToken(text + n));
+    }
+    const IntKeyword* kw = MatchIntKeyword(text);
+    if (!kw) return ST_PARAMETER_ERROR;
+    const char* afterName = text + std::strlen(kw->name);
+    return AtOffset(static_cast<int>(afterName - text), kw->eval(ctx, afterName, NextToken(afterName), value));
+}
+
+bool IsOperator(char c) {
+    return c == '+' || c == '-' || c == '*' || c == '/' || c == '%' || c == ',' || c == ')';
+}
+bool IsAdditive(char c) { return c == '+' || c == '-'; }
+bool IsMultiplicative(char c) { return c == '*' || c == '/' || c == '%'; }
+
+// Applies a multiplicative operator; false with status on a zero divisor.
+bool ApplyMultiplicative(char op, std::int32_t& term, std::int32_t operand, int& status) {
+    if (op == '*') {
+        term = Mul(term, operand);
+    } else if (operand == 0) {
+        status = op == '/' ? ST_DIVIDE_BY_ZERO : ST_REMAINDER_BY_ZERO;
+        return false;
+    } else {
+        term = op == '/' ? Div(term, operand) : Rem(term, operand);
+    }
+    return true;
+}
+
+// The result once the expression has ended at text[pos] (NUL: the end of the line).
+int FinishAt(const char* text, int pos) {
+    char c = text[pos];
+    if (c == '\0') return POS_END;
+    if (c == ')') return AtOffset(pos + 1, NextToken(text + pos + 1));
+    if (c == ',') return AtOffset(pos, NextToken(text + pos));
+    return pos;
+}
+
+}  // namespace
+
+int ReadIntOperand(Context& ctx, const char* text, std::int32_t& value, NumWidth& width) {
+    int start = 0;
+    bool negative = text[0] == '-';
+    if (negative) {
+        start = 1;
+        while (text[start] == ' ' || text[start] == ',') ++start;
+        if (text[start] == '\0') return ST_PARAMETER_ERROR;
+    }
+    int r = ReadUnsignedOperand(ctx, text + start, value);
+    if (IsStatusResult(r)) return r;
+    if (negative) value = Sub(0, value);
+    width = WidthOf(value);
+    return AtOffset(start, r);
+}
+
+int EvalIntExpr(Context& ctx, const char* text, std::int32_t& value, NumWidth& width) {
+    std::int32_t total = 0, term = 0;
+    char termSign = '+', pending = '+';
+    int pos = -1;
+    while (pos < kPositionLimit) {
+        ++pos;
+        while (text[pos] == ' ') ++pos;
+        std::int32_t operand = 0;
+        int r;
+        if (text[pos] == '(') {
+            r = AtOffset(pos + 1, EvalIntExpr(ctx, text + pos + 1, operand, width));
+        } else {
+            r = AtOffset(pos, ReadIntOperand(ctx, text + pos, operand, width));
+        }
+        if (IsStatusResult(r)) return r;
+        // The operator after the operand; a NUL (or POS_END) ends the expression.
+        char next = '\0';
+        if (r != POS_END) {
+            pos = r;
+            next = IsOperator(text[pos]) ? text[pos] : '\0';
+        } else {
+            pos = static_cast<int>(std::strlen(text));
+        }
+        bool more = IsAdditive(next) || IsMultiplicative(next);
+        if (IsAdditive(pending)) {
+            if (IsMultiplicative(next)) {
+                term = operand;
+                termSign = pending;
+            } else {
+                total = pending == '+' ? Add(total, operand) : Sub(total, operand);
+            }
+        } else {
+            int status = 0;
+            if (!ApplyMultiplicative(pending, term, operand, status)) return status;
+            if (!IsMultiplicative(next)) total = termSign == '+' ? Add(total, term) : Sub(total, term);
+        }
+        if (!more) {
+            value = total;
+            width = WidthOf(total);
+            return r == POS_END ? POS_END : FinishAt(text, pos);
+        }
+        pending = next;
+    }
+    return ST_PARAMETER_ERROR;
+}
+
+}  // namespace qv

@@ -1,0 +1,21 @@
+// The string keywords: named texts usable wherever a string operand stands.
+// One ordered table; the order decides which name a prefix match tries first.
+#pragma once
+
+#include "platform/text.h"
+
+namespace qv {
+
+struct Context;
+
+struct StringKeyword {
+    const char* name;
+    // text: from the keyword's first character. Returns the position after the keyword and its
+    // arguments (counted from text), POS_END or a Status.
+    int (*eval)(Context& ctx, const char* text, Text& out);
+};
+
+// The first keyword in table order whose name, compared without regard to case, begins text.
+const StringKeyword* MatchStringKeyword(const char* text);
+
+}  // namespace qv

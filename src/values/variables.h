@@ -1,0 +1,69 @@
+// The variable store: four typed families of 26 letter variables and 1000 elements each.
+// String entries hold global atoms; each nonzero entry owns exactly one reference to its atom.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/status.h"
+#include "platform/atoms.h"
+#include "platform/text.h"
+
+namespace qv {
+
+struct Context;
+
+enum VarType : std::uint16_t {
+    VT_INT = 1,
+    VT_STRING = 2,
+    VT_HANDLE = 3,
+    VT_LONG = 4,
+    VT_NONE = 1024,
+    VT_ARRAY = 0x4000,
+};
+
+constexpr int kLetterCount = 26;
+constexpr int kElementCount = 1000;
+
+struct VariableStore {
+    std::int16_t intLetters[kLetterCount];
+    std::int16_t intElements[kElementCount];
+    std::int32_t longLetters[kLetterCount];
+    std::int32_t longElements[kElementCount];
+    Atom stringLetters[kLetterCount];
+    Atom stringElements[kElementCount];
+    std::uint16_t handleLetters[kLetterCount];
+    std::uint16_t handleElements[kElementCount];
+
+    VariableStore() { Clear(); }
+    void Clear();
+};
+
+// The family of a type, without the array flag.
+constexpr std::uint16_t BaseType(std::uint16_t type) { return type & ~VT_ARRAY; }
+constexpr bool IsArrayType(std::uint16_t type) { return (type & VT_ARRAY) != 0; }
+constexpr bool IsNumberType(std::uint16_t t) { return t == VT_INT || t == VT_LONG || t == (VT_INT | VT_ARRAY) || t == (VT_LONG | VT_ARRAY); }
+constexpr bool IsStringType(std::uint16_t t) { return t == VT_STRING || t == (VT_STRING | VT_ARRAY); }
+constexpr bool IsHandleType(std::uint16_t t) { return t == VT_HANDLE || t == (VT_HANDLE | VT_ARRAY); }
+
+// The element an index value selects. Values of 0 and above are taken modulo 1000; a negative
+// value counts back from the end of the array (-1 is element 999), so every value names an
+// element and nothing outside the 1000 is ever reached.
+int ElementIndex(std::int32_t value);
+
+// Readers and writers. An index outside its table (26 letters, 1000 elements) or a type of the
+// wrong family reads as 0 or empty and is never written.
+std::int32_t FetchNumber(const Context& ctx, std::uint16_t type, int index);
+void StoreNumber(Context& ctx, std::uint16_t type, int index, std::int32_t value);
+void FetchString(const Context& ctx, std::uint16_t type, int index, Text& out);
+Text FetchString(const Context& ctx, std::uint16_t type, int index);
+Status StoreString(Context& ctx, std::uint16_t type, int index, std::string_view text);
+std::uint16_t FetchHandle(const Context& ctx, std::uint16_t type, int index);
+void StoreHandle(Context& ctx, std::uint16_t type, int index, std::uint16_t handle);
+
+// Start of a run: every entry 0, no atom released (the last run released them).
+void ResetVariables(Context& ctx);
+// End of a run: one reference released for every nonzero string entry; entries left as they are.
+void ReleaseStrings(Context& ctx);
+
+}  // namespace qv
