@@ -2,6 +2,8 @@
 // A test builds a fresh one; the interpreter reaches the platform only through it.
 #pragma once
 
+#include "core/editor_state.h"
+#include "core/run_state.h"
 #include "platform/platform.h"
 #include "values/variables.h"
 
@@ -10,6 +12,8 @@ namespace qv {
 struct Context {
     Platform platform;
     VariableStore vars;
+    RunState run;
+    EditorState editor;
 };
 
 }  // namespace qv

@@ -49,9 +49,9 @@ using Status = std::int16_t;
     X(ST_ABORT, 999, nullptr)                                                                  \
     X(ST_ASSIGNED, 8192, nullptr)
 
-#define QV_STATUS_ENUM(name, code, message) name = code,
-enum : Status { QV_STATUS_LIST(QV_STATUS_ENUM) };
-#undef QV_STATUS_ENUM
+#define QV_STATUS_CONSTANT(name, code, message) inline constexpr Status name = code;
+QV_STATUS_LIST(QV_STATUS_CONSTANT)
+#undef QV_STATUS_CONSTANT
 
 // The message of a failure status, or nullptr when it has none (success codes, ST_ABORT, others).
 constexpr const char* StatusMessage(int status) {

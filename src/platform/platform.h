@@ -11,6 +11,8 @@ class MessageBoxes;  // platform/message_box.h: message boxes and beeps
 class Clipboard;     // platform/clipboard.h: the clipboard's text formats
 class DosFiles;      // platform/dos_files.h: DOS file services over real folders
 class Profiles;      // platform/profiles.h: WIN.INI and private profile files
+class EditText;      // platform/edit_text.h: the text holding the script being run
+class SystemService; // the outside system service; absent unless a backend provides one
 
 struct Platform {
     AtomTable* atoms = nullptr;
@@ -19,6 +21,8 @@ struct Platform {
     Clipboard* clipboard = nullptr;
     DosFiles* dos = nullptr;
     Profiles* profiles = nullptr;
+    EditText* script = nullptr;
+    SystemService* systemService = nullptr;
 };
 
 }  // namespace qv

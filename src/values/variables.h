@@ -13,14 +13,14 @@ namespace qv {
 
 struct Context;
 
-enum VarType : std::uint16_t {
-    VT_INT = 1,
-    VT_STRING = 2,
-    VT_HANDLE = 3,
-    VT_LONG = 4,
-    VT_NONE = 1024,
-    VT_ARRAY = 0x4000,
-};
+// Variable types; VT_ARRAY is added for an element reference, VT_NONE marks "no variable".
+using VarType = std::uint16_t;
+inline constexpr VarType VT_INT = 1;
+inline constexpr VarType VT_STRING = 2;
+inline constexpr VarType VT_HANDLE = 3;
+inline constexpr VarType VT_LONG = 4;
+inline constexpr VarType VT_NONE = 1024;
+inline constexpr VarType VT_ARRAY = 0x4000;
 
 constexpr int kLetterCount = 26;
 constexpr int kElementCount = 1000;
@@ -40,7 +40,7 @@ struct VariableStore {
 };
 
 // The family of a type, without the array flag.
-constexpr std::uint16_t BaseType(std::uint16_t type) { return type & ~VT_ARRAY; }
+constexpr std::uint16_t BaseType(std::uint16_t type) { return static_cast<std::uint16_t>(type & ~VT_ARRAY); }
 constexpr bool IsArrayType(std::uint16_t type) { return (type & VT_ARRAY) != 0; }
 constexpr bool IsNumberType(std::uint16_t t) { return t == VT_INT || t == VT_LONG || t == (VT_INT | VT_ARRAY) || t == (VT_LONG | VT_ARRAY); }
 constexpr bool IsStringType(std::uint16_t t) { return t == VT_STRING || t == (VT_STRING | VT_ARRAY); }

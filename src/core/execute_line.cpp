@@ -1,0 +1,138 @@
+// Line execution and the three per-line reports.
+#include "core/execute_line.h"
+
+#include <cstdio>
+
+#include "core/context.h"
+#include "core/dispatch.h"
+#include "core/parser.h"
+#include "core/script_text.h"
+#include "platform/desktop.h"
+#include "platform/message_box.h"
+
+namespace qv {
+
+namespace {
+
+constexpr const char* kCaption = "Quorvale";
+
+std::uint16_t ActiveWindow(Context& ctx) {
+    return ctx.platform.desktop ? ctx.platform.desktop->GetActiveWindow() : 0;
+}
+
+// The failure goes to the script's handler: no box, the run goes on at the handler.
+void DivertToHandler(Context& ctx, Status status) {
+    RunState& run = ctx.run;
+    run.errorLine = run.currentLine;
+    run.currentLine = run.handlerLine;
+    run.errorValue = status;
+}
+
+// After a report the user answered: No ends the run; a handler put aside by HANDLE is re-armed.
+void AfterQuestion(Context& ctx, std::uint16_t answer) {
+    RunState& run = ctx.run;
+    if (answer == IDNO) EndRunAtNextTick(ctx);
+    if (run.suspendedHandler != 0) {
+        run.handlerLine = run.suspendedHandler;
+        run.suspendedHandler = 0;
+    }
+}
+
+void ReportParseFailure(Context& ctx, Status status) {
+    const char* message = StatusMessage(status);
+    char text[300];
+    std::snprintf(text, sizeof text, "%s on line %i.\n\nContinue with next line?",
+                  message ? message : "Undefined error", ctx.run.currentLine);
+    ctx.run.message.assign(text);
+    AfterQuestion(ctx, ShowBox(ctx, ctx.run.mainWindow, ctx.run.message.view(), kCaption,
+                               MB_YESNO | MB_ICONEXCLAMATION));
+}
+
+void ReportCommandFailure(Context& ctx, Status status) {
+    char text[300];
+    std::snprintf(text, sizeof text, "%s on line %i.  Continue with next line?", StatusMessage(status),
+                  ctx.run.currentLine);
+    ctx.run.message.assign(text);
+    AfterQuestion(ctx, ShowBox(ctx, ctx.run.mainWindow, ctx.run.message.view(), "Quorvale - Error", MB_YESNO));
+}
+
+void ReportFatal(Context& ctx, Status status) {
+    char text[300], caption[64];
+    std::snprintf(text, sizeof text,
+                  "An unknown and/or unrecoverable error has occurred on line %i.  Terminating current "
+                  "batch job.  Please report the problem to Brimholt.",
+                  ctx.run.currentLine);
+    std::snprintf(caption, sizeof caption, "Quorvale - Fatal Error #%i", status);
+    ctx.run.message.assign(text);
+    ShowBox(ctx, ctx.run.mainWindow, ctx.run.message.view(), caption, MB_OK | MB_ICONSTOP);
+    EndRunAtNextTick(ctx);
+}
+
+void ReportFailure(Context& ctx, Status status) {
+    if (ctx.run.handlerLine != 0) {
+        DivertToHandler(ctx, status);
+    } else if (StatusMessage(status)) {
+        ReportCommandFailure(ctx, status);
+    } else {
+        ReportFatal(ctx, status);
+    }
+}
+
+// The atoms of the line's string and word arguments belong to the line.
+void ReleaseArgumentAtoms(Context& ctx) {
+    const CommandRecord& rec = ctx.run.record;
+    for (int j = 0; j < rec.argCount && j < MAX_ARGS; ++j)
+        if ((rec.kind[j] == ARG_STRING || rec.kind[j] == ARG_WORD) && rec.value[j] != 0)
+            ctx.platform.atoms->Delete(static_cast<Atom>(rec.value[j]));
+}
+
+// Lets the system bring the key state up to date without taking a message away.
+void PeekForKeyState(Context& ctx) {
+    if (Desktop* desktop = ctx.platform.desktop) {
+        Message msg;
+        desktop->PeekMessage(msg, ctx.run.mainWindow, 0, 0, PM_NOREMOVE);
+    }
+}
+
+}  // namespace
+
+std::uint16_t ShowBox(Context& ctx, Hwnd owner, std::string_view text, std::string_view caption,
+                      std::uint16_t style) {
+    if (!ctx.platform.boxes) return DefaultBoxButton(style);
+    return ctx.platform.boxes->Show(owner, text, caption, style);
+}
+
+int ExecuteLine(Context& ctx) {
+    RunState& run = ctx.run;
+    if (run.currentLine >= run.lineCount) return 1;
+    FetchLine(ctx, run.currentLine, run.lineBuffer);
+    ++run.currentLine;
+    run.record.command = 0;
+    run.record.argCount = 0;
+    Status parsed = ParseStatement(ctx, run.lineBuffer.c_str(), run.record);
+    if (BreakPressed(ctx)) {
+        EndRunAtNextTick(ctx);
+        ReleaseArgumentAtoms(ctx);
+        return 0;
+    }
+    if (!IsSuccess(parsed)) {
+        if (run.handlerLine != 0) {
+            DivertToHandler(ctx, parsed);
+        } else {
+            ReportParseFailure(ctx, parsed);
+        }
+    }
+    Status status = parsed == ST_OK ? Dispatch(ctx, run.record) : ST_OK;
+    if (status == ST_USER_BREAK || BreakPressed(ctx)) {
+        EndRunAtNextTick(ctx);
+        ShowBox(ctx, ActiveWindow(ctx), "USER_BREAK", kCaption, MB_OK);
+    } else {
+        if (status != ST_OK) ReportFailure(ctx, status);
+        PeekForKeyState(ctx);
+        if (BreakPressed(ctx)) EndRunAtNextTick(ctx);
+    }
+    ReleaseArgumentAtoms(ctx);
+    return 0;
+}
+
+}  // namespace qv

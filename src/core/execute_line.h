@@ -1,0 +1,22 @@
+// Line execution: one line per call, with the per-line error reports and the divert to the
+// script's error handler.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/status.h"
+#include "platform/window_types.h"
+
+namespace qv {
+
+struct Context;
+
+// 1 when the script has run off its end (nothing done), else 0.
+int ExecuteLine(Context& ctx);
+
+// Shows a box through the platform (the default answer when there is no box service).
+std::uint16_t ShowBox(Context& ctx, Hwnd owner, std::string_view text, std::string_view caption,
+                      std::uint16_t style);
+
+}  // namespace qv

@@ -1,0 +1,135 @@
+// The statement parser.
+#include "core/parser.h"
+
+#include <cstring>
+
+#include "core/command_table.h"
+#include "core/context.h"
+#include "values/int_eval.h"
+#include "values/scanners.h"
+#include "values/string_eval.h"
+#include "values/variables.h"
+
+namespace qv {
+
+namespace {
+
+// Assignment: `#A = expr`, `$[i] = expr`; the target has been scanned already.
+Status ParseAssignment(Context& ctx, const char* stmt, std::uint16_t type, std::uint16_t index) {
+    const char* eq = std::strchr(stmt, '=');
+    if (!eq) return ST_NO_EQUAL_SIGN;
+    const char* value = eq + 1;
+    while (*value == ' ') ++value;
+    if (*value == '\0') return ST_INVALID_EQUATION;
+    if (IsNumberType(type)) {
+        std::int32_t v = 0;
+        NumWidth width;
+        int r = EvalIntExpr(ctx, value, v, width);
+        if (IsStatusResult(r)) return static_cast<Status>(r);
+        if (width == NUM_LONG && BaseType(type) == VT_INT) return ST_OVERFLOW;
+        StoreNumber(ctx, type, index, v);
+        return ST_ASSIGNED;
+    }
+    if (IsStringType(type)) {
+        int r = EvalStringExpr(ctx, value, ctx.run.scratch);
+        if (IsStatusResult(r)) return static_cast<Status>(r);
+        Status s = StoreString(ctx, type, index, ctx.run.scratch.view());
+        return s == ST_OK ? ST_ASSIGNED : s;
+    }
+    return ST_PARAMETER_ERROR;  // handle variables are set only by commands
+}
+
+// A bare word: up to the first space, comma or end of the line.
+int CutBareWord(const char* arg, Text& word) {
+    int n = 0;
+    while (arg[n] != '\0' && arg[n] != ' ' && arg[n] != ',') ++n;
+    word.assign(std::string_view(arg, static_cast<std::size_t>(n)));
+    return arg[n] == '\0' ? POS_END : AtOffset(n, NextToken(arg + n));
+}
+
+// Decides the kind of the argument at arg (string, integer, handle, bare word, in that order),
+// fills entry j and returns the position of the next argument, counted from arg, or a status.
+int ParseArgument(Context& ctx, const char* arg, CommandRecord& rec, int j) {
+    AtomTable& atoms = *ctx.platform.atoms;
+    Text& scratch = ctx.run.scratch;
+    int r = EvalStringExpr(ctx, arg, scratch);
+    if (!IsStatusResult(r)) {
+        Atom atom = scratch.empty() ? 0 : atoms.Add(scratch.view());
+        if (atom == 0 && !scratch.empty()) return ST_OUT_OF_MEMORY;
+        rec.kind[j] = ARG_STRING;
+        rec.value[j] = atom;
+        return r;
+    }
+    std::int32_t v = 0;
+    NumWidth width;
+    r = EvalIntExpr(ctx, arg, v, width);
+    if (!IsStatusResult(r)) {
+        rec.kind[j] = width == NUM_SHORT ? ARG_INT : ARG_LONG;
+        rec.value[j] = v;
+        return r;
+    }
+    std::uint16_t index, type;
+    r = ScanVariableRef(ctx, arg, index, type);
+    if (!IsStatusResult(r) && IsHandleType(type)) {
+        rec.kind[j] = ARG_HANDLE;
+        rec.value[j] = FetchHandle(ctx, type, index);
+        rec.varType[j] = type;
+        rec.varIndex[j] = index;
+        return r;
+    }
+    r = CutBareWord(arg, scratch);
+    Atom atom = atoms.Add(scratch.view());
+    if (atom == 0) return ST_OUT_OF_MEMORY;
+    rec.kind[j] = ARG_WORD;
+    rec.value[j] = atom;
+    return r;
+}
+
+Status ParseCommand(Context& ctx, const char* line, int start, CommandRecord& rec) {
+    rec.argCount = 0;
+    const char* stmt = line + start;
+    int command = MatchCommandWord(stmt);
+    if (command == 0) return ST_UNKNOWN_COMMAND;
+    rec.command = static_cast<std::int16_t>(command);
+    int wordEnd = start + static_cast<int>(std::strlen(CommandByNumber(command)->word));
+    int pos = AtOffset(wordEnd, NextToken(line + wordEnd));
+    int j = 0;
+    for (; j < MAX_ARGS && pos != POS_END; ++j) {
+        const char* arg = line + pos;
+        rec.textOffset[j] = static_cast<std::uint16_t>(pos);
+        std::uint16_t index, type;
+        ScanVariableRef(ctx, arg, index, type);
+        rec.varType[j] = type != 0 ? type : VT_NONE;
+        rec.varIndex[j] = type != 0 ? index : VT_NONE;
+        int r = ParseArgument(ctx, arg, rec, j);
+        if (IsStatusResult(r)) return static_cast<Status>(r);
+        pos = AtOffset(pos, r);
+        rec.argCount = static_cast<std::uint16_t>(j + 1);
+    }
+    if (j < MAX_ARGS) rec.textOffset[j] = POS_END;
+    return ST_OK;
+}
+
+}  // namespace
+
+Status ParseStatement(Context& ctx, const char* line, CommandRecord& rec) {
+    int start = 0;
+    while (line[start] == ' ') ++start;
+    char first = line[start];
+    if (first == '\0' || first == ';' || first == ':') return ST_NOP;
+    std::uint16_t index, type;
+    int r = ScanVariableRef(ctx, line + start, index, type);
+    if (type != 0) {
+        // A failed target index (a missing ], a division by zero) fails the assignment.
+        if (IsStatusResult(r) && r != ST_PARAMETER_ERROR) return static_cast<Status>(r);
+        return ParseAssignment(ctx, line + start, type, index);
+    }
+    return ParseCommand(ctx, line, start, rec);
+}
+
+bool IsCommandLine(const char* line, int command) {
+    while (*line == ' ') ++line;
+    return MatchCommandWord(line) == command;
+}
+
+}  // namespace qv

@@ -1,0 +1,68 @@
+// RunState: the interpreter's run-time state, one instance for the whole program.
+// Each field is read and written only by the code that owns its meaning (named beside it).
+#pragma once
+
+#include <cstdint>
+
+#include "core/command_record.h"
+#include "core/loop_stack.h"
+#include "commands/files/match_state.h"
+#include "platform/text.h"
+#include "platform/window_types.h"
+
+namespace qv {
+
+// What a pending WAIT waits for.
+enum WaitKind : std::uint16_t {
+    WAIT_NONE = 0,
+    WAIT_TIME,         // until waitDeadline (tick count)
+    WAIT_CLOSURE,      // until the user answers the wait box
+    WAIT_CLOSES,       // until waitWindow is gone
+    WAIT_OPENS,        // until a window titled waitTitle exists
+    WAIT_MAXIMIZES,
+    WAIT_MINIMIZES,
+    WAIT_WINDOWS,      // until waitWindow is restored to a normal window
+};
+
+struct RunState {
+    // Line execution and run control.
+    std::int16_t currentLine = 0;  // index of the next line; lineCount + 1 ends the run
+    std::int16_t lineCount = 0;
+    std::uint16_t breakSnapshot = 0;  // VK_CANCEL key state when the run started
+    bool inTick = false;
+    std::uint16_t timerId = 0;
+    bool running = false;
+
+    // Error trapping.
+    std::int16_t handlerLine = 0;
+    std::int16_t suspendedHandler = 0;
+    std::int16_t errorLine = 0;   // kept from run to run
+    std::int16_t errorValue = 0;  // kept from run to run
+
+    // WAIT.
+    bool waitPending = false;
+    std::uint16_t waitKind = WAIT_NONE;
+    std::uint32_t waitDeadline = 0;
+    Hwnd waitWindow = 0;
+    Text waitTitle;
+
+    // FOR loops.
+    LoopEntry loopStack[kMaxLoops];
+    std::int16_t loopTop = -1;
+
+    CommandRecord record;
+    Text lineBuffer;
+    Text scratch;
+    Text message;
+
+    MatchState match;
+    std::int16_t LastLineCount = 0;
+    std::int16_t LastFileCount = 0;
+
+    Text commandLine;  // the program's command line, for PARAMETERS
+    bool batchMode = false;
+    Hwnd mainWindow = 0;
+    Hwnd editControl = 0;
+};
+
+}  // namespace qv

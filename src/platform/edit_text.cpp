@@ -1,0 +1,36 @@
+// The in-memory script text.
+#include "platform/edit_text.h"
+
+namespace qv {
+
+void TextBuffer::GetLine(int i, Text& out) const {
+    if (i < 0 || i >= LineCount()) {
+        out.clear();
+        return;
+    }
+    out.assign(lines_[static_cast<std::size_t>(i)]);
+}
+
+std::string TextBuffer::GetText() const {
+    std::string all;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (i) all += "\r\n";
+        all += lines_[i];
+    }
+    return all;
+}
+
+void TextBuffer::SetText(std::string_view text) {
+    lines_.assign(1, std::string());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            lines_.emplace_back();
+        } else {
+            lines_.back().push_back(c);
+        }
+    }
+}
+
+}  // namespace qv
