@@ -31,7 +31,10 @@ void DivertToHandler(Context& ctx, Status status) {
 // After a report the user answered: No ends the run; a handler put aside by HANDLE is re-armed.
 void AfterQuestion(Context& ctx, std::uint16_t answer) {
     RunState& run = ctx.run;
-    if (answer == IDNO) EndRunAtNextTick(ctx);
+    if (answer == IDNO) {
+        EndRunAtNextTick(ctx);
+        run.end = RunEnd::Failed;
+    }
     if (run.suspendedHandler != 0) {
         run.handlerLine = run.suspendedHandler;
         run.suspendedHandler = 0;
@@ -66,6 +69,7 @@ void ReportFatal(Context& ctx, Status status) {
     ctx.run.message.assign(text);
     ShowBox(ctx, ctx.run.mainWindow, ctx.run.message.view(), caption, MB_OK | MB_ICONSTOP);
     EndRunAtNextTick(ctx);
+    ctx.run.end = RunEnd::Failed;
 }
 
 void ReportFailure(Context& ctx, Status status) {
@@ -84,6 +88,18 @@ void ReleaseArgumentAtoms(Context& ctx) {
     for (int j = 0; j < rec.argCount && j < MAX_ARGS; ++j)
         if ((rec.kind[j] == ARG_STRING || rec.kind[j] == ARG_WORD) && rec.value[j] != 0)
             ctx.platform.atoms->Delete(static_cast<Atom>(rec.value[j]));
+}
+
+void EndRunOnBreak(Context& ctx) {
+    EndRunAtNextTick(ctx);
+    ctx.run.end = RunEnd::Break;
+}
+
+void TraceLine(Context& ctx) {
+    RunState& run = ctx.run;
+    if (!run.trace) return;
+    unsigned long ms = ctx.platform.desktop ? ctx.platform.desktop->GetTickCount() : 0;
+    std::fprintf(run.trace, "[%8lu] %d: %s\n", ms, run.currentLine, run.lineBuffer.c_str());
 }
 
 // Lets the system bring the key state up to date without taking a message away.
@@ -107,11 +123,12 @@ int ExecuteLine(Context& ctx) {
     if (run.currentLine >= run.lineCount) return 1;
     FetchLine(ctx, run.currentLine, run.lineBuffer);
     ++run.currentLine;
+    TraceLine(ctx);
     run.record.command = 0;
     run.record.argCount = 0;
     Status parsed = ParseStatement(ctx, run.lineBuffer.c_str(), run.record);
     if (BreakPressed(ctx)) {
-        EndRunAtNextTick(ctx);
+        EndRunOnBreak(ctx);
         ReleaseArgumentAtoms(ctx);
         return 0;
     }
@@ -124,12 +141,12 @@ int ExecuteLine(Context& ctx) {
     }
     Status status = parsed == ST_OK ? Dispatch(ctx, run.record) : ST_OK;
     if (status == ST_USER_BREAK || BreakPressed(ctx)) {
-        EndRunAtNextTick(ctx);
+        EndRunOnBreak(ctx);
         ShowBox(ctx, ActiveWindow(ctx), "USER_BREAK", kCaption, MB_OK);
     } else {
         if (status != ST_OK) ReportFailure(ctx, status);
         PeekForKeyState(ctx);
-        if (BreakPressed(ctx)) EndRunAtNextTick(ctx);
+        if (BreakPressed(ctx)) EndRunOnBreak(ctx);
     }
     ReleaseArgumentAtoms(ctx);
     return 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "core/command_record.h"
 #include "core/loop_stack.h"
@@ -24,6 +25,13 @@ enum WaitKind : std::uint16_t {
     WAIT_WINDOWS,      // until waitWindow is restored to a normal window
 };
 
+// How the last run ended; the batch runner's exit status follows from it.
+enum class RunEnd : std::uint8_t {
+    Completed,  // ran off its last line, END or STOP
+    Failed,     // the user declined to go on after a failure, or a fatal report
+    Break,      // Ctrl+Break
+};
+
 struct RunState {
     // Line execution and run control.
     std::int16_t currentLine = 0;  // index of the next line; lineCount + 1 ends the run
@@ -32,6 +40,9 @@ struct RunState {
     bool inTick = false;
     std::uint16_t timerId = 0;
     bool running = false;
+    RunEnd end = RunEnd::Completed;
+    std::uint32_t tickMs = 100;      // the run timer's period; 0 runs lines back to back
+    std::FILE* trace = nullptr;      // when set, each executed line is written there
 
     // Error trapping.
     std::int16_t handlerLine = 0;

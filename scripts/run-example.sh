@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds Quorvale (installing what is missing) and runs an example script on the simulated
+# desktop, printing its transcript. Usage: scripts/run-example.sh [SCRIPT]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/build.sh" "$root/build"
+script="${1:-$root/examples/hello.qvr}"
+status=0
+"$root/build/src/app/quorvale" --desktop=sim --transcript=- "$script" || status=$?
+echo "exit status: $status"

@@ -1,0 +1,40 @@
+// Window lookup by title.
+#include "commands/window/find_window.h"
+
+#include "core/context.h"
+#include "platform/ansi_case.h"
+#include "platform/desktop.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::size_t kTitleLimit = 63;
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AnsiUpperChar(a[i]) != AnsiUpperChar(b[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+Hwnd FindWindowByTitle(Context& ctx, std::string_view text) {
+    Desktop* desktop = ctx.platform.desktop;
+    if (!desktop) return 0;
+    std::size_t length = text.size() < 64 ? text.size() : kTitleLimit;
+    Text title;
+    for (Hwnd w = desktop->GetWindow(ctx.run.mainWindow, GW_HWNDFIRST); w != 0;
+         w = desktop->GetWindow(w, GW_HWNDNEXT)) {
+        desktop->GetWindowText(w, title, kTitleLimit);
+        title.truncate(length);
+        // The whole search text is compared, so a text of 64 characters or more never matches.
+        if (EqualIgnoringCase(title.view(), text)) return w;
+        Message msg;
+        desktop->PeekMessage(msg, ctx.run.mainWindow, 0, 0, PM_NOREMOVE);
+    }
+    return 0;
+}
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+// Creating the program's own windows.
+#include "core/startup.h"
+
+#include "core/context.h"
+#include "platform/desktop.h"
+
+namespace qv {
+
+namespace {
+constexpr std::uint16_t kEditControlId = 3001;
+}
+
+bool CreateMainWindows(Context& ctx) {
+    Desktop* desktop = ctx.platform.desktop;
+    if (!desktop) return false;
+    WindowSpec main;
+    main.className = "TaskmillWClass";
+    main.title = "Quorvale - (untitled)";
+    main.rect = Rect{20, 20, 620, 420};
+    ctx.run.mainWindow = desktop->CreateWindow(main);
+    if (!ctx.run.mainWindow) return false;
+    WindowSpec edit;
+    edit.className = "Edit";
+    edit.parent = ctx.run.mainWindow;
+    edit.id = kEditControlId;
+    edit.rect = Rect{0, 0, 600, 400};
+    edit.visible = true;
+    ctx.run.editControl = desktop->CreateWindow(edit);
+    if (!ctx.run.editControl) {
+        desktop->DestroyWindow(ctx.run.mainWindow);
+        ctx.run.mainWindow = 0;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,79 @@
+// DOS attributes kept in the extended attribute "user.dos.attrib" (two hex digits) or in memory.
+#include "platform/dos_attributes.h"
+
+#include <sys/xattr.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace qv {
+namespace {
+
+constexpr const char* kXattrName = "user.dos.attrib";
+constexpr std::uint8_t kStoredBits = kAttrHidden | kAttrSystem | kAttrArchive;
+
+bool ParseStored(const char* text, ssize_t n, std::uint8_t& bits) {
+    if (n <= 0 || n > 4) return false;
+    char buf[5] = {};
+    for (ssize_t i = 0; i < n; ++i) buf[i] = text[i];
+    char* end = nullptr;
+    unsigned long v = std::strtoul(buf, &end, 16);
+    if (end == buf || *end != '\0' || v > 0xFF) return false;
+    bits = static_cast<std::uint8_t>(v & kStoredBits);
+    return true;
+}
+
+}  // namespace
+
+bool AttributeStore::ReadStored(const std::string& hostPath, const struct stat& st, std::uint8_t& bits) const {
+    if (useXattrs_) {
+        char buf[8];
+        ssize_t n = getxattr(hostPath.c_str(), kXattrName, buf, sizeof buf);
+        if (n >= 0) return ParseStored(buf, n, bits);
+    }
+    auto it = memory_.find({st.st_dev, st.st_ino});
+    if (it == memory_.end()) return false;
+    bits = it->second;
+    return true;
+}
+
+bool AttributeStore::WriteStored(const std::string& hostPath, int fd, const struct stat& st, std::uint8_t bits) {
+    bits &= kStoredBits;
+    if (useXattrs_) {
+        char buf[3];
+        std::snprintf(buf, sizeof buf, "%02X", bits);
+        int rc = fd >= 0 ? fsetxattr(fd, kXattrName, buf, 2, 0) : setxattr(hostPath.c_str(), kXattrName, buf, 2, 0);
+        if (rc == 0) {
+            memory_.erase({st.st_dev, st.st_ino});
+            return true;
+        }
+    }
+    memory_[{st.st_dev, st.st_ino}] = bits;  // no xattrs here: remember them for this run
+    return true;
+}
+
+std::uint8_t AttributeStore::Get(const std::string& hostPath, const std::string& name, const struct stat& st) const {
+    std::uint8_t bits = 0;
+    if (!ReadStored(hostPath, st, bits) && !name.empty() && name[0] == '.') bits = kAttrHidden;
+    if (S_ISDIR(st.st_mode)) bits |= kAttrDirectory;
+    if ((st.st_mode & S_IWUSR) == 0) bits |= kAttrReadOnly;
+    return bits;
+}
+
+bool AttributeStore::Set(const std::string& hostPath, const struct stat& st, std::uint8_t attributes) {
+    mode_t mode = st.st_mode & 07777;
+    mode_t wanted = (attributes & kAttrReadOnly) ? (mode & ~mode_t{0222}) : (mode | S_IWUSR);
+    if (wanted != mode && chmod(hostPath.c_str(), wanted) != 0) return false;
+    return WriteStored(hostPath, -1, st, attributes);
+}
+
+void AttributeStore::MarkArchive(int fd, const std::string& name) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return;
+    std::string procPath = "/proc/self/fd/" + std::to_string(fd);
+    std::uint8_t bits = Get(procPath, name, st);
+    if (bits & kAttrArchive) return;
+    WriteStored(procPath, fd, st, static_cast<std::uint8_t>(bits | kAttrArchive));
+}
+
+}  // namespace qv

@@ -1,0 +1,188 @@
+// DosFiles: the DOS file services over real folders, one implementation for every backend.
+//
+// Drives: each letter may be mapped to a host folder; by default C: is the file system's root
+// and its current directory is the process's. A letter that is not mapped, or whose folder does
+// not exist, is an invalid drive (DOS_INVALID_DRIVE, 15). Each drive keeps its own current
+// directory; one drive is current.
+//
+// Names: `\` and `/` both separate; "X:" names a drive; a name without a root starts at that
+// drive's current directory; ".." goes up but never above the drive's folder. An existing entry
+// whose name differs only in case is that entry; a new entry takes the spelling it is given.
+// Full paths ("C:\DOCS\A.TXT") carry the spelling stored on disk for the parts that exist (the
+// host file system keeps case, so upper-casing them would lose it) and the given spelling for a
+// last part that does not exist.
+//
+// Searches return entries in byte order of their names (the host's directory order is not
+// stable), without "." and "..", and never anything but files and directories.
+//
+// Every operation returns DOS_OK or a DOS error code (dos_error.h). Sizes over 4 GiB read as
+// 0xFFFFFFFF in search results. Paths may be longer than 255 characters; a caller that keeps
+// them in a Text must check.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos_attributes.h"
+#include "platform/dos_error.h"
+
+namespace qv {
+
+// One entry found by a search.
+struct DosFindResult {
+    std::string name;             // as stored on disk, without a directory
+    std::uint32_t size = 0;
+    std::uint8_t attributes = 0;  // kAttr... bits
+    std::uint16_t date = 0;       // DOS form: (year - 1980) << 9 | month << 5 | day
+    std::uint16_t time = 0;       // DOS form: hour << 11 | minute << 5 | second / 2
+};
+
+// The state of one search, owned by the caller (a command may keep it between lines). The names
+// matching the pattern are taken when the search starts; each is checked again (it still exists,
+// its attributes pass the filter) when its turn comes.
+class DosFindState {
+public:
+    bool Active() const { return next_ < names_.size(); }
+
+private:
+    friend class DosFiles;
+    std::string hostDir_;
+    std::vector<std::string> names_;
+    std::size_t next_ = 0;
+    std::uint8_t mask_ = 0;
+};
+
+enum class DosOpenMode { Read, Write, ReadWrite };
+enum class DosSeekFrom { Begin, Current, End };
+
+class DosFiles {
+public:
+    static constexpr std::uint16_t kFirstHandle = 5;  // 0 to 4 are the standard devices on DOS
+    static constexpr std::size_t kMaxOpenFiles = 15;
+
+    // C: mapped to "/", current; its current directory is the process's.
+    DosFiles();
+    // Takes the attribute store to use (tests choose one without extended attributes).
+    explicit DosFiles(AttributeStore attributes);
+    ~DosFiles();
+    DosFiles(const DosFiles&) = delete;
+    DosFiles& operator=(const DosFiles&) = delete;
+
+    // --- Drives and current directories ---
+
+    // Maps letter (either case) to hostDir. The drive's current directory becomes the process's
+    // current directory when that lies inside hostDir, else the root. False for a non-letter.
+    bool MapDrive(char letter, const std::string& hostDir);
+    // True when the letter is mapped to an existing folder.
+    bool DriveUsable(char letter) const;
+    char CurrentDrive() const { return currentDrive_; }
+    DosError SetCurrentDrive(char letter);
+    // "C:\DOCS" for a drive's current directory ("C:\" at its root); letter 0 means the current
+    // drive. Empty for an invalid letter.
+    std::string CurrentDirectory(char letter = 0) const;
+    // Changes the current directory of the drive that the name gives (or the current drive); the
+    // current drive itself does not change. 3 when the name is not an existing directory.
+    DosError ChangeDirectory(std::string_view dosName);
+
+    // --- Names ---
+
+    // The full DOS path of a name (see above). The last part need not exist; the others must.
+    DosError FullPath(std::string_view dosName, std::string& fullPath) const;
+    // The host path of a name, for services that work on host files (RUN, atomic replacement).
+    DosError HostPath(std::string_view dosName, std::string& hostPath) const;
+    // The DOS path of a host path: the first usable drive (C: to Z:, then A:, B:) whose folder
+    // holds it. When none does, maps preferredLetter (or, when taken, the first free letter from
+    // Z: down to D:) to hostPath itself. Empty when no letter is free.
+    std::string DosPathOfHost(const std::string& hostPath, char preferredLetter);
+    // Whether two names are the same existing file (also through different names or drives).
+    bool SameFile(std::string_view dosNameA, std::string_view dosNameB) const;
+
+    // --- Searches ---
+
+    // Starts a search for pattern (a directory part, then a name with `*` and `?`). Entries with
+    // the hidden, system or directory bit are found only when mask has that bit; read-only and
+    // archived files always are. 3 when the directory does not exist, 18 when nothing matches.
+    DosError FindFirst(std::string_view pattern, std::uint8_t mask, DosFindState& state, DosFindResult& found) const;
+    // The next entry of a search; 18 when there is none.
+    DosError FindNext(DosFindState& state, DosFindResult& found) const;
+
+    // --- Attributes, directories and entries ---
+
+    DosError GetAttributes(std::string_view dosName, std::uint8_t& attributes) const;
+    // Sets read-only, hidden, system and archive; 5 for any other bit.
+    DosError SetAttributes(std::string_view dosName, std::uint8_t attributes);
+    DosError MakeDirectory(std::string_view dosName);
+    // 5 when the directory is not empty or is a root, 16 when it holds a current directory.
+    DosError RemoveDirectory(std::string_view dosName);
+    // Deletes a file: 2 missing, 5 for a directory or a read-only file. No wildcards.
+    DosError Delete(std::string_view dosName);
+    // Renames or moves a file or directory within one drive: 17 across drives, 5 when the new
+    // name exists (a change of case alone is allowed). No wildcards.
+    DosError Rename(std::string_view oldName, std::string_view newName);
+
+    // --- Files ---
+
+    // Opens an existing file: 2 missing, 3 no path, 5 a directory, or a read-only file opened for
+    // writing, 4 when every handle is taken.
+    DosError Open(std::string_view dosName, DosOpenMode mode, std::uint16_t& handle);
+    // Creates a file, or empties an existing one (5 when it is read-only or a directory), opened
+    // for reading and writing with the given attributes and the archive bit.
+    DosError Create(std::string_view dosName, std::uint8_t attributes, std::uint16_t& handle);
+    // As Create, but 80 when the name exists.
+    DosError CreateNew(std::string_view dosName, std::uint8_t attributes, std::uint16_t& handle);
+    DosError Read(std::uint16_t handle, void* buffer, std::size_t count, std::size_t& read);
+    // Writes; the file gets the archive bit.
+    DosError Write(std::uint16_t handle, const void* data, std::size_t count, std::size_t& written);
+    DosError Seek(std::uint16_t handle, std::int64_t offset, DosSeekFrom from, std::uint64_t& position);
+    DosError Close(std::uint16_t handle);
+
+    // --- Temporary files ---
+
+    // The host folder for temporary files when none is named: $TMPDIR, else /tmp.
+    void SetTempDirectory(const std::string& hostDir) { tempDir_ = hostDir; }
+    // Creates a new, empty file named "~" + the first three characters of prefix + four hex digits
+    // + ".TMP" in dosDir (the temporary folder when empty, reached as T: if no drive holds it) and
+    // gives its full DOS path. The file stays, reserving the name.
+    DosError CreateTempFile(std::string_view dosDir, std::string_view prefix, std::string& fullPath);
+
+private:
+    struct Drive {
+        std::string root;               // host folder; empty when unmapped
+        std::vector<std::string> cwd;   // current directory below the root, in on-disk spelling
+    };
+    // A DOS name resolved against the drive table.
+    struct Resolved {
+        char drive = 0;
+        std::vector<std::string> parts;  // on-disk spelling where the entry exists
+        std::string hostPath;
+        std::string hostParent;          // host folder holding the last part (the root for a root)
+        std::string givenLast;           // the last part as written
+        bool exists = false;             // whether the last part exists
+    };
+    struct OpenFile {
+        int fd = -1;
+        std::string name;      // bare name, for the attribute store
+        bool archived = false;
+    };
+
+    const Drive* DriveOf(char letter) const;
+    DosError Resolve(std::string_view dosName, Resolved& out) const;
+    std::string DosPathOf(const Resolved& r) const;
+    OpenFile* FileOf(std::uint16_t handle);
+    DosError OpenHost(const Resolved& r, int flags, std::uint16_t& handle);
+    DosError CreateFile(std::string_view dosName, std::uint8_t attributes, bool mustBeNew, std::uint16_t& handle);
+    bool HoldsCurrentDirectory(const std::string& hostPath) const;
+    void MarkWritten(OpenFile& file);
+
+    std::array<Drive, 26> drives_;
+    char currentDrive_ = 'C';
+    std::array<OpenFile, kMaxOpenFiles> files_;
+    AttributeStore attributes_;
+    std::string tempDir_;
+};
+
+}  // namespace qv

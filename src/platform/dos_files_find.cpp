@@ -1,0 +1,82 @@
+// DosFiles: directory searches with DOS wildcards and the attribute filter.
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
+#include <limits>
+
+#include "platform/dos_files.h"
+#include "platform/dos_path.h"
+#include "platform/dos_wildcard.h"
+
+namespace qv {
+namespace {
+
+// The DOS date and time of a modification time; before 1980 (DOS's epoch) reads as 1980-01-01.
+void DosDateTime(std::time_t when, std::uint16_t& date, std::uint16_t& time) {
+    std::tm tm {};
+    if (localtime_r(&when, &tm) == nullptr || tm.tm_year < 80) {
+        date = (1 << 5) | 1;
+        time = 0;
+        return;
+    }
+    int year = std::min(tm.tm_year - 80, 127);
+    date = static_cast<std::uint16_t>((year << 9) | ((tm.tm_mon + 1) << 5) | tm.tm_mday);
+    time = static_cast<std::uint16_t>((tm.tm_hour << 11) | (tm.tm_min << 5) | (tm.tm_sec / 2));
+}
+
+constexpr std::uint8_t kFilteredBits = kAttrHidden | kAttrSystem | kAttrDirectory;
+
+}  // namespace
+
+DosError DosFiles::FindFirst(std::string_view pattern, std::uint8_t mask, DosFindState& state,
+                             DosFindResult& found) const {
+    state = DosFindState{};
+    std::size_t sep = LastDosSeparator(pattern);
+    std::string_view dirPart = sep == std::string_view::npos ? std::string_view() : pattern.substr(0, sep + 1);
+    std::string_view namePart = sep == std::string_view::npos ? pattern : pattern.substr(sep + 1);
+    // "C:" alone is that drive's current directory; a "." part keeps a resolvable name.
+    std::string dirName = dirPart.empty() ? "." : std::string(dirPart) + ".";
+    Resolved dir;
+    DosError err = Resolve(dirName, dir);
+    if (err != DOS_OK) return err;
+    struct stat st {};
+    if (!dir.exists || stat(dir.hostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return DOS_PATH_NOT_FOUND;
+    DIR* handle = opendir(dir.hostPath.c_str());
+    if (handle == nullptr) return DOS_PATH_NOT_FOUND;
+    while (const dirent* entry = readdir(handle)) {
+        std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        if (!namePart.empty() && DosNameMatches(namePart, name)) state.names_.emplace_back(name);
+    }
+    closedir(handle);
+    std::sort(state.names_.begin(), state.names_.end());
+    state.hostDir_ = dir.hostPath;
+    state.mask_ = mask;
+    return FindNext(state, found);
+}
+
+DosError DosFiles::FindNext(DosFindState& state, DosFindResult& found) const {
+    while (state.next_ < state.names_.size()) {
+        const std::string& name = state.names_[state.next_++];
+        std::string path = JoinHostPath(state.hostDir_, name);
+        struct stat st {};
+        if (stat(path.c_str(), &st) != 0) continue;  // gone since the search started
+        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) continue;
+        std::uint8_t attributes = attributes_.Get(path, name, st);
+        if ((attributes & kFilteredBits & ~state.mask_) != 0) continue;
+        found.name = name;
+        found.size = st.st_size > std::numeric_limits<std::uint32_t>::max()
+                         ? std::numeric_limits<std::uint32_t>::max()
+                         : static_cast<std::uint32_t>(st.st_size);
+        found.attributes = attributes;
+        DosDateTime(st.st_mtime, found.date, found.time);
+        return DOS_OK;
+    }
+    state.names_.clear();
+    state.next_ = 0;
+    return DOS_NO_MORE_FILES;
+}
+
+}  // namespace qv

@@ -1,0 +1,154 @@
+// DosFiles: the handle table (open, create, read, write, seek, close) and temporary file names.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+
+#include "platform/ansi_case.h"
+#include "platform/dos_errno.h"
+#include "platform/dos_files.h"
+#include "platform/dos_path.h"
+
+namespace qv {
+
+DosFiles::OpenFile* DosFiles::FileOf(std::uint16_t handle) {
+    if (handle < kFirstHandle || handle >= kFirstHandle + kMaxOpenFiles) return nullptr;
+    OpenFile& file = files_[handle - kFirstHandle];
+    return file.fd >= 0 ? &file : nullptr;
+}
+
+DosError DosFiles::OpenHost(const Resolved& r, int flags, std::uint16_t& handle) {
+    std::size_t slot = 0;
+    while (slot < kMaxOpenFiles && files_[slot].fd >= 0) ++slot;
+    if (slot == kMaxOpenFiles) return DOS_TOO_MANY_OPEN_FILES;
+    int fd = ::open(r.hostPath.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0) return DosErrorOfErrno(errno);
+    files_[slot] = OpenFile{fd, r.parts.empty() ? std::string() : r.parts.back(), false};
+    handle = static_cast<std::uint16_t>(kFirstHandle + slot);
+    return DOS_OK;
+}
+
+DosError DosFiles::Open(std::string_view dosName, DosOpenMode mode, std::uint16_t& handle) {
+    Resolved r;
+    DosError err = Resolve(dosName, r);
+    if (err != DOS_OK) return err;
+    struct stat st {};
+    if (!r.exists || stat(r.hostPath.c_str(), &st) != 0) return DOS_FILE_NOT_FOUND;
+    if (!S_ISREG(st.st_mode)) return DOS_ACCESS_DENIED;  // directories, devices, pipes
+    bool writes = mode != DosOpenMode::Read;
+    if (writes && (st.st_mode & S_IWUSR) == 0) return DOS_ACCESS_DENIED;  // read-only, even for root
+    int flags = mode == DosOpenMode::Read ? O_RDONLY : mode == DosOpenMode::Write ? O_WRONLY : O_RDWR;
+    return OpenHost(r, flags, handle);
+}
+
+DosError DosFiles::CreateFile(std::string_view dosName, std::uint8_t attributes, bool mustBeNew,
+                              std::uint16_t& handle) {
+    if ((attributes & ~kAttrSettable) != 0) return DOS_ACCESS_DENIED;
+    Resolved r;
+    DosError err = Resolve(dosName, r);
+    if (err != DOS_OK) return err;
+    if (r.parts.empty()) return DOS_ACCESS_DENIED;
+    if (r.exists) {
+        if (mustBeNew) return DOS_FILE_EXISTS;
+        struct stat st {};
+        if (stat(r.hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return DOS_ACCESS_DENIED;
+        if ((st.st_mode & S_IWUSR) == 0) return DOS_ACCESS_DENIED;
+    }
+    int flags = O_RDWR | O_CREAT | (mustBeNew ? O_EXCL : O_TRUNC);
+    err = OpenHost(r, flags, handle);
+    if (err != DOS_OK) return err;
+    OpenFile& file = *FileOf(handle);
+    struct stat st {};
+    if (fstat(file.fd, &st) == 0)
+        attributes_.Set(r.hostPath, st, static_cast<std::uint8_t>(attributes | kAttrArchive));
+    file.archived = true;
+    return DOS_OK;
+}
+
+DosError DosFiles::Create(std::string_view dosName, std::uint8_t attributes, std::uint16_t& handle) {
+    return CreateFile(dosName, attributes, false, handle);
+}
+
+DosError DosFiles::CreateNew(std::string_view dosName, std::uint8_t attributes, std::uint16_t& handle) {
+    return CreateFile(dosName, attributes, true, handle);
+}
+
+DosError DosFiles::Read(std::uint16_t handle, void* buffer, std::size_t count, std::size_t& read) {
+    read = 0;
+    OpenFile* file = FileOf(handle);
+    if (file == nullptr) return DOS_INVALID_HANDLE;
+    auto* out = static_cast<char*>(buffer);
+    while (read < count) {
+        ssize_t n = ::read(file->fd, out + read, count - read);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return DosErrorOfErrno(errno);
+        if (n == 0) break;
+        read += static_cast<std::size_t>(n);
+    }
+    return DOS_OK;
+}
+
+void DosFiles::MarkWritten(OpenFile& file) {
+    if (file.archived) return;
+    attributes_.MarkArchive(file.fd, file.name);
+    file.archived = true;
+}
+
+DosError DosFiles::Write(std::uint16_t handle, const void* data, std::size_t count, std::size_t& written) {
+    written = 0;
+    OpenFile* file = FileOf(handle);
+    if (file == nullptr) return DOS_INVALID_HANDLE;
+    const auto* in = static_cast<const char*>(data);
+    while (written < count) {
+        ssize_t n = ::write(file->fd, in + written, count - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return DosErrorOfErrno(errno);
+        written += static_cast<std::size_t>(n);
+    }
+    if (count > 0) MarkWritten(*file);
+    return DOS_OK;
+}
+
+DosError DosFiles::Seek(std::uint16_t handle, std::int64_t offset, DosSeekFrom from, std::uint64_t& position) {
+    OpenFile* file = FileOf(handle);
+    if (file == nullptr) return DOS_INVALID_HANDLE;
+    int whence = from == DosSeekFrom::Begin ? SEEK_SET : from == DosSeekFrom::Current ? SEEK_CUR : SEEK_END;
+    off_t at = lseek(file->fd, static_cast<off_t>(offset), whence);
+    if (at < 0) return DOS_ACCESS_DENIED;
+    position = static_cast<std::uint64_t>(at);
+    return DOS_OK;
+}
+
+DosError DosFiles::Close(std::uint16_t handle) {
+    OpenFile* file = FileOf(handle);
+    if (file == nullptr) return DOS_INVALID_HANDLE;
+    int rc = ::close(file->fd);
+    *file = OpenFile{};
+    return rc == 0 ? DOS_OK : DOS_ACCESS_DENIED;  // a late write error is still an error
+}
+
+DosError DosFiles::CreateTempFile(std::string_view dosDir, std::string_view prefix, std::string& fullPath) {
+    std::string dir = dosDir.empty() ? DosPathOfHost(tempDir_, 'T') : std::string(dosDir);
+    if (dir.empty()) return DOS_INVALID_DRIVE;
+    if (dir.back() != '\\' && dir.back() != '/' && dir.back() != ':') dir.push_back('\\');
+    std::string stem = "~";
+    for (std::size_t i = 0; i < prefix.size() && i < 3; ++i) stem.push_back(AnsiUpperChar(prefix[i]));
+    // Start where another process is unlikely to be; walk every number before giving up.
+    auto start = static_cast<unsigned>(static_cast<unsigned>(getpid()) * 40503u + static_cast<unsigned>(std::time(nullptr)));
+    for (unsigned i = 0; i < 0x10000; ++i) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%04X", (start + i) & 0xFFFFu);
+        std::string name = dir + stem + digits + ".TMP";
+        std::uint16_t handle = 0;
+        DosError err = CreateNew(name, 0, handle);
+        if (err == DOS_FILE_EXISTS) continue;
+        if (err != DOS_OK) return err;
+        Close(handle);
+        return FullPath(name, fullPath);
+    }
+    return DOS_FILE_EXISTS;
+}
+
+}  // namespace qv

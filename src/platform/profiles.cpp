@@ -1,0 +1,125 @@
+// Profiles over real INI files (see profiles.h).
+#include "platform/profiles.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/atomic_file.h"
+#include "platform/dos_files.h"
+#include "platform/dos_path.h"
+#include "platform/ini_text.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kSystemProfile = "WIN.INI";
+
+std::string DefaultWindowsDirectory() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config != nullptr && config[0] == '/') return std::string(config) + "/quorvale/windows";
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') {
+        const passwd* pw = getpwuid(getuid());
+        home = pw != nullptr ? pw->pw_dir : "/tmp";
+    }
+    return std::string(home) + "/.config/quorvale/windows";
+}
+
+std::int32_t LeadingNumber(std::string_view value) {
+    std::int64_t n = 0;
+    for (char c : value) {
+        if (c < '0' || c > '9') break;
+        n = n * 10 + (c - '0');
+        if (n > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    }
+    return static_cast<std::int32_t>(n);
+}
+
+}  // namespace
+
+Profiles::Profiles(DosFiles& dos, Replacer replace)
+    : dos_(dos), replace_(std::move(replace)), windowsDir_(DefaultWindowsDirectory()) {
+    if (!replace_) replace_ = [](const std::string& path, std::string_view bytes) { return ReplaceFileAtomically(path, bytes); };
+}
+
+bool Profiles::EnsureFolder(const std::string& hostDir) const {
+    std::string path;
+    std::size_t pos = 0;
+    while (pos != std::string::npos) {
+        pos = hostDir.find('/', pos + 1);
+        path = hostDir.substr(0, pos);
+        if (path.empty()) continue;
+        if (mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    }
+    struct stat st {};
+    return stat(hostDir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string Profiles::WindowsDirectoryDos() {
+    if (!EnsureFolder(windowsDir_)) return {};
+    return dos_.DosPathOfHost(windowsDir_, 'W');
+}
+
+std::string Profiles::SystemDirectoryDos() {
+    std::string system = JoinHostPath(windowsDir_, "SYSTEM");
+    std::string found;
+    if (FindEntryNoCase(windowsDir_, "SYSTEM", found)) system = JoinHostPath(windowsDir_, found);
+    if (!EnsureFolder(system)) return {};
+    return dos_.DosPathOfHost(system, 'W');
+}
+
+bool Profiles::HostPathOf(std::string_view file, std::string& hostPath) const {
+    if (file.find_first_of("\\/:") != std::string_view::npos) return dos_.HostPath(file, hostPath) == DOS_OK;
+    std::string found;
+    hostPath = JoinHostPath(windowsDir_, FindEntryNoCase(windowsDir_, file, found) ? std::string_view(found) : file);
+    return true;
+}
+
+Text Profiles::GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
+                                       std::string_view file) {
+    std::string hostPath, content;
+    std::optional<std::string> value;
+    if (HostPathOf(file, hostPath) && ReadWholeFile(hostPath, content)) value = IniLookup(content, section, key);
+    Text result(value ? std::string_view(*value) : def);
+    result.truncate(kMaxValue);
+    return result;
+}
+
+std::int32_t Profiles::GetPrivateProfileInt(std::string_view section, std::string_view key, std::int32_t def,
+                                            std::string_view file) {
+    std::string hostPath, content;
+    if (!HostPathOf(file, hostPath) || !ReadWholeFile(hostPath, content)) return def;
+    std::optional<std::string> value = IniLookup(content, section, key);
+    return value ? LeadingNumber(*value) : def;
+}
+
+bool Profiles::WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
+                                         std::string_view file) {
+    if (!IniEntryWritable(section, key, value)) return false;
+    bool inWindowsDir = file.find_first_of("\\/:") == std::string_view::npos;
+    if (inWindowsDir && !EnsureFolder(windowsDir_)) return false;
+    std::string hostPath, content;
+    if (!HostPathOf(file, hostPath)) return false;
+    bool missing = false;
+    if (!ReadWholeFile(hostPath, content, &missing) && !missing) return false;  // never overwrite what we could not read
+    return replace_(hostPath, IniWithEntry(content, section, key, value));
+}
+
+Text Profiles::GetProfileString(std::string_view section, std::string_view key, std::string_view def) {
+    return GetPrivateProfileString(section, key, def, kSystemProfile);
+}
+
+std::int32_t Profiles::GetProfileInt(std::string_view section, std::string_view key, std::int32_t def) {
+    return GetPrivateProfileInt(section, key, def, kSystemProfile);
+}
+
+bool Profiles::WriteProfileString(std::string_view section, std::string_view key, std::string_view value) {
+    return WritePrivateProfileString(section, key, value, kSystemProfile);
+}
+
+}  // namespace qv

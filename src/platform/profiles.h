@@ -1,0 +1,66 @@
+// Profiles: entries of WIN.INI (the system profile, in the Windows directory) and of private
+// profile files. One implementation for every backend, over the DOS layer and real files.
+//
+// The Windows directory is a host folder: by default $XDG_CONFIG_HOME/quorvale/windows (or
+// ~/.config/quorvale/windows), made when first needed; SetWindowsDirectory (--windir) sets
+// another. The system directory is its SYSTEM subfolder. Both are reached as DOS paths through
+// the drive that holds them, or W: when no drive does.
+//
+// A private profile named without a directory (no `\`, `/` or ':') lives in the Windows
+// directory; any other name is a DOS name, resolved from the current drive and directory.
+// Reads of a missing file, section or key give the default. A write keeps every other byte of
+// the file, replaces it atomically (atomic_file.h) and creates it (and the Windows directory)
+// when missing. Values read are cut to kMaxValue characters, what a 255-byte buffer holds.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/text.h"
+
+namespace qv {
+
+class DosFiles;
+
+class Profiles {
+public:
+    static constexpr std::size_t kMaxValue = 254;
+    // Writes the whole new text of a profile file; the default is ReplaceFileAtomically.
+    using Replacer = std::function<bool(const std::string& hostPath, std::string_view bytes)>;
+
+    explicit Profiles(DosFiles& dos, Replacer replace = {});
+
+    void SetWindowsDirectory(const std::string& hostDir) { windowsDir_ = hostDir; }
+    const std::string& WindowsDirectoryHost() const { return windowsDir_; }
+    // "C:\home\me\.config\quorvale\windows" or the like; makes the folder. Empty if unreachable.
+    std::string WindowsDirectoryDos();
+    std::string SystemDirectoryDos();
+
+    // WIN.INI.
+    Text GetProfileString(std::string_view section, std::string_view key, std::string_view def);
+    // The value's leading decimal digits (saturating); 0 for a value that does not begin with a
+    // digit, such as a negative number; def when the entry is missing.
+    std::int32_t GetProfileInt(std::string_view section, std::string_view key, std::int32_t def);
+    // False when the entry cannot be written (see IniEntryWritable) or the file not replaced.
+    bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
+
+    // A private profile file.
+    Text GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
+                                 std::string_view file);
+    std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, std::int32_t def,
+                                      std::string_view file);
+    bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
+                                   std::string_view file);
+
+private:
+    bool HostPathOf(std::string_view file, std::string& hostPath) const;
+    bool EnsureFolder(const std::string& hostDir) const;
+
+    DosFiles& dos_;
+    Replacer replace_;
+    std::string windowsDir_;
+};
+
+}  // namespace qv

@@ -1,0 +1,95 @@
+// Scenario: what the simulated desktop holds before a run and what its user does during one
+// (windows at start and at given moments, answers, keys, Ctrl+Break, clipboard, clock, screen,
+// versions, optional services). Filled by the scenario parser; read by SimDesktop.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/window_types.h"
+
+namespace qv {
+
+struct ScenarioMenuItem {
+    std::uint16_t id = 0;  // 0: a separator
+    std::string text;
+};
+
+struct ScenarioPopup {
+    std::string text;
+    std::vector<ScenarioMenuItem> items;
+};
+
+struct ScenarioWindow {
+    std::string name;  // the scenario's own name for the window
+    std::string className = "SimWindow";
+    std::string title;
+    Rect rect{40, 40, 440, 340};
+    ShowState state = ShowState::Normal;
+    bool hidden = false;
+    bool dos = false;      // a DOS program's window
+    std::string owner;     // a top-level window's owner
+    std::string parent;    // nonempty: a child control of that window
+    std::uint16_t id = 0;  // a child's control id
+    std::vector<ScenarioPopup> menu;
+};
+
+enum class ScenarioAction : std::uint8_t {
+    Open, Close, Minimize, Maximize, Restore, Hide, Show, Activate, Title, Move, Break
+};
+
+struct ScenarioEvent {
+    std::uint64_t at = 0;  // virtual ms since the start
+    ScenarioAction action = ScenarioAction::Break;
+    std::string window;    // the name of the window acted on
+    ScenarioWindow opened; // Open
+    std::string text;      // Title
+    Rect rect;             // Move
+    int line = 0;          // where the scenario says it
+};
+
+// One key the scripted user presses while a key capture waits.
+struct ScenarioKey {
+    std::uint8_t vk = 0;
+    std::uint8_t scan = 0;
+    bool extended = false;
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    std::string spelling;  // as the scenario wrote it
+};
+
+struct DialogAnswer {
+    std::uint16_t button = 1;         // IDOK, IDCANCEL, ...
+    std::vector<std::string> texts;   // what the user typed, field by field
+};
+
+// A program that WinExec can start: the window it opens.
+struct ScenarioProgram {
+    std::string command;  // program file name, e.g. CALC.EXE
+    ScenarioWindow window;
+};
+
+struct Scenario {
+    DateTime start{};
+    std::uint32_t uptimeMs = 0;
+    int screenWidth = 640;
+    int screenHeight = 480;
+    VersionInfo version{};
+    std::uint32_t winFlags = 0x0001 | 0x0008 | 0x0020;  // protected mode, 486, enhanced mode
+    bool multimedia = true;      // MMSYSTEM present
+    bool systemService = false;  // the outside system service present
+    std::optional<std::string> clipboardText;
+    std::vector<ScenarioWindow> windows;  // at start, topmost first
+    std::string activeWindow;             // empty: the topmost shown, not minimized one
+    std::string focusWindow;              // empty: the active window's own choice
+    std::vector<ScenarioEvent> events;    // in the order of their moments (stable)
+    std::vector<std::uint16_t> boxAnswers;
+    std::vector<DialogAnswer> dialogAnswers;
+    std::vector<ScenarioKey> keys;
+    std::vector<ScenarioProgram> programs;
+};
+
+}  // namespace qv

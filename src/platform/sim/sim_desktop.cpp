@@ -1,0 +1,55 @@
+// SimDesktop: construction from a scenario, and what the simulation declares it can do.
+#include "platform/sim/sim_desktop.h"
+
+#include <algorithm>
+
+#include "platform/clipboard.h"
+
+namespace qv {
+
+SimDesktop::SimDesktop(const Scenario& scenario, std::ostream* transcript) : user_(scenario) {
+    SetUpScenario(scenario);  // the starting scene is not an event: nothing is written for it
+    transcript_.SetStream(transcript);
+}
+
+SimDesktop::~SimDesktop() = default;
+
+bool SimDesktop::Supports(DesktopFeature feature) const {
+    switch (feature) {
+        case DesktopFeature::OtherProgramsWindows:
+        case DesktopFeature::ChildWindows:
+        case DesktopFeature::Menus:
+        case DesktopFeature::KeyboardHook:
+        case DesktopFeature::HardwareInputControl: return true;
+        case DesktopFeature::KeystrokeTranslation: return false;  // programs take WM_CHAR only, so far
+    }
+    return false;
+}
+
+void SimDesktop::SetUpScenario(const Scenario& s) {
+    clock_.SetStart(s.start, s.uptimeMs);
+    screenWidth_ = s.screenWidth;
+    screenHeight_ = s.screenHeight;
+    version_ = s.version;
+    winFlags_ = s.winFlags;
+    multimedia_ = s.multimedia;
+    systemService_ = s.systemService;
+    programs_ = s.programs;
+    events_ = s.events;
+    tasks_[kProgramTask] = false;
+    if (s.clipboardText) clipboard_.formats.push_back({CF_TEXT, *s.clipboardText});
+
+    for (const ScenarioWindow& w : s.windows) CreateProgramWindow(w, 0, {});
+    // The scenario lists windows topmost first, and children in their order.
+    std::vector<Hwnd> order;
+    for (const ScenarioWindow& w : s.windows)
+        if (w.parent.empty()) order.push_back(WindowNamed(w.name));
+    zOrder_ = order;
+    for (auto& [h, w] : windows_) std::reverse(w.children.begin(), w.children.end());
+
+    if (!s.activeWindow.empty()) Activate(WindowNamed(s.activeWindow));
+    else ActivateAnother(0);
+    if (!s.focusWindow.empty()) SetFocus(WindowNamed(s.focusWindow));
+}
+
+}  // namespace qv

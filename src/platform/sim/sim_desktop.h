@@ -1,0 +1,220 @@
+// SimDesktop: an in-memory Windows 3.x desktop in virtual time. Windows with 16-bit handles in
+// one Z order, activation and focus, a message queue for this program and the simulated programs'
+// own handling of what is posted to them, timers in virtual time, the keyboard-state table, and
+// the scripted user of a scenario. Every visible event goes to the transcript.
+//
+// Time: it moves by kYieldStepMs at each PeekMessage, and the message loop jumps to the next
+// timer or scenario event when nothing is pending; nothing else moves it, so runs are repeatable.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "platform/sim/scenario.h"
+#include "platform/sim/scripted_user.h"
+#include "platform/sim/sim_window.h"
+#include "platform/sim/transcript.h"
+#include "platform/sim/virtual_clock.h"
+
+namespace qv {
+
+// The clipboard's contents, kept by the desktop so the simulated programs share it.
+struct ClipboardContents {
+    std::vector<std::pair<std::uint16_t, std::string>> formats;  // in the order they were set
+    bool open = false;
+    Hwnd openedBy = 0;
+};
+
+class SimDesktop final : public Desktop {
+public:
+    static constexpr std::uint32_t kYieldStepMs = 1;
+    static constexpr Hwnd kDesktopWindow = 0x0010;
+    static constexpr TaskId kProgramTask = 1;  // this program's own task
+
+    explicit SimDesktop(const Scenario& scenario = Scenario{}, std::ostream* transcript = nullptr);
+    ~SimDesktop() override;
+    SimDesktop(const SimDesktop&) = delete;
+    SimDesktop& operator=(const SimDesktop&) = delete;
+
+    // --- Desktop ---
+    bool Supports(DesktopFeature feature) const override;
+    Hwnd CreateWindow(const WindowSpec& params) override;
+    bool DestroyWindow(Hwnd hwnd) override;
+    bool IsWindow(Hwnd hwnd) const override;
+    Hwnd GetDesktopWindow() const override { return kDesktopWindow; }
+    Hwnd GetWindow(Hwnd hwnd, std::uint16_t relation) const override;
+    Hwnd GetParent(Hwnd hwnd) const override;
+    std::size_t GetWindowText(Hwnd hwnd, Text& out, std::size_t maxChars) const override;
+    std::size_t GetWindowTextLength(Hwnd hwnd) const override;
+    bool SetWindowText(Hwnd hwnd, std::string_view text) override;
+    std::size_t GetClassName(Hwnd hwnd, Text& out, std::size_t maxChars) const override;
+    std::uint16_t GetDlgCtrlID(Hwnd hwnd) const override;
+    bool GetWindowRect(Hwnd hwnd, Rect& out) const override;
+    bool MoveWindow(Hwnd hwnd, int x, int y, int width, int height, bool repaint) override;
+    bool ShowWindow(Hwnd hwnd, std::uint16_t showCommand) override;
+    bool IsWindowVisible(Hwnd hwnd) const override;
+    bool IsIconic(Hwnd hwnd) const override;
+    bool IsZoomed(Hwnd hwnd) const override;
+    Hwnd GetActiveWindow() const override { return active_; }
+    Hwnd SetActiveWindow(Hwnd hwnd) override;
+    void SwitchToThisWindow(Hwnd hwnd, bool restore) override;
+    Hwnd GetFocus() const override { return focus_; }
+    Hwnd SetFocus(Hwnd hwnd) override;
+    bool FlashWindow(Hwnd hwnd, bool invert) override;
+    std::uint16_t ArrangeIconicWindows(Hwnd parent) override;
+    int GetSystemMetrics(std::uint16_t index) const override;
+    Hmenu GetMenu(Hwnd hwnd) const override;
+    Hmenu GetSubMenu(Hmenu menu, int pos) const override;
+    std::uint16_t GetMenuItemID(Hmenu menu, int pos) const override;
+    int GetMenuItemCount(Hmenu menu) const override;
+    bool PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) override;
+    std::uint32_t SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) override;
+    std::uint32_t DefaultWindowProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
+                                    std::uint32_t lParam) override;
+    bool PeekMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last,
+                     std::uint16_t flags) override;
+    void DispatchMessage(const Message& msg) override;
+    void PostQuitMessage(int exitCode) override;
+    std::optional<int> RunMessageLoop() override;
+    std::uint16_t SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs, TimerProc callback) override;
+    bool KillTimer(Hwnd hwnd, std::uint16_t id) override;
+    std::int16_t GetKeyState(std::uint8_t vk) const override;
+    void GetKeyboardState(KeyboardState& out) const override { out = keys_; }
+    void SetKeyboardState(const KeyboardState& state) override { keys_ = state; }
+    bool EnableHardwareInput(bool enable) override;
+    bool SetKeyboardHook(KeyHookProc hook) override;
+    bool RemoveKeyboardHook() override;
+    std::uint32_t GetTickCount() const override { return clock_.TickCount(); }
+    DateTime GetLocalDateTime() const override { return clock_.Now(); }
+    VersionInfo GetVersion() const override { return version_; }
+    std::uint32_t GetWinFlags() const override { return winFlags_; }
+    std::uint16_t GetNumTasks() const override;
+    TaskId GetWindowTask(Hwnd hwnd) const override;
+    bool IsDosProgramTask(TaskId task) const override;
+    std::uint16_t WinExec(std::string_view commandLine, std::uint16_t showCommand) override;
+
+    // --- the simulation's own services (for the simulated programs, the sim faces and tests) ---
+    std::uint64_t Now() const { return clock_.Elapsed(); }
+    VirtualClock& Clock() { return clock_; }
+    // A transcript line stamped with the current virtual time.
+    TranscriptLine Line(std::string_view event) const { return TranscriptLine(clock_.Elapsed(), event); }
+    void Record(const TranscriptLine& line) { transcript_.Write(line); }
+    void SetTranscript(std::ostream* out) { transcript_.SetStream(out); }
+    ScriptedUser& User() { return user_; }
+    ClipboardContents& ClipboardData() { return clipboard_; }
+    bool HasMultimedia() const { return multimedia_; }
+    bool HasSystemService() const { return systemService_; }
+    // The window the scenario named so (0 when it is not, or no longer, there).
+    Hwnd WindowNamed(std::string_view name) const;
+    // One step of other programs running: time moves by kYieldStepMs, due events happen.
+    void YieldStep();
+
+    // A window of a simulated program (a task of its own unless task is given; a child of the
+    // window params.parent names when that is set).
+    Hwnd CreateProgramWindow(const ScenarioWindow& params, TaskId task, WindowProc proc);
+    // A child control of a simulated program's window.
+    Hwnd CreateChildWindow(Hwnd parent, const ScenarioWindow& params, WindowProc proc);
+    // The whole text of a window (an edit control's text may exceed 255 characters).
+    const std::string& FullText(Hwnd hwnd) const;
+    // Sets a control's text without a title line (the program writes its own line).
+    void SetTextQuietly(Hwnd hwnd, std::string text);
+    // Where the focus goes when top is activated.
+    void SetFocusChild(Hwnd top, Hwnd child);
+    TaskId NewTask(bool dos);
+    Hmenu AddMenu(const std::vector<ScenarioPopup>& popups);
+
+private:
+    struct SimTimer {
+        Hwnd hwnd;
+        std::uint16_t id;
+        std::uint32_t period;
+        std::uint64_t due;
+        std::uint64_t order;
+        std::shared_ptr<TimerProc> callback;
+    };
+    struct KeyEvent {
+        std::uint8_t vk;
+        std::uint32_t lParam;
+    };
+
+    SimWindow* Find(Hwnd hwnd);
+    const SimWindow* Find(Hwnd hwnd) const;
+    bool IsTopLevel(const SimWindow& w) const { return w.parent == 0; }
+    Hwnd TopLevelOf(Hwnd hwnd) const;
+    const std::vector<Hwnd>& SiblingsOf(const SimWindow& w) const;
+    Hwnd AllocateHandle();
+    Hwnd InsertWindow(SimWindow w);
+    void BringToTop(Hwnd hwnd);
+    void Activate(Hwnd topLevel);
+    void ActivateAnother(Hwnd leaving);
+    void DestroyTree(Hwnd hwnd, bool record);
+    void ApplyShowState(SimWindow& w, ShowState state);
+    Rect IconRect(int slot) const;
+    int FreeIconSlot(Hwnd except) const;
+    void RecordShow(const SimWindow& w);
+    void RecordMessage(std::string_view event, Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
+                       std::uint32_t lParam);
+    bool IsProgramOwn(Hwnd hwnd) const;
+    std::uint32_t CallProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam);
+
+    // Other programs' turn: scenario events that are due, one key event, their posted messages.
+    void RunOthers();
+    void ApplyDueEvents();
+    void ApplyEvent(const ScenarioEvent& e);
+    void DeliverKeyEvent();
+    void QueueKey(const ScenarioKey& key);
+    void ApplyKeyToSystem(const KeyEvent& e);
+    void DispatchOtherPrograms();
+    bool TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
+    SimTimer* DueTimer(Hwnd hwnd);
+    std::optional<std::uint64_t> NextWakeUp() const;
+    void SetUpScenario(const Scenario& s);
+
+    VirtualClock clock_;
+    Transcript transcript_;
+    ScriptedUser user_;
+    ClipboardContents clipboard_;
+    int screenWidth_ = 640;
+    int screenHeight_ = 480;
+    VersionInfo version_{};
+    std::uint32_t winFlags_ = 0;
+    bool multimedia_ = true;
+    bool systemService_ = false;
+
+    std::map<Hwnd, SimWindow> windows_;
+    std::vector<Hwnd> zOrder_;  // top-level windows, topmost first
+    std::map<Hmenu, SimMenu> menus_;
+    Hwnd nextHandle_ = 0x0100;
+    Hmenu nextMenu_ = 0x0200;
+    Hwnd active_ = 0;
+    Hwnd focus_ = 0;
+    std::map<TaskId, bool> tasks_;  // task -> hosts a DOS program
+    TaskId nextTask_ = kProgramTask + 1;
+    std::map<std::string, Hwnd, std::less<>> names_;
+    std::vector<ScenarioProgram> programs_;
+    std::uint16_t nextInstance_ = 0x2000;
+
+    std::deque<Message> queue_;        // this program's posted messages
+    std::deque<Message> otherQueue_;   // messages posted to the simulated programs
+    bool quitPosted_ = false;
+    int quitCode_ = 0;
+    std::vector<SimTimer> timers_;
+    std::uint64_t timerOrder_ = 0;
+
+    KeyboardState keys_{};
+    bool hardwareInput_ = true;
+    std::shared_ptr<KeyHookProc> hook_;
+    std::deque<KeyEvent> keyEvents_;  // the rest of a key being pressed
+    bool breakHeld_ = false;          // a Ctrl+Break waiting for hardware input to come back
+
+    std::vector<ScenarioEvent> events_;
+    std::size_t nextEvent_ = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,210 @@
+// SimDesktop: posting and sending, the queue, timers and the message loop in virtual time.
+#include <algorithm>
+#include <array>
+
+#include "platform/sim/sim_desktop.h"
+
+namespace qv {
+namespace {
+
+struct MessageName {
+    std::uint16_t msg;
+    std::string_view name;
+};
+constexpr std::array<MessageName, 20> kMessageNames{{
+    {WM_CLOSE, "WM_CLOSE"},           {WM_QUIT, "WM_QUIT"},           {WM_KEYDOWN, "WM_KEYDOWN"},
+    {WM_KEYUP, "WM_KEYUP"},           {WM_CHAR, "WM_CHAR"},           {WM_SYSKEYDOWN, "WM_SYSKEYDOWN"},
+    {WM_SYSKEYUP, "WM_SYSKEYUP"},     {WM_SYSCHAR, "WM_SYSCHAR"},     {WM_COMMAND, "WM_COMMAND"},
+    {WM_SYSCOMMAND, "WM_SYSCOMMAND"}, {WM_TIMER, "WM_TIMER"},         {WM_MDIACTIVATE, "WM_MDIACTIVATE"},
+    {WM_MDIRESTORE, "WM_MDIRESTORE"}, {WM_MDIMAXIMIZE, "WM_MDIMAXIMIZE"}, {WM_MDITILE, "WM_MDITILE"},
+    {WM_MDICASCADE, "WM_MDICASCADE"}, {WM_MDIICONARRANGE, "WM_MDIICONARRANGE"},
+    {WM_MDIGETACTIVE, "WM_MDIGETACTIVE"}, {WM_SETTEXT, "WM_SETTEXT"}, {WM_GETTEXT, "WM_GETTEXT"},
+}};
+
+bool InRange(std::uint16_t msg, std::uint16_t first, std::uint16_t last) {
+    return (first == 0 && last == 0) || (msg >= first && msg <= last);
+}
+
+}  // namespace
+
+void SimDesktop::RecordMessage(std::string_view event, Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
+                               std::uint32_t lParam) {
+    // This program's own windows are its business; what reaches others (or nobody) is visible.
+    if (hwnd != 0 && IsProgramOwn(hwnd)) return;
+    TranscriptLine line = Line(event);
+    line.Handle("hwnd", hwnd);
+    auto it = std::find_if(kMessageNames.begin(), kMessageNames.end(), [&](const MessageName& n) { return n.msg == msg; });
+    if (it != kMessageNames.end()) line.Word("msg", it->name);
+    else line.Hex("msg", msg);
+    Record(line.Hex("wparam", wParam).Hex("lparam", lParam, 8));
+}
+
+std::uint32_t SimDesktop::CallProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
+    SimWindow* w = Find(hwnd);
+    if (w == nullptr) return 0;
+    if (!w->proc) return DefaultWindowProc(hwnd, msg, wParam, lParam);
+    const WindowProc proc = w->proc;  // the window may be destroyed while its procedure runs
+    return proc(hwnd, msg, wParam, lParam);
+}
+
+bool SimDesktop::PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
+    if (hwnd != 0 && !Find(hwnd)) return false;
+    RecordMessage("post", hwnd, msg, wParam, lParam);
+    const Message m{hwnd, msg, wParam, lParam, GetTickCount()};
+    if (hwnd == 0 || IsProgramOwn(hwnd)) queue_.push_back(m);
+    else otherQueue_.push_back(m);
+    return true;
+}
+
+std::uint32_t SimDesktop::SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
+    if (!Find(hwnd)) return 0;
+    RecordMessage("send", hwnd, msg, wParam, lParam);
+    return CallProc(hwnd, msg, wParam, lParam);
+}
+
+std::uint32_t SimDesktop::DefaultWindowProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
+                                            std::uint32_t /*lParam*/) {
+    switch (msg) {
+        case WM_SYSCOMMAND:
+            switch (wParam & 0xFFF0) {
+                case SC_CLOSE: CallProc(hwnd, WM_CLOSE, 0, 0); break;
+                case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
+                case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); break;
+                case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
+                default: break;
+            }
+            return 0;
+        case WM_CLOSE: DestroyWindow(hwnd); return 0;
+        case WM_GETTEXTLENGTH: return static_cast<std::uint32_t>(GetWindowTextLength(hwnd));
+        default: return 0;
+    }
+}
+
+void SimDesktop::DispatchOtherPrograms() {
+    // Only what is queued now: a program that posts to itself gets its turn at the next step.
+    for (std::size_t n = otherQueue_.size(); n > 0 && !otherQueue_.empty(); --n) {
+        const Message m = otherQueue_.front();
+        otherQueue_.pop_front();
+        CallProc(m.hwnd, m.message, m.wParam, m.lParam);
+    }
+}
+
+void SimDesktop::RunOthers() {
+    ApplyDueEvents();
+    DeliverKeyEvent();
+    DispatchOtherPrograms();
+}
+
+void SimDesktop::YieldStep() {
+    clock_.Advance(kYieldStepMs);
+    RunOthers();
+}
+
+SimDesktop::SimTimer* SimDesktop::DueTimer(Hwnd hwnd) {
+    SimTimer* best = nullptr;
+    for (SimTimer& t : timers_) {
+        if (t.due > clock_.Elapsed() || (hwnd != 0 && t.hwnd != hwnd)) continue;
+        if (best == nullptr || t.due < best->due || (t.due == best->due && t.order < best->order)) best = &t;
+    }
+    return best;
+}
+
+bool SimDesktop::TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove) {
+    // Posted messages first, then the quit message, then a due timer, as Windows orders them.
+    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+        if ((hwnd != 0 && it->hwnd != hwnd) || !InRange(it->message, first, last)) continue;
+        out = *it;
+        if (remove) queue_.erase(it);
+        return true;
+    }
+    if (quitPosted_ && InRange(WM_QUIT, first, last)) {
+        out = Message{0, WM_QUIT, static_cast<std::uint16_t>(quitCode_), 0, GetTickCount()};
+        if (remove) quitPosted_ = false;
+        return true;
+    }
+    if (!InRange(WM_TIMER, first, last)) return false;
+    SimTimer* t = DueTimer(hwnd);
+    if (t == nullptr) return false;
+    out = Message{t->hwnd, WM_TIMER, t->id, 0, GetTickCount()};
+    // Taking the tick off starts the next period; a timer never holds more than one tick.
+    if (remove) t->due = clock_.Elapsed() + std::max<std::uint32_t>(t->period, 1);
+    return true;
+}
+
+bool SimDesktop::PeekMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last,
+                             std::uint16_t flags) {
+    YieldStep();
+    return TakeMessage(out, hwnd, first, last, (flags & PM_REMOVE) != 0);
+}
+
+void SimDesktop::DispatchMessage(const Message& msg) {
+    if (msg.message == WM_TIMER) {
+        auto it = std::find_if(timers_.begin(), timers_.end(),
+                               [&](const SimTimer& t) { return t.hwnd == msg.hwnd && t.id == msg.wParam; });
+        if (it != timers_.end() && it->callback) {
+            // A copy keeps the callback alive when it kills its own timer.
+            const std::shared_ptr<TimerProc> callback = it->callback;
+            (*callback)(msg.hwnd, msg.wParam);
+            return;
+        }
+    }
+    if (msg.hwnd != 0) CallProc(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+}
+
+void SimDesktop::PostQuitMessage(int exitCode) {
+    quitPosted_ = true;
+    quitCode_ = exitCode;
+}
+
+std::optional<std::uint64_t> SimDesktop::NextWakeUp() const {
+    std::optional<std::uint64_t> next;
+    auto consider = [&](std::uint64_t t) {
+        if (!next || t < *next) next = t;
+    };
+    for (const SimTimer& t : timers_) consider(t.due);
+    if (nextEvent_ < events_.size()) consider(events_[nextEvent_].at);
+    if (hardwareInput_ && (!keyEvents_.empty() || (hook_ && user_.HasKeys())))
+        consider(clock_.Elapsed() + kYieldStepMs);
+    return next;
+}
+
+std::optional<int> SimDesktop::RunMessageLoop() {
+    for (;;) {
+        RunOthers();
+        Message m;
+        if (TakeMessage(m, 0, 0, 0, true)) {
+            if (m.message == WM_QUIT) return quitCode_;
+            DispatchMessage(m);
+            continue;
+        }
+        const std::optional<std::uint64_t> wake = NextWakeUp();
+        if (!wake) {
+            Record(Line("stall"));  // no timer, no event, no key: nothing can ever arrive
+            return std::nullopt;
+        }
+        clock_.AdvanceTo(*wake);
+    }
+}
+
+std::uint16_t SimDesktop::SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs, TimerProc callback) {
+    if (hwnd != 0 && !Find(hwnd)) return 0;
+    if (hwnd == 0) {  // a timer without a window gets an id of its own
+        id = 1;
+        while (std::any_of(timers_.begin(), timers_.end(), [&](const SimTimer& t) { return t.hwnd == 0 && t.id == id; }))
+            ++id;
+    }
+    KillTimer(hwnd, id);
+    timers_.push_back(SimTimer{hwnd, id, periodMs, clock_.Elapsed() + std::max<std::uint32_t>(periodMs, 1),
+                               timerOrder_++,
+                               callback ? std::make_shared<TimerProc>(std::move(callback)) : nullptr});
+    return id;
+}
+
+bool SimDesktop::KillTimer(Hwnd hwnd, std::uint16_t id) {
+    auto it = std::find_if(timers_.begin(), timers_.end(), [&](const SimTimer& t) { return t.hwnd == hwnd && t.id == id; });
+    if (it == timers_.end()) return false;
+    timers_.erase(it);
+    return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,563 @@
+// SimDesktop: windows, relations, Z order, show states, activation and focus, menus, metrics.
+#include <algorithm>
+
+#include "platform/sim/sim_desktop.h"
+
+namespace qv {
+namespace {
+
+constexpr int kIconSize = 32;
+constexpr int kIconSpacing = 75;
+constexpr int kMaximizedFrame = 4;  // a maximized window's frame lies just off the screen
+
+std::int16_t Clamp16(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
+
+std::string_view StateWord(ShowState s) {
+    switch (s) {
+        case ShowState::Minimized: return "minimized";
+        case ShowState::Maximized: return "maximized";
+        default: return "normal";
+    }
+}
+
+}  // namespace
+
+SimWindow* SimDesktop::Find(Hwnd hwnd) {
+    auto it = windows_.find(hwnd);
+    return it == windows_.end() ? nullptr : &it->second;
+}
+const SimWindow* SimDesktop::Find(Hwnd hwnd) const {
+    auto it = windows_.find(hwnd);
+    return it == windows_.end() ? nullptr : &it->second;
+}
+
+Hwnd SimDesktop::TopLevelOf(Hwnd hwnd) const {
+    const SimWindow* w = Find(hwnd);
+    while (w != nullptr && w->parent != 0) w = Find(w->parent);
+    return w ? w->hwnd : 0;
+}
+
+const std::vector<Hwnd>& SimDesktop::SiblingsOf(const SimWindow& w) const {
+    return w.parent == 0 ? zOrder_ : Find(w.parent)->children;
+}
+
+bool SimDesktop::IsProgramOwn(Hwnd hwnd) const {
+    const SimWindow* w = Find(hwnd);
+    return w != nullptr && w->task == kProgramTask;
+}
+
+Hwnd SimDesktop::AllocateHandle() {
+    // Handles are never 0 nor the desktop's, and a live one is never given twice.
+    for (;;) {
+        const Hwnd h = nextHandle_;
+        nextHandle_ = static_cast<Hwnd>(nextHandle_ + 4);
+        if (nextHandle_ < 0x0100) nextHandle_ = 0x0100;
+        if (h != 0 && h != kDesktopWindow && !windows_.count(h)) return h;
+    }
+}
+
+Hwnd SimDesktop::InsertWindow(SimWindow w) {
+    if (windows_.size() >= 0x3F00) return 0;  // the handle space is full
+    w.hwnd = AllocateHandle();
+    w.restoreRect = w.rect;
+    const Hwnd h = w.hwnd;
+    if (w.parent != 0) {
+        Find(w.parent)->children.insert(Find(w.parent)->children.begin(), h);
+    } else {
+        zOrder_.insert(zOrder_.begin(), h);
+    }
+    windows_.emplace(h, std::move(w));
+    const SimWindow& nw = *Find(h);
+    Record(Line("create").Handle("hwnd", h).Quoted("class", nw.className).Quoted("title", nw.text)
+               .Rectangle("rect", nw.rect).Handle("parent", nw.parent).Handle("owner", nw.owner));
+    return h;
+}
+
+Hwnd SimDesktop::CreateWindow(const WindowSpec& params) {
+    if (params.parent != 0 && !Find(params.parent)) return 0;
+    if (params.owner != 0 && (params.parent != 0 || !Find(params.owner))) return 0;
+    if (params.className.empty()) return 0;
+    SimWindow w;
+    w.task = kProgramTask;
+    w.className = std::string(params.className);
+    w.text = std::string(params.title);
+    w.rect = params.rect;
+    w.parent = params.parent;
+    w.owner = params.owner != 0 ? TopLevelOf(params.owner) : 0;
+    w.id = params.id;
+    w.proc = params.proc;
+    const Hwnd h = InsertWindow(std::move(w));
+    if (h != 0 && params.visible) {
+        Find(h)->visible = true;
+        RecordShow(*Find(h));
+    }
+    if (h != 0) CallProc(h, WM_CREATE, 0, 0);
+    return h;
+}
+
+Hwnd SimDesktop::CreateProgramWindow(const ScenarioWindow& params, TaskId task, WindowProc proc) {
+    if (!params.parent.empty()) {
+        const Hwnd parent = WindowNamed(params.parent);
+        return parent == 0 ? 0 : CreateChildWindow(parent, params, std::move(proc));
+    }
+    SimWindow w;
+    w.className = params.className;
+    w.text = params.title;
+    w.rect = params.rect;
+    w.proc = std::move(proc);
+    w.owner = params.owner.empty() ? 0 : WindowNamed(params.owner);
+    w.task = task != 0 ? task : NewTask(params.dos);
+    const Hwnd h = InsertWindow(std::move(w));
+    if (h == 0) return 0;
+    if (!params.name.empty()) names_[params.name] = h;
+    if (!params.menu.empty()) Find(h)->menu = AddMenu(params.menu);
+    SimWindow& nw = *Find(h);
+    if (params.state != ShowState::Normal) ApplyShowState(nw, params.state);
+    nw.visible = !params.hidden;
+    if (nw.visible) RecordShow(nw);
+    return h;
+}
+
+Hwnd SimDesktop::CreateChildWindow(Hwnd parent, const ScenarioWindow& params, WindowProc proc) {
+    const SimWindow* p = Find(parent);
+    if (p == nullptr) return 0;
+    SimWindow w;
+    w.className = params.className;
+    w.text = params.title;
+    w.rect = params.rect;
+    w.id = params.id;
+    w.proc = std::move(proc);
+    w.parent = parent;
+    w.task = p->task;
+    w.visible = !params.hidden;
+    const Hwnd h = InsertWindow(std::move(w));
+    if (h != 0 && !params.name.empty()) names_[params.name] = h;
+    return h;
+}
+
+const std::string& SimDesktop::FullText(Hwnd hwnd) const {
+    static const std::string kNone;
+    const SimWindow* w = Find(hwnd);
+    return w ? w->text : kNone;
+}
+
+void SimDesktop::SetTextQuietly(Hwnd hwnd, std::string text) {
+    if (SimWindow* w = Find(hwnd)) w->text = std::move(text);
+}
+
+void SimDesktop::SetFocusChild(Hwnd top, Hwnd child) {
+    SimWindow* w = Find(top);
+    if (w != nullptr && TopLevelOf(child) == top) w->focusChild = child;
+}
+
+TaskId SimDesktop::NewTask(bool dos) {
+    const TaskId t = nextTask_++;
+    tasks_[t] = dos;
+    return t;
+}
+
+Hmenu SimDesktop::AddMenu(const std::vector<ScenarioPopup>& popups) {
+    const Hmenu bar = nextMenu_++;
+    menus_[bar];
+    for (const ScenarioPopup& p : popups) {
+        const Hmenu sub = nextMenu_++;
+        SimMenu& m = menus_[sub];
+        for (const ScenarioMenuItem& item : p.items) m.items.push_back({item.text, item.id, 0});
+        menus_[bar].items.push_back({p.text, 0, sub});
+    }
+    return bar;
+}
+
+bool SimDesktop::DestroyWindow(Hwnd hwnd) {
+    if (!Find(hwnd)) return false;
+    const Hwnd owner = Find(hwnd)->owner;
+    DestroyTree(hwnd, true);
+    if (active_ != 0 && !Find(active_)) {
+        // The owner takes over when it is shown; otherwise the next window in the Z order.
+        const SimWindow* o = Find(owner);
+        if (o != nullptr && o->visible) Activate(owner);
+        else ActivateAnother(0);
+    }
+    if (focus_ != 0 && !Find(focus_)) {
+        const SimWindow* a = Find(active_);
+        focus_ = a == nullptr ? 0 : (Find(a->focusChild) ? a->focusChild : active_);
+    }
+    return true;
+}
+
+void SimDesktop::DestroyTree(Hwnd hwnd, bool record) {
+    // Owned windows first, then children; each gets WM_DESTROY while it still exists.
+    std::vector<Hwnd> owned;
+    for (const auto& [h, w] : windows_)
+        if (w.owner == hwnd) owned.push_back(h);
+    for (Hwnd h : owned)
+        if (Find(h)) DestroyTree(h, true);
+    if (!Find(hwnd)) return;
+    if (record) Record(Line("destroy").Handle("hwnd", hwnd));
+    CallProc(hwnd, WM_DESTROY, 0, 0);
+    SimWindow* w = Find(hwnd);
+    if (w == nullptr) return;
+    const std::vector<Hwnd> children = w->children;
+    for (Hwnd c : children) DestroyTree(c, false);
+    w = Find(hwnd);
+    if (w == nullptr) return;
+    std::vector<Hwnd>& siblings = w->parent == 0 ? zOrder_ : Find(w->parent)->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const SimTimer& t) { return t.hwnd == hwnd; }),
+                  timers_.end());
+    auto drop = [&](std::deque<Message>& q) {
+        q.erase(std::remove_if(q.begin(), q.end(), [&](const Message& m) { return m.hwnd == hwnd; }), q.end());
+    };
+    drop(queue_);
+    drop(otherQueue_);
+    for (auto it = names_.begin(); it != names_.end();) it = it->second == hwnd ? names_.erase(it) : std::next(it);
+    windows_.erase(hwnd);
+}
+
+bool SimDesktop::IsWindow(Hwnd hwnd) const { return hwnd == kDesktopWindow || Find(hwnd) != nullptr; }
+
+Hwnd SimDesktop::GetWindow(Hwnd hwnd, std::uint16_t relation) const {
+    if (hwnd == kDesktopWindow) {
+        if (relation == GW_CHILD) return zOrder_.empty() ? 0 : zOrder_.front();
+        return relation == GW_HWNDFIRST || relation == GW_HWNDLAST ? kDesktopWindow : 0;
+    }
+    const SimWindow* w = Find(hwnd);
+    if (w == nullptr) return 0;
+    const std::vector<Hwnd>& sib = SiblingsOf(*w);
+    const auto it = std::find(sib.begin(), sib.end(), hwnd);
+    switch (relation) {
+        case GW_HWNDFIRST: return sib.front();
+        case GW_HWNDLAST: return sib.back();
+        case GW_HWNDNEXT: return std::next(it) == sib.end() ? 0 : *std::next(it);
+        case GW_HWNDPREV: return it == sib.begin() ? 0 : *std::prev(it);
+        case GW_OWNER: return w->owner;
+        case GW_CHILD: return w->children.empty() ? 0 : w->children.front();
+        default: return 0;
+    }
+}
+
+Hwnd SimDesktop::GetParent(Hwnd hwnd) const {
+    const SimWindow* w = Find(hwnd);
+    if (w == nullptr) return 0;
+    return w->parent != 0 ? w->parent : w->owner;
+}
+
+std::size_t SimDesktop::GetWindowText(Hwnd hwnd, Text& out, std::size_t maxChars) const {
+    out.clear();
+    const SimWindow* w = Find(hwnd);
+    if (w == nullptr) return 0;
+    out.assign(std::string_view(w->text).substr(0, std::min(maxChars, Text::kCapacity)));
+    return out.size();
+}
+
+std::size_t SimDesktop::GetWindowTextLength(Hwnd hwnd) const {
+    const SimWindow* w = Find(hwnd);
+    return w ? w->text.size() : 0;
+}
+
+bool SimDesktop::SetWindowText(Hwnd hwnd, std::string_view text) {
+    SimWindow* w = Find(hwnd);
+    if (w == nullptr) return false;
+    if (w->text == text) return true;
+    w->text = std::string(text);
+    Record(Line("title").Handle("hwnd", hwnd).Quoted("title", w->text));
+    return true;
+}
+
+std::size_t SimDesktop::GetClassName(Hwnd hwnd, Text& out, std::size_t maxChars) const {
+    out.clear();
+    const SimWindow* w = Find(hwnd);
+    if (w == nullptr) return 0;
+    out.assign(std::string_view(w->className).substr(0, std::min(maxChars, Text::kCapacity)));
+    return out.size();
+}
+
+std::uint16_t SimDesktop::GetDlgCtrlID(Hwnd hwnd) const {
+    const SimWindow* w = Find(hwnd);
+    return w && w->parent != 0 ? w->id : 0;
+}
+
+bool SimDesktop::GetWindowRect(Hwnd hwnd, Rect& out) const {
+    if (hwnd == kDesktopWindow) {
+        out = Rect{0, 0, Clamp16(screenWidth_), Clamp16(screenHeight_)};
+        return true;
+    }
+    const SimWindow* w = Find(hwnd);
+    if (w == nullptr) return false;
+    out = w->rect;
+    return true;
+}
+
+bool SimDesktop::MoveWindow(Hwnd hwnd, int x, int y, int width, int height, bool /*repaint*/) {
+    SimWindow* w = Find(hwnd);
+    if (w == nullptr) return false;
+    Rect r{Clamp16(x), Clamp16(y), Clamp16(x + std::max(width, 0)), Clamp16(y + std::max(height, 0))};
+    if (w->state == ShowState::Minimized) r = Rect{r.left, r.top, Clamp16(x + kIconSize), Clamp16(y + kIconSize)};
+    if (r == w->rect) return true;
+    w->rect = r;
+    if (w->state == ShowState::Normal) w->restoreRect = r;
+    Record(Line("move").Handle("hwnd", hwnd).Rectangle("rect", r));
+    return true;
+}
+
+Rect SimDesktop::IconRect(int slot) const {
+    const int perRow = std::max(1, screenWidth_ / kIconSpacing);
+    const int left = (slot % perRow) * kIconSpacing + (kIconSpacing - kIconSize) / 2;
+    const int top = screenHeight_ - (slot / perRow + 1) * kIconSpacing + (kIconSpacing - kIconSize) / 2;
+    return Rect{Clamp16(left), Clamp16(top), Clamp16(left + kIconSize), Clamp16(top + kIconSize)};
+}
+
+int SimDesktop::FreeIconSlot(Hwnd except) const {
+    for (int slot = 0;; ++slot) {
+        const Rect r = IconRect(slot);
+        const bool used = std::any_of(zOrder_.begin(), zOrder_.end(), [&](Hwnd h) {
+            const SimWindow& w = *Find(h);
+            return h != except && w.state == ShowState::Minimized && w.rect == r;
+        });
+        if (!used) return slot;
+    }
+}
+
+void SimDesktop::ApplyShowState(SimWindow& w, ShowState state) {
+    if (w.state == state) return;
+    if (w.state == ShowState::Normal) w.restoreRect = w.rect;
+    if (state == ShowState::Minimized) {
+        w.restoreToMaximized = w.state == ShowState::Maximized;
+        w.rect = IconRect(FreeIconSlot(w.hwnd));
+    } else if (state == ShowState::Maximized) {
+        w.rect = Rect{Clamp16(-kMaximizedFrame), Clamp16(-kMaximizedFrame), Clamp16(screenWidth_ + kMaximizedFrame),
+                      Clamp16(screenHeight_ + kMaximizedFrame)};
+    } else {
+        w.rect = w.restoreRect;
+    }
+    w.state = state;
+}
+
+void SimDesktop::RecordShow(const SimWindow& w) {
+    TranscriptLine line = Line("show");
+    line.Handle("hwnd", w.hwnd).Word("state", StateWord(w.state)).Flag(w.visible ? "visible" : "hidden");
+    Record(line.Rectangle("rect", w.rect));
+}
+
+bool SimDesktop::ShowWindow(Hwnd hwnd, std::uint16_t cmd) {
+    SimWindow* w = Find(hwnd);
+    if (w == nullptr) return false;
+    const bool wasVisible = w->visible;
+    const ShowState oldState = w->state;
+    if (w->parent != 0) {  // a child only appears or disappears
+        w->visible = cmd != SW_HIDE;
+        if (w->visible != wasVisible) RecordShow(*w);
+        return wasVisible;
+    }
+    bool activate = false;
+    bool leaves = false;  // the window gives up activation
+    switch (cmd) {
+        case SW_HIDE: w->visible = false; leaves = true; break;
+        case SW_SHOWNORMAL: ApplyShowState(*w, ShowState::Normal); w->visible = true; activate = true; break;
+        case SW_SHOWMINIMIZED: ApplyShowState(*w, ShowState::Minimized); w->visible = true; activate = true; break;
+        case SW_SHOWMAXIMIZED: ApplyShowState(*w, ShowState::Maximized); w->visible = true; activate = true; break;
+        case SW_SHOWNOACTIVATE: ApplyShowState(*w, ShowState::Normal); w->visible = true; break;
+        case SW_SHOW: w->visible = true; activate = true; break;
+        case SW_MINIMIZE: ApplyShowState(*w, ShowState::Minimized); w->visible = true; leaves = true; break;
+        case SW_SHOWMINNOACTIVE: ApplyShowState(*w, ShowState::Minimized); w->visible = true; break;
+        case SW_SHOWNA: w->visible = true; break;
+        case SW_RESTORE:
+            ApplyShowState(*w, w->state == ShowState::Minimized && w->restoreToMaximized ? ShowState::Maximized
+                                                                                         : ShowState::Normal);
+            w->visible = true;
+            activate = true;
+            break;
+        default: return wasVisible;
+    }
+    if (w->visible != wasVisible || w->state != oldState) RecordShow(*w);
+    if (activate) Activate(hwnd);
+    else if (leaves && active_ == hwnd) ActivateAnother(hwnd);
+    return wasVisible;
+}
+
+bool SimDesktop::IsWindowVisible(Hwnd hwnd) const {
+    if (hwnd == kDesktopWindow) return true;
+    for (const SimWindow* w = Find(hwnd); w != nullptr; w = Find(w->parent)) {
+        if (!w->visible) return false;
+        if (w->parent == 0) return true;
+    }
+    return false;
+}
+
+bool SimDesktop::IsIconic(Hwnd hwnd) const {
+    const SimWindow* w = Find(hwnd);
+    return w && w->state == ShowState::Minimized;
+}
+
+bool SimDesktop::IsZoomed(Hwnd hwnd) const {
+    const SimWindow* w = Find(hwnd);
+    return w && w->state == ShowState::Maximized;
+}
+
+void SimDesktop::BringToTop(Hwnd hwnd) {
+    // The window goes to the top, and the windows it owns stay above it, in their order.
+    std::vector<Hwnd> group;
+    for (Hwnd h : zOrder_)
+        if (Find(h)->owner == hwnd) group.push_back(h);
+    group.push_back(hwnd);
+    std::vector<Hwnd> rest;
+    for (Hwnd h : zOrder_)
+        if (std::find(group.begin(), group.end(), h) == group.end()) rest.push_back(h);
+    group.insert(group.end(), rest.begin(), rest.end());
+    zOrder_ = std::move(group);
+}
+
+void SimDesktop::Activate(Hwnd topLevel) {
+    SimWindow* w = Find(topLevel);
+    if (w == nullptr) return;
+    BringToTop(topLevel);
+    const bool changed = active_ != topLevel;
+    active_ = topLevel;
+    const Hwnd want = w->focusChild != 0 && TopLevelOf(w->focusChild) == topLevel ? w->focusChild : topLevel;
+    if (TopLevelOf(focus_) != topLevel) focus_ = want;
+    if (changed) Record(Line("activate").Handle("hwnd", topLevel));
+}
+
+void SimDesktop::ActivateAnother(Hwnd leaving) {
+    // The topmost shown window that is not minimized, else the topmost shown icon, else none.
+    Hwnd pick = 0;
+    for (int pass = 0; pass < 2 && pick == 0; ++pass) {
+        for (Hwnd h : zOrder_) {
+            const SimWindow& w = *Find(h);
+            if (h == leaving || !w.visible) continue;
+            if (pass == 0 && w.state == ShowState::Minimized) continue;
+            pick = h;
+            break;
+        }
+    }
+    if (pick != 0) {
+        Activate(pick);
+        return;
+    }
+    if (active_ != 0) Record(Line("activate").Handle("hwnd", 0));
+    active_ = 0;
+    focus_ = 0;
+}
+
+Hwnd SimDesktop::SetActiveWindow(Hwnd hwnd) {
+    const Hwnd previous = active_;
+    const Hwnd top = TopLevelOf(hwnd);
+    if (top == 0) return 0;
+    Activate(top);
+    return previous;
+}
+
+void SimDesktop::SwitchToThisWindow(Hwnd hwnd, bool restore) {
+    const Hwnd top = TopLevelOf(hwnd);
+    if (top == 0) return;
+    if (restore && IsIconic(top)) ShowWindow(top, SW_RESTORE);
+    else Activate(top);
+}
+
+Hwnd SimDesktop::SetFocus(Hwnd hwnd) {
+    const Hwnd previous = focus_;
+    if (hwnd == 0) {
+        focus_ = 0;
+        return previous;
+    }
+    const Hwnd top = TopLevelOf(hwnd);
+    if (top == 0) return 0;
+    if (active_ != top) Activate(top);
+    focus_ = hwnd;
+    Find(top)->focusChild = hwnd == top ? 0 : hwnd;
+    if (previous != hwnd) {
+        CallProc(previous, WM_KILLFOCUS, hwnd, 0);
+        CallProc(hwnd, WM_SETFOCUS, previous, 0);
+    }
+    return previous;
+}
+
+bool SimDesktop::FlashWindow(Hwnd hwnd, bool invert) {
+    SimWindow* w = Find(hwnd);
+    if (w == nullptr) return false;
+    const bool wasActiveLook = (hwnd == active_) != w->flashed;
+    w->flashed = invert ? !w->flashed : false;
+    Record(Line("flash").Handle("hwnd", hwnd).Flag(((hwnd == active_) != w->flashed) ? "on" : "off"));
+    return wasActiveLook;
+}
+
+std::uint16_t SimDesktop::ArrangeIconicWindows(Hwnd parent) {
+    if (parent != kDesktopWindow) return 0;  // only the desktop's icons are arranged here
+    int slot = 0;
+    int rows = 0;
+    // Icons fill the bottom rows from the left, bottommost Z order last, as they are listed.
+    std::vector<Hwnd> icons;
+    for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it)
+        if (Find(*it)->state == ShowState::Minimized && Find(*it)->visible) icons.push_back(*it);
+    for (Hwnd h : icons) {
+        SimWindow& w = *Find(h);
+        const Rect r = IconRect(slot++);
+        rows = std::max(rows, (slot - 1) / std::max(1, screenWidth_ / kIconSpacing) + 1);
+        if (!(w.rect == r)) {
+            w.rect = r;
+            Record(Line("move").Handle("hwnd", h).Rectangle("rect", r));
+        }
+    }
+    return static_cast<std::uint16_t>(rows * kIconSpacing);
+}
+
+int SimDesktop::GetSystemMetrics(std::uint16_t index) const {
+    switch (index) {
+        case SM_CXSCREEN: return screenWidth_;
+        case SM_CYSCREEN: return screenHeight_;
+        case SM_CXICON:
+        case SM_CYICON: return kIconSize;
+        case SM_CXICONSPACING:
+        case SM_CYICONSPACING: return kIconSpacing;
+        default: return 0;
+    }
+}
+
+Hmenu SimDesktop::GetMenu(Hwnd hwnd) const {
+    const SimWindow* w = Find(hwnd);
+    return w && w->parent == 0 ? w->menu : 0;
+}
+
+Hmenu SimDesktop::GetSubMenu(Hmenu menu, int pos) const {
+    auto it = menus_.find(menu);
+    if (it == menus_.end() || pos < 0 || pos >= static_cast<int>(it->second.items.size())) return 0;
+    return it->second.items[static_cast<std::size_t>(pos)].popup;
+}
+
+std::uint16_t SimDesktop::GetMenuItemID(Hmenu menu, int pos) const {
+    auto it = menus_.find(menu);
+    if (it == menus_.end() || pos < 0 || pos >= static_cast<int>(it->second.items.size())) return 0xFFFF;
+    const SimMenuItem& item = it->second.items[static_cast<std::size_t>(pos)];
+    return item.popup != 0 ? 0xFFFF : item.id;
+}
+
+int SimDesktop::GetMenuItemCount(Hmenu menu) const {
+    auto it = menus_.find(menu);
+    return it == menus_.end() ? -1 : static_cast<int>(it->second.items.size());
+}
+
+std::uint16_t SimDesktop::GetNumTasks() const {
+    std::vector<TaskId> live{kProgramTask};
+    for (const auto& [h, w] : windows_)
+        if (std::find(live.begin(), live.end(), w.task) == live.end()) live.push_back(w.task);
+    return static_cast<std::uint16_t>(live.size());
+}
+
+TaskId SimDesktop::GetWindowTask(Hwnd hwnd) const {
+    const SimWindow* w = Find(hwnd);
+    return w ? w->task : 0;
+}
+
+bool SimDesktop::IsDosProgramTask(TaskId task) const {
+    auto it = tasks_.find(task);
+    return it != tasks_.end() && it->second;
+}
+
+Hwnd SimDesktop::WindowNamed(std::string_view name) const {
+    std::string upper(name);
+    for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    auto it = names_.find(upper);
+    return it == names_.end() ? 0 : it->second;
+}
+
+}  // namespace qv

@@ -1,0 +1,125 @@
+// Line execution and dispatch on the simulated desktop: reports, the divert to a handler, the
+// re-arming of a suspended handler, argument atoms, Ctrl+Break, and the dispatcher's own commands.
+#include "core/execute_line.h"
+
+#include <gtest/gtest.h>
+
+#include "core/command_table.h"
+#include "core/dispatch.h"
+#include "core/parser.h"
+#include "support/sim_context.h"
+
+namespace qv {
+namespace {
+
+// Prepares a run of text without starting the timer, so lines can be stepped one by one.
+void Prepare(test::SimContext& sc, const std::string& text) {
+    sc.script.SetText(text);
+    sc->run.currentLine = 0;
+    sc->run.lineCount = static_cast<std::int16_t>(sc.script.LineCount());
+}
+
+TEST(ExecuteLine, DivertsAFailureToTheArmedHandler) {
+    test::SimContext sc;
+    Prepare(sc, "BEEP\nBEEP\nBEEP\nBEEP\nFOO\n");
+    sc->run.handlerLine = 20;
+    sc->run.currentLine = 4;
+    EXPECT_EQ(ExecuteLine(*sc), 0);
+    EXPECT_EQ(sc->run.errorLine, 5);
+    EXPECT_EQ(sc->run.errorValue, ST_UNKNOWN_COMMAND);
+    EXPECT_EQ(sc->run.currentLine, 20);
+    EXPECT_EQ(sc->run.handlerLine, 20);  // stays armed
+    EXPECT_EQ(sc.Transcript().find(" box "), std::string::npos);
+}
+
+TEST(ExecuteLine, ReportRearmsTheSuspendedHandler) {
+    test::SimContext sc("answer Yes\n");
+    Prepare(sc, "FORMAT\n");
+    sc->run.suspendedHandler = 20;
+    ExecuteLine(*sc);
+    EXPECT_NE(sc.Transcript().find("caption=\"Quorvale - Error\""), std::string::npos);
+    EXPECT_EQ(sc->run.handlerLine, 20);
+    EXPECT_EQ(sc->run.suspendedHandler, 0);
+    EXPECT_EQ(sc->run.currentLine, 1);
+}
+
+TEST(ExecuteLine, AnswerNoEndsTheRunAtTheNextTick) {
+    test::SimContext sc("answer No\n");
+    Prepare(sc, "FOO\nBEEP\n");
+    EXPECT_EQ(ExecuteLine(*sc), 0);
+    EXPECT_EQ(sc->run.currentLine, sc->run.lineCount + 1);
+    EXPECT_EQ(sc->run.end, RunEnd::Failed);
+    EXPECT_EQ(ExecuteLine(*sc), 1);
+}
+
+TEST(ExecuteLine, ReleasesArgumentAtomsAfterEveryLine) {
+    test::SimContext sc;
+    Prepare(sc, "END \"some text\" SomeWord\n");
+    ExecuteLine(*sc);
+    EXPECT_EQ(sc.atoms.Count(), 0u);
+    EXPECT_EQ(sc->run.currentLine, sc->run.lineCount + 1);  // END ran, with its arguments ignored
+}
+
+TEST(ExecuteLine, RunsOffTheEndWithoutDoingAnything) {
+    test::SimContext sc;
+    Prepare(sc, "");
+    EXPECT_EQ(sc->run.lineCount, 1);  // an empty text is one empty line
+    EXPECT_EQ(ExecuteLine(*sc), 0);
+    EXPECT_EQ(ExecuteLine(*sc), 1);
+    EXPECT_EQ(sc->run.currentLine, 1);
+}
+
+TEST(Dispatch, BreakBeforeTheCommandSkipsItsHandler) {
+    test::SimContext sc;
+    Prepare(sc, "END\n");
+    KeyboardState keys;
+    sc.desktop->GetKeyboardState(keys);
+    keys[VK_CANCEL] ^= 1;  // the toggle bit moves away from the run's snapshot
+    sc.desktop->SetKeyboardState(keys);
+    CommandRecord rec;
+    ASSERT_EQ(ParseStatement(*sc, "END", rec), ST_OK);
+    EXPECT_EQ(Dispatch(*sc, rec), ST_USER_BREAK);
+    EXPECT_EQ(sc->run.currentLine, 0);  // END did not run
+}
+
+TEST(Dispatch, NumbersOutsideTheMatchedWordsCannotBeUsed) {
+    test::SimContext sc;
+    CommandRecord rec;
+    for (int n : std::initializer_list<int>{0, CMD_PREVCHILD, CMD_NEXTCHILD, 500, CMD_FORMAT, CMD_MDIMINIMIZE, CMD_SETEXEC, CMD_TYPE}) {
+        rec.command = static_cast<std::int16_t>(n);
+        EXPECT_EQ(Dispatch(*sc, rec), ST_CANNOT_USE) << n;
+    }
+}
+
+const char* kThreeWindows =
+    "window a title=\"Alpha\"\n"
+    "window blank title=\"\"\n"
+    "window b title=\"Beta\"\n"
+    "active a\n";
+
+TEST(Dispatch, NextAppAndPrevAppSkipTheMainWindowAndUntitledWindows) {
+    test::SimContext sc(kThreeWindows);
+    CommandRecord rec;
+    Text title;
+    // The main window was created last, so it is on top: NEXTAPP takes the first titled one below.
+    rec.command = CMD_NEXTAPP;
+    EXPECT_EQ(Dispatch(*sc, rec), ST_OK);
+    sc.desktop->GetWindowText(sc.desktop->GetActiveWindow(), title, 255);
+    EXPECT_EQ(title, "Alpha");
+    rec.command = CMD_PREVAPP;
+    EXPECT_EQ(Dispatch(*sc, rec), ST_OK);
+    sc.desktop->GetWindowText(sc.desktop->GetActiveWindow(), title, 255);
+    EXPECT_EQ(title, "Beta");
+}
+
+TEST(Dispatch, NextAppWithNoOtherTitledWindowStopsAtTheEndOfTheList) {
+    test::SimContext sc;
+    CommandRecord rec;
+    rec.command = CMD_NEXTAPP;
+    Hwnd before = sc.desktop->GetActiveWindow();
+    EXPECT_EQ(Dispatch(*sc, rec), ST_OK);
+    EXPECT_EQ(sc.desktop->GetActiveWindow(), before);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,193 @@
+// Profiles over real INI files: lookups, in-place writes that keep every other byte, the Windows
+// directory, and writes that fail without harming the old file.
+#include "platform/profiles.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/atomic_file.h"
+#include "platform/dos_files.h"
+#include "temp_folder.h"
+
+namespace qv {
+namespace {
+
+constexpr const char* kWinIni =
+    "; top comment\r\n"
+    "[Windows]\r\n"
+    "MouseSpeed = 3\r\n"
+    "  Beep=yes\r\n"
+    ";Hidden=1\r\n"
+    "Title = \"  quoted  \"\r\n"
+    "\r\n"
+    "[Other]\r\n"
+    "k=v\r\n"
+    "[windows]\r\n"
+    "Second=no\r\n";
+
+class ProfilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dos.MapDrive('C', dir.path()));
+        ASSERT_EQ(dos.SetCurrentDrive('C'), DOS_OK);
+        profiles.SetWindowsDirectory(dir / "win");
+    }
+    std::size_t EntriesIn(const std::string& rel) const {
+        std::size_t n = 0;
+        for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir / rel)) ++n;
+        return n;
+    }
+
+    test::TempFolder dir;
+    DosFiles dos;
+    Profiles profiles{dos};
+};
+
+TEST_F(ProfilesTest, ReadsWithoutRegardToCaseAndGivesTheDefaultWhenMissing) {
+    dir.Write("win/WIN.INI", kWinIni);
+    struct ReadCase {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const ReadCase cases[] = {
+        {"windows", "mousespeed", "3"},     // blanks around '=' do not count
+        {"WINDOWS", "BEEP", "yes"},
+        {"windows", "Title", "  quoted  "}, // quotes go, what they enclose stays
+        {" other ", "K", "v"},
+        {"windows", "Hidden", "dflt"},      // a comment is no entry
+        {"windows", "Second", "dflt"},      // only the first section of a name counts
+        {"NoSuch", "k", "dflt"},
+        {"Other", "NoSuch", "dflt"},
+    };
+    for (const ReadCase& c : cases)
+        EXPECT_EQ(profiles.GetProfileString(c.section, c.key, "dflt"), c.value) << c.section << "/" << c.key;
+    EXPECT_EQ(profiles.GetPrivateProfileString("windows", "beep", "dflt", "win.ini"), "yes");
+}
+
+TEST_F(ProfilesTest, IntegersAreTheLeadingDigits) {
+    dir.Write("win/WIN.INI", "[n]\nplain=42\ntail=12abc\nneg=-5\nword=abc\nbig=99999999999\n");
+    struct IntCase {
+        const char* key;
+        std::int32_t value;
+    };
+    const IntCase cases[] = {{"plain", 42}, {"tail", 12}, {"neg", 0}, {"word", 0}, {"big", 2147483647}, {"none", 7}};
+    for (const IntCase& c : cases) EXPECT_EQ(profiles.GetProfileInt("N", c.key, 7), c.value) << c.key;
+}
+
+TEST_F(ProfilesTest, AWriteChangesOnlyItsEntry) {
+    struct WriteCase {
+        const char* original;
+        const char* section;
+        const char* key;
+        const char* value;
+        const char* expected;
+    };
+    const WriteCase cases[] = {
+        {kWinIni, "windows", "mousespeed", "1",
+         "; top comment\r\n[Windows]\r\nMouseSpeed = 1\r\n  Beep=yes\r\n;Hidden=1\r\nTitle = \"  quoted  \"\r\n"
+         "\r\n[Other]\r\nk=v\r\n[windows]\r\nSecond=no\r\n"},
+        {kWinIni, "WINDOWS", "New", "x",
+         "; top comment\r\n[Windows]\r\nMouseSpeed = 3\r\n  Beep=yes\r\n;Hidden=1\r\nTitle = \"  quoted  \"\r\n"
+         "New=x\r\n\r\n[Other]\r\nk=v\r\n[windows]\r\nSecond=no\r\n"},
+        {kWinIni, "Third", "a", "b", nullptr},  // appended: checked below
+        {"[s]\nk=old\n", "s", "k", "new value", "[s]\nk=new value\n"},
+        {"[s]\nk=1", "s", "j", "2", "[s]\nk=1\nj=2"},
+        {"[s]\nk=1", "t", "j", "2", "[s]\nk=1\n\n[t]\nj=2\n"},
+        {"", "Demo", "Count", "5", "[Demo]\r\nCount=5\r\n"},
+    };
+    for (const WriteCase& c : cases) {
+        dir.Write("win/WIN.INI", c.original);
+        ASSERT_TRUE(profiles.WriteProfileString(c.section, c.key, c.value)) << c.key;
+        std::string expected = c.expected ? c.expected : std::string(c.original) + "\r\n[Third]\r\na=b\r\n";
+        EXPECT_EQ(dir.Read("win/WIN.INI"), expected) << c.section << "/" << c.key;
+        EXPECT_EQ(profiles.GetProfileString(c.section, c.key, "?"), c.value);
+    }
+}
+
+TEST_F(ProfilesTest, PrivateProfilesLiveInTheWindowsDirectoryOrWhereNamed) {
+    ASSERT_FALSE(dir.Exists("win"));
+    ASSERT_TRUE(profiles.WritePrivateProfileString("Demo", "Count", "5", "DEMO.INI"));
+    EXPECT_EQ(dir.Read("win/DEMO.INI"), "[Demo]\r\nCount=5\r\n") << "made with its folder";
+    EXPECT_EQ(profiles.GetPrivateProfileString("demo", "count", "", "demo.ini"), "5");
+
+    dir.MakeDir("data");
+    ASSERT_EQ(dos.ChangeDirectory("\\data"), DOS_OK);
+    ASSERT_TRUE(profiles.WritePrivateProfileString("s", "k", "here", ".\\local.ini"));
+    EXPECT_EQ(dir.Read("data/local.ini"), "[s]\r\nk=here\r\n");
+    EXPECT_EQ(profiles.GetPrivateProfileString("s", "k", "", "C:\\DATA\\LOCAL.INI"), "here");
+    EXPECT_FALSE(profiles.WritePrivateProfileString("s", "k", "v", "C:\\nosuch\\x.ini"));
+
+    EXPECT_EQ(profiles.WindowsDirectoryDos(), "C:\\win");
+    EXPECT_EQ(profiles.SystemDirectoryDos(), "C:\\win\\SYSTEM");
+    EXPECT_TRUE(dir.Exists("win/SYSTEM"));
+}
+
+TEST_F(ProfilesTest, LongValuesAreCutToWhatTheBufferHolds) {
+    std::string longValue(300, 'v');
+    ASSERT_TRUE(profiles.WriteProfileString("s", "k", longValue));
+    EXPECT_EQ(profiles.GetProfileString("s", "k", "").size(), Profiles::kMaxValue);
+}
+
+TEST_F(ProfilesTest, EntriesThatWouldBreakTheFileAreRefused) {
+    dir.Write("win/WIN.INI", kWinIni);
+    struct BadCase {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const BadCase cases[] = {
+        {"windows", "k", "1\r\n[evil]\r\nx=y"}, {"win]dows", "k", "1"}, {"windows", "a=b", "1"},
+        {"windows", ";k", "1"},                 {"", "k", "1"},         {"windows", " ", "1"},
+    };
+    for (const BadCase& c : cases) EXPECT_FALSE(profiles.WriteProfileString(c.section, c.key, c.value)) << c.key;
+    EXPECT_EQ(dir.Read("win/WIN.INI"), kWinIni);
+}
+
+TEST_F(ProfilesTest, AnInterruptedWriteLeavesTheOldFileWhole) {
+    dir.Write("win/WIN.INI", kWinIni);
+    bool newBytesWereWritten = false;
+    Profiles interrupted(dos, [&](const std::string& path, std::string_view bytes) {
+        return ReplaceFileAtomically(path, bytes, [&] {
+            // The new text is complete in a temporary file beside the old one: stop here.
+            for (auto& e : std::filesystem::directory_iterator(dir / "win"))
+                if (e.path().filename() != "WIN.INI" && dir.Read("win/" + e.path().filename().string()).find("Count=9") != std::string::npos)
+                    newBytesWereWritten = true;
+            return false;
+        });
+    });
+    interrupted.SetWindowsDirectory(dir / "win");
+    EXPECT_FALSE(interrupted.WriteProfileString("Demo", "Count", "9"));
+    EXPECT_TRUE(newBytesWereWritten);
+    EXPECT_EQ(dir.Read("win/WIN.INI"), kWinIni);
+    EXPECT_EQ(EntriesIn("win"), 1u) << "no temporary file left behind";
+}
+
+TEST_F(ProfilesTest, AReadOnlyProfileIsNotReplaced) {
+    dir.Write("win/WIN.INI", kWinIni);
+    ASSERT_EQ(chmod((dir / "win/WIN.INI").c_str(), 0444), 0);
+    EXPECT_FALSE(profiles.WriteProfileString("windows", "MouseSpeed", "1"));
+    EXPECT_EQ(dir.Read("win/WIN.INI"), kWinIni);
+    EXPECT_EQ(EntriesIn("win"), 1u);
+}
+
+TEST(AtomicFile, ReplacesThroughASymbolicLinkAndKeepsPermissions) {
+    test::TempFolder dir;
+    dir.Write("real.ini", "old");
+    ASSERT_EQ(chmod((dir / "real.ini").c_str(), 0640), 0);
+    std::filesystem::create_symlink(dir / "real.ini", dir / "link.ini");
+    ASSERT_TRUE(ReplaceFileAtomically(dir / "link.ini", "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.ini"));
+    EXPECT_EQ(dir.Read("real.ini"), "new");
+    struct stat st {};
+    ASSERT_EQ(stat((dir / "real.ini").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_FALSE(ReplaceFileAtomically(dir / "nosuch/x.ini", "new"));
+}
+
+}  // namespace
+}  // namespace qv

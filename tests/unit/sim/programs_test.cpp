@@ -1,0 +1,141 @@
+// The simulated programs, posted messages, the clipboard, keys to a capture and the console boxes.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/host/console_message_box.h"
+#include "platform/sim/sim_clipboard.h"
+#include "platform/sim/sim_programs.h"
+#include "sim_test_util.h"
+
+namespace qv {
+namespace {
+
+Text TitleOf(const SimDesktop& d, Hwnd h) {
+    Text t;
+    d.GetWindowText(h, t, Text::kCapacity);
+    return t;
+}
+
+TEST(SimPrograms, CommandLinesNameTheProgram) {
+    struct Row { const char* line; const char* program; const char* args; };
+    const Row rows[] = {
+        {"notepad", "NOTEPAD.EXE", ""},
+        {"  C:\\WINDOWS\\Notepad.exe  readme.txt x", "NOTEPAD.EXE", "readme.txt x"},
+        {"command.com", "COMMAND.COM", ""},
+        {"", "", ""},
+    };
+    for (const Row& r : rows) {
+        std::string program, args;
+        SplitCommandLine(r.line, program, args);
+        EXPECT_EQ(program, r.program) << r.line;
+        EXPECT_EQ(args, r.args) << r.line;
+    }
+}
+
+TEST(SimPrograms, NotepadOpensTypesAndClosesThroughItsMessages) {
+    std::ostringstream out;
+    SimDesktop d(Scenario{}, &out);
+    EXPECT_EQ(d.WinExec("NOSUCH.EXE", SW_SHOWNORMAL), 2);
+    EXPECT_GE(d.WinExec("NOTEPAD.EXE C:\\DOCS\\readme.txt", SW_SHOWMAXIMIZED), 32);
+    const Hwnd pad = d.GetActiveWindow();
+    EXPECT_EQ(TitleOf(d, pad), "Notepad - README.TXT");
+    EXPECT_TRUE(d.IsZoomed(pad));
+    const Hwnd edit = d.GetFocus();
+    ASSERT_EQ(d.GetWindow(pad, GW_CHILD), edit);
+    for (char c : std::string("Hi\rx\b")) d.PostMessage(edit, WM_CHAR, static_cast<std::uint8_t>(c), 0);
+    Message m;
+    d.PeekMessage(m, 0, 0, 0, PM_NOREMOVE);  // the program runs when this one yields
+    EXPECT_EQ(d.FullText(edit), "Hi\r\n");
+    // File > Exit through the menu the scripts choose by position.
+    const Hmenu file = d.GetSubMenu(d.GetMenu(pad), 0);
+    EXPECT_EQ(d.GetSubMenu(d.GetMenu(pad), 9), 0);
+    EXPECT_EQ(d.GetMenuItemID(d.GetMenu(pad), 0), 0xFFFF) << "a pop-up has no id";
+    d.PostMessage(pad, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    d.PeekMessage(m, 0, 0, 0, PM_NOREMOVE);
+    EXPECT_TRUE(d.IsIconic(pad));
+    d.SendMessage(pad, WM_COMMAND, d.GetMenuItemID(file, 2), 0);
+    EXPECT_FALSE(d.IsWindow(pad));
+    EXPECT_FALSE(d.IsWindow(edit));
+    const std::string t = out.str();
+    EXPECT_NE(t.find("run cmdline=\"NOSUCH.EXE\" show=1 result=2\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("post hwnd=" ), std::string::npos);
+    EXPECT_NE(t.find("msg=WM_SYSCOMMAND wparam=0xF020 lparam=0x00000000"), std::string::npos) << t;
+    EXPECT_NE(t.find("edit hwnd="), std::string::npos);
+    EXPECT_NE(t.find("destroy hwnd="), std::string::npos);
+}
+
+TEST(SimPrograms, DosPromptIsADosTaskAndTasksAreCounted) {
+    SimDesktop d;
+    EXPECT_EQ(d.GetNumTasks(), 1);
+    d.WinExec("COMMAND.COM", SW_SHOWNORMAL);
+    const Hwnd dos = d.GetActiveWindow();
+    EXPECT_TRUE(d.IsDosProgramTask(d.GetWindowTask(dos)));
+    d.WinExec("NOTEPAD", SW_HIDE);
+    EXPECT_EQ(d.GetActiveWindow(), dos) << "a hidden start does not activate";
+    EXPECT_FALSE(d.IsDosProgramTask(d.GetWindowTask(d.GetWindow(dos, GW_HWNDFIRST))));
+    EXPECT_EQ(d.GetNumTasks(), 3);
+}
+
+TEST(SimClipboard, TextFormatsNeedOpenAndEmptyAndGiveEachOther) {
+    std::ostringstream out;
+    SimDesktop d(test::ScenarioOf("clipboard \"start\""), &out);
+    SimClipboard clip(d);
+    Text t;
+    EXPECT_FALSE(clip.GetText(CF_TEXT, t)) << "closed";
+    ASSERT_TRUE(clip.Open(0));
+    EXPECT_FALSE(clip.Open(0));
+    EXPECT_TRUE(clip.GetText(CF_OEMTEXT, t));
+    EXPECT_EQ(t, "start");
+    EXPECT_FALSE(clip.SetText(CF_TEXT, "x")) << "not emptied";
+    EXPECT_TRUE(clip.Empty());
+    EXPECT_FALSE(clip.IsFormatAvailable(CF_TEXT));
+    EXPECT_FALSE(clip.SetText(2, "bitmap?"));
+    EXPECT_TRUE(clip.SetText(CF_TEXT, "new\ntext"));
+    EXPECT_EQ(clip.AvailableFormats(), (std::vector<std::uint16_t>{CF_TEXT, CF_OEMTEXT}));
+    EXPECT_TRUE(clip.Close());
+    EXPECT_EQ(out.str(), "0 clipboard empty\n0 clipboard format=CF_TEXT text=\"new\\ntext\"\n");
+}
+
+TEST(SimKeys, ScriptedKeysReachOnlyAnInstalledHookOneEventPerYield) {
+    SimDesktop d(test::ScenarioOf("key Shift+\"a\" F1"));
+    Message m;
+    d.PeekMessage(m, 0, 0, 0, PM_NOREMOVE);
+    std::vector<std::pair<std::uint16_t, bool>> seen;
+    bool shiftDownAtA = false;
+    ASSERT_TRUE(d.SetKeyboardHook([&](std::int16_t, std::uint16_t vk, std::uint32_t l) -> std::int32_t {
+        seen.push_back({vk, (l & 0x80000000u) != 0});
+        if (vk == 'A' && !(l & 0x80000000u)) shiftDownAtA = (d.GetKeyState(VK_SHIFT) & 0x8000) != 0;
+        return vk == VK_SHIFT ? 0 : 1;  // Shift reaches the system; the rest is swallowed
+    }));
+    EXPECT_FALSE(d.SetKeyboardHook([](std::int16_t, std::uint16_t, std::uint32_t) { return 0; }));
+    for (int i = 0; i < 8; ++i) d.PeekMessage(m, 0, 0, 0, PM_NOREMOVE);
+    EXPECT_TRUE(shiftDownAtA);
+    const std::vector<std::pair<std::uint16_t, bool>> want{{VK_SHIFT, false}, {'A', false}, {'A', true},
+                                                           {VK_SHIFT, true}, {VK_F1, false}, {VK_F1, true}};
+    EXPECT_EQ(seen, want);
+    EXPECT_EQ(d.GetKeyState(VK_SHIFT) & 0x8000, 0);
+    EXPECT_TRUE(d.RemoveKeyboardHook());
+}
+
+TEST(ConsoleBoxes, ChoiceByNumberNameOrDefault) {
+    struct Row { const char* input; std::uint16_t style; std::uint16_t want; };
+    const Row rows[] = {
+        {"2\n", MB_YESNO, IDNO},
+        {"cancel\n", MB_YESNOCANCEL, IDCANCEL},
+        {"\n", MB_YESNO | MB_DEFBUTTON2, IDNO},
+        {"", MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},       // end of input
+        {"9\nMaybe\nretry\n", MB_RETRYCANCEL, IDRETRY},    // refused choices are asked again
+        {"Yes\n", MB_OK, IDOK},                             // no such button: at end of input, the default
+    };
+    for (const Row& r : rows) {
+        std::istringstream in(r.input);
+        std::ostringstream err;
+        ConsoleMessageBoxes boxes(in, err);
+        EXPECT_EQ(boxes.Show(0, "Save changes?", "Quorvale", r.style), r.want) << r.input;
+        EXPECT_EQ(err.str().rfind("[Quorvale]\nSave changes?\n  1) ", 0), 0u) << err.str();
+    }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,61 @@
+// A fresh interpreter on the simulated desktop, for tests that run lines and look at the transcript.
+#pragma once
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "core/context.h"
+#include "core/run_controller.h"
+#include "core/startup.h"
+#include "platform/atoms.h"
+#include "platform/edit_text.h"
+#include "platform/sim/scenario_parser.h"
+#include "platform/sim/sim_clipboard.h"
+#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_message_boxes.h"
+
+namespace qv::test {
+
+struct SimContext {
+    std::ostringstream transcript;
+    AtomTable atoms;
+    std::unique_ptr<SimDesktop> desktop;
+    std::unique_ptr<SimMessageBoxes> boxes;
+    std::unique_ptr<SimClipboard> clipboard;
+    TextBuffer script;
+    std::unique_ptr<Context> ctx = std::make_unique<Context>();
+
+    // scenarioText: a scenario in its text form (empty: none).
+    explicit SimContext(const std::string& scenarioText = "") {
+        Scenario scenario;
+        if (!scenarioText.empty()) {
+            ScenarioResult r = ParseScenario(scenarioText);
+            if (auto* s = std::get_if<Scenario>(&r)) scenario = *s;
+        }
+        desktop = std::make_unique<SimDesktop>(scenario, &transcript);
+        boxes = std::make_unique<SimMessageBoxes>(*desktop);
+        clipboard = std::make_unique<SimClipboard>(*desktop);
+        ctx->platform.atoms = &atoms;
+        ctx->platform.desktop = desktop.get();
+        ctx->platform.boxes = boxes.get();
+        ctx->platform.clipboard = clipboard.get();
+        ctx->platform.script = &script;
+        CreateMainWindows(*ctx);
+    }
+    Context& operator*() { return *ctx; }
+    Context* operator->() { return ctx.get(); }
+
+    // Runs the script text to its end in batch mode, at once (tick 0); returns the exit status.
+    int Run(const std::string& text) {
+        script.SetText(text);
+        ctx->run.batchMode = true;
+        ctx->run.tickMs = 0;
+        StartRun(*ctx);
+        auto status = desktop->RunMessageLoop();
+        return status ? *status : -1;
+    }
+    std::string Transcript() const { return transcript.str(); }
+};
+
+}  // namespace qv::test
