@@ -42,7 +42,7 @@ void BM_ExecuteLine(benchmark::State& state, const char* line) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK_CAPTURE(BM_ExecuteLine, comment, "; a comment line");
-BENCHMARK_CAPTURE(BM_ExecuteLine, int_assignment, "#A = #A * 3 + (#B - 7) / 2");
+BENCHMARK_CAPTURE(BM_ExecuteLine, int_assignment, "#A = #B * 3 + (#C - 7) / 2");
 BENCHMARK_CAPTURE(BM_ExecuteLine, string_assignment, "$A = \"Dear \" & $N & \", you have \" & $#C & \" new files\"");
 BENCHMARK_CAPTURE(BM_ExecuteLine, command_with_args, "END \"text\" 5 70000 word #A");
 
