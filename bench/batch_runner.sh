@@ -4,7 +4,7 @@
 # Usage: bench/batch_runner.sh [BUILD_DIR]   (build with -DCMAKE_BUILD_TYPE=Release for real figures)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
+build="$(cd "${1:-$root/build}" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 lines=2300  # 14 bytes a line keeps the script under the 32767-byte limit
