@@ -23,7 +23,7 @@ std::uint16_t ActiveWindow(Context& ctx) {
 // The failure goes to the script's handler: no box, the run goes on at the handler.
 void DivertToHandler(Context& ctx, Status status) {
     RunState& run = ctx.run;
-    run.errorLine = run.currentLine;
+    run.errorLine = run.executingLine;
     run.currentLine = run.handlerLine;
     run.errorValue = status;
 }
@@ -45,7 +45,7 @@ void ReportParseFailure(Context& ctx, Status status) {
     const char* message = StatusMessage(status);
     char text[300];
     std::snprintf(text, sizeof text, "%s on line %i.\n\nContinue with next line?",
-                  message ? message : "Undefined error", ctx.run.currentLine);
+                  message ? message : "Undefined error", ctx.run.executingLine);
     ctx.run.message.assign(text);
     AfterQuestion(ctx, ShowBox(ctx, ctx.run.mainWindow, ctx.run.message.view(), kCaption,
                                MB_YESNO | MB_ICONEXCLAMATION));
@@ -54,7 +54,7 @@ void ReportParseFailure(Context& ctx, Status status) {
 void ReportCommandFailure(Context& ctx, Status status) {
     char text[300];
     std::snprintf(text, sizeof text, "%s on line %i.  Continue with next line?", StatusMessage(status),
-                  ctx.run.currentLine);
+                  ctx.run.executingLine);
     ctx.run.message.assign(text);
     AfterQuestion(ctx, ShowBox(ctx, ctx.run.mainWindow, ctx.run.message.view(), "Quorvale - Error", MB_YESNO));
 }
@@ -64,7 +64,7 @@ void ReportFatal(Context& ctx, Status status) {
     std::snprintf(text, sizeof text,
                   "An unknown and/or unrecoverable error has occurred on line %i.  Terminating current "
                   "batch job.  Please report the problem to Brimholt.",
-                  ctx.run.currentLine);
+                  ctx.run.executingLine);
     std::snprintf(caption, sizeof caption, "Quorvale - Fatal Error #%i", status);
     ctx.run.message.assign(text);
     ShowBox(ctx, ctx.run.mainWindow, ctx.run.message.view(), caption, MB_OK | MB_ICONSTOP);
@@ -123,6 +123,7 @@ int ExecuteLine(Context& ctx) {
     if (run.currentLine >= run.lineCount) return 1;
     FetchLine(ctx, run.currentLine, run.lineBuffer);
     ++run.currentLine;
+    run.executingLine = run.currentLine;
     TraceLine(ctx);
     run.record.command = 0;
     run.record.argCount = 0;

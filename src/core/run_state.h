@@ -17,12 +17,12 @@ namespace qv {
 enum WaitKind : std::uint16_t {
     WAIT_NONE = 0,
     WAIT_TIME,         // until waitDeadline (tick count)
-    WAIT_CLOSURE,      // until the user answers the wait box
-    WAIT_CLOSES,       // until waitWindow is gone
+    WAIT_CLOSES,       // until no window titled waitTitle exists
     WAIT_OPENS,        // until a window titled waitTitle exists
-    WAIT_MAXIMIZES,
-    WAIT_MINIMIZES,
-    WAIT_WINDOWS,      // until waitWindow is restored to a normal window
+    WAIT_MAXIMIZES,    // until waitWindow is maximized or gone
+    WAIT_MINIMIZES,    // until waitWindow is minimized or gone
+    WAIT_WINDOWS,      // until waitWindow is a normal window again, or gone
+    WAIT_CLOSURE,      // until waitWindow (the window that was active) is gone
 };
 
 // How the last run ended; the batch runner's exit status follows from it.
@@ -36,6 +36,9 @@ struct RunState {
     // Line execution and run control.
     std::int16_t currentLine = 0;  // index of the next line; lineCount + 1 ends the run
     std::int16_t lineCount = 0;
+    // The number (from 1) of the line being executed. Reports and ERRLINE use it, since a
+    // failing command may already have moved currentLine (STOP ends the run, then fails).
+    std::int16_t executingLine = 0;
     std::uint16_t breakSnapshot = 0;  // VK_CANCEL key state when the run started
     bool inTick = false;
     std::uint16_t timerId = 0;

@@ -6,8 +6,10 @@
 
 namespace qv {
 
+// Line numbers are 16-bit: lines past 32767 are out of the script's reach.
 int CountLines(const Context& ctx) {
-    return ctx.platform.script ? ctx.platform.script->LineCount() : 1;
+    int lines = ctx.platform.script ? ctx.platform.script->LineCount() : 1;
+    return lines > 32767 ? 32767 : lines;
 }
 
 void FetchLine(const Context& ctx, int i, Text& out) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,9 +28,8 @@ public:
     virtual bool IsFormatAvailable(std::uint16_t format) const = 0;
     // The formats held, in the order they were set.
     virtual std::vector<std::uint16_t> AvailableFormats() const = 0;
-    // The text of a text format, truncated to 255 characters; false when it is not held or the
-    // clipboard is not open.
-    virtual bool GetText(std::uint16_t format, Text& out) const = 0;
+    // The whole text of a text format; false when it is not held or the clipboard is not open.
+    virtual bool GetText(std::uint16_t format, std::string& out) const = 0;
     // Sets a text format; the clipboard must be open. Only CF_TEXT and CF_OEMTEXT are accepted.
     virtual bool SetText(std::uint16_t format, std::string_view text) = 0;
 };

@@ -28,7 +28,7 @@ public:
         std::size_t n = 0;
         while (n < s.size() && s[n] != '\0') ++n;
         if (n > kCapacity - len_) n = kCapacity - len_;
-        std::memcpy(buf_ + len_, s.data(), n);
+        if (n != 0) std::memcpy(buf_ + len_, s.data(), n);  // an empty view may have no data
         len_ = static_cast<std::uint8_t>(len_ + n);
         buf_[len_] = '\0';
     }

@@ -1,21 +1,43 @@
-// The string keyword table and its lookup.
+// The string keyword table and its lookup. The order is the matching order: the first name
+// that begins the word wins.
 #include "values/string_keywords.h"
 
+#include "values/clock_keywords.h"
+#include "values/directory_keywords.h"
+#include "values/keyword_args.h"
 #include "values/keyword_match.h"
+#include "values/system_keywords.h"
+#include "values/text_keywords.h"
+#include "values/window_keywords.h"
 
 namespace qv {
 
 namespace {
 
-// No keyword is defined yet; every word falls through to "no operand".
-int NoKeyword(Context&, const char*, Text&) { return 512; }
-const StringKeyword kStringKeywords[] = {{"", NoKeyword}};
+const StringKeyword kStringKeywords[] = {
+    {"RIGHT", EvalRight},
+    {"LEFT", EvalLeft},
+    {"MID", EvalMid},
+    {"ACTIVEWINDOW", PlainTextKeyword<ActiveWindowTitle>},
+    {"WINDIRECTORY", PlainTextKeyword<WindowsDirectoryText>},
+    {"SYSDIRECTORY", PlainTextKeyword<SystemDirectoryText>},
+    {"ANSI", EvalAnsi},
+    {"UPPERCASE", EvalUppercase},
+    {"LOWERCASE", EvalLowercase},
+    {"CPU", PlainTextKeyword<CpuText>},
+    {"MODE", PlainTextKeyword<ModeText>},
+    {"PARAMETERS", PlainTextKeyword<CommandLineText>},
+    {"GETDIRECTORY", PlainTextKeyword<CurrentDirectoryText>},
+    {"TIME", PlainTextKeyword<CurrentTimeText>},
+    {"DATE", PlainTextKeyword<CurrentDateText>},
+    {"LEDS", PlainTextKeyword<KeyboardLightsText>},
+    {"CLIPBOARD", PlainTextKeyword<ClipboardText>},
+    {"TEMPFILENAME", PlainTextKeyword<TempFileNameText>},
+    {"ACTIVECHILD", PlainTextKeyword<FocusWindowText>},
+};
 
 }  // namespace
 
-const StringKeyword* MatchStringKeyword(const char* text) {
-    const StringKeyword* kw = MatchKeyword(kStringKeywords, text);
-    return kw && kw->name[0] != '\0' ? kw : nullptr;
-}
+const StringKeyword* MatchStringKeyword(const char* text) { return MatchKeyword(kStringKeywords, text); }
 
 }  // namespace qv

@@ -68,7 +68,7 @@ RunResult RunProgram(const std::vector<std::string>& argv, const fs::path& dir, 
         _exit(127);
     }
     RunResult result;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     int wstatus = 0;
     while (waitpid(pid, &wstatus, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {

@@ -1,12 +1,14 @@
-// The state of MATCH's file search in progress.
+// The state of MATCH's file search in progress: its pattern and the directory search itself.
 #pragma once
 
+#include "platform/dos_files.h"
 #include "platform/text.h"
 
 namespace qv {
 
 struct MatchState {
-    Text pattern;  // empty: no search in progress
+    Text pattern;          // empty: no search in progress
+    DosFindState search;   // meaningful only while pattern is not empty
 };
 
 }  // namespace qv

@@ -62,17 +62,17 @@ std::vector<std::uint16_t> SimClipboard::AvailableFormats() const {
     return out;
 }
 
-bool SimClipboard::GetText(std::uint16_t format, Text& out) const {
+bool SimClipboard::GetText(std::uint16_t format, std::string& out) const {
     out.clear();
     if (!desktop_.ClipboardData().open || (format != CF_TEXT && format != CF_OEMTEXT)) return false;
     if (const std::string* own = Held(format)) {
-        out.assign(*own);
+        out = *own;
         return true;
     }
     const std::uint16_t other = format == CF_TEXT ? CF_OEMTEXT : CF_TEXT;
     const std::string* text = Held(other);
     if (text == nullptr) return false;
-    out.assign(format == CF_TEXT ? oemToAnsi_(*text) : ansiToOem_(*text));
+    out = format == CF_TEXT ? oemToAnsi_(*text) : ansiToOem_(*text);
     return true;
 }
 

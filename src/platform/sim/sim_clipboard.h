@@ -21,7 +21,7 @@ public:
     bool Empty() override;
     bool IsFormatAvailable(std::uint16_t format) const override;
     std::vector<std::uint16_t> AvailableFormats() const override;
-    bool GetText(std::uint16_t format, Text& out) const override;
+    bool GetText(std::uint16_t format, std::string& out) const override;
     bool SetText(std::uint16_t format, std::string_view text) override;
 
 private:

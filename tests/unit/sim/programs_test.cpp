@@ -81,7 +81,7 @@ TEST(SimClipboard, TextFormatsNeedOpenAndEmptyAndGiveEachOther) {
     std::ostringstream out;
     SimDesktop d(test::ScenarioOf("clipboard \"start\""), &out);
     SimClipboard clip(d);
-    Text t;
+    std::string t;
     EXPECT_FALSE(clip.GetText(CF_TEXT, t)) << "closed";
     ASSERT_TRUE(clip.Open(0));
     EXPECT_FALSE(clip.Open(0));

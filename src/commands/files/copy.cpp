@@ -1,0 +1,119 @@
+// COPY: copy every normal file matching a source pattern to a destination directory, under the
+// names the destination pattern builds. Either side may name a directory, which stands for all
+// of its files (`COPY C:\DOCS A:\BACKUP`). Afterwards the source directory is current (and the
+// destination directory is its drive's current directory).
+//
+// What a copy never does: copy a file onto itself (such a file is passed over and not counted),
+// write bytes it did not read, or damage a target before the new copy is complete: each copy is
+// written beside its target and replaces it only when every byte is there. A file that cannot be
+// read, or a target that cannot be written, stops the command with ST_DOS_ERROR; the files
+// copied before it stay copied and counted.
+#include <memory>
+#include <new>
+
+#include "commands/files/build_target_name.h"
+#include "commands/files/current_place.h"
+#include "commands/files/file_args.h"
+#include "commands/files/file_spec.h"
+#include "commands/files/staged_file.h"
+#include "core/context.h"
+#include "core/handlers.h"
+#include "platform/desktop.h"
+#include "platform/dos_files.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::size_t kTransferBlock = 32768;
+
+// A text that names an existing directory becomes that directory's full path and `\*.*`.
+void ExpandDirectory(DosFiles& dos, Text& text) {
+    std::uint8_t attributes = 0;
+    if (dos.GetAttributes(text.view(), attributes) != DOS_OK || (attributes & kAttrDirectory) == 0) return;
+    std::string full;
+    if (dos.FullPath(text.view(), full) != DOS_OK) return;
+    full = JoinDosName(full, "*.*");
+    if (full.size() <= Text::kCapacity) text.assign(full);
+}
+
+// The destination's place, then the source's, made current: the state the command leaves.
+bool EnterDirectories(DosFiles& dos, const FileSpec& source, const FileSpec& dest) {
+    return dos.SetCurrentDrive(dest.drive) == DOS_OK && dos.ChangeDirectory(dest.dir) == DOS_OK &&
+           dos.SetCurrentDrive(source.drive) == DOS_OK && dos.ChangeDirectory(source.dir) == DOS_OK;
+}
+
+// Copies the bytes of one open file into a staged target, block by block, until a read comes
+// back short.
+DosError TransferBytes(DosFiles& dos, std::uint16_t from, StagedFile& to, char* buffer) {
+    for (;;) {
+        std::size_t read = 0;
+        if (DosError e = dos.Read(from, buffer, kTransferBlock, read); e != DOS_OK) return e;
+        if (read > 0)
+            if (DosError e = to.Write(buffer, read); e != DOS_OK) return e;
+        if (read < kTransferBlock) return DOS_OK;
+    }
+}
+
+DosError CopyOneFile(DosFiles& dos, const std::string& source, const std::string& target, char* buffer) {
+    std::uint16_t from = 0;
+    if (DosError e = dos.Open(source, DosOpenMode::Read, from); e != DOS_OK) return e;
+    StagedFile to(dos);
+    DosError result = to.Begin(target);
+    if (result == DOS_OK) result = TransferBytes(dos, from, to, buffer);
+    dos.Close(from);
+    return result == DOS_OK ? to.Commit() : result;
+}
+
+// Lets other programs run between files, without taking anything off the queue.
+void YieldToOthers(Context& ctx) {
+    if (Desktop* desktop = ctx.platform.desktop) {
+        Message msg;
+        desktop->PeekMessage(msg, ctx.run.mainWindow, 0, 0, PM_NOREMOVE);
+    }
+}
+
+Status CopyMatches(Context& ctx, DosFiles& dos, const FileSpec& source, const FileSpec& dest) {
+    ctx.run.LastFileCount = 0;
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kTransferBlock]);
+    if (!buffer) return ST_NO_BUFFER_MEMORY;
+    DosFindState search;
+    DosFindResult found;
+    const std::string pattern = JoinDosName(source.dir, source.pattern);
+    for (DosError e = dos.FindFirst(pattern, 0, search, found); e == DOS_OK; e = dos.FindNext(search, found)) {
+        const std::string from = JoinDosName(source.dir, found.name);
+        const std::string to = JoinDosName(dest.dir, BuildTargetName(found.name, dest.pattern));
+        if (dos.SameFile(from, to)) continue;
+        if (CopyOneFile(dos, from, to, buffer.get()) != DOS_OK) return ST_DOS_ERROR;
+        ++ctx.run.LastFileCount;
+        YieldToOthers(ctx);
+    }
+    return ST_OK;
+}
+
+}  // namespace
+
+Status HandleCopy(Context& ctx, const CommandRecord& rec) {
+    if (rec.argCount < 1) return ST_MISSING_PARAM;
+    Text sourceText, destText("*.*");
+    if (Status s = ReadNameArg(ctx, rec, 0, sourceText); s != ST_OK) return s;
+    if (rec.argCount >= 2)
+        if (Status s = ReadNameArg(ctx, rec, 1, destText); s != ST_OK) return s;
+    if (!ctx.platform.dos) return ST_DOS_ERROR;
+    DosFiles& dos = *ctx.platform.dos;
+    UpperCaseText(sourceText);
+    UpperCaseText(destText);
+    ExpandDirectory(dos, sourceText);
+    ExpandDirectory(dos, destText);
+    // Until the first file is copied, a failure leaves every drive and directory as it was.
+    CurrentPlace start(dos);
+    FileSpec source, dest;
+    if (SplitFileSpec(dos, sourceText.view(), source) != DOS_OK || SplitFileSpec(dos, destText.view(), dest) != DOS_OK ||
+        !EnterDirectories(dos, source, dest)) {
+        start.Restore();
+        return ST_DOS_ERROR;
+    }
+    return CopyMatches(ctx, dos, source, dest);
+}
+
+}  // namespace qv

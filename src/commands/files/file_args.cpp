@@ -1,0 +1,49 @@
+// Argument readers shared by the file, list, profile and clipboard commands.
+#include "commands/files/file_args.h"
+
+#include "core/context.h"
+#include "platform/ansi_case.h"
+#include "platform/atoms.h"
+#include "values/variables.h"
+
+namespace qv {
+
+Status ReadNameArg(const Context& ctx, const CommandRecord& rec, int arg, Text& out, std::size_t maxChars) {
+    out.clear();
+    const std::uint16_t kind = rec.kind[arg];
+    if (kind != ARG_STRING && kind != ARG_WORD) return ST_INVALID_PARAM;
+    const auto atom = static_cast<Atom>(rec.value[arg]);
+    if (atom != 0 && ctx.platform.atoms) ctx.platform.atoms->GetName(atom, out);
+    out.truncate(maxChars);
+    if (out.empty()) return kind == ARG_STRING ? ST_EMPTY_STRING : ST_ABORT;
+    return ST_OK;
+}
+
+Status ReadElementArg(const CommandRecord& rec, int arg, int& element) {
+    if (rec.kind[arg] != ARG_INT) return ST_INVALID_PARAM;
+    element = ElementIndex(rec.value[arg]);
+    return ST_OK;
+}
+
+Status ReadElementRange(const CommandRecord& rec, int firstArg, int& first, int& last) {
+    if (Status s = ReadElementArg(rec, firstArg, first); s != ST_OK) return s;
+    last = kElementCount - 1;
+    if (rec.argCount > firstArg + 1) return ReadElementArg(rec, firstArg + 1, last);
+    return ST_OK;
+}
+
+void UpperCaseText(Text& text) {
+    Text upper;
+    for (char c : text.view()) upper.push_back(static_cast<char>(AnsiUpperChar(static_cast<unsigned char>(c))));
+    text = upper;
+}
+
+bool SameTextNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AnsiUpperChar(static_cast<unsigned char>(a[i])) != AnsiUpperChar(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,38 @@
+// Argument readers shared by the file, list, profile and clipboard commands: name arguments
+// (a string expression or a bare word), element numbers and element ranges of `$[...]`.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/command_record.h"
+#include "core/status.h"
+#include "platform/text.h"
+#include "values/variables.h"
+
+namespace qv {
+
+struct Context;
+
+// The type that names an element of the string array.
+inline constexpr std::uint16_t kStringElement = VT_STRING | VT_ARRAY;
+
+// A file, directory or pattern name: ARG_STRING or ARG_WORD (else ST_INVALID_PARAM), read from
+// its atom and cut to maxChars; empty is ST_EMPTY_STRING for a string, ST_ABORT for a word.
+Status ReadNameArg(const Context& ctx, const CommandRecord& rec, int arg, Text& out,
+                   std::size_t maxChars = Text::kCapacity);
+
+// An element number: ARG_INT (else ST_INVALID_PARAM), mapped onto 0..999.
+Status ReadElementArg(const CommandRecord& rec, int arg, int& element);
+
+// The first element at arg and the optional last one after it (999 when absent).
+Status ReadElementRange(const CommandRecord& rec, int firstArg, int& first, int& last);
+
+// Upper case by the ANSI rules.
+void UpperCaseText(Text& text);
+
+// True when a and b are equal without regard to (ANSI) case.
+bool SameTextNoCase(std::string_view a, std::string_view b);
+
+}  // namespace qv

@@ -1,0 +1,50 @@
+// REN, RENAME: rename every normal file matching a pattern, within its own directory, to the
+// name the new-name pattern builds. LastFileCount counts the renames that succeeded; a rename
+// that fails (the new name exists) is passed over. The current drive, and every drive's current
+// directory, are after the command what they were before it, whatever happened.
+#include "commands/files/build_target_name.h"
+#include "commands/files/current_place.h"
+#include "commands/files/file_args.h"
+#include "commands/files/file_spec.h"
+#include "core/context.h"
+#include "core/handlers.h"
+#include "platform/dos_files.h"
+
+namespace qv {
+
+namespace {
+
+bool NamesAPlace(std::string_view name) { return name.find_first_of(":\\/") != std::string_view::npos; }
+
+Status RenameMatches(Context& ctx, DosFiles& dos, const Text& oldName, const Text& newName) {
+    const CurrentPlaceKeeper keeper(dos);
+    FileSpec source;
+    if (SplitFileSpec(dos, oldName.view(), source) != DOS_OK) return ST_DOS_ERROR;
+    // REN renames within one directory; it never moves a file.
+    if (NamesAPlace(newName.view())) return ST_INVALID_PARAM;
+    ctx.run.LastFileCount = 0;
+    if (dos.SetCurrentDrive(source.drive) != DOS_OK || dos.ChangeDirectory(source.dir) != DOS_OK) return ST_DOS_ERROR;
+    DosFindState search;
+    DosFindResult found;
+    const std::string pattern = JoinDosName(source.dir, source.pattern);
+    for (DosError e = dos.FindFirst(pattern, 0, search, found); e == DOS_OK; e = dos.FindNext(search, found)) {
+        const std::string target = BuildTargetName(found.name, newName.view());
+        if (!target.empty() &&
+            dos.Rename(JoinDosName(source.dir, found.name), JoinDosName(source.dir, target)) == DOS_OK)
+            ++ctx.run.LastFileCount;
+    }
+    return ST_OK;
+}
+
+}  // namespace
+
+Status HandleRename(Context& ctx, const CommandRecord& rec) {
+    if (rec.argCount < 2) return ST_MISSING_PARAM;
+    Text oldName, newName;
+    if (Status s = ReadNameArg(ctx, rec, 0, oldName); s != ST_OK) return s;
+    if (Status s = ReadNameArg(ctx, rec, 1, newName); s != ST_OK) return s;
+    if (!ctx.platform.dos) return ST_DOS_ERROR;
+    return RenameMatches(ctx, *ctx.platform.dos, oldName, newName);
+}
+
+}  // namespace qv

@@ -1,0 +1,23 @@
+// Reading the text behind a string or word argument, and comparing words without regard to case.
+#pragma once
+
+#include <string_view>
+
+#include "core/command_record.h"
+#include "platform/text.h"
+
+namespace qv {
+
+struct Context;
+
+// The text of argument j's atom into out. Atom 0 is the empty text (true); false (out emptied)
+// when the atom yields no text.
+bool ReadArgText(const Context& ctx, const CommandRecord& rec, int j, Text& out);
+
+// True when argument j is a bare word whose text equals word without regard to case.
+bool IsWordArg(const Context& ctx, const CommandRecord& rec, int j, std::string_view word);
+
+// Equality by the ANSI case rules.
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace qv

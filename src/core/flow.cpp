@@ -1,0 +1,207 @@
+// Labels, GOTO and IF: the statements that steer the run by setting currentLine.
+#include "core/flow.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "core/arg_text.h"
+#include "core/command_table.h"
+#include "core/context.h"
+#include "core/dispatch.h"
+#include "core/parser.h"
+#include "core/script_text.h"
+#include "platform/atoms.h"
+
+namespace qv {
+
+namespace {
+
+// A comparison of a number with a string or of a string with a number. It has no message of its
+// own, so line execution gives it the fatal report.
+constexpr Status kIfKindMismatch = 7;
+
+enum Relation : std::uint8_t { REL_EQ, REL_NE, REL_GT, REL_GE, REL_LT, REL_LE, REL_EI, REL_NI };
+
+struct Operator {
+    const char* word;
+    Relation relation;
+};
+
+constexpr Operator kIntOperators[] = {
+    {"EQ", REL_EQ}, {"NE", REL_NE}, {"GT", REL_GT}, {"GE", REL_GE}, {"LT", REL_LT}, {"LE", REL_LE},
+    {"=", REL_EQ},  {"<>", REL_NE}, {">", REL_GT},  {">=", REL_GE}, {"<", REL_LT},  {"<=", REL_LE},
+};
+
+constexpr Operator kStringOperators[] = {
+    {"EQ", REL_EQ}, {"NE", REL_NE}, {"EI", REL_EI}, {"NI", REL_NI}, {"=", REL_EQ}, {"<>", REL_NE},
+};
+
+template <std::size_t N>
+const Operator* FindOperator(const Operator (&table)[N], std::string_view word) {
+    for (const Operator& op : table)
+        if (SameTextIgnoringCase(word, op.word)) return &op;
+    return nullptr;
+}
+
+bool CompareNumbers(Relation r, std::int32_t a, std::int32_t b) {
+    switch (r) {
+        case REL_EQ: return a == b;
+        case REL_NE: return a != b;
+        case REL_GT: return a > b;
+        case REL_GE: return a >= b;
+        case REL_LT: return a < b;
+        case REL_LE: return a <= b;
+        default: return false;
+    }
+}
+
+bool CompareTexts(Relation r, std::string_view a, std::string_view b) {
+    switch (r) {
+        case REL_EQ: return a == b;
+        case REL_NE: return a != b;
+        case REL_EI: return SameTextIgnoringCase(a, b);
+        case REL_NI: return !SameTextIgnoringCase(a, b);
+        default: return false;
+    }
+}
+
+bool IsNumberArg(const CommandRecord& rec, int j) { return rec.kind[j] == ARG_INT || rec.kind[j] == ARG_LONG; }
+
+// Where the command begins after the condition's last argument: one further on past a THEN.
+int CommandStart(const Context& ctx, const CommandRecord& rec, int afterCondition) {
+    return IsWordArg(ctx, rec, afterCondition, "THEN") ? afterCondition + 1 : afterCondition;
+}
+
+struct Condition {
+    Status status = ST_OK;  // not ST_OK: the IF fails with it
+    bool holds = false;
+    int commandAt = 0;      // argument index where the nested command begins
+};
+
+Condition Failed(Status status) {
+    Condition c;
+    c.status = status;
+    return c;
+}
+
+// IF with a number on the left: `n op m`, or `n` alone (true when not 0).
+Condition NumberCondition(const Context& ctx, const CommandRecord& rec) {
+    Condition c;
+    if (rec.kind[1] != ARG_WORD) return Failed(ST_INVALID_PARAM);
+    Text word;
+    ReadArgText(ctx, rec, 1, word);
+    if (const Operator* op = FindOperator(kIntOperators, word.view())) {
+        if (!IsNumberArg(rec, 2)) return Failed(kIfKindMismatch);
+        c.holds = CompareNumbers(op->relation, rec.value[0], rec.value[2]);
+        c.commandAt = CommandStart(ctx, rec, 3);
+    } else {
+        c.holds = rec.value[0] != 0;
+        c.commandAt = CommandStart(ctx, rec, 1);
+    }
+    return c;
+}
+
+// IF with a string on the left: `s op t`, or `s` alone (true when not empty).
+Condition StringCondition(const Context& ctx, const CommandRecord& rec) {
+    Condition c;
+    Text left, word;
+    ReadArgText(ctx, rec, 0, left);
+    if (rec.kind[1] != ARG_WORD) {
+        c.holds = !left.empty();
+        c.commandAt = 1;
+        return c;
+    }
+    if (!ReadArgText(ctx, rec, 1, word)) return Failed(ST_INVALID_PARAM);
+    if (const Operator* op = FindOperator(kStringOperators, word.view())) {
+        if (rec.kind[2] != ARG_STRING) return Failed(kIfKindMismatch);
+        Text right;
+        ReadArgText(ctx, rec, 2, right);
+        c.holds = CompareTexts(op->relation, left.view(), right.view());
+        c.commandAt = CommandStart(ctx, rec, 3);
+    } else {
+        c.holds = !left.empty();
+        c.commandAt = CommandStart(ctx, rec, 1);
+    }
+    return c;
+}
+
+// The record is about to be refilled with the nested command; IF's own atoms go first.
+void ReleaseRecordAtoms(Context& ctx, CommandRecord& rec) {
+    for (int j = 0; j < rec.argCount && j < MAX_ARGS; ++j)
+        if ((rec.kind[j] == ARG_STRING || rec.kind[j] == ARG_WORD) && rec.value[j] != 0)
+            ctx.platform.atoms->Delete(static_cast<Atom>(rec.value[j]));
+    rec.command = 0;
+    rec.argCount = 0;
+}
+
+Status RunIf(Context& ctx, CommandRecord& rec, const char* statement);
+
+// A nested IF is dispatched like any command, but it parses offsets that count from the nested
+// text, which only this caller holds.
+Status DispatchNestedIf(Context& ctx, CommandRecord& rec, const char* statement) {
+    if (BreakPressed(ctx)) return ST_USER_BREAK;
+    Status s = RunIf(ctx, rec, statement);
+    return BreakPressed(ctx) ? ST_USER_BREAK : s;
+}
+
+// IF over the record parsed from `statement`: its offsets count from the start of that text.
+Status RunIf(Context& ctx, CommandRecord& rec, const char* statement) {
+    if (rec.argCount < 3) return ST_MISSING_PARAM;
+    Condition c;
+    if (IsNumberArg(rec, 0)) {
+        c = NumberCondition(ctx, rec);
+    } else if (rec.kind[0] == ARG_STRING) {
+        c = StringCondition(ctx, rec);
+    } else {
+        return ST_INVALID_PARAM;
+    }
+    if (c.status != ST_OK) return c.status;
+    // A condition with nothing after it: there is no command to run, and nothing past the
+    // statement's own text is read.
+    if (!c.holds || c.commandAt >= rec.argCount) return ST_OK;
+    const std::size_t offset = rec.textOffset[c.commandAt];
+    if (offset >= std::strlen(statement)) return ST_OK;
+    // IF's own copy: evaluating the nested arguments overwrites the scratch text, and a nested
+    // IF makes its own copy on its own frame.
+    Text nested(statement + offset);
+    ReleaseRecordAtoms(ctx, rec);
+    Status parsed = ParseStatement(ctx, nested.c_str(), rec);
+    if (parsed == ST_OK)
+        return rec.command == CMD_IF ? DispatchNestedIf(ctx, rec, nested.c_str()) : Dispatch(ctx, rec);
+    if (parsed == ST_NOP || parsed == ST_ASSIGNED) return ST_OK;
+    return parsed;
+}
+
+}  // namespace
+
+int FindLabel(const Context& ctx, std::string_view name) {
+    const int count = ctx.run.lineCount;
+    Text line;
+    for (int i = 0; i < count; ++i) {
+        FetchLine(ctx, i, line);
+        std::size_t p = 0;
+        while (line[p] == ' ') ++p;
+        if (line[p] == ':' && line.view().substr(p + 1) == name) return i;
+    }
+    return count;
+}
+
+// GOTO label: the label line is the next line run (a no-op), then the one after it.
+Status HandleGoto(Context& ctx, const CommandRecord& rec) {
+    if (rec.argCount == 0) return ST_MISSING_PARAM;
+    if (rec.kind[0] != ARG_WORD) return ST_INVALID_PARAM;
+    Text name;
+    if (!ReadArgText(ctx, rec, 0, name)) return ST_ABORT;
+    int line = FindLabel(ctx, name.view());
+    if (line >= ctx.run.lineCount) return ST_NO_SUCH_LABEL;
+    ctx.run.currentLine = static_cast<std::int16_t>(line);
+    return ST_OK;
+}
+
+// IF condition {THEN} command. The record IF receives is the run's own, parsed from the line
+// buffer; IF refills it with the nested command, so the line's owner releases the nested atoms.
+Status HandleIf(Context& ctx, const CommandRecord& rec) {
+    return RunIf(ctx, const_cast<CommandRecord&>(rec), ctx.run.lineBuffer.c_str());
+}
+
+}  // namespace qv
