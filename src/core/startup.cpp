@@ -13,13 +13,13 @@ constexpr std::uint16_t kEditControlId = 3001;
 bool CreateMainWindows(Context& ctx) {
     Desktop* desktop = ctx.platform.desktop;
     if (!desktop) return false;
-    WindowSpec main;
+    WindowParams main;
     main.className = "TaskmillWClass";
     main.title = "Quorvale - (untitled)";
     main.rect = Rect{20, 20, 620, 420};
     ctx.run.mainWindow = desktop->CreateWindow(main);
     if (!ctx.run.mainWindow) return false;
-    WindowSpec edit;
+    WindowParams edit;
     edit.className = "Edit";
     edit.parent = ctx.run.mainWindow;
     edit.id = kEditControlId;

@@ -37,7 +37,7 @@ using TimerProc = std::function<void(Hwnd, std::uint16_t id)>;
 // for a release); nonzero swallows the key, 0 lets it reach the system.
 using KeyHookProc = std::function<std::int32_t(std::int16_t code, std::uint16_t vk, std::uint32_t lParam)>;
 
-struct WindowSpec {
+struct WindowParams {
     std::string_view className;
     std::string_view title;
     Rect rect;             // outer rectangle; for a child, relative to nothing (screen), as stored
@@ -56,7 +56,7 @@ public:
 
     // --- windows -------------------------------------------------------------------------
     // A new window of this program, placed at the top of the Z order (a top-level one); 0 on failure.
-    virtual Hwnd CreateWindow(const WindowSpec& params) = 0;
+    virtual Hwnd CreateWindow(const WindowParams& params) = 0;
     // Destroys the window, its children and the windows it owns.
     virtual bool DestroyWindow(Hwnd hwnd) = 0;
     virtual bool IsWindow(Hwnd hwnd) const = 0;

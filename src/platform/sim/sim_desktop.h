@@ -44,7 +44,7 @@ public:
 
     // --- Desktop ---
     bool Supports(DesktopFeature feature) const override;
-    Hwnd CreateWindow(const WindowSpec& params) override;
+    Hwnd CreateWindow(const WindowParams& params) override;
     bool DestroyWindow(Hwnd hwnd) override;
     bool IsWindow(Hwnd hwnd) const override;
     Hwnd GetDesktopWindow() const override { return kDesktopWindow; }

@@ -73,7 +73,7 @@ Hwnd SimDesktop::InsertWindow(SimWindow w) {
     return h;
 }
 
-Hwnd SimDesktop::CreateWindow(const WindowSpec& params) {
+Hwnd SimDesktop::CreateWindow(const WindowParams& params) {
     if (params.parent != 0 && !Find(params.parent)) return 0;
     if (params.owner != 0 && (params.parent != 0 || !Find(params.owner))) return 0;
     if (params.className.empty()) return 0;

@@ -39,7 +39,7 @@ struct FilesWorld {
         dos.ChangeDirectory("C:\\");
         profiles.SetWindowsDirectory(windows.path());
         ctx->platform = Platform{&atoms, &desktop, &boxes, &clipboard, &dos, &profiles, nullptr, nullptr};
-        WindowSpec main;
+        WindowParams main;
         main.className = "TaskmillWClass";
         main.title = "Quorvale";
         ctx->run.mainWindow = desktop.CreateWindow(main);

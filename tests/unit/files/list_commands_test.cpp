@@ -163,12 +163,12 @@ TEST(FileFillTest, ShowsThePatternThenFillsTheNames) {
 TEST(TitleFillTest, ListsTopLevelTitlesInZOrder) {
     FilesWorld w;
     auto make = [&](const char* title, Hwnd owner) {
-        WindowSpec spec;
-        spec.className = "Test";
-        spec.title = title;
-        spec.owner = owner;
-        spec.visible = true;
-        return w.desktop.CreateWindow(spec);
+        WindowParams params;
+        params.className = "Test";
+        params.title = title;
+        params.owner = owner;
+        params.visible = true;
+        return w.desktop.CreateWindow(params);
     };
     make("Beta", 0);
     const Hwnd alpha = make("Alpha", 0);

@@ -20,8 +20,8 @@ inline Scenario ScenarioOf(std::string_view text) {
 }
 
 // A window of this program with a class and a title.
-inline WindowSpec ParamsOf(std::string_view className, std::string_view title = {}) {
-    WindowSpec params;
+inline WindowParams ParamsOf(std::string_view className, std::string_view title = {}) {
+    WindowParams params;
     params.className = className;
     params.title = title;
     return params;
