@@ -51,6 +51,17 @@ bool ReadAll(DosFiles& dos, std::uint16_t handle, std::uint64_t size, std::strin
     return got == size;
 }
 
+// The DOS name of the script's host path. Its folder is what gets a drive letter of its own when
+// no mapped drive holds it (a drive is a folder, never a file), so the file itself is looked up
+// by the DOS layer like any other and a missing one is reported as missing. Empty when no
+// letter is free.
+std::string DosPathOfScript(DosFiles& dos, const std::filesystem::path& hostPath) {
+    std::string folder = dos.DosPathOfHost(hostPath.parent_path().string(), 'Q');
+    if (folder.empty()) return folder;
+    if (folder.back() != '\\') folder.push_back('\\');
+    return folder + hostPath.filename().string();
+}
+
 }  // namespace
 
 std::string ScriptFileName(const std::string& given) {
@@ -62,8 +73,7 @@ bool LoadBatchScript(Context& ctx, const std::string& given) {
     DosFiles& dos = *ctx.platform.dos;
     std::string name = ScriptFileName(given);
     std::error_code ec;
-    std::string hostPath = std::filesystem::absolute(name, ec).lexically_normal().string();
-    std::string dosPath = dos.DosPathOfHost(hostPath, 'Q');
+    std::string dosPath = DosPathOfScript(dos, std::filesystem::absolute(name, ec).lexically_normal());
     std::uint16_t handle = 0;
     DosError err = dosPath.empty() ? DOS_PATH_NOT_FOUND : dos.Open(dosPath, DosOpenMode::Read, handle);
     if (err != 0) {

@@ -1,6 +1,6 @@
 // CALL: the run goes on in another script file, loaded into the editor in place of the running
 // one. A chain, not a subroutine: variables, loops and the error record carry over; the handler
-// does not.
+// does not. Editor text with unsaved changes is never replaced.
 #include <cstdint>
 #include <string>
 
@@ -60,6 +60,8 @@ Status HandleCall(Context& ctx, const CommandRecord& rec) {
     if (!dos) return ST_DOS_ERROR;
     std::string text;
     if (Status s = LoadScriptFile(*dos, name.view(), text); s != ST_OK) return s;
+    // A run from the editor may hold text that was never saved: it is not thrown away.
+    if (ctx.editor.modified) return ST_COMMAND_FAILED;
 
     std::string fullPath;
     ctx.editor.fileName = name;

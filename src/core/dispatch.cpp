@@ -2,6 +2,8 @@
 // and the words that can never be used).
 #include "core/dispatch.h"
 
+#include <cstdint>
+
 #include "core/command_table.h"
 #include "core/context.h"
 #include "platform/desktop.h"
@@ -14,7 +16,12 @@ bool BreakPressed(const Context& ctx) {
     return static_cast<std::uint16_t>(desktop->GetKeyState(VK_CANCEL)) != ctx.run.breakSnapshot;
 }
 
-void EndRunAtNextTick(Context& ctx) { ctx.run.currentLine = static_cast<std::int16_t>(ctx.run.lineCount + 1); }
+// lineCount + 1, or lineCount itself when that is the top of the 16-bit range: a wrapped number
+// would be below lineCount and the run would go on. Either is at or past the end.
+void EndRunAtNextTick(Context& ctx) {
+    const int end = ctx.run.lineCount + 1;
+    ctx.run.currentLine = static_cast<std::int16_t>(end > INT16_MAX ? INT16_MAX : end);
+}
 
 Status Dispatch(Context& ctx, const CommandRecord& rec) {
     if (BreakPressed(ctx)) return ST_USER_BREAK;

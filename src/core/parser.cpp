@@ -85,6 +85,14 @@ int ParseArgument(Context& ctx, const char* arg, CommandRecord& rec, int j) {
     return r;
 }
 
+// Whether a scanned reference names a variable a command may write. A sigil at the end (512)
+// and a missing ] (518) still name one; an index whose value failed (a division by zero) has
+// no element, and recording index 0 would let the command overwrite element 0.
+bool NamesVariable(int scanned, std::uint16_t type) {
+    if (type == 0) return false;
+    return !IsStatusResult(scanned) || scanned == ST_PARAMETER_ERROR || scanned == ST_MISSING_BRACKET;
+}
+
 Status ParseCommand(Context& ctx, const char* line, int start, CommandRecord& rec) {
     rec.argCount = 0;
     const char* stmt = line + start;
@@ -95,12 +103,17 @@ Status ParseCommand(Context& ctx, const char* line, int start, CommandRecord& re
     int pos = AtOffset(wordEnd, NextToken(line + wordEnd));
     int j = 0;
     for (; j < MAX_ARGS && pos != POS_END; ++j) {
+        // Only a failed operand after `&` leaves the position on a comma: a separator, not an
+        // empty word (whose atom could not be added, so it would read as out of memory).
+        if (line[pos] == ',') pos = AtOffset(pos, NextToken(line + pos));
+        if (pos == POS_END) break;
         const char* arg = line + pos;
         rec.textOffset[j] = static_cast<std::uint16_t>(pos);
         std::uint16_t index, type;
-        ScanVariableRef(ctx, arg, index, type);
-        rec.varType[j] = type != 0 ? type : VT_NONE;
-        rec.varIndex[j] = type != 0 ? index : VT_NONE;
+        const int scanned = ScanVariableRef(ctx, arg, index, type);
+        const bool named = NamesVariable(scanned, type);
+        rec.varType[j] = named ? type : VT_NONE;
+        rec.varIndex[j] = named ? index : VT_NONE;
         int r = ParseArgument(ctx, arg, rec, j);
         if (IsStatusResult(r)) return static_cast<Status>(r);
         pos = AtOffset(pos, r);

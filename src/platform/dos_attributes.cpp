@@ -26,15 +26,16 @@ bool ParseStored(const char* text, ssize_t n, std::uint8_t& bits) {
 }  // namespace
 
 bool AttributeStore::ReadStored(const std::string& hostPath, const struct stat& st, std::uint8_t& bits) const {
-    if (useXattrs_) {
-        char buf[8];
-        ssize_t n = getxattr(hostPath.c_str(), kXattrName, buf, sizeof buf);
-        if (n >= 0) return ParseStored(buf, n, bits);
-    }
+    // Bits in memory are newer than any extended attribute: they are kept only when writing one failed.
     auto it = memory_.find({st.st_dev, st.st_ino});
-    if (it == memory_.end()) return false;
-    bits = it->second;
-    return true;
+    if (it != memory_.end()) {
+        bits = it->second;
+        return true;
+    }
+    if (!useXattrs_) return false;
+    char buf[8];
+    ssize_t n = getxattr(hostPath.c_str(), kXattrName, buf, sizeof buf);
+    return n >= 0 && ParseStored(buf, n, bits);
 }
 
 bool AttributeStore::WriteStored(const std::string& hostPath, int fd, const struct stat& st, std::uint8_t bits) {
@@ -63,8 +64,12 @@ std::uint8_t AttributeStore::Get(const std::string& hostPath, const std::string&
 bool AttributeStore::Set(const std::string& hostPath, const struct stat& st, std::uint8_t attributes) {
     mode_t mode = st.st_mode & 07777;
     mode_t wanted = (attributes & kAttrReadOnly) ? (mode & ~mode_t{0222}) : (mode | S_IWUSR);
-    if (wanted != mode && chmod(hostPath.c_str(), wanted) != 0) return false;
-    return WriteStored(hostPath, -1, st, attributes);
+    // The extended attribute can only be written while the owner may write the file, so a
+    // read-only file is made writable for the moment, and read-only again after.
+    mode_t writable = mode | S_IWUSR;
+    if (writable != mode && chmod(hostPath.c_str(), writable) != 0) return false;
+    WriteStored(hostPath, -1, st, attributes);
+    return wanted == writable || chmod(hostPath.c_str(), wanted) == 0;
 }
 
 void AttributeStore::MarkArchive(int fd, const std::string& name) {

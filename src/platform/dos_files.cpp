@@ -258,8 +258,9 @@ DosError DosFiles::Rename(std::string_view oldName, std::string_view newName) {
     if (to.parts.empty()) return DOS_ACCESS_DENIED;
     std::string target = JoinHostPath(to.hostParent, to.givenLast);
     if (to.exists) {
-        // Only a change of case of the same entry may land on an existing name.
-        bool caseChange = to.hostParent == from.hostParent && SameNameNoCase(to.parts.back(), from.parts.back());
+        // Only a change of case of the same entry may land on an existing name; another entry
+        // that differs only in case (the host keeps both) is not this one.
+        bool caseChange = to.hostPath == from.hostPath;
         if (!caseChange) return DOS_ACCESS_DENIED;
         if (to.givenLast == from.parts.back()) return DOS_OK;
         return ::rename(from.hostPath.c_str(), target.c_str()) == 0 ? DOS_OK : DosErrorOfErrno(errno);

@@ -1,7 +1,9 @@
 // Replacing a DOS file in one rename.
 #include "platform/dos_replace.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -13,10 +15,26 @@
 
 namespace qv {
 
+namespace {
+
+bool FlushToDisk(const std::string& hostPath) {
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool flushed = ::fsync(fd) == 0;
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return flushed;
+}
+
+}  // namespace
+
 DosError ReplaceDosFile(DosFiles& dos, std::string_view newName, std::string_view targetName) {
     std::string from, to;
     if (DosError e = dos.HostPath(newName, from); e != DOS_OK) return e;
     if (DosError e = dos.HostPath(targetName, to); e != DOS_OK) return e;
+    // The new bytes reach the disk before the name moves, or a crash could leave an empty file.
+    if (!FlushToDisk(from)) return DosErrorOfErrno(errno);
     struct stat st{};
     if (::lstat(to.c_str(), &st) == 0) {
         if (S_ISLNK(st.st_mode)) to = CanonicalHostPath(to);

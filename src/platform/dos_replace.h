@@ -14,7 +14,7 @@ class DosFiles;
 // Puts the file newName in the place of targetName (which need not exist). An existing target
 // passes its permissions on; a symbolic link is followed, so the file it names is replaced.
 // DOS_ACCESS_DENIED for a target that is a directory or read-only; on any failure both files
-// stay as they were.
+// stay as they were. The new file is flushed to disk before it takes the name.
 DosError ReplaceDosFile(DosFiles& dos, std::string_view newName, std::string_view targetName);
 
 }  // namespace qv

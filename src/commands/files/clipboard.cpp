@@ -60,6 +60,8 @@ Status GetClipboard(Context& ctx, int first, int last) {
     std::string text;
     if (!clipboard->IsFormatAvailable(CF_TEXT) && !clipboard->IsFormatAvailable(CF_OEMTEXT)) return ST_OK;
     if (!clipboard->GetText(CF_TEXT, text)) return ST_OK;
+    // The text ends at its NUL; bytes after it are no part of it.
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
     ctx.run.LastLineCount = StoreClipboardLines(ctx, text, first, last);
     return ST_OK;
 }

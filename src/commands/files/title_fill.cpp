@@ -2,7 +2,9 @@
 // An owned window counts as its top-level owner, and the walk goes on after that owner, so each
 // program's main window is listed once; untitled windows and the interpreter's own main window
 // are left out.
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "commands/files/file_args.h"
 #include "core/context.h"
@@ -30,17 +32,25 @@ Hwnd TopLevelOwner(const Desktop& desktop, Hwnd w) {
 void FillTitles(Context& ctx, const Desktop& desktop, int first, int last) {
     int element = first;
     Text title;
+    std::vector<Hwnd> owners;  // the top-level owners the walk has stood on
     Hwnd w = desktop.GetWindow(ctx.run.mainWindow, GW_HWNDFIRST);
     for (int step = 0; w != 0 && element <= last && step < kStepLimit; ++step) {
-        w = TopLevelOwner(desktop, w);
-        if (w != ctx.run.mainWindow) {
-            desktop.GetWindowText(w, title, kTitleLimit);
+        const Hwnd owner = TopLevelOwner(desktop, w);
+        // An owner reached already lies above the window it owns (a desktop may stack them so):
+        // going on after it would walk in a circle, so the walk goes on below this window.
+        if (std::find(owners.begin(), owners.end(), owner) != owners.end()) {
+            w = desktop.GetWindow(w, GW_HWNDNEXT);
+            continue;
+        }
+        owners.push_back(owner);
+        if (owner != ctx.run.mainWindow) {
+            desktop.GetWindowText(owner, title, kTitleLimit);
             if (!title.empty()) {
                 StoreString(ctx, kStringElement, element++, title.view());
                 ++ctx.run.LastLineCount;
             }
         }
-        w = desktop.GetWindow(w, GW_HWNDNEXT);
+        w = desktop.GetWindow(owner, GW_HWNDNEXT);
     }
 }
 

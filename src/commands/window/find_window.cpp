@@ -25,12 +25,14 @@ Hwnd FindWindowByTitle(Context& ctx, std::string_view text) {
     if (!desktop) return 0;
     std::size_t length = text.size() < 64 ? text.size() : kTitleLimit;
     Text title;
-    for (Hwnd w = desktop->GetWindow(ctx.run.mainWindow, GW_HWNDFIRST); w != 0;
-         w = desktop->GetWindow(w, GW_HWNDNEXT)) {
+    Hwnd w = desktop->GetWindow(ctx.run.mainWindow, GW_HWNDFIRST);
+    while (w != 0) {
         desktop->GetWindowText(w, title, kTitleLimit);
         title.truncate(length);
         // The whole search text is compared, so a text of 64 characters or more never matches.
         if (EqualIgnoringCase(title.view(), text)) return w;
+        // The next window is taken while this one surely exists: it may close while others run.
+        w = desktop->GetWindow(w, GW_HWNDNEXT);
         Message msg;
         desktop->PeekMessage(msg, ctx.run.mainWindow, 0, 0, PM_NOREMOVE);
     }

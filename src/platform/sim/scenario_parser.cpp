@@ -122,7 +122,7 @@ public:
         const std::string word = Upper(tokens[0].value);
         tokens_ = std::move(tokens);
         if (word == "START") Start();
-        else if (word == "UPTIME") scenario.uptimeMs = static_cast<std::uint32_t>(ParseInteger(Arg(1), 0, 4294967295LL, "the uptime"));
+        else if (word == "UPTIME") scenario.uptimeMs = static_cast<std::uint32_t>(ParseInteger(Only(1), 0, 4294967295LL, "the uptime"));
         else if (word == "SCREEN") Screen();
         else if (word == "WINDOWS") ParseVersion(Only(1), scenario.version.windowsMajor, scenario.version.windowsMinor);
         else if (word == "DOS") ParseVersion(Only(1), scenario.version.dosMajor, scenario.version.dosMinor);

@@ -20,8 +20,8 @@ bool SimDesktop::Supports(DesktopFeature feature) const {
         case DesktopFeature::ChildWindows:
         case DesktopFeature::Menus:
         case DesktopFeature::KeyboardHook:
-        case DesktopFeature::HardwareInputControl: return true;
-        case DesktopFeature::KeystrokeTranslation: return false;  // programs take WM_CHAR only, so far
+        case DesktopFeature::HardwareInputControl:
+        case DesktopFeature::KeystrokeTranslation: return true;
     }
     return false;
 }

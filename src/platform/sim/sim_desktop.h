@@ -1,7 +1,8 @@
 // SimDesktop: an in-memory Windows 3.x desktop in virtual time. Windows with 16-bit handles in
 // one Z order, activation and focus, a message queue for this program and the simulated programs'
-// own handling of what is posted to them, timers in virtual time, the keyboard-state table, and
-// the scripted user of a scenario. Every visible event goes to the transcript.
+// own handling of what is posted to them (a key press followed by the character it types), timers
+// in virtual time, the keyboard-state table, and the scripted user of a scenario. Every visible
+// event goes to the transcript.
 //
 // Time: it moves by kYieldStepMs at each PeekMessage, and the message loop jumps to the next
 // timer or scenario event when nothing is pending; nothing else moves it, so runs are repeatable.
@@ -151,7 +152,7 @@ private:
     Hwnd AllocateHandle();
     Hwnd InsertWindow(SimWindow w);
     void BringToTop(Hwnd hwnd);
-    void Activate(Hwnd topLevel);
+    void Activate(Hwnd hwnd);  // the top-level window of hwnd
     void ActivateAnother(Hwnd leaving);
     void DestroyTree(Hwnd hwnd, bool record);
     void ApplyShowState(SimWindow& w, ShowState state);
@@ -171,6 +172,7 @@ private:
     void QueueKey(const ScenarioKey& key);
     void ApplyKeyToSystem(const KeyEvent& e);
     void DispatchOtherPrograms();
+    void TranslateKey(const Message& m);
     bool TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
     SimTimer* DueTimer(Hwnd hwnd);
     std::optional<std::uint64_t> NextWakeUp() const;

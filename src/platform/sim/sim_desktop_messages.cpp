@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/keyboard_layout.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace qv {
@@ -80,12 +81,24 @@ std::uint32_t SimDesktop::DefaultWindowProc(Hwnd hwnd, std::uint16_t msg, std::u
     }
 }
 
+void SimDesktop::TranslateKey(const Message& m) {
+    // As the programs' own message loops do: a key press that types a character is followed by
+    // that character (WM_SYSCHAR with Alt), under the keyboard state as it is now.
+    if (m.message != WM_KEYDOWN && m.message != WM_SYSKEYDOWN) return;
+    char typed[2] = {};
+    const int n = ToAscii(m.wParam, static_cast<std::uint16_t>((m.lParam >> 16) & 0xFF), keys_.data(), typed);
+    const std::uint16_t charMsg = m.message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+    for (int i = 0; i < n; ++i)
+        CallProc(m.hwnd, charMsg, static_cast<std::uint8_t>(typed[i]), m.lParam);
+}
+
 void SimDesktop::DispatchOtherPrograms() {
     // Only what is queued now: a program that posts to itself gets its turn at the next step.
     for (std::size_t n = otherQueue_.size(); n > 0 && !otherQueue_.empty(); --n) {
         const Message m = otherQueue_.front();
         otherQueue_.pop_front();
         CallProc(m.hwnd, m.message, m.wParam, m.lParam);
+        TranslateKey(m);
     }
 }
 

@@ -105,7 +105,7 @@ Hwnd SimDesktop::CreateProgramWindow(const ScenarioWindow& params, TaskId task, 
     w.text = params.title;
     w.rect = params.rect;
     w.proc = std::move(proc);
-    w.owner = params.owner.empty() ? 0 : WindowNamed(params.owner);
+    w.owner = params.owner.empty() ? 0 : TopLevelOf(WindowNamed(params.owner));  // owners are top-level
     w.task = task != 0 ? task : NewTask(params.dos);
     const Hwnd h = InsertWindow(std::move(w));
     if (h == 0) return 0;
@@ -407,7 +407,9 @@ void SimDesktop::BringToTop(Hwnd hwnd) {
     zOrder_ = std::move(group);
 }
 
-void SimDesktop::Activate(Hwnd topLevel) {
+void SimDesktop::Activate(Hwnd hwnd) {
+    // Only a top-level window is active and in the Z order; a child stands for its own.
+    const Hwnd topLevel = TopLevelOf(hwnd);
     SimWindow* w = Find(topLevel);
     if (w == nullptr) return;
     BringToTop(topLevel);

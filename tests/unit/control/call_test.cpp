@@ -70,5 +70,16 @@ TEST_F(CallTest, AFailedCallLeavesTheRunningScript) {
     EXPECT_EQ(test::RunStatement(sc, "CALL \"MAX.QVR\""), ST_OK);  // the largest script loads
 }
 
+// A run started from the editor may hold text that was never saved; CALL must not throw it away.
+TEST_F(CallTest, UnsavedEditorTextIsNotReplaced) {
+    sc->editor.modified = true;
+    EXPECT_EQ(test::RunStatement(sc, "CALL \"next.QVR\""), ST_COMMAND_FAILED);
+    EXPECT_EQ(sc.script.GetText(), "X\r\nY\r\nZ\r\n");
+    EXPECT_EQ(sc->editor.fileName.view(), "FIRST.QVR");
+    EXPECT_TRUE(sc->editor.modified);
+    EXPECT_EQ(sc->run.currentLine, 2);
+    EXPECT_EQ(sc->run.handlerLine, 1);
+}
+
 }  // namespace
 }  // namespace qv

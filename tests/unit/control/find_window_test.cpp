@@ -47,5 +47,17 @@ TEST(FindWindowByTitle, MatchesTheTopmostTitleThatBeginsWithTheText) {
     EXPECT_EQ(FindWindowByTitle(*sc, "note"), pad);
 }
 
+// The next window is taken before other programs run, so a window that closes meanwhile does
+// not cut the walk short. Each look at the queue lets 1 ms pass: the editor's window is passed
+// at 1 ms, "Top" at 2 ms, when it closes.
+TEST(FindWindowByTitle, GoesOnWhenTheWindowJustPassedCloses) {
+    test::SimContext sc("window top title=\"Top\"\n"
+                        "window target title=\"Target\"\n"
+                        "at 2 close top\n");
+    const Hwnd top = WindowTitled(sc, "Top"), target = WindowTitled(sc, "Target");
+    EXPECT_EQ(FindWindowByTitle(*sc, "Target"), target);
+    EXPECT_FALSE(sc.desktop->IsWindow(top));  // it did close during the search
+}
+
 }  // namespace
 }  // namespace qv

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/command_table.h"
 #include "core/dispatch.h"
 #include "core/parser.h"
@@ -67,6 +69,14 @@ TEST(ExecuteLine, RunsOffTheEndWithoutDoingAnything) {
     EXPECT_EQ(ExecuteLine(*sc), 0);
     EXPECT_EQ(ExecuteLine(*sc), 1);
     EXPECT_EQ(sc->run.currentLine, 1);
+}
+
+TEST(ExecuteLine, EndsTheRunInAScriptOfTheMostLinesARunReaches) {
+    test::SimContext sc;
+    Prepare(sc, "END" + std::string(32766, '\n'));
+    ASSERT_EQ(sc->run.lineCount, 32767);
+    EXPECT_EQ(ExecuteLine(*sc), 0);
+    EXPECT_EQ(ExecuteLine(*sc), 1);  // the run ends instead of going on at a wrapped line number
 }
 
 TEST(Dispatch, BreakBeforeTheCommandSkipsItsHandler) {

@@ -102,15 +102,33 @@ TEST_F(ParserTest, ArgumentKindsValuesAndOffsets) {
 }
 
 TEST_F(ParserTest, ArgumentsThatNoEvaluatorTakesBecomeWords) {
-    ASSERT_EQ(Parse("COPY *.TXT C:\\DOCS 1/0 $[5 @"), ST_OK);
-    ASSERT_EQ(rec.argCount, 5);
+    ASSERT_EQ(Parse("COPY *.TXT C:\\DOCS 1/0 $[1/0] #[1%0] $[5 @"), ST_OK);
+    ASSERT_EQ(rec.argCount, 7);
     EXPECT_EQ(ArgText(0), "*.TXT");
     EXPECT_EQ(ArgText(1), "C:\\DOCS");
     EXPECT_EQ(rec.kind[2], ARG_WORD);
     EXPECT_EQ(ArgText(2), "1/0");
-    EXPECT_EQ(ArgText(3), "$[5");
-    EXPECT_EQ(ArgText(4), "@");
-    EXPECT_EQ(rec.varType[3], VT_STRING | VT_ARRAY);  // the reference is recorded even though it failed
+    // An index that cannot be computed names no element: a command must not write element 0.
+    for (int j : {3, 4}) {
+        EXPECT_EQ(rec.kind[j], ARG_WORD) << j;
+        EXPECT_EQ(rec.varType[j], VT_NONE) << j;
+        EXPECT_EQ(rec.varIndex[j], VT_NONE) << j;
+    }
+    EXPECT_EQ(ArgText(5), "$[5");
+    EXPECT_EQ(ArgText(6), "@");
+    EXPECT_EQ(rec.varType[5], VT_STRING | VT_ARRAY);  // the reference is recorded even though it failed
+    EXPECT_EQ(rec.varIndex[5], 5);
+}
+
+TEST_F(ParserTest, ACommaLeftAfterAnAmpersandSeparatesArguments) {
+    ASSERT_EQ(Parse("MESSAGE \"a\" &, \"b\""), ST_OK);
+    ASSERT_EQ(rec.argCount, 2);
+    EXPECT_EQ(ArgText(0), "a");
+    EXPECT_EQ(ArgText(1), "b");
+    EXPECT_EQ(rec.textOffset[1], 15);
+    ASSERT_EQ(Parse("MESSAGE \"a\" & , "), ST_OK);
+    EXPECT_EQ(rec.argCount, 1);
+    EXPECT_EQ(rec.textOffset[1], POS_END);
 }
 
 TEST_F(ParserTest, ArgumentLimitAndEmptyCommand) {

@@ -197,6 +197,8 @@ TEST_F(DosFilesTest, AttributesAreSetReadAndEnforced) {
         {kAttrReadOnly | kAttrHidden, DOS_OK, kAttrReadOnly | kAttrHidden},
         {kAttrArchive, DOS_OK, kAttrArchive},
         {kAttrSystem | kAttrArchive, DOS_OK, kAttrSystem | kAttrArchive},
+        {kAttrReadOnly | kAttrHidden, DOS_OK, kAttrReadOnly | kAttrHidden},  // over stored bits
+        {kAttrReadOnly | kAttrSystem, DOS_OK, kAttrReadOnly | kAttrSystem},  // on a read-only file
         {0, DOS_OK, 0},
         {kAttrDirectory, DOS_ACCESS_DENIED, 0},
         {kAttrLabel, DOS_ACCESS_DENIED, 0},
@@ -362,6 +364,14 @@ TEST_F(DosFilesTest, DirectoriesAndEntriesReportDosErrors) {
     ASSERT_TRUE(dos.MapDrive('E', dir / "other"));
     EXPECT_EQ(dos.Rename("D:\\report.txt", "E:\\report.txt"), DOS_NOT_SAME_DEVICE);
     EXPECT_TRUE(dir.Exists("Report.txt"));
+}
+
+TEST_F(DosFilesTest, RenameNeverReplacesAnotherEntryThatDiffersOnlyInCase) {
+    dir.Write("readme", "lower");  // beside README: the host keeps both
+    EXPECT_EQ(dos.Rename("readme", "README"), DOS_ACCESS_DENIED);
+    EXPECT_EQ(dos.Rename("README", "readme"), DOS_ACCESS_DENIED);
+    EXPECT_EQ(dir.Read("README"), "readme");
+    EXPECT_EQ(dir.Read("readme"), "lower");
 }
 
 TEST_F(DosFilesTest, SameFileSeesThroughCaseAndDrives) {

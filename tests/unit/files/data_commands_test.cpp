@@ -9,11 +9,7 @@ namespace qv {
 namespace {
 
 using test::FilesWorld;
-
-struct StatusCase {
-    const char* line;
-    Status expected;
-};
+using test::StatusCase;
 
 class DataCommandStatusTest : public ::testing::TestWithParam<StatusCase> {};
 
@@ -93,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, GetClipboardTest, ::testing::Values(
     ClipCase{"EmptyLineInside", "one\r\n\r\nthree", "1", 1, {"one", "", "three"}},
     ClipCase{"EmptyText", "", "1", 1, {""}},
     ClipCase{"LoneCrAndLf", "a\rb\nc", "1", 1, {"a\rb\nc"}},
+    ClipCase{"EndsAtItsNul", std::string("one\r\ntwo\0three\r\nfour", 20), "1", 1, {"one", "two"}},
     ClipCase{"Range", "l1\r\nl2\r\nl3\r\nl4\r\nl5\r\n", "10 11", 10, {"l1", "l2"}},
     ClipCase{"ElementWraps", "x\r\ny", "1003", 3, {"x", "y"}}),
     [](const auto& param) { return std::string(param.param.name); });

@@ -9,11 +9,7 @@ namespace qv {
 namespace {
 
 using test::FilesWorld;
-
-struct StatusCase {
-    const char* line;
-    Status expected;
-};
+using test::StatusCase;
 
 class FileCommandStatusTest : public ::testing::TestWithParam<StatusCase> {};
 

@@ -21,6 +21,12 @@
 
 namespace qv::test {
 
+// One row of a table of lines and the status each gives.
+struct StatusCase {
+    const char* line;
+    Status expected;
+};
+
 struct FilesWorld {
     TempFolder c, a, windows;
     AtomTable atoms;

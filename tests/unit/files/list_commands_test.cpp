@@ -10,11 +10,7 @@ namespace qv {
 namespace {
 
 using test::FilesWorld;
-
-struct StatusCase {
-    const char* line;
-    Status expected;
-};
+using test::StatusCase;
 
 class ListCommandStatusTest : public ::testing::TestWithParam<StatusCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "keywords/keyword_world.h"
+#include "support/sim_context.h"
 #include "platform/dos_attributes.h"
 #include "values/variables.h"
 
@@ -109,6 +110,7 @@ TEST(IntKeywordsTest, IsOpenFollowsTheTitleLookup) {
         {"ISOPEN \"Rep\" & \"ort\"", POS_END, 1}, {"ISOPEN \"Hidden\"", POS_END, 1},
         {"ISOPEN \"Missing\"", POS_END, 0},       {"ISOPEN \"Report - Q1 and more\"", POS_END, 0},
         {"ISOPEN \"Report\" + 1", POS_END, 2},    {"ISOPEN", ST_PARAMETER_ERROR, 0},
+        {"ISOPEN \"\"", POS_END, 1},  // an empty title matches the topmost window
     });
 }
 
@@ -127,6 +129,16 @@ TEST(IntKeywordsTest, GetAttrReadsTheDosAttributes) {
         {"GETATTR \"Q:\\A.TXT\"", POS_END, -1},  {"GETATTR \"DOCS\" + 1", POS_END, 17},
         {"GETATTR", ST_PARAMETER_ERROR, 0},
     });
+}
+
+TEST(IntKeywordsTest, ASecondRunZeroesTheCountersButKeepsTheTrappedError) {
+    test::SimContext sc;
+    sc.Run("ONERR trap\n#Z = 0\n#A = 1 / #Z\nEND\n:trap\n");
+    sc->run.LastFileCount = 3;  // as a COPY and a READFROM of that run would leave them
+    sc->run.LastLineCount = 4;
+    sc.Run("#F = FILES\n#L = LINES\n#V = ERRVAL\n#E = ERRLINE\n"
+           "MESSAGE \"F=\" & $#F & \" L=\" & $#L & \" V=\" & $#V & \" E=\" & $#E\n");
+    EXPECT_NE(sc.Transcript().find("text=\"F=0 L=0 V=514 E=3\""), std::string::npos) << sc.Transcript();
 }
 
 }  // namespace

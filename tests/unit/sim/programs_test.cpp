@@ -65,6 +65,34 @@ TEST(SimPrograms, NotepadOpensTypesAndClosesThroughItsMessages) {
     EXPECT_NE(t.find("destroy hwnd="), std::string::npos);
 }
 
+TEST(SimPrograms, PostedKeystrokesAreTranslatedUnderTheKeyboardState) {
+    SimDesktop d;
+    d.WinExec("NOTEPAD.EXE", SW_SHOWNORMAL);
+    const Hwnd edit = d.GetFocus();
+    EXPECT_TRUE(d.Supports(DesktopFeature::KeystrokeTranslation));
+    Message m;
+    auto press = [&](std::uint8_t vk, std::uint8_t modifier, std::uint16_t down, std::uint16_t up) {
+        KeyboardState keys{};
+        d.GetKeyboardState(keys);
+        keys[modifier] = kKeyDown;
+        d.SetKeyboardState(keys);
+        d.PostMessage(edit, down, vk, 1);
+        d.PeekMessage(m, 0, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE);  // the program runs now
+        d.PostMessage(edit, up, vk, 0xC0000001);
+        keys[modifier] = 0;
+        d.SetKeyboardState(keys);
+        d.PeekMessage(m, 0, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE);
+    };
+    press('A', VK_SHIFT, WM_KEYDOWN, WM_KEYUP);
+    press('B', 0, WM_KEYDOWN, WM_KEYUP);
+    press('1', VK_SHIFT, WM_KEYDOWN, WM_KEYUP);
+    press(VK_RETURN, 0, WM_KEYDOWN, WM_KEYUP);
+    press('C', VK_CONTROL, WM_KEYDOWN, WM_KEYUP);        // a control character: not text
+    press('X', VK_MENU, WM_SYSKEYDOWN, WM_SYSKEYUP);     // Alt+X is a system character
+    press(VK_F1, 0, WM_KEYDOWN, WM_KEYUP);               // types nothing
+    EXPECT_EQ(d.FullText(edit), "Ab!\r\n");
+}
+
 TEST(SimPrograms, DosPromptIsADosTaskAndTasksAreCounted) {
     SimDesktop d;
     EXPECT_EQ(d.GetNumTasks(), 1);

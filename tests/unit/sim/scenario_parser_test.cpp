@@ -76,6 +76,7 @@ TEST(ScenarioParser, RefusesMalformedLinesWithTheirNumber) {
         {"; ok\n\nscreen 640", 3, "needs more values"},
         {"screen 640 0", 1, "screen height"},
         {"screen 640 480 9", 1, "unexpected"},
+        {"uptime 5 6", 1, "unexpected"},
         {"start 1994-02-30 10:00:00", 1, "no such date"},
         {"start 1994-03-06 25:00:00", 1, "hour"},
         {"clipboard \"open", 1, "not closed"},

@@ -111,6 +111,28 @@ TEST(SimWindows, ActivationAndFocusFollowDestructionAndOwnership) {
     EXPECT_EQ(d.GetWindow(d.GetDesktopWindow(), GW_CHILD), 0);
 }
 
+TEST(SimWindows, AChildNamedActiveOrAsOwnerStandsForItsTopLevelWindow) {
+    // Only top-level windows are in the Z order, are active, or own other windows.
+    SimDesktop d(test::ScenarioOf(R"(
+window pad   title="Pad"
+window edit  parent=pad class="Edit"
+window pop   title="Pop" owner=edit
+window other title="Other"
+active edit
+)"));
+    const Hwnd pop = d.WindowNamed("pop"), pad = d.WindowNamed("pad"), edit = d.WindowNamed("edit"),
+               other = d.WindowNamed("other");
+    EXPECT_EQ(d.GetActiveWindow(), pad);
+    EXPECT_EQ(d.GetWindow(pop, GW_OWNER), pad);
+    for (Hwnd w = d.GetWindow(other, GW_HWNDFIRST); w != 0; w = d.GetWindow(w, GW_HWNDNEXT))
+        EXPECT_NE(w, edit) << "a child in the Z order";
+    d.DestroyWindow(pad);  // its child and its owned window go with it
+    EXPECT_FALSE(d.IsWindow(pop));
+    EXPECT_EQ(d.GetActiveWindow(), other);
+    EXPECT_EQ(d.GetWindow(other, GW_HWNDFIRST), other);
+    EXPECT_EQ(d.GetWindow(other, GW_HWNDNEXT), 0);
+}
+
 TEST(SimWindows, IconsGetFreeSlotsAndArrangeFillsTheBottomRow) {
     SimDesktop d(test::ScenarioOf("window a rect=0,0,10,10\nwindow b rect=0,0,10,10\nwindow c rect=0,0,10,10\n"));
     const Hwnd a = d.WindowNamed("a"), b = d.WindowNamed("b"), c = d.WindowNamed("c");
