@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/editor_state.h"
 #include "core/handlers.h"
+#include "core/script_file.h"
 #include "core/script_text.h"
 #include "platform/dos_files.h"
 
@@ -15,36 +16,15 @@ namespace qv {
 
 namespace {
 
-constexpr std::uint64_t kMaxScriptBytes = 32767;
-
-// The whole file into text; false when fewer bytes come than its size.
-bool ReadWhole(DosFiles& dos, std::uint16_t handle, std::uint64_t size, std::string& text) {
-    text.resize(size);
-    std::size_t got = 0;
-    while (got < size) {
-        std::size_t n = 0;
-        if (dos.Read(handle, text.data() + got, size - got, n) != 0 || n == 0) break;
-        got += n;
-    }
-    return got == size;
-}
-
 // Opens and reads the file; on any failure nothing of the running script has changed.
 Status LoadScriptFile(DosFiles& dos, std::string_view name, std::string& text) {
-    std::uint16_t handle = 0;
-    if (dos.Open(name, DosOpenMode::Read, handle) != 0) return ST_DOS_ERROR;
-    std::uint64_t size = 0, start = 0;
-    if (dos.Seek(handle, 0, DosSeekFrom::End, size) != 0 || dos.Seek(handle, 0, DosSeekFrom::Begin, start) != 0) {
-        dos.Close(handle);
-        return ST_DOS_ERROR;
+    switch (ReadScriptFile(dos, name, text).outcome) {
+        case ScriptRead::Ok: return ST_OK;
+        case ScriptRead::TooLarge: return ST_FILE_TOO_LARGE;
+        case ScriptRead::OpenFailed:
+        case ScriptRead::ReadShort: return ST_DOS_ERROR;
     }
-    if (size > kMaxScriptBytes) {
-        dos.Close(handle);
-        return ST_FILE_TOO_LARGE;
-    }
-    bool whole = ReadWhole(dos, handle, size, text);
-    dos.Close(handle);
-    return whole ? ST_OK : ST_DOS_ERROR;
+    return ST_DOS_ERROR;
 }
 
 }  // namespace
