@@ -33,14 +33,16 @@ DosError ReplaceDosFile(DosFiles& dos, std::string_view newName, std::string_vie
     std::string from, to;
     if (DosError e = dos.HostPath(newName, from); e != DOS_OK) return e;
     if (DosError e = dos.HostPath(targetName, to); e != DOS_OK) return e;
-    // The new bytes reach the disk before the name moves, or a crash could leave an empty file.
-    if (!FlushToDisk(from)) return DosErrorOfErrno(errno);
     struct stat st{};
     if (::lstat(to.c_str(), &st) == 0) {
         if (S_ISLNK(st.st_mode)) to = CanonicalHostPath(to);
         if (::stat(to.c_str(), &st) == 0) {
             if (S_ISDIR(st.st_mode) || (st.st_mode & S_IWUSR) == 0) return DOS_ACCESS_DENIED;
             if (::chmod(from.c_str(), st.st_mode & 07777) != 0) return DosErrorOfErrno(errno);
+            // An existing file is replaced: the new bytes reach the disk before the name moves,
+            // or a crash could leave an empty file where the old one was. A new name risks
+            // nothing, so it is not made to wait for the disk.
+            if (!FlushToDisk(from)) return DosErrorOfErrno(errno);
         }
     }
     if (std::rename(from.c_str(), to.c_str()) != 0) return DosErrorOfErrno(errno);
