@@ -18,14 +18,7 @@ bool ReadArgText(const Context& ctx, const CommandRecord& rec, int j, Text& out)
 bool IsWordArg(const Context& ctx, const CommandRecord& rec, int j, std::string_view word) {
     if (j < 0 || j >= rec.argCount || j >= MAX_ARGS || rec.kind[j] != ARG_WORD) return false;
     Text text;
-    return ReadArgText(ctx, rec, j, text) && SameTextIgnoringCase(text.view(), word);
-}
-
-bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (AnsiUpperChar(a[i]) != AnsiUpperChar(b[i])) return false;
-    return true;
+    return ReadArgText(ctx, rec, j, text) && AnsiEqualIgnoringCase(text.view(), word);
 }
 
 }  // namespace qv

@@ -17,7 +17,5 @@ bool ReadArgText(const Context& ctx, const CommandRecord& rec, int j, Text& out)
 // True when argument j is a bare word whose text equals word without regard to case.
 bool IsWordArg(const Context& ctx, const CommandRecord& rec, int j, std::string_view word);
 
-// Equality by the ANSI case rules.
-bool SameTextIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace qv

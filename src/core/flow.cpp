@@ -10,6 +10,7 @@
 #include "core/dispatch.h"
 #include "core/parser.h"
 #include "core/script_text.h"
+#include "platform/ansi_case.h"
 #include "platform/atoms.h"
 
 namespace qv {
@@ -39,7 +40,7 @@ constexpr Operator kStringOperators[] = {
 template <std::size_t N>
 const Operator* FindOperator(const Operator (&table)[N], std::string_view word) {
     for (const Operator& op : table)
-        if (SameTextIgnoringCase(word, op.word)) return &op;
+        if (AnsiEqualIgnoringCase(word, op.word)) return &op;
     return nullptr;
 }
 
@@ -59,8 +60,8 @@ bool CompareTexts(Relation r, std::string_view a, std::string_view b) {
     switch (r) {
         case REL_EQ: return a == b;
         case REL_NE: return a != b;
-        case REL_EI: return SameTextIgnoringCase(a, b);
-        case REL_NI: return !SameTextIgnoringCase(a, b);
+        case REL_EI: return AnsiEqualIgnoringCase(a, b);
+        case REL_NI: return !AnsiEqualIgnoringCase(a, b);
         default: return false;
     }
 }

@@ -9,6 +9,7 @@
 #include "core/context.h"
 #include "core/execute_line.h"
 #include "core/handlers.h"
+#include "platform/ansi_case.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 
@@ -70,7 +71,7 @@ Status WaitUntil(Context& ctx, const CommandRecord& rec) {
     if (!ReadArgText(ctx, rec, 2, word)) return ST_ABORT;
     const Condition* condition = nullptr;
     for (const Condition& c : kConditions)
-        if (SameTextIgnoringCase(word.view(), c.word)) condition = &c;
+        if (AnsiEqualIgnoringCase(word.view(), c.word)) condition = &c;
     if (!condition) return ST_INVALID_PARAM;
     run.waitTitle = title;
     run.waitWindow = FindWindowByTitle(ctx, title.view());
@@ -121,8 +122,8 @@ Status HandleWait(Context& ctx, const CommandRecord& rec) {
         case ARG_WORD: {
             Text word;
             if (!ReadArgText(ctx, rec, 0, word)) return ST_ABORT;
-            if (SameTextIgnoringCase(word.view(), "UNTIL")) return WaitUntil(ctx, rec);
-            if (SameTextIgnoringCase(word.view(), "CLOSURE")) return StartWait(run, WAIT_CLOSURE);
+            if (AnsiEqualIgnoringCase(word.view(), "UNTIL")) return WaitUntil(ctx, rec);
+            if (AnsiEqualIgnoringCase(word.view(), "CLOSURE")) return StartWait(run, WAIT_CLOSURE);
             return ST_INVALID_PARAM;
         }
         default: return ST_INVALID_PARAM;

@@ -2,6 +2,9 @@
 // Shared by the atom table (case-insensitive names) and the AnsiUpper/AnsiLower services.
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
 namespace qv {
 
 constexpr unsigned char AnsiUpperChar(unsigned char c) {
@@ -28,11 +31,23 @@ constexpr unsigned char AnsiLowerChar(unsigned char c) {
     }
 }
 
+constexpr char AnsiUpperChar(char c);
+
+// Two texts equal without regard to case, accented letters included.
+constexpr bool AnsiEqualIgnoringCase(std::string_view a, std::string_view b);
+
 constexpr char AnsiUpperChar(char c) {
     return static_cast<char>(AnsiUpperChar(static_cast<unsigned char>(c)));
 }
 constexpr char AnsiLowerChar(char c) {
     return static_cast<char>(AnsiLowerChar(static_cast<unsigned char>(c)));
+}
+
+constexpr bool AnsiEqualIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AnsiUpperChar(a[i]) != AnsiUpperChar(b[i])) return false;
+    return true;
 }
 
 }  // namespace qv

@@ -57,13 +57,6 @@ void ApplyDosParts(std::vector<std::string>& dir, const std::vector<std::string>
     }
 }
 
-bool SameNameNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (AnsiUpperChar(a[i]) != AnsiUpperChar(b[i])) return false;
-    return true;
-}
-
 bool FindEntryNoCase(const std::string& hostDir, std::string_view name, std::string& found) {
     if (EntryExists(JoinHostPath(hostDir, name))) {
         found.assign(name);
@@ -75,7 +68,7 @@ bool FindEntryNoCase(const std::string& hostDir, std::string_view name, std::str
     while (const dirent* entry = readdir(dir)) {
         std::string_view candidate = entry->d_name;
         if (candidate == "." || candidate == "..") continue;
-        if (!SameNameNoCase(candidate, name)) continue;
+        if (!AnsiEqualIgnoringCase(candidate, name)) continue;
         if (!any || candidate < found) found.assign(candidate);
         any = true;
     }

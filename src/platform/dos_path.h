@@ -22,8 +22,6 @@ DosName ParseDosName(std::string_view text);
 // Applies parts to a directory given as parts: "." stays, ".." goes up but never above the root.
 void ApplyDosParts(std::vector<std::string>& dir, const std::vector<std::string>& parts);
 
-// True when a and b are the same name without regard to (ANSI) case.
-bool SameNameNoCase(std::string_view a, std::string_view b);
 
 // The entry of hostDir called name: the exact spelling when it exists, else the first entry (in
 // byte order) equal to it without regard to case. False when there is none.

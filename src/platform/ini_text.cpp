@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/ansi_case.h"
 #include "platform/dos_path.h"
 
 namespace qv {
@@ -68,7 +69,7 @@ std::string_view LineText(std::string_view text, const Line& line) {
 std::size_t FindSection(std::string_view text, const std::vector<Line>& lines, std::string_view name) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto section = SectionOf(LineText(text, lines[i]));
-        if (section && SameNameNoCase(*section, name)) return i;
+        if (section && AnsiEqualIgnoringCase(*section, name)) return i;
     }
     return lines.size();
 }
@@ -96,7 +97,7 @@ std::optional<std::string> IniLookup(std::string_view content, std::string_view 
         if (SectionOf(line)) break;
         std::size_t valueStart = 0;
         auto found = KeyOf(line, &valueStart);
-        if (found && SameNameNoCase(*found, key)) return Unquoted(Trim(line.substr(valueStart)));
+        if (found && AnsiEqualIgnoringCase(*found, key)) return Unquoted(Trim(line.substr(valueStart)));
     }
     return std::nullopt;
 }
@@ -130,7 +131,7 @@ std::string IniWithEntry(std::string_view content, std::string_view section, std
         if (!Trim(line).empty()) lastFilled = i;
         std::size_t valueStart = 0;
         auto found = KeyOf(line, &valueStart);
-        if (found && SameNameNoCase(*found, Trim(key))) {
+        if (found && AnsiEqualIgnoringCase(*found, Trim(key))) {
             out.replace(lines[i].start + valueStart, lines[i].end - lines[i].start - valueStart, value);
             return out;
         }

@@ -20,13 +20,6 @@ constexpr std::array<ButtonNameEntry, 7> kButtonNames{{{IDOK, "OK"},
                                                       {IDYES, "Yes"},
                                                       {IDNO, "No"}}};
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (AnsiUpperChar(a[i]) != AnsiUpperChar(b[i])) return false;
-    return true;
-}
-
 }  // namespace
 
 std::vector<std::uint16_t> BoxButtons(std::uint16_t style) {
@@ -56,7 +49,7 @@ std::string_view BoxButtonName(std::uint16_t button) {
 
 std::optional<std::uint16_t> BoxButtonByName(std::string_view name) {
     for (const ButtonNameEntry& e : kButtonNames)
-        if (EqualNoCase(e.name, name)) return e.id;
+        if (AnsiEqualIgnoringCase(e.name, name)) return e.id;
     return std::nullopt;
 }
 

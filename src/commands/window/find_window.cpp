@@ -11,13 +11,6 @@ namespace {
 
 constexpr std::size_t kTitleLimit = 63;
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (AnsiUpperChar(a[i]) != AnsiUpperChar(b[i])) return false;
-    return true;
-}
-
 }  // namespace
 
 Hwnd FindWindowByTitle(Context& ctx, std::string_view text) {
@@ -30,7 +23,7 @@ Hwnd FindWindowByTitle(Context& ctx, std::string_view text) {
         desktop->GetWindowText(w, title, kTitleLimit);
         title.truncate(length);
         // The whole search text is compared, so a text of 64 characters or more never matches.
-        if (EqualIgnoringCase(title.view(), text)) return w;
+        if (AnsiEqualIgnoringCase(title.view(), text)) return w;
         // The next window is taken while this one surely exists: it may close while others run.
         w = desktop->GetWindow(w, GW_HWNDNEXT);
         Message msg;

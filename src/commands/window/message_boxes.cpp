@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/execute_line.h"
 #include "core/handlers.h"
+#include "platform/ansi_case.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 #include "values/variables.h"
@@ -62,7 +63,7 @@ const BoxCommand* BoxCommandOf(std::int16_t command) {
 
 const BoxOption* BoxOptionOf(std::string_view word) {
     for (const BoxOption& o : kBoxOptions)
-        if (SameTextIgnoringCase(word, o.word)) return &o;
+        if (AnsiEqualIgnoringCase(word, o.word)) return &o;
     return nullptr;
 }
 
