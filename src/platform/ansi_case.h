@@ -1,5 +1,5 @@
 // Case mapping of single Windows-1252 (ANSI) characters, accented letters included.
-// Shared by the atom table (case-insensitive names) and the AnsiUpper/AnsiLower services.
+// Shared by the AnsiUpper/AnsiLower services and by every comparison made without regard to case.
 #pragma once
 
 #include <cstddef>

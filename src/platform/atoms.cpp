@@ -1,20 +1,12 @@
 // The global atom table.
 #include "platform/atoms.h"
 
-#include "platform/ansi_case.h"
-
 namespace qv {
 
 AtomTable::AtomTable(std::size_t capacity) : slots_(capacity > 0x4000 ? 0x4000 : capacity) {
     freeSlots_.reserve(slots_.size());
     // Hand out low slots first, so atom numbers are small and repeatable.
     for (std::size_t i = slots_.size(); i-- > 0;) freeSlots_.push_back(static_cast<std::uint16_t>(i));
-}
-
-std::string AtomTable::FoldedKey(std::string_view name) {
-    std::string key(name);
-    for (char& c : key) c = AnsiUpperChar(c);
-    return key;
 }
 
 const AtomTable::Slot* AtomTable::SlotOf(Atom atom) const {
@@ -27,7 +19,7 @@ const AtomTable::Slot* AtomTable::SlotOf(Atom atom) const {
 Atom AtomTable::Add(std::string_view name) {
     if (name.empty() || name.size() > Text::kCapacity) return 0;
     if (name.find('\0') != std::string_view::npos) return 0;
-    std::string key = FoldedKey(name);
+    std::string key(name);
     if (auto it = byName_.find(key); it != byName_.end()) {
         ++slots_[it->second].refs;
         return static_cast<Atom>(kFirstAtom + it->second);
@@ -45,7 +37,7 @@ bool AtomTable::Delete(Atom atom) {
     if (!SlotOf(atom)) return false;
     std::uint16_t i = static_cast<std::uint16_t>(atom - kFirstAtom);
     if (--slots_[i].refs == 0) {
-        byName_.erase(FoldedKey(slots_[i].name.view()));
+        byName_.erase(slots_[i].name.str());
         slots_[i].name.clear();
         freeSlots_.push_back(i);
     }
@@ -64,7 +56,7 @@ bool AtomTable::GetName(Atom atom, Text& out) const {
 
 Atom AtomTable::Find(std::string_view name) const {
     if (name.empty() || name.size() > Text::kCapacity) return 0;
-    auto it = byName_.find(FoldedKey(name));
+    auto it = byName_.find(std::string(name));
     return it == byName_.end() ? 0 : static_cast<Atom>(kFirstAtom + it->second);
 }
 

@@ -1,6 +1,7 @@
-// The global atom table: reference-counted names, equal without regard to case, the spelling of
-// the first add kept. One implementation for every backend. Its capacity is fixed so that running
-// out is a real, testable condition.
+// The global atom table: reference-counted names, each identified by its exact spelling, so a
+// text comes back exactly as it went in. Comparisons that ignore case are the callers' to make.
+// One implementation for every backend. Its capacity is fixed so that running out is a real,
+// testable condition.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +43,6 @@ private:
         std::uint32_t refs = 0;
     };
     const Slot* SlotOf(Atom atom) const;
-    static std::string FoldedKey(std::string_view name);
 
     std::vector<Slot> slots_;
     std::vector<std::uint16_t> freeSlots_;

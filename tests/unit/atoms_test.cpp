@@ -1,4 +1,4 @@
-// The global atom table: case-insensitive sharing, first spelling, reference counts, capacity.
+// The global atom table: identity by exact spelling, reference counts, capacity.
 #include "platform/atoms.h"
 
 #include <gtest/gtest.h>
@@ -8,24 +8,45 @@
 namespace qv {
 namespace {
 
-TEST(AtomTable, SharesAtomsWithoutRegardToCaseAndKeepsFirstSpelling) {
+TEST(AtomTable, SameSpellingSharesOneAtom) {
     AtomTable atoms;
     Atom a = atoms.Add("Hello");
-    Atom b = atoms.Add("HELLO");
     ASSERT_NE(a, 0);
-    EXPECT_EQ(a, b);
     EXPECT_GE(a, 0xC000);
+    EXPECT_EQ(atoms.Add("Hello"), a);
     EXPECT_EQ(atoms.RefCount(a), 2);
-    Text name;
-    ASSERT_TRUE(atoms.GetName(b, name));
-    EXPECT_EQ(name, "Hello");
-    EXPECT_EQ(atoms.Add("h\xC9llo"), atoms.Add("H\xE9LLO"));  // accented letters fold too
+    EXPECT_EQ(atoms.Find("Hello"), a);
+    EXPECT_EQ(atoms.RefCount(a), 2);  // Find adds no reference
+    EXPECT_EQ(atoms.Count(), 1u);
+}
+
+TEST(AtomTable, EverySpellingComesBackAsItWentIn) {
+    // Pairs that differ only in case, accented letters included: each keeps its own atom.
+    const char* const kPairs[][2] = {
+        {"abc", "ABC"}, {"Done", "DONE"}, {"h\xC9llo", "h\xE9llo"}, {"\x8A", "\x9A"}, {"x", "X"},
+    };
+    AtomTable atoms;
+    for (const auto& pair : kPairs) {
+        Atom first = atoms.Add(pair[0]);
+        Atom second = atoms.Add(pair[1]);
+        ASSERT_NE(first, 0) << pair[0];
+        ASSERT_NE(second, 0) << pair[1];
+        EXPECT_NE(first, second) << pair[0];
+        Text name;
+        ASSERT_TRUE(atoms.GetName(second, name));
+        EXPECT_EQ(name.view(), pair[1]);
+        ASSERT_TRUE(atoms.GetName(first, name));
+        EXPECT_EQ(name.view(), pair[0]);
+        EXPECT_EQ(atoms.Find(pair[1]), second);
+        EXPECT_EQ(atoms.RefCount(first), 1) << pair[0];
+    }
 }
 
 TEST(AtomTable, DeleteDropsOneReferenceAndTheAtomAtZero) {
     AtomTable atoms;
     Atom a = atoms.Add("x");
-    atoms.Add("X");
+    atoms.Add("x");
+    Atom upper = atoms.Add("X");
     EXPECT_TRUE(atoms.Delete(a));
     Text name;
     EXPECT_TRUE(atoms.GetName(a, name));
@@ -33,11 +54,13 @@ TEST(AtomTable, DeleteDropsOneReferenceAndTheAtomAtZero) {
     EXPECT_FALSE(atoms.GetName(a, name));
     EXPECT_TRUE(name.empty());
     EXPECT_FALSE(atoms.Delete(a));
-    EXPECT_EQ(atoms.Count(), 0u);
-    // A new spelling wins once the old atom is gone.
-    Atom c = atoms.Add("X");
-    ASSERT_TRUE(atoms.GetName(c, name));
+    EXPECT_EQ(atoms.Find("x"), 0);
+    // The other spelling lives on with its own count.
+    ASSERT_TRUE(atoms.GetName(upper, name));
     EXPECT_EQ(name, "X");
+    EXPECT_EQ(atoms.RefCount(upper), 1);
+    EXPECT_TRUE(atoms.Delete(upper));
+    EXPECT_EQ(atoms.Count(), 0u);
 }
 
 TEST(AtomTable, RefusesEmptyOverlongAndUnknown) {
@@ -57,7 +80,8 @@ TEST(AtomTable, RunsOutAtCapacityAndRecoversAfterDelete) {
     EXPECT_NE(atoms.Add("b"), 0);
     EXPECT_NE(atoms.Add("c"), 0);
     EXPECT_EQ(atoms.Add("d"), 0);
-    EXPECT_EQ(atoms.Add("A"), a);  // an existing name still resolves when full
+    EXPECT_EQ(atoms.Add("A"), 0);  // another spelling is another name: no room for it
+    EXPECT_EQ(atoms.Add("a"), a);  // an existing name still resolves when full
     atoms.Delete(a);
     atoms.Delete(a);
     EXPECT_NE(atoms.Add("d"), 0);

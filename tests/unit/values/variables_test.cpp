@@ -68,9 +68,11 @@ TEST(VariableStore, StringEntriesOwnOneReference) {
     EXPECT_EQ(fc->vars.stringLetters[0], 0);
     EXPECT_TRUE(FetchString(*fc, VT_STRING, 0).empty());
 
+    // Texts that differ only in case are two texts: each variable keeps its own spelling.
     StoreString(*fc, VT_STRING, 0, "Hello");
     StoreString(*fc, VT_STRING, 1, "HELLO");
-    EXPECT_EQ(FetchString(*fc, VT_STRING, 1).view(), "Hello");
+    EXPECT_EQ(FetchString(*fc, VT_STRING, 0).view(), "Hello");
+    EXPECT_EQ(FetchString(*fc, VT_STRING, 1).view(), "HELLO");
 }
 
 TEST(VariableStore, OutOfMemoryLeavesTheVariable) {
@@ -78,7 +80,10 @@ TEST(VariableStore, OutOfMemoryLeavesTheVariable) {
     ASSERT_EQ(StoreString(*fc, VT_STRING, 0, "kept"), ST_OK);
     EXPECT_EQ(StoreString(*fc, VT_STRING, 0, "other"), ST_OUT_OF_MEMORY);
     EXPECT_EQ(FetchString(*fc, VT_STRING, 0).view(), "kept");
-    EXPECT_EQ(StoreString(*fc, VT_STRING, 1, "KEPT"), ST_OK);  // an existing atom still resolves
+    EXPECT_EQ(StoreString(*fc, VT_STRING, 1, "KEPT"), ST_OUT_OF_MEMORY);  // another text, no room
+    EXPECT_TRUE(FetchString(*fc, VT_STRING, 1).empty());
+    EXPECT_EQ(StoreString(*fc, VT_STRING, 1, "kept"), ST_OK);  // an existing atom still resolves
+    EXPECT_EQ(FetchString(*fc, VT_STRING, 1).view(), "kept");
 }
 
 TEST(VariableStore, ReleaseAndResetAtRunBoundaries) {
