@@ -25,6 +25,11 @@ bool LoopRuns(std::int32_t start, std::int32_t end, std::int32_t step) {
     return true;
 }
 
+// The step's sign gives the direction, so equal bounds with a negative step end after one pass.
+// A step FOR chose itself always agrees with the bounds; a step of 0 has no sign, and its loop
+// keeps the bounds' direction, in which an unchanged variable never ends it.
+bool CountsUpward(const LoopEntry& e) { return e.step != 0 ? e.step > 0 : e.end >= e.start; }
+
 // Continues after the first NEXT line that follows; ST_MISSING_NEXT when there is none.
 Status SkipPastNext(Context& ctx) {
     int next = FindNext(ctx);
@@ -96,8 +101,7 @@ Status HandleNext(Context& ctx, const CommandRecord&) {
     const LoopEntry& e = run.loopStack[run.loopTop];
     std::int32_t value = WrappingAdd(FetchNumber(ctx, e.varType, e.varIndex), e.step);
     StoreNumber(ctx, e.varType, e.varIndex, value);
-    const bool upward = e.end >= e.start;
-    const bool again = upward ? value <= e.end : value >= e.end;
+    const bool again = CountsUpward(e) ? value <= e.end : value >= e.end;
     if (again) {
         run.currentLine = e.returnLine;
     } else {
