@@ -38,12 +38,4 @@ void UpperCaseText(Text& text) {
     text = upper;
 }
 
-bool SameTextNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (AnsiUpperChar(static_cast<unsigned char>(a[i])) != AnsiUpperChar(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 }  // namespace qv

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "core/command_record.h"
 #include "core/status.h"
@@ -31,8 +30,5 @@ Status ReadElementRange(const CommandRecord& rec, int firstArg, int& first, int&
 
 // Upper case by the ANSI rules.
 void UpperCaseText(Text& text);
-
-// True when a and b are equal without regard to (ANSI) case.
-bool SameTextNoCase(std::string_view a, std::string_view b);
 
 }  // namespace qv

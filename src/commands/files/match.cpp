@@ -4,6 +4,7 @@
 #include "commands/files/file_args.h"
 #include "core/context.h"
 #include "core/handlers.h"
+#include "platform/ansi_case.h"
 #include "platform/dos_files.h"
 #include "values/variables.h"
 
@@ -17,7 +18,7 @@ Text NextMatch(Context& ctx, const Text& pattern) {
     DosFiles* dos = ctx.platform.dos;
     DosFindResult found;
     DosError e = DOS_NO_MORE_FILES;
-    if (dos && !match.pattern.empty() && SameTextNoCase(match.pattern.view(), pattern.view())) {
+    if (dos && !match.pattern.empty() && AnsiEqualIgnoringCase(match.pattern.view(), pattern.view())) {
         e = dos->FindNext(match.search, found);
     } else if (dos) {
         match.pattern = pattern;

@@ -3,6 +3,7 @@
 #include "commands/files/file_args.h"
 #include "core/context.h"
 #include "core/handlers.h"
+#include "platform/ansi_case.h"
 #include "platform/atoms.h"
 #include "platform/dos_files.h"
 
@@ -25,7 +26,7 @@ constexpr AttributeWord kAttributeWords[] = {
 // Applies one word to value; false for a word not in the table.
 bool ApplyAttributeWord(std::string_view word, std::uint8_t& value) {
     for (const AttributeWord& w : kAttributeWords) {
-        if (!SameTextNoCase(word, w.word)) continue;
+        if (!AnsiEqualIgnoringCase(word, w.word)) continue;
         value = w.bit == 0 ? std::uint8_t{0} : static_cast<std::uint8_t>(value | w.bit);
         return true;
     }
