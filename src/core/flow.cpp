@@ -56,6 +56,7 @@ bool CompareNumbers(Relation r, std::int32_t a, std::int32_t b) {
     }
 }
 
+// EQ and NE compare with case; only EI and NI ignore it.
 bool CompareTexts(Relation r, std::string_view a, std::string_view b) {
     switch (r) {
         case REL_EQ: return a == b;
