@@ -28,7 +28,9 @@ bool LoopRuns(std::int32_t start, std::int32_t end, std::int32_t step) {
 // The step's sign gives the direction, so equal bounds with a negative step end after one pass.
 // A step FOR chose itself always agrees with the bounds; a step of 0 has no sign, and its loop
 // keeps the bounds' direction, in which an unchanged variable never ends it.
-bool CountsUpward(const LoopEntry& e) { return e.step != 0 ? e.step > 0 : e.end >= e.start; }
+bool CountsUpward(const LoopEntry& e) {
+    return e.step != 0 ? e.step > 0 : e.end >= e.start;
+}
 
 // Continues after the first NEXT line that follows; ST_MISSING_NEXT when there is none.
 Status SkipPastNext(Context& ctx) {
