@@ -67,9 +67,9 @@ void ReportCommandFailure(Context& ctx, Status status) {
 }
 
 void ReportFatal(Context& ctx, Status status) {
-    char text[300], caption[64];
-    std::snprintf(caption, sizeof caption, "fatal error #%i, run ended", status);
-    WriteReportLine(ctx, caption);
+    char text[300], caption[64], line[64];
+    std::snprintf(line, sizeof line, "fatal error #%i, run ended", status);
+    WriteReportLine(ctx, line);
     std::snprintf(text, sizeof text,
                   "An unknown and/or unrecoverable error has occurred on line %i.  Terminating current "
                   "batch job.  Please report the problem to Brimholt.",

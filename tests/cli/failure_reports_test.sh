@@ -27,6 +27,12 @@ run --tick=0 --scenario=no.scenario N.QVR
 expect_status 1
 expect_stderr "quorvale: N.QVR:1: Unknown command" "quorvale: N.QVR:2: Unknown command"
 
+case_of "fatal error"
+script X.QVR '#A = 1' 'IF #A EQ "x" THEN END' 'MESSAGE "not reached"'
+run --tick=0 X.QVR
+expect_status 1
+expect_stderr "quorvale: X.QVR:2: fatal error #7, run ended"
+
 case_of "answered Yes to the end"
 printf 'answer Yes Yes\n' >yes.scenario
 run --tick=0 --scenario=yes.scenario N.QVR

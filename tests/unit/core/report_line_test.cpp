@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, ReportCases, ::testing::Values(
     ReportCase{"DefaultAnswerContinues", "", "FOO\n", "quorvale: T.QVR:1: Unknown command\n", 3},
     ReportCase{"AnsweredNo", "answer Yes No\n", "FOO\nBEEP\nFOO\n",
                "quorvale: T.QVR:1: Unknown command\nquorvale: T.QVR:2: Missing parameter(s)\n", 1},
+    ReportCase{"Fatal", "", "#A = 1\nIF #A EQ \"x\" THEN END\n#A = 2\n",
+               "quorvale: T.QVR:2: fatal error #7, run ended\n", 1},
     ReportCase{"TrappedByTheScript", "", "ONERR Fix\nFOO\nEND\n:Fix\n#A = ERRVAL\n", "", 0},
     ReportCase{"ContinuedThenTrapped", "", "FOO\nONERR Fix\nFOO\nEND\n:Fix\n",
                "quorvale: T.QVR:1: Unknown command\n", 3},
