@@ -22,7 +22,8 @@ namespace qv {
 namespace {
 
 // A load failure: one line on the report sink ("quorvale: NAME: reason"), then the box.
-void ReportLoadFailure(Context& ctx, const std::string& name, const std::string& reason, const std::string& text) {
+void ReportLoadFailure(Context& ctx, const std::string& name, const std::string& reason,
+                       const std::string& text) {
     if (std::FILE* sink = ctx.run.reportSink) {
         std::fprintf(sink, "quorvale: %s: %s\n", AnsiUpper(name).c_str(), reason.c_str());
         std::fflush(sink);
@@ -33,8 +34,10 @@ void ReportLoadFailure(Context& ctx, const std::string& name, const std::string&
 
 std::string Format(const char* format, const std::string& a, const std::string& b = {}, long n = 0) {
     std::vector<char> buf(a.size() * 2 + b.size() + 128);
-    if (b.empty()) std::snprintf(buf.data(), buf.size(), format, a.c_str());
-    else std::snprintf(buf.data(), buf.size(), format, a.c_str(), b.c_str(), n);
+    if (b.empty())
+        std::snprintf(buf.data(), buf.size(), format, a.c_str());
+    else
+        std::snprintf(buf.data(), buf.size(), format, a.c_str(), b.c_str(), n);
     return buf.data();
 }
 
@@ -67,7 +70,8 @@ bool LoadBatchScript(Context& ctx, const std::string& given) {
     switch (read.outcome) {
         case ScriptRead::OpenFailed: {
             const std::string code = std::to_string(read.openError);
-            ReportLoadFailure(ctx, name, std::string(DosErrorText(read.openError)) + " (DOS error " + code + ")",
+            ReportLoadFailure(ctx, name,
+                              std::string(DosErrorText(read.openError)) + " (DOS error " + code + ")",
                               "Error " + code + " opening " + name + ".");
             return false;
         }

@@ -85,7 +85,7 @@ constexpr OptionSpec kOptions[] = {
     {"--trace", nullptr, "print each executed line, with its number, to standard error", ApplyTrace},
     {"--quiet", nullptr, "no failure report lines on standard error", ApplyQuiet},
     {"--drive", "L=DIR", "map drive letter L to the existing folder DIR (repeatable)", ApplyDrive},
-    {"--windir", "DIR", "the Windows directory, an existing folder (WIN.INI, private INI files)", ApplyWindir},
+    {"--windir", "DIR", "the Windows directory, an existing folder (WIN.INI, INI files)", ApplyWindir},
     {"--help", nullptr, "print this text", ApplyHelp},
     {"--version", nullptr, "print the version", ApplyVersion},
 };

@@ -89,7 +89,10 @@ int CheckOutputs(const Options& o, CheckedOutput* transcript, int status) {
 
 // Creates the main windows, loads the script and runs the message loop to the run's end.
 int LoadAndRun(Context& ctx, SimDesktop& desktop, const Options& o) {
-    if (!CreateMainWindows(ctx)) return kExitFailed;
+    if (!CreateMainWindows(ctx)) {
+        std::fputs("quorvale: cannot create the main window\n", stderr);
+        return kExitFailed;
+    }
     desktop.ShowWindow(ctx.run.mainWindow, SW_SHOWMINIMIZED);
     if (!LoadBatchScript(ctx, o.script)) return kExitNotLoaded;
     StartRun(ctx);

@@ -4,5 +4,8 @@ set -eu
 prefix="$(mktemp -d /tmp/qv-install-XXXXXX)"
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$1" --prefix "$prefix" >/dev/null
-PATH="$prefix/bin:$PATH" quorvale --version | grep -q '^quorvale ' || { echo "quorvale not installed in bin/"; exit 1; }
+if ! PATH="$prefix/bin:$PATH" quorvale --version | grep -q '^quorvale '; then
+    echo "quorvale is not in the prefix's bin/, or does not run"
+    exit 1
+fi
 echo "installed and runs"
