@@ -19,7 +19,8 @@ int PrintToStdout(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A closed pipe must be a write error the program reports, not a silent death.
+    // A closed pipe must be a write error the program reports, not a silent death. An ignored
+    // signal is inherited across exec: whatever starts other programs gives them SIG_DFL back.
     std::signal(SIGPIPE, SIG_IGN);
     qv::OptionsResult parsed = qv::ParseOptions(argc, argv);
     if (!parsed.options) {

@@ -30,7 +30,7 @@ constexpr const char* DosErrorText(DosError error) {
         case DOS_ACCESS_DENIED: return "access denied";
         case DOS_INVALID_HANDLE: return "invalid handle";
         case DOS_INVALID_DRIVE: return "invalid drive";
-        case DOS_CURRENT_DIRECTORY: return "current directory";
+        case DOS_CURRENT_DIRECTORY: return "the current directory cannot be removed";
         case DOS_NOT_SAME_DEVICE: return "not the same drive";
         case DOS_NO_MORE_FILES: return "no more files";
         case DOS_FILE_EXISTS: return "file exists";
