@@ -3,7 +3,8 @@
 # desktop, printing its transcript. Usage: scripts/run-example.sh [SCRIPT]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/build.sh" "$root/build"
+# Only the program: the tests and benchmarks are not needed to run a script.
+QV_BUILD_TARGET=quorvale "$root/scripts/build.sh" "$root/build"
 script="${1:-$root/examples/hello.qvr}"
 status=0
 "$root/build/src/app/quorvale" --desktop=sim --transcript=- "$script" || status=$?

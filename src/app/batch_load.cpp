@@ -13,6 +13,7 @@
 #include "core/script_file.h"
 #include "platform/code_page.h"
 #include "platform/desktop.h"
+#include "platform/dos_error.h"
 #include "platform/dos_files.h"
 #include "platform/message_box.h"
 
@@ -20,7 +21,13 @@ namespace qv {
 
 namespace {
 
-void ShowLoadMessage(Context& ctx, const std::string& text) {
+// A load failure: one line on the report sink ("quorvale: NAME: reason"), then the box.
+void ReportLoadFailure(Context& ctx, const std::string& name, const std::string& reason,
+                       const std::string& text) {
+    if (std::FILE* sink = ctx.run.reportSink) {
+        std::fprintf(sink, "quorvale: %s: %s\n", AnsiUpper(name).c_str(), reason.c_str());
+        std::fflush(sink);
+    }
     Hwnd owner = ctx.platform.desktop ? ctx.platform.desktop->GetActiveWindow() : 0;
     ShowBox(ctx, owner, text, "Quorvale", MB_OK);
 }
@@ -60,17 +67,19 @@ bool LoadBatchScript(Context& ctx, const std::string& given) {
                                             : ReadScriptFile(dos, dosPath, text);
     switch (read.outcome) {
         case ScriptRead::OpenFailed: {
-            char code[16];
-            std::snprintf(code, sizeof code, "%d", static_cast<int>(read.openError));
-            ShowLoadMessage(ctx, "Error " + std::string(code) + " opening " + name + ".");
+            const std::string code = std::to_string(read.openError);
+            ReportLoadFailure(ctx, name,
+                              std::string(DosErrorText(read.openError)) + " (DOS error " + code + ")",
+                              "Error " + code + " opening " + name + ".");
             return false;
         }
         case ScriptRead::TooLarge:
-            ShowLoadMessage(ctx, Format("Not enough memory to load %s.\n%s exceeds %ld bytes.", name, name,
-                                        static_cast<long>(kMaxScriptBytes)));
+            ReportLoadFailure(ctx, name, "longer than " + std::to_string(kMaxScriptBytes) + " bytes",
+                              Format("Not enough memory to load %s.\n%s exceeds %ld bytes.", name, name,
+                                     static_cast<long>(kMaxScriptBytes)));
             return false;
         case ScriptRead::ReadShort:
-            ShowLoadMessage(ctx, Format("Error reading %s.", name));
+            ReportLoadFailure(ctx, name, "read error", Format("Error reading %s.", name));
             return false;
         case ScriptRead::Ok:
             break;

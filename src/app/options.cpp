@@ -1,57 +1,121 @@
 // Parsing the command line. Options come before the script; everything after the script name
-// belongs to the script.
+// belongs to the script. Each option is one row of kOptions with the function that applies it,
+// so the parser, the value rules and the usage text cannot disagree.
 #include "app/options.h"
 
 #include <charconv>
+#include <filesystem>
 #include <string_view>
 
 namespace qv {
 
 namespace {
 
-bool TakeValue(std::string_view arg, std::string_view name, std::string& value) {
-    if (arg.size() <= name.size() + 1 || arg.substr(0, name.size()) != name || arg[name.size()] != '=')
-        return false;
-    value = std::string(arg.substr(name.size() + 1));
-    return true;
+// Applies one option's value (empty for a flag); returns an error text, or empty.
+using ApplyFn = std::string (*)(Options&, std::string_view value);
+
+struct OptionSpec {
+    const char* name;       // "--tick"
+    const char* valueName;  // "MS" for an option that takes a value; nullptr for a flag
+    const char* help;
+    ApplyFn apply;
+};
+
+std::string NotAFolder(std::string_view option, std::string_view dir) {
+    return std::string(option) + ": " + std::string(dir) + " is not an existing folder";
 }
 
-std::string ApplyOption(Options& o, std::string_view arg) {
-    std::string v;
-    if (arg == "--help" || arg == "-h") {
-        o.help = true;
-    } else if (arg == "--version") {
-        o.version = true;
-    } else if (arg == "--trace") {
-        o.trace = true;
-    } else if (TakeValue(arg, "--desktop", v)) {
-        if (v == "sim") o.desktop = DesktopChoice::Sim;
-        else if (v == "x11") o.desktop = DesktopChoice::X11;
-        else return "--desktop takes sim or x11";
-    } else if (TakeValue(arg, "--dialogs", v)) {
-        if (v == "gui") o.dialogs = DialogsChoice::Gui;
-        else if (v == "console") o.dialogs = DialogsChoice::Console;
-        else return "--dialogs takes gui or console";
-    } else if (TakeValue(arg, "--scenario", v)) {
-        o.scenarioPath = v;
-    } else if (TakeValue(arg, "--transcript", v)) {
-        o.transcriptPath = v;
-    } else if (TakeValue(arg, "--tick", v)) {
-        unsigned ms = 0;
-        auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), ms);
-        if (ec != std::errc() || end != v.data() + v.size() || ms > 60000) return "--tick takes milliseconds from 0 to 60000";
-        o.tickMs = ms;
-    } else if (TakeValue(arg, "--drive", v)) {
-        char letter = v.empty() ? '\0' : v[0];
-        bool isLetter = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
-        if (!isLetter || v.size() < 3 || v[1] != '=') return "--drive takes L=DIR, for a drive letter L";
-        o.drives.emplace_back(static_cast<char>(letter & ~0x20), v.substr(2));
-    } else if (TakeValue(arg, "--windir", v)) {
-        o.windowsDir = v;
-    } else {
-        return "unknown option " + std::string(arg);
-    }
+bool IsFolder(std::string_view dir) {
+    std::error_code ec;
+    return std::filesystem::is_directory(std::filesystem::path(dir), ec);
+}
+
+std::string ApplyHelp(Options& o, std::string_view) { o.help = true; return {}; }
+std::string ApplyVersion(Options& o, std::string_view) { o.version = true; return {}; }
+std::string ApplyTrace(Options& o, std::string_view) { o.trace = true; return {}; }
+std::string ApplyQuiet(Options& o, std::string_view) { o.quiet = true; return {}; }
+
+std::string ApplyDesktop(Options& o, std::string_view v) {
+    if (v == "sim") o.desktop = DesktopChoice::Sim;
+    else if (v == "x11") o.desktop = DesktopChoice::X11;
+    else return "--desktop takes sim or x11";
     return {};
+}
+
+std::string ApplyDialogs(Options& o, std::string_view v) {
+    if (v == "gui") o.dialogs = DialogsChoice::Gui;
+    else if (v == "console") o.dialogs = DialogsChoice::Console;
+    else return "--dialogs takes gui or console";
+    return {};
+}
+
+std::string ApplyScenario(Options& o, std::string_view v) { o.scenarioPath = v; return {}; }
+std::string ApplyTranscript(Options& o, std::string_view v) { o.transcriptPath = v; return {}; }
+
+std::string ApplyTick(Options& o, std::string_view v) {
+    unsigned ms = 0;
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), ms);
+    if (ec != std::errc() || end != v.data() + v.size() || ms > 60000)
+        return "--tick takes milliseconds from 0 to 60000";
+    o.tickMs = ms;
+    return {};
+}
+
+std::string ApplyDrive(Options& o, std::string_view v) {
+    char letter = v.empty() ? '\0' : v[0];
+    bool isLetter = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
+    if (!isLetter || v.size() < 3 || v[1] != '=') return "--drive takes L=DIR, for a drive letter L";
+    if (!IsFolder(v.substr(2))) return NotAFolder("--drive", v.substr(2));
+    o.drives.emplace_back(static_cast<char>(letter & ~0x20), v.substr(2));
+    return {};
+}
+
+std::string ApplyWindir(Options& o, std::string_view v) {
+    if (!IsFolder(v)) return NotAFolder("--windir", v);
+    o.windowsDir = v;
+    return {};
+}
+
+constexpr OptionSpec kOptions[] = {
+    {"--desktop", "sim|x11", "which desktop (sim: the simulated desktop)", ApplyDesktop},
+    {"--dialogs", "gui|console", "which face boxes and dialogs use on a real desktop", ApplyDialogs},
+    {"--scenario", "FILE", "the simulated desktop's scenario", ApplyScenario},
+    {"--transcript", "FILE", "write the transcript ('-' for standard output)", ApplyTranscript},
+    {"--tick", "MS", "the run timer's period; 100 by default, 0 runs lines back to back", ApplyTick},
+    {"--trace", nullptr, "print each executed line, with its number, to standard error", ApplyTrace},
+    {"--quiet", nullptr, "no failure report lines on standard error", ApplyQuiet},
+    {"--drive", "L=DIR", "map drive letter L to the existing folder DIR (repeatable)", ApplyDrive},
+    {"--windir", "DIR", "the Windows directory, an existing folder (WIN.INI, INI files)", ApplyWindir},
+    {"--help", nullptr, "print this text", ApplyHelp},
+    {"--version", nullptr, "print the version", ApplyVersion},
+};
+
+const OptionSpec* FindOption(std::string_view name) {
+    if (name == "-h") name = "--help";
+    for (const OptionSpec& spec : kOptions)
+        if (name == spec.name) return &spec;
+    return nullptr;
+}
+
+// Applies argv[i], taking the next word as its value when it needs one; advances i past what
+// it used.
+std::string ApplyArgument(Options& o, int argc, char** argv, int& i) {
+    std::string_view arg = argv[i];
+    std::size_t eq = arg.find('=');
+    std::string_view name = arg.substr(0, eq);
+    const OptionSpec* spec = FindOption(name);
+    if (!spec) return "unknown option " + std::string(name);
+    std::string_view value;
+    if (!spec->valueName) {
+        if (eq != std::string_view::npos) return std::string(name) + " takes no value";
+    } else if (eq != std::string_view::npos) {
+        value = arg.substr(eq + 1);
+    } else if (i + 1 < argc) {
+        value = argv[++i];
+    }
+    if (spec->valueName && value.empty())
+        return std::string(name) + " needs a value (" + spec->valueName + ")";
+    return spec->apply(o, value);
 }
 
 }  // namespace
@@ -66,7 +130,7 @@ OptionsResult ParseOptions(int argc, char** argv) {
             break;
         }
         if (arg.size() < 2 || arg[0] != '-') break;
-        std::string error = ApplyOption(o, arg);
+        std::string error = ApplyArgument(o, argc, argv, i);
         if (!error.empty()) return {std::nullopt, error};
     }
     if (i < argc) {
@@ -76,17 +140,16 @@ OptionsResult ParseOptions(int argc, char** argv) {
     return {o, {}};
 }
 
-const char* UsageText() {
-    return "usage: quorvale [OPTIONS] [SCRIPT [ARGS...]]\n"
-           "  --desktop=sim|x11     which desktop (sim: the simulated desktop)\n"
-           "  --dialogs=gui|console which face boxes and dialogs use on a real desktop\n"
-           "  --scenario=FILE       the simulated desktop's scenario\n"
-           "  --transcript=FILE     write the transcript ('-' for standard output)\n"
-           "  --tick=MS             the run timer's period; 100 by default, 0 runs lines back to back\n"
-           "  --trace               print each executed line, with its number, to standard error\n"
-           "  --drive=L=DIR         map drive letter L to folder DIR (repeatable)\n"
-           "  --windir=DIR          the Windows directory (WIN.INI, private INI files)\n"
-           "  --help, --version\n";
+std::string UsageText() {
+    std::string text = "usage: quorvale [OPTIONS] [SCRIPT [ARGS...]]\n";
+    for (const OptionSpec& spec : kOptions) {
+        std::string left = std::string("  ") + spec.name;
+        if (spec.valueName) left += std::string("=") + spec.valueName;
+        if (left.size() < 24) left.resize(24, ' ');
+        else left += ' ';
+        text += left + spec.help + "\n";
+    }
+    return text + "An option's value may also be given as the next word (--tick 0).\n";
 }
 
 }  // namespace qv

@@ -18,8 +18,9 @@ struct Options {
     std::string transcriptPath;  // "-" for standard output
     unsigned tickMs = 100;
     bool trace = false;
-    std::vector<std::pair<char, std::string>> drives;
-    std::string windowsDir;
+    bool quiet = false;  // no failure report lines on standard error
+    std::vector<std::pair<char, std::string>> drives;  // each folder exists
+    std::string windowsDir;  // empty: the default folder; otherwise an existing folder
     bool help = false;
     bool version = false;
     std::string script;  // empty: no script given
@@ -31,7 +32,10 @@ struct OptionsResult {
     std::string error;  // set when options is empty
 };
 
+// Reads the options. A value is given as --name=VALUE or as the next word; folders named by
+// options must exist already (nothing is created for a mistyped one).
 OptionsResult ParseOptions(int argc, char** argv);
-const char* UsageText();
+// The usage text, one line per option, from the same table the parser reads.
+std::string UsageText();
 
 }  // namespace qv

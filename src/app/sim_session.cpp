@@ -2,13 +2,16 @@
 // handed to it through the context; the run itself is the same as on any desktop.
 #include "app/sim_session.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "app/batch_load.h"
+#include "app/checked_output.h"
 #include "core/context.h"
+#include "core/exit_status.h"
 #include "core/run_controller.h"
 #include "core/startup.h"
 #include "platform/atoms.h"
@@ -41,6 +44,63 @@ bool MapDrives(DosFiles& dos, const Options& o) {
     return true;
 }
 
+// The Windows folder named by --windir exists already; the default one is made here, before
+// the run, so a script always finds it.
+bool PrepareWindowsDirectory(Profiles& profiles, const Options& o) {
+    if (!o.windowsDir.empty()) {
+        profiles.SetWindowsDirectory(o.windowsDir);
+        return true;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(profiles.WindowsDirectoryHost(), ec);
+    if (!ec) return true;
+    std::fprintf(stderr, "quorvale: cannot make the Windows folder %s: %s\n",
+                 profiles.WindowsDirectoryHost().c_str(), ec.message().c_str());
+    return false;
+}
+
+// Opens the transcript named by --transcript ('-': standard output); nullptr when none is
+// asked for. Sets ok to false when the file cannot be made.
+std::ostream* OpenTranscript(CheckedOutput& out, const Options& o, bool& ok) {
+    ok = true;
+    if (o.transcriptPath.empty()) return nullptr;
+    if (o.transcriptPath == "-") return &out;
+    if (out.Open(o.transcriptPath)) return &out;
+    std::fprintf(stderr, "quorvale: cannot write the transcript %s: %s\n", o.transcriptPath.c_str(),
+                 std::strerror(out.Error()));
+    ok = false;
+    return nullptr;
+}
+
+// Output that was lost makes the run's record incomplete, so it outranks the run's own status.
+int CheckOutputs(const Options& o, CheckedOutput* transcript, int status) {
+    if (transcript && !transcript->Finish()) {
+        std::string where = o.transcriptPath == "-" ? "to standard output" : o.transcriptPath;
+        std::fprintf(stderr, "quorvale: cannot write the transcript %s: %s\n", where.c_str(),
+                     std::strerror(transcript->Error()));
+        status = kExitOutput;
+    }
+    if (o.trace && (std::fflush(stderr) != 0 || std::ferror(stderr))) {
+        std::fputs("quorvale: cannot write the trace to standard error\n", stderr);
+        status = kExitOutput;
+    }
+    return status;
+}
+
+// Creates the main windows, loads the script and runs the message loop to the run's end.
+int LoadAndRun(Context& ctx, SimDesktop& desktop, const Options& o) {
+    if (!CreateMainWindows(ctx)) {
+        std::fputs("quorvale: cannot create the main window\n", stderr);
+        return kExitFailed;
+    }
+    desktop.ShowWindow(ctx.run.mainWindow, SW_SHOWMINIMIZED);
+    if (!LoadBatchScript(ctx, o.script)) return kExitNotLoaded;
+    StartRun(ctx);
+    desktop.ShowWindow(ctx.run.mainWindow, SW_HIDE);
+    std::optional<int> exit = desktop.RunMessageLoop();
+    return exit ? *exit : kExitFailed;
+}
+
 }  // namespace
 
 int RunSimulated(const Options& o) {
@@ -49,31 +109,23 @@ int RunSimulated(const Options& o) {
         ScenarioResult loaded = LoadScenarioFile(o.scenarioPath);
         if (auto* error = std::get_if<ScenarioError>(&loaded)) {
             std::fprintf(stderr, "quorvale: %s: %s\n", o.scenarioPath.c_str(), error->Describe().c_str());
-            return 64;
+            return kExitUsage;
         }
         scenario = std::get<Scenario>(loaded);
     }
-    std::ofstream transcriptFile;
-    std::ostream* transcript = nullptr;
-    if (o.transcriptPath == "-") {
-        transcript = &std::cout;
-    } else if (!o.transcriptPath.empty()) {
-        transcriptFile.open(o.transcriptPath, std::ios::binary | std::ios::trunc);
-        if (!transcriptFile) {
-            std::fprintf(stderr, "quorvale: cannot write the transcript %s\n", o.transcriptPath.c_str());
-            return 64;
-        }
-        transcript = &transcriptFile;
-    }
+    CheckedOutput transcriptOut;
+    bool opened = true;
+    std::ostream* transcript = OpenTranscript(transcriptOut, o, opened);
+    if (!opened) return kExitUsage;
 
     AtomTable atoms;
     SimDesktop desktop(scenario, transcript);
     SimMessageBoxes boxes(desktop);
     SimClipboard clipboard(desktop, AnsiToOem);
     DosFiles dos;
-    if (!MapDrives(dos, o)) return 64;
+    if (!MapDrives(dos, o)) return kExitUsage;
     Profiles profiles(dos);
-    if (!o.windowsDir.empty()) profiles.SetWindowsDirectory(o.windowsDir);
+    if (!PrepareWindowsDirectory(profiles, o)) return kExitUsage;
     TextBuffer script;
 
     auto ctx = std::make_unique<Context>();
@@ -82,15 +134,10 @@ int RunSimulated(const Options& o) {
     ctx->run.commandLine.assign(JoinCommandLine(o));
     ctx->run.tickMs = o.tickMs;
     ctx->run.trace = o.trace ? stderr : nullptr;
+    ctx->run.reportSink = o.quiet ? nullptr : stderr;
 
-    if (!CreateMainWindows(*ctx)) return 1;
-    desktop.ShowWindow(ctx->run.mainWindow, SW_SHOWMINIMIZED);
-    if (!LoadBatchScript(*ctx, o.script)) return 2;
-    StartRun(*ctx);
-    desktop.ShowWindow(ctx->run.mainWindow, SW_HIDE);
-    std::optional<int> exit = desktop.RunMessageLoop();
-    if (transcript) transcript->flush();
-    return exit ? *exit : 1;
+    int status = LoadAndRun(*ctx, desktop, o);
+    return CheckOutputs(o, transcript ? &transcriptOut : nullptr, status);
 }
 
 }  // namespace qv

@@ -5,7 +5,8 @@
 
 namespace qv {
 
-// The program's exit status: 0 completed, 1 failed, 2 not loaded, 130 Ctrl+Break, 64 bad setup.
+// The program's exit status (core/exit_status.h): how the run ended, or why it did not start,
+// or that its transcript or trace was lost.
 int RunSimulated(const Options& options);
 
 }  // namespace qv

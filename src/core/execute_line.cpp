@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/dispatch.h"
 #include "core/parser.h"
+#include "core/report_line.h"
 #include "core/script_text.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
@@ -28,12 +29,15 @@ void DivertToHandler(Context& ctx, Status status) {
     run.errorValue = status;
 }
 
-// After a report the user answered: No ends the run; a handler put aside by HANDLE is re-armed.
+// After a report the user answered: No ends the run, any other answer goes on and is counted
+// against the run's success; a handler put aside by HANDLE is re-armed.
 void AfterQuestion(Context& ctx, std::uint16_t answer) {
     RunState& run = ctx.run;
     if (answer == IDNO) {
         EndRunAtNextTick(ctx);
         run.end = RunEnd::Failed;
+    } else if (run.continuedFailures < UINT16_MAX) {
+        ++run.continuedFailures;
     }
     if (run.suspendedHandler != 0) {
         run.handlerLine = run.suspendedHandler;
@@ -43,15 +47,18 @@ void AfterQuestion(Context& ctx, std::uint16_t answer) {
 
 void ReportParseFailure(Context& ctx, Status status) {
     const char* message = StatusMessage(status);
+    if (!message) message = "Undefined error";
+    WriteReportLine(ctx, message);
     char text[300];
-    std::snprintf(text, sizeof text, "%s on line %i.\n\nContinue with next line?",
-                  message ? message : "Undefined error", ctx.run.executingLine);
+    std::snprintf(text, sizeof text, "%s on line %i.\n\nContinue with next line?", message,
+                  ctx.run.executingLine);
     ctx.run.message.assign(text);
     AfterQuestion(ctx, ShowBox(ctx, ctx.run.mainWindow, ctx.run.message.view(), kCaption,
                                MB_YESNO | MB_ICONEXCLAMATION));
 }
 
 void ReportCommandFailure(Context& ctx, Status status) {
+    WriteReportLine(ctx, StatusMessage(status));
     char text[300];
     std::snprintf(text, sizeof text, "%s on line %i.  Continue with next line?", StatusMessage(status),
                   ctx.run.executingLine);
@@ -60,7 +67,9 @@ void ReportCommandFailure(Context& ctx, Status status) {
 }
 
 void ReportFatal(Context& ctx, Status status) {
-    char text[300], caption[64];
+    char text[300], caption[64], line[64];
+    std::snprintf(line, sizeof line, "fatal error #%i, run ended", status);
+    WriteReportLine(ctx, line);
     std::snprintf(text, sizeof text,
                   "An unknown and/or unrecoverable error has occurred on line %i.  Terminating current "
                   "batch job.  Please report the problem to Brimholt.",
@@ -90,7 +99,9 @@ void ReleaseArgumentAtoms(Context& ctx) {
             ctx.platform.atoms->Delete(static_cast<Atom>(rec.value[j]));
 }
 
+// Every way Ctrl+Break ends a run is reported once, with or without its box.
 void EndRunOnBreak(Context& ctx) {
+    WriteReportLine(ctx, "USER_BREAK");
     EndRunAtNextTick(ctx);
     ctx.run.end = RunEnd::Break;
 }

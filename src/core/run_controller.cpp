@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/execute_line.h"
+#include "core/exit_status.h"
 #include "core/script_text.h"
 #include "core/wait.h"
 #include "platform/desktop.h"
@@ -38,6 +39,7 @@ void StartRun(Context& ctx) {
     run.waitPending = false;
     run.inTick = false;
     run.end = RunEnd::Completed;
+    run.continuedFailures = 0;
     run.running = true;
     if (desktop) {
         Context* self = &ctx;
@@ -79,11 +81,11 @@ void EndRun(Context& ctx) {
 
 int ExitStatusOf(const Context& ctx) {
     switch (ctx.run.end) {
-        case RunEnd::Completed: return 0;
-        case RunEnd::Failed: return 1;
-        case RunEnd::Break: return 130;
+        case RunEnd::Completed: return ctx.run.continuedFailures == 0 ? kExitCompleted : kExitContinued;
+        case RunEnd::Failed: return kExitFailed;
+        case RunEnd::Break: return kExitBreak;
     }
-    return 1;
+    return kExitFailed;
 }
 
 }  // namespace qv

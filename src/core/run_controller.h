@@ -14,7 +14,8 @@ void BLITIMERPROC(Context& ctx);
 // posts the quit message with the run's exit status.
 void EndRun(Context& ctx);
 
-// The batch runner's exit status for how the run ended: 0 completed, 1 failed, 130 Ctrl+Break.
+// The batch runner's exit status for how the run ended: 0 completed, 3 completed after failure
+// reports answered "continue", 1 failed, 130 Ctrl+Break.
 int ExitStatusOf(const Context& ctx);
 
 }  // namespace qv

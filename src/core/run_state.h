@@ -25,7 +25,7 @@ enum WaitKind : std::uint16_t {
     WAIT_CLOSURE,      // until waitWindow (the window that was active) is gone
 };
 
-// How the last run ended; the batch runner's exit status follows from it.
+// How the last run ended; the batch runner's exit status follows from it (with continuedFailures).
 enum class RunEnd : std::uint8_t {
     Completed,  // ran off its last line, END or STOP
     Failed,     // the user declined to go on after a failure, or a fatal report
@@ -46,6 +46,11 @@ struct RunState {
     RunEnd end = RunEnd::Completed;
     std::uint32_t tickMs = 100;      // the run timer's period; 0 runs lines back to back
     std::FILE* trace = nullptr;      // when set, each executed line is written there
+    // When set, each failure report is also one line there (report_line.h); app/ sets it.
+    std::FILE* reportSink = nullptr;
+    // Failure reports of this run the user answered "continue"; a run that reaches its end
+    // after any has not succeeded. Reports diverted to the script's handler do not count.
+    std::uint16_t continuedFailures = 0;
 
     // Error trapping.
     std::int16_t handlerLine = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/files/build_target_name.h"
+#include "support/case_name.h"
 
 namespace qv {
 namespace {
@@ -37,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(Patterns, BuildTargetNameTest, ::testing::Values(
     // Longer names: the same rules, wider fields; real spaces are kept.
     TargetCase{"LONGNAME123.TEXT", "*.BAK", "LONGNAME123.BAK"},
     TargetCase{"my file.txt", "*.BAK", "my file.BAK"},
-    TargetCase{"REPORT.TXT", "VERYLONGNAME.*", "VERYLONGNAME.TXT"}));
+    TargetCase{"REPORT.TXT", "VERYLONGNAME.*", "VERYLONGNAME.TXT"}),
+    [](const ::testing::TestParamInfo<TargetCase>& p) {
+        return test::CaseName(std::string(p.param.found) + " through " + p.param.pattern, p.index);
+    });
 
 }  // namespace
 }  // namespace qv

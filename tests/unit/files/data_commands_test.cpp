@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/files_world.h"
+#include "support/case_name.h"
 
 namespace qv {
 namespace {
@@ -28,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DataCommandStatusTest, ::testing::Values(
     StatusCase{"SETENTRY \"Demo\" \"Count\" 5 \"DEMO.INI\"", ST_INVALID_PARAM},
     StatusCase{"SETENTRY \"Demo\" \"Count\" \"5\" DEMO.INI", ST_INVALID_PARAM},
     StatusCase{"GETCLIPBOARD", ST_MISSING_PARAM}, StatusCase{"SETCLIPBOARD \"x\"", ST_INVALID_PARAM},
-    StatusCase{"GETCLIPBOARD 0 70000", ST_INVALID_PARAM}));
+    StatusCase{"GETCLIPBOARD 0 70000", ST_INVALID_PARAM}), test::NameFromLine());
 
 TEST(ProfileEntryTest, PrivateFileRoundTripKeepsTheRest) {
     FilesWorld w;

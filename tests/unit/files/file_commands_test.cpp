@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "files/files_world.h"
+#include "support/case_name.h"
 
 namespace qv {
 namespace {
@@ -37,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileCommandStatusTest, ::testing::Values(
     StatusCase{"SETATTR REPORT.TXT", ST_MISSING_PARAM},
     StatusCase{"SETATTR REPORT.TXT \"HIDDEN\"", ST_INVALID_PARAM},
     StatusCase{"SETATTR REPORT.TXT READONLY SECRET", ST_INVALID_PARAM},
-    StatusCase{"COPY NOSUCH.TXT A:", ST_OK}, StatusCase{"DEL NOSUCH.*", ST_OK}));
+    StatusCase{"COPY NOSUCH.TXT A:", ST_OK}, StatusCase{"DEL NOSUCH.*", ST_OK}), test::NameFromLine());
 
 TEST(CopyTest, CopiesUnderTheBuiltNames) {
     FilesWorld w;
@@ -219,7 +220,8 @@ TEST_P(SetAttrTest, SetsTheWordsValue) {
 
 INSTANTIATE_TEST_SUITE_P(Words, SetAttrTest, ::testing::Values(
     AttrCase{"READONLY HIDDEN", 0x03}, AttrCase{"READONLY READONLY", 0x01},
-    AttrCase{"HIDDEN NORMAL ARCHIVE", 0x20}, AttrCase{"archive system", 0x24}, AttrCase{"NORMAL", 0x00}));
+    AttrCase{"HIDDEN NORMAL ARCHIVE", 0x20}, AttrCase{"archive system", 0x24}, AttrCase{"NORMAL", 0x00}),
+    [](const ::testing::TestParamInfo<AttrCase>& p) { return test::CaseName(p.param.words, p.index); });
 
 TEST(SetAttrTest, AWrongWordChangesNothing) {
     FilesWorld w;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/files_world.h"
+#include "support/case_name.h"
 
 namespace qv {
 namespace {
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ListCommandStatusTest, ::testing::Values(
     StatusCase{"MATCH \"*.TXT\" #A", ST_INVALID_PARAM}, StatusCase{"MATCH \"\" $A", ST_EMPTY_STRING},
     StatusCase{"TITLEFILL", ST_MISSING_PARAM}, StatusCase{"TITLEFILL \"x\"", ST_INVALID_PARAM},
     StatusCase{"TITLEFILL 0 70000", ST_INVALID_PARAM}, StatusCase{"FILEFILL \"*.*\"", ST_MISSING_PARAM},
-    StatusCase{"FILEFILL 3 0", ST_INVALID_PARAM}));
+    StatusCase{"FILEFILL 3 0", ST_INVALID_PARAM}), test::NameFromLine());
 
 struct ReadCase {
     const char* name;

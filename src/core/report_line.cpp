@@ -1,0 +1,19 @@
+// The report line. The sink is a plain stream so the interpreter needs nothing of the program
+// around it; a write that fails is left to whoever owns the stream to notice (ferror).
+#include "core/report_line.h"
+
+#include <cstdio>
+
+#include "core/context.h"
+
+namespace qv {
+
+void WriteReportLine(const Context& ctx, const char* message) {
+    std::FILE* sink = ctx.run.reportSink;
+    if (!sink) return;
+    const char* script = ctx.editor.fileName.empty() ? "(untitled)" : ctx.editor.fileName.c_str();
+    std::fprintf(sink, "quorvale: %s:%d: %s\n", script, ctx.run.executingLine, message);
+    std::fflush(sink);
+}
+
+}  // namespace qv
