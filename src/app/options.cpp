@@ -3,6 +3,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -29,9 +30,18 @@ std::string ApplyOption(Options& o, std::string_view arg) {
         else if (v == "x11") o.desktop = DesktopChoice::X11;
         else return "--desktop takes sim or x11";
     } else if (TakeValue(arg, "--dialogs", v)) {
-        if (v == "gui") o.dialogs = DialogsChoice::Gui;
+        if (v == "scenario") o.dialogs = DialogsChoice::Scenario;
+        else if (v == "gui") o.dialogs = DialogsChoice::Gui;
         else if (v == "console") o.dialogs = DialogsChoice::Console;
-        else return "--dialogs takes gui or console";
+        else return "--dialogs takes scenario, gui or console";
+    } else if (TakeValue(arg, "--time-limit", v)) {
+        // Whole seconds; the bound keeps the limit in milliseconds within 32 bits.
+        constexpr unsigned kMaxTimeLimitSeconds = 4000000;
+        unsigned seconds = 0;
+        auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+        if (ec != std::errc() || end != v.data() + v.size() || seconds == 0 || seconds > kMaxTimeLimitSeconds)
+            return "--time-limit takes whole seconds from 1 to " + std::to_string(kMaxTimeLimitSeconds);
+        o.timeLimitSeconds = seconds;
     } else if (TakeValue(arg, "--scenario", v)) {
         o.scenarioPath = v;
     } else if (TakeValue(arg, "--transcript", v)) {
@@ -79,7 +89,9 @@ OptionsResult ParseOptions(int argc, char** argv) {
 const char* UsageText() {
     return "usage: quorvale [OPTIONS] [SCRIPT [ARGS...]]\n"
            "  --desktop=sim|x11     which desktop (sim: the simulated desktop)\n"
-           "  --dialogs=gui|console which face boxes and dialogs use on a real desktop\n"
+           "  --dialogs=scenario|gui|console  who answers boxes and dialogs (default: the\n"
+           "                        scenario on sim, gui on x11; console: the terminal)\n"
+           "  --time-limit=SECONDS  end the run after SECONDS (virtual time on sim), status 124\n"
            "  --scenario=FILE       the simulated desktop's scenario\n"
            "  --transcript=FILE     write the transcript ('-' for standard output)\n"
            "  --tick=MS             the run timer's period; 100 by default, 0 runs lines back to back\n"

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/batch_load.h"
+#include "app/sim_halt_report.h"
 #include "core/context.h"
 #include "core/run_controller.h"
 #include "core/startup.h"
@@ -15,6 +16,7 @@
 #include "platform/code_page.h"
 #include "platform/dos_files.h"
 #include "platform/edit_text.h"
+#include "platform/host/console_message_box.h"
 #include "platform/profiles.h"
 #include "platform/sim/scenario_parser.h"
 #include "platform/sim/sim_clipboard.h"
@@ -41,6 +43,23 @@ bool MapDrives(DosFiles& dos, const Options& o) {
     return true;
 }
 
+// Who answers the boxes: the scenario, or the person at the console. The scenario's answers
+// and the console never both apply, so answers that would go unused are refused.
+bool CheckDialogsFace(const Options& o, const Scenario& scenario) {
+    if (o.dialogs == DialogsChoice::Gui) {
+        std::fputs("quorvale: --dialogs=gui needs the Qt dialogs, which this build does not have; "
+                   "use --dialogs=scenario or --dialogs=console\n", stderr);
+        return false;
+    }
+    if (o.dialogs == DialogsChoice::Console && !scenario.boxAnswers.empty()) {
+        std::fprintf(stderr, "quorvale: %s: scenario line %d: answers are not used with --dialogs=console, "
+                     "where the console answers every box\n", o.scenarioPath.c_str(),
+                     scenario.boxAnswers.front().line);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunSimulated(const Options& o) {
@@ -53,6 +72,7 @@ int RunSimulated(const Options& o) {
         }
         scenario = std::get<Scenario>(loaded);
     }
+    if (!CheckDialogsFace(o, scenario)) return 64;
     std::ofstream transcriptFile;
     std::ostream* transcript = nullptr;
     if (o.transcriptPath == "-") {
@@ -68,7 +88,9 @@ int RunSimulated(const Options& o) {
 
     AtomTable atoms;
     SimDesktop desktop(scenario, transcript);
-    SimMessageBoxes boxes(desktop);
+    ConsoleMessageBoxes console(std::cin, std::cerr);
+    SimMessageBoxes boxes(desktop, o.dialogs == DialogsChoice::Console ? &console : nullptr);
+    if (o.timeLimitSeconds) desktop.SetTimeLimit(std::uint64_t{*o.timeLimitSeconds} * 1000);
     SimClipboard clipboard(desktop, AnsiToOem);
     DosFiles dos;
     if (!MapDrives(dos, o)) return 64;
@@ -90,7 +112,7 @@ int RunSimulated(const Options& o) {
     desktop.ShowWindow(ctx->run.mainWindow, SW_HIDE);
     std::optional<int> exit = desktop.RunMessageLoop();
     if (transcript) transcript->flush();
-    return exit ? *exit : 1;
+    return exit ? *exit : ReportSimHalt(desktop.Halted(), o.script, ctx->run.executingLine);
 }
 
 }  // namespace qv
