@@ -89,8 +89,7 @@ OptionsResult ParseOptions(int argc, char** argv) {
 const char* UsageText() {
     return "usage: quorvale [OPTIONS] [SCRIPT [ARGS...]]\n"
            "  --desktop=sim|x11     which desktop (sim: the simulated desktop)\n"
-           "  --dialogs=scenario|gui|console  who answers boxes and dialogs (default: the\n"
-           "                        scenario on sim, gui on x11; console: the terminal)\n"
+           "  --dialogs=FACE        who answers boxes: scenario (sim's default), gui (x11's), console\n"
            "  --time-limit=SECONDS  end the run after SECONDS (virtual time on sim), status 124\n"
            "  --scenario=FILE       the simulated desktop's scenario\n"
            "  --transcript=FILE     write the transcript ('-' for standard output)\n"

@@ -6,6 +6,8 @@
 //
 // Time: it moves by kYieldStepMs at each PeekMessage, and the message loop jumps to the next
 // timer or scenario event when nothing is pending; nothing else moves it, so runs are repeatable.
+// A run that cannot go on (a wait that nothing can end any more, the time limit, a scripted
+// answer that fits no box) is ended by the desktop itself: see sim_halt.h.
 #pragma once
 
 #include <cstdint>
