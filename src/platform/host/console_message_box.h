@@ -1,5 +1,6 @@
 // The console face of the message boxes, for any desktop: caption, text and buttons go to an
-// error stream, the choice comes from an input stream. A choice is a button's number or its name
+// error stream (in UTF-8, control characters shown as \xHH), the choice comes from an input
+// stream. A choice is a button's number or its name
 // (case ignored); anything else, an empty line included, asks again; the end of the input takes
 // the default button. The beep is the terminal bell. A GUI face (Qt) sits beside this one as
 // another MessageBoxes implementation; the application chooses between them.

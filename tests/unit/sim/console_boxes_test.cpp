@@ -53,6 +53,16 @@ TEST(ConsoleBoxes, ListsTheButtonsAndMarksTheDefault) {
     EXPECT_EQ(boxes.Show(0, "x", "Cap", 0x0009), 0) << "a style without buttons shows no box";
 }
 
+// The terminal gets UTF-8, and a control character in a text is shown, never sent to it.
+TEST(ConsoleBoxes, TextsAreShownInUtf8WithControlsVisible) {
+    std::istringstream in("1\n");
+    std::ostringstream err;
+    ConsoleMessageBoxes boxes(in, err);
+    EXPECT_EQ(boxes.Show(0, "Caf\xE9 \x80 10\t\x1B[2J\x81", "\x93Q\x94", MB_OK), IDOK);
+    EXPECT_EQ(err.str().rfind("[\xE2\x80\x9CQ\xE2\x80\x9D]\nCaf\xC3\xA9 \xE2\x82\xAC 10\t\\x1B[2J\\x81\n", 0), 0u)
+        << err.str();
+}
+
 // Each box on the simulated desktop is answered at the console and still written to the
 // transcript, with the answer given; the scenario is not asked.
 TEST(ConsoleBoxes, AnswerTheSimulatedDesktopsBoxes) {
