@@ -25,13 +25,14 @@ std::uint16_t SimMessageBoxes::Show(Hwnd owner, std::string_view text, std::stri
         desktop_.Record(line.Word("answer", "none").Flag("failed"));
         return 0;
     }
-    if (face_ == nullptr) return ScriptedAnswer(line, caption, style);
+    if (face_ == nullptr) return ScriptedAnswer(line, text, caption, style);
     const std::uint16_t answer = face_->Show(owner, text, caption, style);
     desktop_.Record(line.Word("answer", BoxButtonName(answer)).Flag("console"));
     return answer;
 }
 
-std::uint16_t SimMessageBoxes::ScriptedAnswer(TranscriptLine& line, std::string_view caption, std::uint16_t style) {
+std::uint16_t SimMessageBoxes::ScriptedAnswer(TranscriptLine& line, std::string_view text, std::string_view caption,
+                                              std::uint16_t style) {
     const std::vector<std::uint16_t> buttons = BoxButtons(style);
     const std::optional<BoxAnswer> scripted = desktop_.User().NextBoxAnswer();
     if (!scripted) {
@@ -47,8 +48,8 @@ std::uint16_t SimMessageBoxes::ScriptedAnswer(TranscriptLine& line, std::string_
                         .Number("scenario-line", scripted->line));
     desktop_.HaltRun(SimHaltReason::ScenarioMismatch,
                      "scenario line " + std::to_string(scripted->line) + ": the answer " +
-                         std::string(BoxButtonName(scripted->button)) + " is not a button of the box \"" +
-                         EscapeText(caption) + "\" (" + ButtonList(buttons) + ")");
+                         std::string(BoxButtonName(scripted->button)) + " is not a button (" + ButtonList(buttons) +
+                         ") of the box \"" + EscapeText(caption) + "\" with the text \"" + EscapeText(text) + "\"");
 }
 
 void SimMessageBoxes::Beep(std::uint16_t type) { desktop_.Record(desktop_.Line("beep").Hex("type", type)); }

@@ -18,7 +18,8 @@ public:
     void Beep(std::uint16_t type) override;
 
 private:
-    std::uint16_t ScriptedAnswer(TranscriptLine& line, std::string_view caption, std::uint16_t style);
+    std::uint16_t ScriptedAnswer(TranscriptLine& line, std::string_view text, std::string_view caption,
+                                 std::uint16_t style);
 
     SimDesktop& desktop_;
     MessageBoxes* face_;

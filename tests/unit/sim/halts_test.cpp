@@ -162,7 +162,8 @@ TEST(SimBoxes, AnAnswerThatIsNoButtonOfTheBoxEndsTheRun) {
     EXPECT_EQ(answers, std::vector<std::uint16_t>{IDYES}) << "the second box never returned";
     ASSERT_TRUE(d.Halted().has_value());
     EXPECT_EQ(d.Halted()->reason, SimHaltReason::ScenarioMismatch);
-    EXPECT_EQ(d.Halted()->message, "scenario line 3: the answer OK is not a button of the box \"Quorvale\" (Yes, No)");
+    EXPECT_EQ(d.Halted()->message,
+              "scenario line 3: the answer OK is not a button (Yes, No) of the box \"Quorvale\" with the text \"Save?\"");
     EXPECT_NE(out.str().find("200 box owner=0x0100 caption=\"Quorvale\" text=\"Save?\" style=0x0004 answer=none "
                              "unmatched=OK scenario-line=3\n200 halt reason=scenario"),
               std::string::npos)
