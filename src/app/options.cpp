@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -43,9 +44,21 @@ std::string ApplyDesktop(Options& o, std::string_view v) {
 }
 
 std::string ApplyDialogs(Options& o, std::string_view v) {
-    if (v == "gui") o.dialogs = DialogsChoice::Gui;
+    if (v == "scenario") o.dialogs = DialogsChoice::Scenario;
+    else if (v == "gui") o.dialogs = DialogsChoice::Gui;
     else if (v == "console") o.dialogs = DialogsChoice::Console;
-    else return "--dialogs takes gui or console";
+    else return "--dialogs takes scenario, gui or console";
+    return {};
+}
+
+std::string ApplyTimeLimit(Options& o, std::string_view v) {
+    // Whole seconds; the bound keeps the limit in milliseconds within 32 bits.
+    constexpr unsigned kMaxTimeLimitSeconds = 4000000;
+    unsigned seconds = 0;
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+    if (ec != std::errc() || end != v.data() + v.size() || seconds == 0 || seconds > kMaxTimeLimitSeconds)
+        return "--time-limit takes whole seconds from 1 to " + std::to_string(kMaxTimeLimitSeconds);
+    o.timeLimitSeconds = seconds;
     return {};
 }
 
@@ -78,7 +91,8 @@ std::string ApplyWindir(Options& o, std::string_view v) {
 
 constexpr OptionSpec kOptions[] = {
     {"--desktop", "sim|x11", "which desktop (sim: the simulated desktop)", ApplyDesktop},
-    {"--dialogs", "gui|console", "which face boxes and dialogs use on a real desktop", ApplyDialogs},
+    {"--dialogs", "FACE", "who answers boxes: scenario (sim's default), gui (x11's), console", ApplyDialogs},
+    {"--time-limit", "SECONDS", "end the run after SECONDS (virtual time on sim), status 124", ApplyTimeLimit},
     {"--scenario", "FILE", "the simulated desktop's scenario", ApplyScenario},
     {"--transcript", "FILE", "write the transcript ('-' for standard output)", ApplyTranscript},
     {"--tick", "MS", "the run timer's period; 100 by default, 0 runs lines back to back", ApplyTick},

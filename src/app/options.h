@@ -9,16 +9,18 @@
 namespace qv {
 
 enum class DesktopChoice { Sim, X11 };
-enum class DialogsChoice { Gui, Console };
+// Default: the desktop's own face (the scenario's answers on sim, Qt on x11).
+enum class DialogsChoice { Default, Scenario, Gui, Console };
 
 struct Options {
     DesktopChoice desktop = DesktopChoice::Sim;
-    DialogsChoice dialogs = DialogsChoice::Gui;
+    DialogsChoice dialogs = DialogsChoice::Default;
     std::string scenarioPath;
     std::string transcriptPath;  // "-" for standard output
     unsigned tickMs = 100;
     bool trace = false;
     bool quiet = false;  // no failure report lines on standard error
+    std::optional<unsigned> timeLimitSeconds;  // --time-limit: how long the run may last
     std::vector<std::pair<char, std::string>> drives;  // each folder exists
     std::string windowsDir;  // empty: the default folder; otherwise an existing folder
     bool help = false;

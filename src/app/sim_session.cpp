@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 
 #include "app/batch_load.h"
 #include "app/checked_output.h"
+#include "app/sim_halt_report.h"
 #include "core/context.h"
 #include "core/exit_status.h"
 #include "core/run_controller.h"
@@ -18,6 +20,7 @@
 #include "platform/code_page.h"
 #include "platform/dos_files.h"
 #include "platform/edit_text.h"
+#include "platform/host/console_message_box.h"
 #include "platform/profiles.h"
 #include "platform/sim/scenario_parser.h"
 #include "platform/sim/sim_clipboard.h"
@@ -98,7 +101,24 @@ int LoadAndRun(Context& ctx, SimDesktop& desktop, const Options& o) {
     StartRun(ctx);
     desktop.ShowWindow(ctx.run.mainWindow, SW_HIDE);
     std::optional<int> exit = desktop.RunMessageLoop();
-    return exit ? *exit : kExitFailed;
+    return exit ? *exit : ReportSimHalt(desktop.Halted(), o.script, ctx.run.executingLine);
+}
+
+// Who answers the boxes: the scenario, or the person at the console. The scenario's answers
+// and the console never both apply, so answers that would go unused are refused.
+bool CheckDialogsFace(const Options& o, const Scenario& scenario) {
+    if (o.dialogs == DialogsChoice::Gui) {
+        std::fputs("quorvale: --dialogs=gui needs the Qt dialogs, which this build does not have; "
+                   "use --dialogs=scenario or --dialogs=console\n", stderr);
+        return false;
+    }
+    if (o.dialogs == DialogsChoice::Console && !scenario.boxAnswers.empty()) {
+        std::fprintf(stderr, "quorvale: %s: scenario line %d: answers are not used with --dialogs=console, "
+                     "where the console answers every box\n", o.scenarioPath.c_str(),
+                     scenario.boxAnswers.front().line);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -113,6 +133,7 @@ int RunSimulated(const Options& o) {
         }
         scenario = std::get<Scenario>(loaded);
     }
+    if (!CheckDialogsFace(o, scenario)) return kExitUsage;
     CheckedOutput transcriptOut;
     bool opened = true;
     std::ostream* transcript = OpenTranscript(transcriptOut, o, opened);
@@ -120,7 +141,9 @@ int RunSimulated(const Options& o) {
 
     AtomTable atoms;
     SimDesktop desktop(scenario, transcript);
-    SimMessageBoxes boxes(desktop);
+    ConsoleMessageBoxes console(std::cin, std::cerr);
+    SimMessageBoxes boxes(desktop, o.dialogs == DialogsChoice::Console ? &console : nullptr);
+    if (o.timeLimitSeconds) desktop.SetTimeLimit(std::uint64_t{*o.timeLimitSeconds} * 1000);
     SimClipboard clipboard(desktop, AnsiToOem);
     DosFiles dos;
     if (!MapDrives(dos, o)) return kExitUsage;

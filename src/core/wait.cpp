@@ -50,6 +50,9 @@ Status StartWait(RunState& run, std::uint16_t kind) {
     return ST_OK;
 }
 
+// A window condition only others can bring about; time passes by itself.
+bool WaitsForOthers(std::uint16_t kind) { return kind != WAIT_TIME; }
+
 // WAIT n: n units of 990 ms, or 90 ms while a DOS program's window is active.
 Status WaitUnits(Context& ctx, std::int32_t value) {
     Desktop& d = *ctx.platform.desktop;
@@ -131,7 +134,12 @@ Status HandleWait(Context& ctx, const CommandRecord& rec) {
 }
 
 void PollWait(Context& ctx) {
-    if (!ctx.platform.desktop || WaitIsOver(ctx)) ctx.run.waitPending = false;
+    Desktop* d = ctx.platform.desktop;
+    if (!d || WaitIsOver(ctx)) {
+        ctx.run.waitPending = false;
+    } else if (WaitsForOthers(ctx.run.waitKind)) {
+        d->AwaitOthers();
+    }
 }
 
 }  // namespace qv

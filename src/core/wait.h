@@ -5,7 +5,8 @@ namespace qv {
 
 struct Context;
 
-// Clears waitPending when the wait is over; never ends the run.
+// Clears waitPending when the wait is over; never ends the run itself. A wait that only others
+// can end is declared to the desktop (AwaitOthers), which knows whether anyone still can.
 void PollWait(Context& ctx);
 
 }  // namespace qv

@@ -119,6 +119,11 @@ public:
     // A periodic timer on hwnd; period 0 runs the callback back to back. The timer id, 0 on failure.
     virtual std::uint16_t SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs, TimerProc callback) = 0;
     virtual bool KillTimer(Hwnd hwnd, std::uint16_t id) = 0;
+    // The program has looked at what it waits for and, until its next look, only waits for
+    // another program or the user to change it (WAIT UNTIL, a key capture). A desktop that knows
+    // that nothing can change it any more ends the run at its next look instead of letting it
+    // spin; one where the user can always act takes note of nothing.
+    virtual void AwaitOthers() = 0;
 
     // --- keyboard ---------------------------------------------------------------------------
     virtual std::int16_t GetKeyState(std::uint8_t vk) const = 0;

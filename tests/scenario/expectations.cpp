@@ -1,6 +1,7 @@
 // Reading the expectation lines of a scenario test script.
 #include "scenario/expectations.h"
 
+#include <charconv>
 #include <sstream>
 
 namespace qv::test {
@@ -28,41 +29,63 @@ int HexDigit(char c) {
     return -1;
 }
 
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A whole number from lo to hi, or an error.
+long long Number(const std::string& text, long long lo, long long hi, std::string& error) {
+    long long v = 0;
+    const std::string t = Trim(text);
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size() || v < lo || v > hi)
+        error = "'" + t + "' is not a number from " + std::to_string(lo) + " to " + std::to_string(hi);
+    return v;
+}
+
+// One directive word with its value (the text after the word and one space).
+void ReadWord(ScriptExpectations& e, const std::string& word, const std::string& value, std::string& error) {
+    const std::string name = NameAndText(value).first;
+    const std::string text = NameAndText(value).second;
+    if (word != "stdin" && word != "scenario" && Trim(value).empty()) {
+        error = ";" + word + " needs a value";
+    } else if (word == "exit") {
+        e.exitStatus = static_cast<int>(Number(value, 0, 255, error));
+    } else if (word == "args") {
+        std::istringstream in(value);
+        for (std::string a; in >> a;) e.args.push_back(a);
+    } else if (word == "option") {
+        e.options.push_back(Trim(value));
+    } else if (word == "setup") {
+        e.setupFiles.emplace_back(name, Unescape(text, &error));
+    } else if (word == "setupdir") {
+        e.setupDirs.push_back(Trim(value));
+    } else if (word == "setupfill") {
+        e.setupFills.emplace_back(name, static_cast<std::size_t>(Number(text, 0, 1 << 20, error)));
+    } else if (word == "run") {
+        e.runName = Trim(value);
+    } else if (word == "file") {
+        e.files.emplace_back(name, Unescape(text, &error));
+    } else if (word == "nofile") {
+        e.noFiles.push_back(Trim(value));
+    } else if (word == "scenario") {
+        e.scenario += value + "\n";
+    } else if (word == "stdin") {
+        e.input += Unescape(value, &error) + "\n";
+    } else if (word == "stderr") {
+        e.errorLines.push_back(Trim(value));
+    } else {
+        error = "unknown directive ;" + word + " (a comment has a blank after the ';')";
+    }
+}
+
 void ReadDirective(ScriptExpectations& e, const std::string& body, int lineNo) {
-    auto starts = [&](const char* word) {
-        std::string w = word;
-        return body.compare(0, w.size(), w) == 0 && (body.size() == w.size() || body[w.size()] == ' ');
-    };
-    auto rest = [&](const char* word) { return body.size() > std::string(word).size() ? body.substr(std::string(word).size() + 1) : std::string(); };
     std::string error;
     if (body.rfind(">!", 0) == 0) {
         e.absent.push_back(Trim(body.substr(2)));
     } else if (body.rfind(">", 0) == 0) {
         e.ordered.push_back(Trim(body.substr(1)));
-    } else if (starts("exit")) {
-        e.exitStatus = std::stoi(rest("exit"));
-    } else if (starts("args")) {
-        std::istringstream in(rest("args"));
-        for (std::string a; in >> a;) e.args.push_back(a);
-    } else if (starts("option")) {
-        e.options.push_back(Trim(rest("option")));
-    } else if (starts("setup")) {
-        auto [name, text] = NameAndText(rest("setup"));
-        e.setupFiles.emplace_back(name, Unescape(text, &error));
-    } else if (starts("setupdir")) {
-        e.setupDirs.push_back(Trim(rest("setupdir")));
-    } else if (starts("setupfill")) {
-        auto [name, bytes] = NameAndText(rest("setupfill"));
-        e.setupFills.emplace_back(name, static_cast<std::size_t>(std::stoul(bytes)));
-    } else if (starts("run")) {
-        e.runName = Trim(rest("run"));
-    } else if (starts("file")) {
-        auto [name, text] = NameAndText(rest("file"));
-        e.files.emplace_back(name, Unescape(text, &error));
-    } else if (starts("nofile")) {
-        e.noFiles.push_back(Trim(rest("nofile")));
-    } else if (starts("scenario")) {
-        e.scenario += rest("scenario") + "\n";
+    } else if (!body.empty() && IsLetter(body[0])) {
+        const auto [word, value] = NameAndText(body);
+        ReadWord(e, word, value, error);
     }
     if (!error.empty()) e.errors.push_back("line " + std::to_string(lineNo) + ": " + error);
 }

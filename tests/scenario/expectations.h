@@ -1,4 +1,6 @@
-// The expectations a scenario test script carries in its own comment lines.
+// The expectations a scenario test script carries in its own comment lines. A line that begins
+// with `;` followed at once by a letter or `>` is a directive and must be one the runner knows;
+// a `;` followed by anything else (a blank, another `;`) is an ordinary comment.
 #pragma once
 
 #include <string>
@@ -20,7 +22,9 @@ struct ScriptExpectations {
     std::vector<std::pair<std::string, std::string>> files;       // ;file NAME TEXT
     std::vector<std::string> noFiles;                             // ;nofile NAME
     std::string scenario;               // ;scenario LINE, joined with line breaks
-    std::vector<std::string> errors;    // malformed directives
+    std::string input;                  // ;stdin LINE, each with a line break: standard input
+    std::vector<std::string> errorLines;  // ;stderr fragment, in order
+    std::vector<std::string> errors;    // malformed or unknown directives, with their line
 };
 
 ScriptExpectations ReadExpectations(const std::string& scriptText);

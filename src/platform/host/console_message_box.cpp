@@ -1,42 +1,73 @@
 // Message boxes on the terminal.
 #include "platform/host/console_message_box.h"
 
+#include <algorithm>
 #include <string>
+
+#include "platform/ansi_unicode.h"
 
 namespace qv {
 namespace {
 
-std::string Trimmed(const std::string& s) {
+// A text as the terminal shows it: UTF-8, with control characters other than line feed and tab
+// (and the codes Windows-1252 leaves undefined) written as \xHH, so a text cannot steer the
+// terminal.
+std::string ConsoleText(std::string_view ansi) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char ch : ansi) {
+        const auto c = static_cast<unsigned char>(ch);
+        const char32_t code = AnsiToUnicode(c);
+        if (code == 0 || (code < 0x20 && c != '\n' && c != '\t') || code == 0x7F) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else {
+            AppendUtf8(out, code);
+        }
+    }
+    return out;
+}
+
+std::string_view Trimmed(std::string_view s) {
     const std::size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return {};
+    if (a == std::string_view::npos) return {};
     return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
 }
 
 }  // namespace
+
+std::optional<std::uint16_t> ConsoleChoice(std::string_view typed, const std::vector<std::uint16_t>& buttons) {
+    const std::string_view choice = Trimmed(typed);
+    if (choice.size() == 1 && choice[0] >= '1' && static_cast<std::size_t>(choice[0] - '0') <= buttons.size())
+        return buttons[static_cast<std::size_t>(choice[0] - '1')];
+    const std::optional<std::uint16_t> named = BoxButtonByName(choice);
+    if (named && std::find(buttons.begin(), buttons.end(), *named) != buttons.end()) return named;
+    return std::nullopt;
+}
+
+void ConsoleMessageBoxes::PrintBox(std::string_view text, std::string_view caption,
+                                   const std::vector<std::uint16_t>& buttons, std::uint16_t fallback) {
+    out_ << "[" << ConsoleText(caption) << "]\n" << ConsoleText(text) << "\n";
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        out_ << "  " << (i + 1) << ") " << BoxButtonName(buttons[i]) << (buttons[i] == fallback ? " (default)" : "")
+             << "\n";
+}
 
 std::uint16_t ConsoleMessageBoxes::Show(Hwnd /*owner*/, std::string_view text, std::string_view caption,
                                         std::uint16_t style) {
     const std::vector<std::uint16_t> buttons = BoxButtons(style);
     if (buttons.empty()) return 0;
     const std::uint16_t fallback = DefaultBoxButton(style);
-    out_ << "[" << caption << "]\n" << text << "\n";
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        out_ << "  " << (i + 1) << ") " << BoxButtonName(buttons[i]) << (buttons[i] == fallback ? " (default)" : "")
-             << "\n";
+    PrintBox(text, caption, buttons, fallback);
     for (;;) {
         out_ << "> " << std::flush;
         std::string line;
         if (!std::getline(in_, line)) {
-            out_ << BoxButtonName(fallback) << "\n";
-            return fallback;  // end of input: the default button
+            out_ << BoxButtonName(fallback) << " (end of input)\n" << std::flush;
+            return fallback;
         }
-        const std::string choice = Trimmed(line);
-        if (choice.empty()) return fallback;
-        if (choice.size() == 1 && choice[0] >= '1' && static_cast<std::size_t>(choice[0] - '0') <= buttons.size())
-            return buttons[static_cast<std::size_t>(choice[0] - '1')];
-        if (const std::optional<std::uint16_t> b = BoxButtonByName(choice))
-            for (std::uint16_t own : buttons)
-                if (own == *b) return own;
+        if (const std::optional<std::uint16_t> chosen = ConsoleChoice(line, buttons)) return *chosen;
         out_ << "Choose one of the buttons by its number or name.\n";
     }
 }

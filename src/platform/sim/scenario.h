@@ -61,9 +61,17 @@ struct ScenarioKey {
     std::string spelling;  // as the scenario wrote it
 };
 
+// One scripted answer to a message box, with the scenario line that gives it (for the error
+// when the box it meets has no such button).
+struct BoxAnswer {
+    std::uint16_t button = 1;  // IDOK, IDCANCEL, ...
+    int line = 0;
+};
+
 struct DialogAnswer {
     std::uint16_t button = 1;         // IDOK, IDCANCEL, ...
     std::vector<std::string> texts;   // what the user typed, field by field
+    int line = 0;                     // where the scenario says it
 };
 
 // A program that WinExec can start: the window it opens.
@@ -86,7 +94,7 @@ struct Scenario {
     std::string activeWindow;             // empty: the topmost shown, not minimized one
     std::string focusWindow;              // empty: the active window's own choice
     std::vector<ScenarioEvent> events;    // in the order of their moments (stable)
-    std::vector<std::uint16_t> boxAnswers;
+    std::vector<BoxAnswer> boxAnswers;
     std::vector<DialogAnswer> dialogAnswers;
     std::vector<ScenarioKey> keys;
     std::vector<ScenarioProgram> programs;

@@ -12,6 +12,8 @@
 namespace qv {
 namespace {
 
+constexpr int kLastFunctionKey = 24;  // F1 to F24
+
 struct NamedKey {
     std::string_view name;
     std::uint8_t vk;
@@ -42,12 +44,15 @@ std::optional<std::uint8_t> VkOfName(const std::string& upper) {
     for (const NamedKey& k : kNamedKeys)
         if (k.name == upper) return k.vk;
     if (upper.size() >= 2 && upper[0] == 'F') {
+        // The number is checked against the range while it is read, so no length of digits
+        // can overflow it or wrap it back into the range.
         int n = 0;
         for (std::size_t i = 1; i < upper.size(); ++i) {
             if (upper[i] < '0' || upper[i] > '9') return std::nullopt;
             n = n * 10 + (upper[i] - '0');
+            if (n > kLastFunctionKey) return std::nullopt;
         }
-        if (n >= 1 && n <= 24) return static_cast<std::uint8_t>(VK_F1 + n - 1);
+        if (n >= 1) return static_cast<std::uint8_t>(VK_F1 + n - 1);
         return std::nullopt;
     }
     if (upper.size() == 4 && upper[0] == '0' && upper[1] == 'X') {

@@ -118,9 +118,10 @@ class Parser {
 public:
     Scenario scenario;
 
-    void Line(std::vector<Token> tokens) {
+    void Line(std::vector<Token> tokens, int number) {
         const std::string word = Upper(tokens[0].value);
         tokens_ = std::move(tokens);
+        number_ = number;
         if (word == "START") Start();
         else if (word == "UPTIME") scenario.uptimeMs = static_cast<std::uint32_t>(ParseInteger(Only(1), 0, 4294967295LL, "the uptime"));
         else if (word == "SCREEN") Screen();
@@ -150,6 +151,7 @@ public:
 
 private:
     std::vector<Token> tokens_;
+    int number_ = 0;  // the line being read
     std::set<std::string> names_;
 
     const std::string& Arg(std::size_t i) {
@@ -304,12 +306,13 @@ private:
     }
     void Answers() {
         if (tokens_.size() < 2) throw LineError{"answer needs at least one button"};
-        for (std::size_t i = 1; i < tokens_.size(); ++i) scenario.boxAnswers.push_back(Button(tokens_[i]));
+        for (std::size_t i = 1; i < tokens_.size(); ++i) scenario.boxAnswers.push_back({Button(tokens_[i]), number_});
     }
     void Dialog() {
         if (tokens_.size() < 2) throw LineError{"dialog needs a button"};
         DialogAnswer a;
         a.button = Button(tokens_[1]);
+        a.line = number_;
         for (std::size_t i = 2; i < tokens_.size(); ++i) {
             if (!tokens_[i].quoted || !tokens_[i].key.empty()) throw LineError{"a dialog's texts are quoted"};
             a.texts.push_back(tokens_[i].value);
@@ -386,7 +389,7 @@ ScenarioResult ParseScenario(std::string_view text) {
         try {
             std::vector<Token> tokens = Tokenize(line);
             if (!tokens[0].key.empty() || tokens[0].quoted) throw LineError{"a line begins with a directive"};
-            parser.Line(std::move(tokens));
+            parser.Line(std::move(tokens), number);
         } catch (const LineError& e) {
             return ScenarioError{number, e.reason};
         }

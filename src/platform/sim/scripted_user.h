@@ -18,7 +18,7 @@ public:
           dialogAnswers_(s.dialogAnswers.begin(), s.dialogAnswers.end()),
           keys_(s.keys.begin(), s.keys.end()) {}
 
-    std::optional<std::uint16_t> NextBoxAnswer() { return Take(boxAnswers_); }
+    std::optional<BoxAnswer> NextBoxAnswer() { return Take(boxAnswers_); }
     std::optional<DialogAnswer> NextDialogAnswer() { return Take(dialogAnswers_); }
     std::optional<ScenarioKey> NextKey() { return Take(keys_); }
     bool HasKeys() const { return !keys_.empty(); }
@@ -31,7 +31,7 @@ private:
         q.pop_front();
         return v;
     }
-    std::deque<std::uint16_t> boxAnswers_;
+    std::deque<BoxAnswer> boxAnswers_;
     std::deque<DialogAnswer> dialogAnswers_;
     std::deque<ScenarioKey> keys_;
 };

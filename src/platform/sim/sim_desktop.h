@@ -6,12 +6,15 @@
 //
 // Time: it moves by kYieldStepMs at each PeekMessage, and the message loop jumps to the next
 // timer or scenario event when nothing is pending; nothing else moves it, so runs are repeatable.
+// A run that cannot go on (a wait that nothing can end any more, the time limit, a scripted
+// answer that fits no box) is ended by the desktop itself: see sim_halt.h.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "platform/desktop.h"
 #include "platform/sim/scenario.h"
 #include "platform/sim/scripted_user.h"
+#include "platform/sim/sim_halt.h"
 #include "platform/sim/sim_window.h"
 #include "platform/sim/transcript.h"
 #include "platform/sim/virtual_clock.h"
@@ -99,6 +103,7 @@ public:
     TaskId GetWindowTask(Hwnd hwnd) const override;
     bool IsDosProgramTask(TaskId task) const override;
     std::uint16_t WinExec(std::string_view commandLine, std::uint16_t showCommand) override;
+    void AwaitOthers() override { awaiting_ = true; }
 
     // --- the simulation's own services (for the simulated programs, the sim faces and tests) ---
     std::uint64_t Now() const { return clock_.Elapsed(); }
@@ -115,6 +120,14 @@ public:
     Hwnd WindowNamed(std::string_view name) const;
     // One step of other programs running: time moves by kYieldStepMs, due events happen.
     void YieldStep();
+    // Bounds the run: once this much virtual time has passed, the message loop (or the
+    // PeekMessage of a command that loops) ends the run with a time-limit halt.
+    void SetTimeLimit(std::uint64_t ms) { timeLimitMs_ = ms; }
+    // Ends the run from wherever the program is: records the halt line and throws
+    // SimHaltSignal, which RunMessageLoop catches and answers with nullopt.
+    [[noreturn]] void HaltRun(SimHaltReason reason, std::string message);
+    // Why the run was ended by the desktop (set when RunMessageLoop returned nullopt).
+    const std::optional<SimHalt>& Halted() const { return halt_; }
 
     // A window of a simulated program (a task of its own unless task is given; a child of the
     // window params.parent names when that is set).
@@ -165,18 +178,28 @@ private:
     std::uint32_t CallProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam);
 
     // Other programs' turn: scenario events that are due, one key event, their posted messages.
+    // Each says whether anything happened; RunOthers counts it in othersActed_.
     void RunOthers();
-    void ApplyDueEvents();
+    bool ApplyDueEvents();
     void ApplyEvent(const ScenarioEvent& e);
-    void DeliverKeyEvent();
+    bool DeliverKeyEvent();
     void QueueKey(const ScenarioKey& key);
     void ApplyKeyToSystem(const KeyEvent& e);
-    void DispatchOtherPrograms();
+    bool DispatchOtherPrograms();
     void TranslateKey(const Message& m);
     bool TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
     SimTimer* DueTimer(Hwnd hwnd);
     std::optional<std::uint64_t> NextWakeUp() const;
     void SetUpScenario(const Scenario& s);
+    // What can still end a wait: a scenario event to come, a message for anyone but this
+    // program's timers, a key on its way or waiting for a capture, another program's timer.
+    bool OthersCanStillAct() const;
+    // At the desktop's first chance after AwaitOthers: ends the run when nobody acted since the
+    // program's look began (its turn in the loop, or its last awaited PeekMessage) and nobody
+    // can any more. Consumes the declaration.
+    void CheckAwaitedLook();
+    void CheckTimeLimit();
+    void RunLoopTurns();
 
     VirtualClock clock_;
     Transcript transcript_;
@@ -217,6 +240,12 @@ private:
 
     std::vector<ScenarioEvent> events_;
     std::size_t nextEvent_ = 0;
+
+    bool awaiting_ = false;         // AwaitOthers was called since the desktop's last check
+    std::uint64_t othersActed_ = 0;  // how often other programs, events or keys have acted
+    std::uint64_t lookStart_ = 0;    // othersActed_ when the program's current look began
+    std::optional<std::uint64_t> timeLimitMs_;
+    std::optional<SimHalt> halt_;
 };
 
 }  // namespace qv

@@ -82,8 +82,9 @@ void SimDesktop::ApplyKeyToSystem(const KeyEvent& e) {
     if (target != 0) PostMessage(target, msg, e.vk, e.lParam);
 }
 
-void SimDesktop::DeliverKeyEvent() {
-    if (!hardwareInput_) return;  // the user's input waits until it is enabled again
+bool SimDesktop::DeliverKeyEvent() {
+    if (!hardwareInput_) return false;  // the user's input waits until it is enabled again
+    const bool released = breakHeld_;
     if (breakHeld_) {
         breakHeld_ = false;
         keys_[VK_CANCEL] ^= kKeyToggled;
@@ -91,9 +92,9 @@ void SimDesktop::DeliverKeyEvent() {
     }
     // A key begins only while a capture listens; a begun key is always finished.
     if (keyEvents_.empty()) {
-        if (!hook_) return;
+        if (!hook_) return released;
         std::optional<ScenarioKey> k = user_.NextKey();
-        if (!k) return;
+        if (!k) return released;
         QueueKey(*k);
     }
     const KeyEvent e = keyEvents_.front();
@@ -108,13 +109,16 @@ void SimDesktop::DeliverKeyEvent() {
     if (swallowed != 0) line.Flag("captured");
     Record(line);
     if (swallowed == 0) ApplyKeyToSystem(e);
+    return true;
 }
 
-void SimDesktop::ApplyDueEvents() {
+bool SimDesktop::ApplyDueEvents() {
+    const std::size_t first = nextEvent_;
     while (nextEvent_ < events_.size() && events_[nextEvent_].at <= clock_.Elapsed()) {
         const ScenarioEvent e = events_[nextEvent_++];  // a copy: the event may lead back here
         ApplyEvent(e);
     }
+    return nextEvent_ != first;
 }
 
 void SimDesktop::ApplyEvent(const ScenarioEvent& e) {

@@ -92,25 +92,31 @@ void SimDesktop::TranslateKey(const Message& m) {
         CallProc(m.hwnd, charMsg, static_cast<std::uint8_t>(typed[i]), m.lParam);
 }
 
-void SimDesktop::DispatchOtherPrograms() {
+bool SimDesktop::DispatchOtherPrograms() {
     // Only what is queued now: a program that posts to itself gets its turn at the next step.
+    bool any = false;
     for (std::size_t n = otherQueue_.size(); n > 0 && !otherQueue_.empty(); --n) {
         const Message m = otherQueue_.front();
         otherQueue_.pop_front();
         CallProc(m.hwnd, m.message, m.wParam, m.lParam);
         TranslateKey(m);
+        any = true;
     }
+    return any;
 }
 
 void SimDesktop::RunOthers() {
-    ApplyDueEvents();
-    DeliverKeyEvent();
-    DispatchOtherPrograms();
+    const bool events = ApplyDueEvents();
+    const bool key = DeliverKeyEvent();
+    const bool programs = DispatchOtherPrograms();
+    if (events || key || programs) ++othersActed_;
 }
 
 void SimDesktop::YieldStep() {
     clock_.Advance(kYieldStepMs);
     RunOthers();
+    CheckAwaitedLook();
+    CheckTimeLimit();
 }
 
 SimDesktop::SimTimer* SimDesktop::DueTimer(Hwnd hwnd) {
@@ -182,20 +188,32 @@ std::optional<std::uint64_t> SimDesktop::NextWakeUp() const {
 }
 
 std::optional<int> SimDesktop::RunMessageLoop() {
+    try {
+        RunLoopTurns();
+    } catch (const SimHaltSignal&) {
+        return std::nullopt;
+    }
+    return quitCode_;
+}
+
+void SimDesktop::RunLoopTurns() {
     for (;;) {
         RunOthers();
+        CheckAwaitedLook();
+        CheckTimeLimit();
         Message m;
         if (TakeMessage(m, 0, 0, 0, true)) {
-            if (m.message == WM_QUIT) return quitCode_;
+            if (m.message == WM_QUIT) return;
+            lookStart_ = othersActed_;  // the program's turn, and with it any look, begins here
             DispatchMessage(m);
             continue;
         }
         const std::optional<std::uint64_t> wake = NextWakeUp();
-        if (!wake) {
-            Record(Line("stall"));  // no timer, no event, no key: nothing can ever arrive
-            return std::nullopt;
-        }
-        clock_.AdvanceTo(*wake);
+        if (!wake)
+            HaltRun(SimHaltReason::Stalled,
+                    "the message loop can never receive anything again: no timer, no scenario event, no key");
+        // The clock never jumps past the limit, so a run ends at its limit exactly.
+        clock_.AdvanceTo(timeLimitMs_ ? std::min(*wake, *timeLimitMs_) : *wake);
     }
 }
 

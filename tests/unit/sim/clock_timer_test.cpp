@@ -93,7 +93,10 @@ TEST(SimTimer, PeriodZeroRunsBackToBackAndAStalledLoopSaysSo) {
     });
     EXPECT_EQ(d.RunMessageLoop(), std::nullopt);
     EXPECT_EQ(n, 5);
-    EXPECT_TRUE(out.str().ends_with("\n5 stall\n")) << out.str();
+    ASSERT_TRUE(d.Halted().has_value());
+    EXPECT_EQ(d.Halted()->reason, SimHaltReason::Stalled);
+    EXPECT_NE(out.str().find("\n5 halt reason=stall text=\"the message loop can never receive anything again"),
+              std::string::npos) << out.str();
 }
 
 TEST(SimTimer, PeekRemoveTakesTheTickAndStartsTheNextPeriod) {

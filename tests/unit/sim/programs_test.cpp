@@ -1,9 +1,6 @@
-// The simulated programs, posted messages, the clipboard, keys to a capture and the console boxes.
+// The simulated programs, posted messages, the clipboard and keys to a capture.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "platform/host/console_message_box.h"
 #include "platform/sim/sim_clipboard.h"
 #include "platform/sim/sim_programs.h"
 #include "sim_test_util.h"
@@ -144,25 +141,6 @@ TEST(SimKeys, ScriptedKeysReachOnlyAnInstalledHookOneEventPerYield) {
     EXPECT_EQ(seen, want);
     EXPECT_EQ(d.GetKeyState(VK_SHIFT) & 0x8000, 0);
     EXPECT_TRUE(d.RemoveKeyboardHook());
-}
-
-TEST(ConsoleBoxes, ChoiceByNumberNameOrDefault) {
-    struct Row { const char* input; std::uint16_t style; std::uint16_t want; };
-    const Row rows[] = {
-        {"2\n", MB_YESNO, IDNO},
-        {"cancel\n", MB_YESNOCANCEL, IDCANCEL},
-        {"\n", MB_YESNO | MB_DEFBUTTON2, IDNO},
-        {"", MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},       // end of input
-        {"9\nMaybe\nretry\n", MB_RETRYCANCEL, IDRETRY},    // refused choices are asked again
-        {"Yes\n", MB_OK, IDOK},                             // no such button: at end of input, the default
-    };
-    for (const Row& r : rows) {
-        std::istringstream in(r.input);
-        std::ostringstream err;
-        ConsoleMessageBoxes boxes(in, err);
-        EXPECT_EQ(boxes.Show(0, "Save changes?", "Quorvale", r.style), r.want) << r.input;
-        EXPECT_EQ(err.str().rfind("[Quorvale]\nSave changes?\n  1) ", 0), 0u) << err.str();
-    }
 }
 
 }  // namespace

@@ -55,7 +55,11 @@ at 1500 break
     ASSERT_EQ(s.windows[0].menu.size(), 1u);
     EXPECT_EQ(s.windows[0].menu[0].items[2].id, 2);
     EXPECT_EQ(s.programs.at(0).window.title, "Calculator");
-    EXPECT_EQ(s.boxAnswers, (std::vector<std::uint16_t>{IDYES, IDNO, IDCANCEL}));
+    ASSERT_EQ(s.boxAnswers.size(), 3u);
+    EXPECT_EQ(s.boxAnswers[0].button, IDYES);
+    EXPECT_EQ(s.boxAnswers[2].button, IDCANCEL);
+    EXPECT_EQ(s.boxAnswers[2].line, 20) << "each answer knows its line, for the error when it fits no box";
+    EXPECT_EQ(s.dialogAnswers.at(0).line, 21);
     EXPECT_EQ(s.dialogAnswers.at(0).texts.at(1), "second");
     ASSERT_EQ(s.keys.size(), 6u);
     EXPECT_TRUE(s.keys[1].shift);
@@ -69,8 +73,26 @@ at 1500 break
     EXPECT_EQ(s.events[2].opened.title, "Late");
 }
 
+// A scenario that must be refused, the line named and a piece of the reason.
+struct Row {
+    const char* text;
+    int line;
+    const char* reason;
+};
+
+template <std::size_t N>
+void ExpectRefused(const Row (&rows)[N]) {
+    for (const Row& r : rows) {
+        const ScenarioResult res = ParseScenario(r.text);
+        ASSERT_TRUE(std::holds_alternative<ScenarioError>(res)) << r.text;
+        const ScenarioError& e = std::get<ScenarioError>(res);
+        EXPECT_EQ(e.line, r.line) << r.text;
+        EXPECT_NE(e.reason.find(r.reason), std::string::npos) << r.text << " -> " << e.reason;
+        EXPECT_EQ(e.Describe().rfind("scenario line " + std::to_string(r.line) + ": ", 0), 0u);
+    }
+}
+
 TEST(ScenarioParser, RefusesMalformedLinesWithTheirNumber) {
-    struct Row { const char* text; int line; const char* reason; };
     const Row rows[] = {
         {"bogus 1", 1, "unknown directive"},
         {"; ok\n\nscreen 640", 3, "needs more values"},
@@ -98,14 +120,31 @@ TEST(ScenarioParser, RefusesMalformedLinesWithTheirNumber) {
         {"windows 3.1", 1, "MAJOR.MM"},
         {"menu nobody \"&File\"", 1, "no window is named"},
     };
-    for (const Row& r : rows) {
-        const ScenarioResult res = ParseScenario(r.text);
-        ASSERT_TRUE(std::holds_alternative<ScenarioError>(res)) << r.text;
-        const ScenarioError& e = std::get<ScenarioError>(res);
-        EXPECT_EQ(e.line, r.line) << r.text;
-        EXPECT_NE(e.reason.find(r.reason), std::string::npos) << r.text << " -> " << e.reason;
-        EXPECT_EQ(e.Describe().rfind("scenario line " + std::to_string(r.line) + ": ", 0), 0u);
-    }
+    ExpectRefused(rows);
+}
+
+// Numbers too large for any field are refused, never wrapped into range (F4294967297 once read
+// as F1) nor overflowed.
+TEST(ScenarioParser, RefusesNumbersOutOfRange) {
+    const Row rows[] = {
+        {"key F2147483648", 1, "unknown key"},
+        {"key F4294967297", 1, "unknown key"},
+        {"; keys\nkey F25", 2, "unknown key"},
+        {"key F0", 1, "unknown key"},
+        {"key 0x100", 1, "unknown key"},
+        {"uptime 4294967296", 1, "the uptime"},
+        {"uptime 99999999999999999999999", 1, "the uptime"},
+        {"uptime -1", 1, "the uptime"},
+        {"screen 32768 480", 1, "screen width"},
+        {"at 1099511627777 break", 1, "the moment"},
+        {"at 99999999999999999999999 break", 1, "the moment"},
+        {"window a id=65536", 1, "control id"},
+        {"window a rect=0,0,32768,10", 1, "rectangle edge"},
+        {"window a\nmenu a \"&File\" 65535=\"x\"", 2, "menu item id"},
+        {"windows 256.00", 1, "major version"},
+        {"start 1994-03-06 10:60:00", 1, "minute"},
+    };
+    ExpectRefused(rows);
 }
 
 TEST(ScenarioParser, AMissingFileIsAnErrorWithoutALine) {

@@ -34,17 +34,15 @@ TEST(TranscriptEscaping, EscapesAndReadsBack) {
 
 TEST(TranscriptBoxes, OneLinePerBoxWithAnswerOrDefault) {
     std::ostringstream out;
-    SimDesktop d(test::ScenarioOf("answer No Retry"), &out);
+    SimDesktop d(test::ScenarioOf("answer No"), &out);
     SimMessageBoxes boxes(d);
     EXPECT_EQ(boxes.Show(0x0104, "Unknown command on line 4.\n\nContinue with next line?", "Quorvale", 0x0034), IDNO);
-    EXPECT_EQ(boxes.Show(0, "x", "", MB_YESNOCANCEL | MB_DEFBUTTON2), IDNO) << "Retry is no button of this box";
     EXPECT_EQ(boxes.Show(0, "y", "T", MB_ABORTRETRYIGNORE | MB_DEFBUTTON3), IDIGNORE);
     EXPECT_EQ(boxes.Show(0, "z", "T", 0x0009), 0);
     boxes.Beep(0);
     EXPECT_EQ(out.str(),
               "0 box owner=0x0104 caption=\"Quorvale\" text=\"Unknown command on line 4.\\n\\nContinue with next "
               "line?\" style=0x0034 answer=No\n"
-              "0 box owner=0x0000 caption=\"\" text=\"x\" style=0x0103 answer=No default unmatched=Retry\n"
               "0 box owner=0x0000 caption=\"T\" text=\"y\" style=0x0202 answer=Ignore default\n"
               "0 box owner=0x0000 caption=\"T\" text=\"z\" style=0x0009 answer=none failed\n"
               "0 beep type=0x0000\n");
