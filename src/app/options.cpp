@@ -48,6 +48,14 @@ std::string ApplyOption(Options& o, std::string_view arg) {
         o.drives.emplace_back(static_cast<char>(letter & ~0x20), v.substr(2));
     } else if (TakeValue(arg, "--windir", v)) {
         o.windowsDir = v;
+    } else if (TakeValue(arg, "--share", v)) {
+        // \\SERVER\NAME=DIR: a server and a share name, then the folder behind them.
+        const std::size_t eq = v.find('=');
+        const std::size_t sep = v.size() > 2 ? v.find('\\', 2) : std::string::npos;
+        if (v.rfind("\\\\", 0) != 0 || sep == std::string::npos || sep < 3 || eq == std::string::npos ||
+            eq <= sep + 1 || eq + 1 == v.size())
+            return "--share takes \\\\SERVER\\NAME=DIR";
+        o.shares.emplace_back(v.substr(0, eq), v.substr(eq + 1));
     } else {
         return "unknown option " + std::string(arg);
     }
@@ -86,6 +94,7 @@ const char* UsageText() {
            "  --trace               print each executed line, with its number, to standard error\n"
            "  --drive=L=DIR         map drive letter L to folder DIR (repeatable)\n"
            "  --windir=DIR          the Windows directory (WIN.INI, private INI files)\n"
+           "  --share='\\\\S\\N=DIR'   a network share that NETCONNECT maps to a drive (repeatable)\n"
            "  --help, --version\n";
 }
 

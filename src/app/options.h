@@ -20,6 +20,8 @@ struct Options {
     bool trace = false;
     std::vector<std::pair<char, std::string>> drives;
     std::string windowsDir;
+    // --share: network shares (resource \\SERVER\NAME, host folder) that NETCONNECT can map.
+    std::vector<std::pair<std::string, std::string>> shares;
     bool help = false;
     bool version = false;
     std::string script;  // empty: no script given

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/batch_load.h"
+#include "app/sim_services.h"
 #include "core/context.h"
 #include "core/run_controller.h"
 #include "core/startup.h"
@@ -75,9 +76,15 @@ int RunSimulated(const Options& o) {
     Profiles profiles(dos);
     if (!o.windowsDir.empty()) profiles.SetWindowsDirectory(o.windowsDir);
     TextBuffer script;
+    SimServices services;
+    if (std::string error; !services.Build(o, scenario, desktop, dos, error)) {
+        std::fprintf(stderr, "quorvale: %s\n", error.c_str());
+        return 64;
+    }
 
     auto ctx = std::make_unique<Context>();
     ctx->platform = Platform{&atoms, &desktop, &boxes, &clipboard, &dos, &profiles, &script, nullptr};
+    services.Attach(ctx->platform);
     ctx->run.batchMode = true;
     ctx->run.commandLine.assign(JoinCommandLine(o));
     ctx->run.tickMs = o.tickMs;
