@@ -8,20 +8,17 @@ namespace {
 
 // One option letter; false when c is no option.
 bool ApplyOption(char c, KeyModifiers& mods, bool& pendingExtended) {
-    bool* flag = nullptr;
-    bool* extended = nullptr;
+    bool* plain = nullptr;
+    bool* right = nullptr;
     switch (c) {
-        case 'a': case 'A': flag = &mods.alt; extended = &mods.altExtended; break;
-        case 'c': case 'C': flag = &mods.ctrl; extended = &mods.ctrlExtended; break;
-        case 's': case 'S': flag = &mods.shift; extended = &mods.shiftExtended; break;
+        case 'a': case 'A': plain = &mods.alt; right = &mods.rightAlt; break;
+        case 'c': case 'C': plain = &mods.ctrl; right = &mods.rightCtrl; break;
+        case 's': case 'S': plain = &mods.shift; right = &mods.rightShift; break;
         case 'e': case 'E': pendingExtended = true; return true;
         default: return false;
     }
-    *flag = true;
-    if (pendingExtended) {
-        *extended = true;
-        pendingExtended = false;
-    }
+    *(pendingExtended ? right : plain) = true;
+    pendingExtended = false;
     return true;
 }
 

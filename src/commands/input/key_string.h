@@ -18,10 +18,11 @@ enum class KeyDialect : std::uint8_t {
     Type,
 };
 
+// Which options were given: an option after /e names the right-hand key (and takes the /e),
+// one without it the plain key. A key string may give both for the same modifier.
 struct KeyModifiers {
     bool alt = false, ctrl = false, shift = false;
-    // The modifier took a pending /e: the right-hand key.
-    bool altExtended = false, ctrlExtended = false, shiftExtended = false;
+    bool rightAlt = false, rightCtrl = false, rightShift = false;
 };
 
 struct ParsedKey {

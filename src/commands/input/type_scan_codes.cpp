@@ -26,14 +26,7 @@ std::uint8_t Code(std::uint16_t vk) { return static_cast<std::uint8_t>(MapVirtua
 
 // A /e taken by a modifier means the right-hand one only.
 Hands HandsOf(const KeyModifiers& m) {
-    Hands h;
-    h.alt = m.alt && !m.altExtended;
-    h.ctrl = m.ctrl && !m.ctrlExtended;
-    h.shift = m.shift && !m.shiftExtended;
-    h.rightAlt = m.alt && m.altExtended;
-    h.rightCtrl = m.ctrl && m.ctrlExtended;
-    h.rightShift = m.shift && m.shiftExtended;
-    return h;
+    return Hands{m.alt, m.ctrl, m.shift, m.rightAlt, m.rightCtrl, m.rightShift};
 }
 
 void AddKey(ScanSequence& seq, std::uint8_t scan, bool extended, const ModifierCodes& mc, std::uint8_t release) {
