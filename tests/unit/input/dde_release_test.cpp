@@ -2,6 +2,7 @@
 // failed request leaves its variable alone.
 #include <gtest/gtest.h>
 
+#include "platform/host/host_dde.h"
 #include "platform/sim/sim_dde.h"
 #include "support/sim_context.h"
 
@@ -29,6 +30,17 @@ TEST(DdeRelease, NothingSurvivesACommand) {
     // $B was only ever the target of requests that failed.
     EXPECT_NE(sim.Transcript().find("text=\"[hello][]\""), std::string::npos) << sim.Transcript();
     EXPECT_NE(sim.Transcript().find("result=timeout"), std::string::npos);
+}
+
+// On the host no program offers a DDE server: every exchange fails as a missing server does.
+TEST(DdeRelease, OnTheHostNoServerIsFound) {
+    test::SimContext sim;
+    HostDde dde;
+    sim->platform.dde = &dde;
+    sim.Run("DDEEXEC \"PROGMAN\" \"PROGMAN\" \"[ShowGroup(Main,1)]\"\r\nDDEPEEK \"S\" \"T\" \"I\" $A\r\n");
+    const std::string t = sim.Transcript();
+    EXPECT_NE(t.find("DDE is not operating properly on line 1."), std::string::npos) << t;
+    EXPECT_NE(t.find("DDE is not operating properly on line 2."), std::string::npos) << t;
 }
 
 }  // namespace
