@@ -14,6 +14,22 @@ namespace {
 // A sound file larger than this is not read.
 constexpr std::size_t kMaxSoundFileBytes = 64u << 20;
 constexpr std::uint32_t kPollMs = 5;
+// A synchronous sound that has not gone out this long after its own length never will: the
+// device has stopped taking samples.
+constexpr std::uint64_t kDrainGraceMs = 2000;
+
+// True when an output device can be opened at all.
+bool CanOpenDevice() {
+    SDL_AudioSpec want{};
+    want.freq = 22050;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    const SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (probe == 0) return false;
+    SDL_CloseAudioDevice(probe);
+    return true;
+}
 
 }  // namespace
 
@@ -21,6 +37,10 @@ std::unique_ptr<HostSound> HostSound::Open(DosFiles& dos) {
     // SDL picks its disk and dummy sinks only when asked for them by name, so a machine with no
     // sound server and no device fails here.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (!CanOpenDevice()) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
     return std::unique_ptr<HostSound>(new HostSound(dos));
 }
 
@@ -79,6 +99,8 @@ bool HostSound::Start(const std::vector<std::uint8_t>& file, bool loop) {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &spec, &obtained, 0);
     if (device_ == 0) return false;
     silence_ = obtained.silence;
+    const std::uint32_t frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8u * spec.channels;
+    lengthMs_ = frameBytes == 0 || spec.freq <= 0 ? 0 : samples_.size() * 1000 / (frameBytes * static_cast<std::uint32_t>(spec.freq));
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
@@ -88,9 +110,11 @@ void HostSound::Stop() {
     device_ = 0;
 }
 
-void HostSound::WaitUntilPlayed() {
-    while (!drained_) SDL_Delay(kPollMs);
+bool HostSound::WaitUntilPlayed() {
+    const std::uint64_t deadline = SDL_GetTicks64() + lengthMs_ + kDrainGraceMs;
+    while (!drained_ && SDL_GetTicks64() < deadline) SDL_Delay(kPollMs);
     Stop();
+    return drained_;
 }
 
 bool HostSound::PlaySound(std::string_view name, std::uint16_t flags) {
@@ -101,8 +125,7 @@ bool HostSound::PlaySound(std::string_view name, std::uint16_t flags) {
         Stop();
         return false;
     }
-    if ((flags & SND_ASYNC) == 0) WaitUntilPlayed();
-    return true;
+    return (flags & SND_ASYNC) != 0 || WaitUntilPlayed();
 }
 
 }  // namespace qv

@@ -15,7 +15,7 @@ namespace qv {
 
 class HostSound final : public Sound {
 public:
-    // The sound service, or null when SDL finds no audio device: the run then has no
+    // The sound service, or null when SDL can open no audio device: the run then has no
     // multimedia library.
     static std::unique_ptr<HostSound> Open(DosFiles& dos);
     ~HostSound() override;
@@ -29,7 +29,8 @@ private:
     bool ReadFile(std::string_view name, std::vector<std::uint8_t>& bytes);
     bool Start(const std::vector<std::uint8_t>& file, bool loop);
     void Stop();
-    void WaitUntilPlayed();
+    // False when the device stopped taking the samples before the end.
+    bool WaitUntilPlayed();
     static void Feed(void* self, std::uint8_t* stream, int len);
 
     DosFiles& dos_;
@@ -38,6 +39,7 @@ private:
     std::size_t position_ = 0;           // read by the audio thread under the device lock
     std::uint8_t silence_ = 0;
     bool loop_ = false;
+    std::uint64_t lengthMs_ = 0;
     std::atomic<bool> drained_{false};   // the last sample has gone out, and one buffer after it
 };
 
