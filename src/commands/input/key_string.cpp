@@ -8,15 +8,14 @@ namespace {
 
 // One option letter; false when c is no option.
 bool ApplyOption(char c, KeyModifiers& mods, bool& pendingExtended) {
-    bool* plain = nullptr;
-    bool* right = nullptr;
-    switch (c) {
-        case 'a': case 'A': plain = &mods.alt; right = &mods.rightAlt; break;
-        case 'c': case 'C': plain = &mods.ctrl; right = &mods.rightCtrl; break;
-        case 's': case 'S': plain = &mods.shift; right = &mods.rightShift; break;
-        case 'e': case 'E': pendingExtended = true; return true;
-        default: return false;
+    const char option = static_cast<char>(c | 0x20);  // either case; only letters land on these
+    if (option == 'e') {
+        pendingExtended = true;
+        return true;
     }
+    bool* plain = option == 'a' ? &mods.alt : option == 'c' ? &mods.ctrl : option == 's' ? &mods.shift : nullptr;
+    bool* right = option == 'a' ? &mods.rightAlt : option == 'c' ? &mods.rightCtrl : &mods.rightShift;
+    if (plain == nullptr) return false;
     *(pendingExtended ? right : plain) = true;
     pendingExtended = false;
     return true;

@@ -64,7 +64,8 @@ Status HandleRead(Context& ctx, const CommandRecord&) {
 // SHUTDOWN {code}: with an integer, ExitWindows with that code; otherwise through the service
 // when it is there, else ExitWindows with 0.
 Status HandleShutdown(Context& ctx, const CommandRecord& rec) {
-    if (rec.argCount >= 1 && rec.kind[0] == ARG_INT) return EndSession(ctx, static_cast<std::uint16_t>(rec.value[0]));
+    if (rec.argCount >= 1 && rec.kind[0] == ARG_INT)
+        return EndSession(ctx, static_cast<std::uint16_t>(rec.value[0]));
     if (ctx.platform.systemService != nullptr) {
         ServiceCall call;
         CallService(ctx, SERVICE_SHUTDOWN, call);

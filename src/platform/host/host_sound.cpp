@@ -100,7 +100,8 @@ bool HostSound::Start(const std::vector<std::uint8_t>& file, bool loop) {
     if (device_ == 0) return false;
     silence_ = obtained.silence;
     const std::uint32_t frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8u * spec.channels;
-    lengthMs_ = frameBytes == 0 || spec.freq <= 0 ? 0 : samples_.size() * 1000 / (frameBytes * static_cast<std::uint32_t>(spec.freq));
+    const std::uint64_t bytesPerSecond = static_cast<std::uint64_t>(frameBytes) * static_cast<std::uint32_t>(spec.freq);
+    lengthMs_ = bytesPerSecond == 0 ? 0 : samples_.size() * 1000 / bytesPerSecond;
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }

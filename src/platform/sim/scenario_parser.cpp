@@ -339,7 +339,8 @@ private:
             {"FLAGS", &sv.flags}, {"FIRST", &sv.first}, {"SECOND", &sv.second}, {"READ", &sv.read}};
         for (std::size_t i = 2; i < tokens_.size(); ++i) {
             const Token& t = tokens_[i];
-            auto it = std::find_if(std::begin(fields), std::end(fields), [&](const auto& f) { return f.first == t.key; });
+            auto it = std::find_if(std::begin(fields), std::end(fields),
+                                   [&](const auto& f) { return f.first == t.key; });
             if (it == std::end(fields) || t.quoted) throw LineError{"unexpected '" + t.raw + "'"};
             if (!scenario.systemService) throw LineError{"service no takes no settings"};
             *it->second = static_cast<std::uint16_t>(ParseInteger(t.value, 0, 65535, "a service value"));
@@ -347,7 +348,8 @@ private:
     }
     std::string QuotedText(std::size_t i, std::string_view what) {
         const Token& t = tokens_.at(i);
-        if (!t.quoted || !t.key.empty() || t.value.empty()) throw LineError{std::string(what) + " is a quoted, nonempty text"};
+        if (!t.quoted || !t.key.empty() || t.value.empty())
+            throw LineError{std::string(what) + " is a quoted, nonempty text"};
         return t.value;
     }
     ScenarioDdeTopic* FindTopic(const std::string& service, const std::string& topic) {
