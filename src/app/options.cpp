@@ -62,6 +62,17 @@ std::string ApplyTimeLimit(Options& o, std::string_view v) {
     return {};
 }
 
+std::string ApplyShare(Options& o, std::string_view v) {
+    // \\SERVER\NAME=DIR: a server and a share name, then the folder behind them.
+    const std::size_t eq = v.find('=');
+    const std::size_t sep = v.size() > 2 ? v.find('\\', 2) : std::string_view::npos;
+    if (v.rfind("\\\\", 0) != 0 || sep == std::string_view::npos || sep < 3 || eq == std::string_view::npos ||
+        eq <= sep + 1 || eq + 1 == v.size())
+        return "--share takes \\\\SERVER\\NAME=DIR";
+    o.shares.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+    return {};
+}
+
 std::string ApplyScenario(Options& o, std::string_view v) { o.scenarioPath = v; return {}; }
 std::string ApplyTranscript(Options& o, std::string_view v) { o.transcriptPath = v; return {}; }
 
@@ -100,6 +111,7 @@ constexpr OptionSpec kOptions[] = {
     {"--quiet", nullptr, "no failure report lines on standard error", ApplyQuiet},
     {"--drive", "L=DIR", "map drive letter L to the existing folder DIR (repeatable)", ApplyDrive},
     {"--windir", "DIR", "the Windows directory, an existing folder (WIN.INI, INI files)", ApplyWindir},
+    {"--share", "\\\\S\\N=DIR", "a network share that NETCONNECT maps to a drive (repeatable)", ApplyShare},
     {"--help", nullptr, "print this text", ApplyHelp},
     {"--version", nullptr, "print the version", ApplyVersion},
 };

@@ -23,6 +23,8 @@ struct Options {
     std::optional<unsigned> timeLimitSeconds;  // --time-limit: how long the run may last
     std::vector<std::pair<char, std::string>> drives;  // each folder exists
     std::string windowsDir;  // empty: the default folder; otherwise an existing folder
+    // --share: network shares (resource \\SERVER\NAME, host folder) that NETCONNECT can map.
+    std::vector<std::pair<std::string, std::string>> shares;
     bool help = false;
     bool version = false;
     std::string script;  // empty: no script given

@@ -12,6 +12,7 @@
 #include "app/batch_load.h"
 #include "app/checked_output.h"
 #include "app/sim_halt_report.h"
+#include "app/sim_services.h"
 #include "core/context.h"
 #include "core/exit_status.h"
 #include "core/run_controller.h"
@@ -150,9 +151,15 @@ int RunSimulated(const Options& o) {
     Profiles profiles(dos);
     if (!PrepareWindowsDirectory(profiles, o)) return kExitUsage;
     TextBuffer script;
+    SimServices services;
+    if (std::string error; !services.Build(o, scenario, desktop, dos, error)) {
+        std::fprintf(stderr, "quorvale: %s\n", error.c_str());
+        return kExitUsage;
+    }
 
     auto ctx = std::make_unique<Context>();
     ctx->platform = Platform{&atoms, &desktop, &boxes, &clipboard, &dos, &profiles, &script, nullptr};
+    services.Attach(ctx->platform);
     ctx->run.batchMode = true;
     ctx->run.commandLine.assign(JoinCommandLine(o));
     ctx->run.tickMs = o.tickMs;

@@ -8,6 +8,7 @@
 #include "core/parser.h"
 #include "core/report_line.h"
 #include "core/script_text.h"
+#include "core/trace_text.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 
@@ -110,7 +111,7 @@ void TraceLine(Context& ctx) {
     RunState& run = ctx.run;
     if (!run.trace) return;
     unsigned long ms = ctx.platform.desktop ? ctx.platform.desktop->GetTickCount() : 0;
-    std::fprintf(run.trace, "[%8lu] %d: %s\n", ms, run.currentLine, run.lineBuffer.c_str());
+    std::fprintf(run.trace, "[%8lu] %d: %s\n", ms, run.currentLine, TracedText(run).c_str());
 }
 
 // Lets the system bring the key state up to date without taking a message away.
@@ -135,10 +136,10 @@ int ExecuteLine(Context& ctx) {
     FetchLine(ctx, run.currentLine, run.lineBuffer);
     ++run.currentLine;
     run.executingLine = run.currentLine;
-    TraceLine(ctx);
     run.record.command = 0;
     run.record.argCount = 0;
     Status parsed = ParseStatement(ctx, run.lineBuffer.c_str(), run.record);
+    TraceLine(ctx);  // after the parse, which tells what of the line may be shown
     if (BreakPressed(ctx)) {
         EndRunOnBreak(ctx);
         ReleaseArgumentAtoms(ctx);

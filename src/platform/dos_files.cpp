@@ -67,6 +67,11 @@ bool DosFiles::MapDrive(char letter, const std::string& hostDir) {
     return true;
 }
 
+void DosFiles::UnmapDrive(char letter) {
+    const int index = DriveIndex(letter);
+    if (index >= 0) drives_[static_cast<std::size_t>(index)] = Drive{};
+}
+
 const DosFiles::Drive* DosFiles::DriveOf(char letter) const {
     int index = DriveIndex(letter);
     if (index < 0) return nullptr;

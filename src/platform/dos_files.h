@@ -77,6 +77,8 @@ public:
     // Maps letter (either case) to hostDir. The drive's current directory becomes the process's
     // current directory when that lies inside hostDir, else the root. False for a non-letter.
     bool MapDrive(char letter, const std::string& hostDir);
+    // Takes the letter's folder away (a network drive disconnected); its open files stay open.
+    void UnmapDrive(char letter);
     // True when the letter is mapped to an existing folder.
     bool DriveUsable(char letter) const;
     char CurrentDrive() const { return currentDrive_; }

@@ -12,7 +12,11 @@ class Clipboard;     // platform/clipboard.h: the clipboard's text formats
 class DosFiles;      // platform/dos_files.h: DOS file services over real folders
 class Profiles;      // platform/profiles.h: WIN.INI and private profile files
 class EditText;      // platform/edit_text.h: the text holding the script being run
-class SystemService; // the outside system service; absent unless a backend provides one
+class SystemService; // platform/system_service.h: the outside service; absent unless provided
+class DdeClient;     // platform/dde_client.h: DDE conversations as a client
+class Network;       // platform/network.h: network connections of drive letters
+class Sound;         // platform/sound.h: waveform sounds; absent without the multimedia library
+class SessionEnd;    // platform/session_end.h: ending the desktop session
 
 struct Platform {
     AtomTable* atoms = nullptr;
@@ -23,6 +27,10 @@ struct Platform {
     Profiles* profiles = nullptr;
     EditText* script = nullptr;
     SystemService* systemService = nullptr;
+    DdeClient* dde = nullptr;
+    Network* network = nullptr;
+    Sound* sound = nullptr;
+    SessionEnd* session = nullptr;
 };
 
 }  // namespace qv

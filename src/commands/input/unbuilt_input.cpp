@@ -1,4 +1,4 @@
-// Input and system-service commands not available yet: each reports ST_CANNOT_USE until built.
+// Input commands not available yet: each reports ST_CANNOT_USE until built.
 #include "core/handlers.h"
 
 namespace qv {
@@ -8,11 +8,5 @@ QV_UNBUILT_HANDLER(HandleKeyLight)
 QV_UNBUILT_HANDLER(HandleGetKey)
 QV_UNBUILT_HANDLER(HandleGetChar)
 QV_UNBUILT_HANDLER(HandleMouse)
-QV_UNBUILT_HANDLER(HandleDde)
-QV_UNBUILT_HANDLER(HandlePlaySound)
-QV_UNBUILT_HANDLER(HandleNetwork)
-QV_UNBUILT_HANDLER(HandleSystemService)
-QV_UNBUILT_HANDLER(HandleRead)
-QV_UNBUILT_HANDLER(HandleShutdown)
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/window_types.h"
@@ -80,6 +81,32 @@ struct ScenarioProgram {
     ScenarioWindow window;
 };
 
+// A DDE server's topic: its items with their values, what it refuses, and whether it answers.
+struct ScenarioDdeTopic {
+    std::string service;
+    std::string topic;
+    std::vector<std::pair<std::string, std::string>> items;  // item, value
+    bool refusesExecute = false;
+    bool refusesPoke = false;
+    bool refusesRequest = false;
+    bool silent = false;  // accepts the conversation, never answers a transaction
+};
+
+// A network share that NETCONNECT can reach.
+struct ScenarioShare {
+    std::string resource;  // "\\SERVER\NAME"
+    std::string password;  // empty: none
+    bool openFiles = false;  // a connection to it has files open
+};
+
+// The outside system service's settings and its answer to a read.
+struct ScenarioService {
+    std::uint16_t flags = 0;
+    std::uint16_t first = 0;
+    std::uint16_t second = 0;
+    std::uint16_t read = 0;
+};
+
 struct Scenario {
     DateTime start{};
     std::uint32_t uptimeMs = 0;
@@ -98,6 +125,10 @@ struct Scenario {
     std::vector<DialogAnswer> dialogAnswers;
     std::vector<ScenarioKey> keys;
     std::vector<ScenarioProgram> programs;
+    std::vector<ScenarioDdeTopic> ddeTopics;
+    std::vector<ScenarioShare> shares;
+    ScenarioService service;
+    bool exitWindowsAccepted = false;  // refused unless the scenario accepts
 };
 
 }  // namespace qv

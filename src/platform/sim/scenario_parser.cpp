@@ -130,7 +130,7 @@ public:
         else if (word == "CPU") Cpu();
         else if (word == "MODE") Mode();
         else if (word == "MMSYSTEM") scenario.multimedia = ParseYesNo(OnlyToken(1));
-        else if (word == "SERVICE") scenario.systemService = ParseYesNo(OnlyToken(1));
+        else if (word == "SERVICE") Service();
         else if (word == "CLIPBOARD") scenario.clipboardText = QuotedOnly(1);
         else if (word == "WINDOW") scenario.windows.push_back(Window(1));
         else if (word == "MENU") Menu();
@@ -141,6 +141,10 @@ public:
         else if (word == "DIALOG") Dialog();
         else if (word == "KEY") Keys();
         else if (word == "AT") At();
+        else if (word == "DDE") DdeTopic();
+        else if (word == "DDEITEM") DdeItem();
+        else if (word == "SHARE") Share();
+        else if (word == "EXITWINDOWS") ExitWindows();
         else throw LineError{"unknown directive '" + tokens_[0].raw + "'"};
     }
 
@@ -326,6 +330,89 @@ private:
             if (!k || !tokens_[i].key.empty()) throw LineError{"unknown key '" + tokens_[i].raw + "'"};
             scenario.keys.push_back(std::move(*k));
         }
+    }
+
+    // --- the outside system service, DDE servers, network shares, the end of the session ---
+    // service yes|no [flags=N] [first=N] [second=N] [read=N]
+    void Service() {
+        Arg(1);
+        scenario.systemService = ParseYesNo(tokens_[1]);
+        ScenarioService& sv = scenario.service;
+        std::pair<std::string_view, std::uint16_t*> fields[] = {
+            {"FLAGS", &sv.flags}, {"FIRST", &sv.first}, {"SECOND", &sv.second}, {"READ", &sv.read}};
+        for (std::size_t i = 2; i < tokens_.size(); ++i) {
+            const Token& t = tokens_[i];
+            auto it = std::find_if(std::begin(fields), std::end(fields),
+                                   [&](const auto& f) { return f.first == t.key; });
+            if (it == std::end(fields) || t.quoted) throw LineError{"unexpected '" + t.raw + "'"};
+            if (!scenario.systemService) throw LineError{"service no takes no settings"};
+            *it->second = static_cast<std::uint16_t>(ParseInteger(t.value, 0, 65535, "a service value"));
+        }
+    }
+    std::string QuotedText(std::size_t i, std::string_view what) {
+        const Token& t = tokens_.at(i);
+        if (!t.quoted || !t.key.empty() || t.value.empty())
+            throw LineError{std::string(what) + " is a quoted, nonempty text"};
+        return t.value;
+    }
+    ScenarioDdeTopic* FindTopic(const std::string& service, const std::string& topic) {
+        for (ScenarioDdeTopic& d : scenario.ddeTopics)
+            if (AnsiEqualIgnoringCase(d.service, service) && AnsiEqualIgnoringCase(d.topic, topic)) return &d;
+        return nullptr;
+    }
+    // dde "SERVICE" "TOPIC" [refuses=execute,poke,request] [silent]
+    void DdeTopic() {
+        if (tokens_.size() < 3) throw LineError{"dde \"SERVICE\" \"TOPIC\" [refuses=...] [silent]"};
+        ScenarioDdeTopic d;
+        d.service = QuotedText(1, "the service");
+        d.topic = QuotedText(2, "the topic");
+        if (FindTopic(d.service, d.topic)) throw LineError{"that service and topic are declared already"};
+        for (std::size_t i = 3; i < tokens_.size(); ++i) {
+            const Token& t = tokens_[i];
+            if (t.key.empty() && !t.quoted && Upper(t.value) == "SILENT") d.silent = true;
+            else if (t.key == "REFUSES" && !t.quoted) Refusals(t.value, d);
+            else throw LineError{"unexpected '" + t.raw + "'"};
+        }
+        scenario.ddeTopics.push_back(std::move(d));
+    }
+    void Refusals(std::string_view list, ScenarioDdeTopic& d) {
+        while (!list.empty()) {
+            const std::size_t comma = list.find(',');
+            const std::string u = Upper(list.substr(0, comma));
+            if (u == "EXECUTE") d.refusesExecute = true;
+            else if (u == "POKE") d.refusesPoke = true;
+            else if (u == "REQUEST") d.refusesRequest = true;
+            else throw LineError{"refuses= lists execute, poke and request"};
+            list.remove_prefix(comma == std::string_view::npos ? list.size() : comma + 1);
+        }
+    }
+    // ddeitem "SERVICE" "TOPIC" "ITEM" "VALUE"
+    void DdeItem() {
+        NoMoreThan(5);
+        if (tokens_.size() < 5 || !tokens_[4].quoted || !tokens_[4].key.empty())
+            throw LineError{"ddeitem \"SERVICE\" \"TOPIC\" \"ITEM\" \"VALUE\""};
+        ScenarioDdeTopic* d = FindTopic(QuotedText(1, "the service"), QuotedText(2, "the topic"));
+        if (d == nullptr) throw LineError{"no dde line declares that service and topic"};
+        d->items.emplace_back(QuotedText(3, "the item"), tokens_[4].value);
+    }
+    // share "\\SERVER\NAME" [password="..."] [openfiles]
+    void Share() {
+        if (tokens_.size() < 2) throw LineError{"share \"\\\\SERVER\\NAME\" [password=\"...\"] [openfiles]"};
+        ScenarioShare sh;
+        sh.resource = QuotedText(1, "the share");
+        for (std::size_t i = 2; i < tokens_.size(); ++i) {
+            const Token& t = tokens_[i];
+            if (t.key.empty() && !t.quoted && Upper(t.value) == "OPENFILES") sh.openFiles = true;
+            else if (t.key == "PASSWORD" && t.quoted) sh.password = t.value;
+            else throw LineError{"unexpected '" + t.raw + "'"};
+        }
+        scenario.shares.push_back(std::move(sh));
+    }
+    // exitwindows accept|refuse
+    void ExitWindows() {
+        const std::string u = Upper(Only(1));
+        if (u != "ACCEPT" && u != "REFUSE") throw LineError{"exitwindows takes accept or refuse"};
+        scenario.exitWindowsAccepted = u == "ACCEPT";
     }
 
     void At() {

@@ -1,0 +1,132 @@
+// Waveform sounds through SDL2 (see host_sound.h). The device is opened with the file's own
+// format, so what reaches it is the file's samples unchanged.
+#include "platform/host/host_sound.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace qv {
+
+namespace {
+
+// A sound file larger than this is not read.
+constexpr std::size_t kMaxSoundFileBytes = 64u << 20;
+constexpr std::uint32_t kPollMs = 5;
+// A synchronous sound that has not gone out this long after its own length never will: the
+// device has stopped taking samples.
+constexpr std::uint64_t kDrainGraceMs = 2000;
+
+// True when an output device can be opened at all.
+bool CanOpenDevice() {
+    SDL_AudioSpec want{};
+    want.freq = 22050;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    const SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (probe == 0) return false;
+    SDL_CloseAudioDevice(probe);
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<HostSound> HostSound::Open(DosFiles& dos) {
+    // SDL picks its disk and dummy sinks only when asked for them by name, so a machine with no
+    // sound server and no device fails here.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (!CanOpenDevice()) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    return std::unique_ptr<HostSound>(new HostSound(dos));
+}
+
+HostSound::~HostSound() {
+    Stop();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool HostSound::ReadFile(std::string_view name, std::vector<std::uint8_t>& bytes) {
+    std::uint16_t handle = 0;
+    if (name.empty() || dos_.Open(name, DosOpenMode::Read, handle) != DOS_OK) return false;
+    std::uint8_t chunk[8192];
+    std::size_t got = 0;
+    bool ok = true;
+    while ((ok = dos_.Read(handle, chunk, sizeof chunk, got) == DOS_OK) && got > 0) {
+        if (bytes.size() + got > kMaxSoundFileBytes) {
+            ok = false;
+            break;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    dos_.Close(handle);
+    return ok;
+}
+
+void HostSound::Feed(void* self, std::uint8_t* stream, int len) {
+    auto& s = *static_cast<HostSound*>(self);
+    auto want = static_cast<std::size_t>(len);
+    std::size_t done = 0;
+    while (done < want && s.position_ < s.samples_.size()) {
+        const std::size_t n = std::min(want - done, s.samples_.size() - s.position_);
+        std::memcpy(stream + done, s.samples_.data() + s.position_, n);
+        done += n;
+        s.position_ += n;
+        if (s.loop_ && s.position_ == s.samples_.size()) s.position_ = 0;
+    }
+    // A buffer that starts after the end is all silence: everything before it has been played.
+    if (done == 0) s.drained_ = true;
+    std::memset(stream + done, s.silence_, want - done);
+}
+
+bool HostSound::Start(const std::vector<std::uint8_t>& file, bool loop) {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length) == nullptr) return false;
+    samples_.assign(buffer, buffer + length);
+    SDL_FreeWAV(buffer);
+    position_ = 0;
+    loop_ = loop && !samples_.empty();
+    drained_ = false;
+    spec.callback = &HostSound::Feed;
+    spec.userdata = this;
+    SDL_AudioSpec obtained;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &spec, &obtained, 0);
+    if (device_ == 0) return false;
+    silence_ = obtained.silence;
+    const std::uint32_t frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8u * spec.channels;
+    const std::uint64_t bytesPerSecond = static_cast<std::uint64_t>(frameBytes) * static_cast<std::uint32_t>(spec.freq);
+    lengthMs_ = bytesPerSecond == 0 ? 0 : samples_.size() * 1000 / bytesPerSecond;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void HostSound::Stop() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    device_ = 0;
+}
+
+bool HostSound::WaitUntilPlayed() {
+    const std::uint64_t deadline = SDL_GetTicks64() + lengthMs_ + kDrainGraceMs;
+    while (!drained_ && SDL_GetTicks64() < deadline) SDL_Delay(kPollMs);
+    Stop();
+    return drained_;
+}
+
+bool HostSound::PlaySound(std::string_view name, std::uint16_t flags) {
+    Stop();
+    if (flags == 0 && name.empty()) return true;
+    std::vector<std::uint8_t> file;
+    if (!ReadFile(name, file) || !Start(file, (flags & SND_LOOP) != 0)) {
+        Stop();
+        return false;
+    }
+    return (flags & SND_ASYNC) != 0 || WaitUntilPlayed();
+}
+
+}  // namespace qv
