@@ -24,6 +24,8 @@ std::string ApplyOption(Options& o, std::string_view arg) {
         o.version = true;
     } else if (arg == "--trace") {
         o.trace = true;
+    } else if (arg == "--follow-links") {
+        o.followLinks = true;
     } else if (TakeValue(arg, "--desktop", v)) {
         if (v == "sim") o.desktop = DesktopChoice::Sim;
         else if (v == "x11") o.desktop = DesktopChoice::X11;
@@ -86,6 +88,7 @@ const char* UsageText() {
            "  --trace               print each executed line, with its number, to standard error\n"
            "  --drive=L=DIR         map drive letter L to folder DIR (repeatable)\n"
            "  --windir=DIR          the Windows directory (WIN.INI, private INI files)\n"
+           "  --follow-links        follow symbolic links that lead outside a drive's folder\n"
            "  --help, --version\n";
 }
 

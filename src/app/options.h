@@ -20,6 +20,7 @@ struct Options {
     bool trace = false;
     std::vector<std::pair<char, std::string>> drives;
     std::string windowsDir;
+    bool followLinks = false;  // links out of a drive's folder are followed, not refused
     bool help = false;
     bool version = false;
     std::string script;  // empty: no script given

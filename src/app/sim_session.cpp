@@ -74,6 +74,10 @@ int RunSimulated(const Options& o) {
     if (!MapDrives(dos, o)) return 64;
     Profiles profiles(dos);
     if (!o.windowsDir.empty()) profiles.SetWindowsDirectory(o.windowsDir);
+    // Drive boundaries, and every folder a script can reach has its drive before the first line.
+    dos.SetFollowLinks(o.followLinks);
+    profiles.MapWindowsDirectory();
+    dos.MapTempDirectory();
     TextBuffer script;
 
     auto ctx = std::make_unique<Context>();
