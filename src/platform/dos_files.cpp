@@ -94,23 +94,23 @@ std::string DosFiles::CurrentDirectory(char letter) const {
     return path;
 }
 
-// The exact spelling when it exists, else the first entry equal to it without regard to case.
-bool DosFiles::FindEntry(const std::string& hostDir, std::string_view name, std::string& found) const {
-    struct stat st {};
+// The exact spelling when it exists, else the first entry equal to it without regard to case;
+// st is the entry's own status (a link is not followed).
+bool DosFiles::FindEntry(const std::string& hostDir, std::string_view name, std::string& found,
+                         struct stat& st) const {
     if (lstat(JoinHostPath(hostDir, name).c_str(), &st) == 0) {
         found.assign(name);
         return true;
     }
-    return listings_.FindNoCase(hostDir, name, found);
+    return listings_.FindNoCase(hostDir, name, found) && lstat(JoinHostPath(hostDir, found).c_str(), &st) == 0;
 }
 
-// Whether an existing entry, reached from the drive's folder through entries already checked,
-// stays inside that folder: only a symbolic link can lead out (or nowhere).
-bool DosFiles::InsideDrive(char letter, const std::string& hostPath) const {
+// Whether the symbolic link at hostPath, reached from the drive's folder through entries
+// already checked, stays inside that folder (a link that leads nowhere does not). Any other
+// entry is where its folder is.
+bool DosFiles::LinkInsideDrive(char letter, const std::string& hostPath) const {
     const Drive* drive = DriveOf(letter);
     if (followLinks_ || drive == nullptr || drive->root == "/") return true;
-    struct stat st {};
-    if (lstat(hostPath.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
     std::vector<std::string> parts;
     char* real = realpath(hostPath.c_str(), nullptr);
     if (real == nullptr) return false;
@@ -119,17 +119,23 @@ bool DosFiles::InsideDrive(char letter, const std::string& hostPath) const {
     return inside;
 }
 
-// Adds one part below r (a directory that exists): the entry's spelling on disk when it exists.
+// Adds one part below r, which must be an existing directory: the entry's spelling on disk when
+// it exists, else the spelling given.
 DosError DosFiles::ResolveChild(Resolved& r, std::string_view name) const {
-    if (!IsDirectory(r.hostPath)) return DOS_PATH_NOT_FOUND;
+    if (!r.exists || !r.isDirectory) return DOS_PATH_NOT_FOUND;
     std::string found;
-    r.exists = FindEntry(r.hostPath, name, found);
+    struct stat st {};
+    r.exists = FindEntry(r.hostPath, name, found, st);
     if (!r.exists) found.assign(name);
     r.hostParent = r.hostPath;
     r.hostPath = JoinHostPath(r.hostPath, found);
     r.givenLast.assign(name);
     r.parts.push_back(found);
-    if (r.exists && !InsideDrive(r.drive, r.hostPath)) return DOS_ACCESS_DENIED;
+    r.isDirectory = r.exists && S_ISDIR(st.st_mode);
+    if (r.exists && S_ISLNK(st.st_mode)) {
+        if (!LinkInsideDrive(r.drive, r.hostPath)) return DOS_ACCESS_DENIED;
+        r.isDirectory = IsDirectory(r.hostPath);
+    }
     return DOS_OK;
 }
 
@@ -147,6 +153,7 @@ DosError DosFiles::Resolve(std::string_view dosName, Resolved& out) const {
     out.hostParent = drive->root;
     out.givenLast.clear();
     out.exists = true;
+    out.isDirectory = true;  // DriveOf saw the folder
     for (std::size_t i = 0; i < logical.size(); ++i) {
         if (DosError err = ResolveChild(out, logical[i]); err != DOS_OK) return err;
         if (!out.exists && i + 1 < logical.size()) return DOS_PATH_NOT_FOUND;
@@ -167,7 +174,11 @@ DosError DosFiles::ResolveFound(const DosFindResult& found, Resolved& out) const
     struct stat st {};
     out.exists = lstat(out.hostPath.c_str(), &st) == 0;
     if (!out.exists) return DOS_FILE_NOT_FOUND;
-    return InsideDrive(out.drive, out.hostPath) ? DOS_OK : DOS_ACCESS_DENIED;
+    out.isDirectory = S_ISDIR(st.st_mode);
+    if (!S_ISLNK(st.st_mode)) return DOS_OK;
+    if (!LinkInsideDrive(out.drive, out.hostPath)) return DOS_ACCESS_DENIED;
+    out.isDirectory = IsDirectory(out.hostPath);
+    return DOS_OK;
 }
 
 std::string DosFiles::DosPathOf(const Resolved& r) const {
@@ -181,7 +192,7 @@ DosError DosFiles::ChangeDirectory(std::string_view dosName) {
     Resolved r;
     DosError err = Resolve(dosName, r);
     if (err != DOS_OK) return err;
-    if (!r.exists || !IsDirectory(r.hostPath)) return DOS_PATH_NOT_FOUND;
+    if (!r.exists || !r.isDirectory) return DOS_PATH_NOT_FOUND;
     drives_[static_cast<std::size_t>(DriveIndex(r.drive))].cwd = r.parts;
     return DOS_OK;
 }
@@ -297,7 +308,7 @@ DosError DosFiles::RemoveDirectory(std::string_view dosName) {
     Resolved r;
     DosError err = Resolve(dosName, r);
     if (err != DOS_OK) return err;
-    if (!r.exists || !IsDirectory(r.hostPath)) return DOS_PATH_NOT_FOUND;
+    if (!r.exists || !r.isDirectory) return DOS_PATH_NOT_FOUND;
     if (r.parts.empty()) return DOS_ACCESS_DENIED;
     if (HoldsCurrentDirectory(r.hostPath)) return DOS_CURRENT_DIRECTORY;
     if (rmdir(r.hostPath.c_str()) == 0) {
@@ -358,8 +369,7 @@ DosError DosFiles::RenameResolved(const Resolved& from, const Resolved& to) {
         err = MoveEntry(from.hostPath, target);
     }
     if (err != DOS_OK) return err;
-    listings_.Removed(from.hostParent, from.parts.back());
-    listings_.Added(to.hostParent, to.givenLast);
+    listings_.Moved(from.hostParent, from.parts.back(), to.hostParent, to.givenLast);
     return DOS_OK;
 }
 
@@ -377,9 +387,10 @@ DosError DosFiles::RenameFound(const DosFindResult& found, std::string_view newN
     if (newName.empty() || newName.find_first_of("\\/:") != std::string_view::npos) return DOS_PATH_NOT_FOUND;
     Resolved from;
     if (DosError err = ResolveFound(found, from); err != DOS_OK) return err;
-    Resolved to = from;
+    Resolved to = from;  // the folder the search read, then newName in it
     to.hostPath = from.hostParent;
     to.parts.clear();
+    to.isDirectory = true;
     if (DosError err = ResolveChild(to, newName); err != DOS_OK) return err;
     return RenameResolved(from, to);
 }

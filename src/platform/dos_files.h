@@ -25,6 +25,8 @@
 // them in a Text must check.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -188,6 +190,7 @@ private:
         std::string hostParent;          // host folder holding the last part (the root for a root)
         std::string givenLast;           // the last part as written
         bool exists = false;             // whether the last part exists
+        bool isDirectory = false;        // whether it is a directory (through a link too)
     };
     struct OpenFile {
         int fd = -1;
@@ -199,8 +202,8 @@ private:
     DosError Resolve(std::string_view dosName, Resolved& out) const;
     DosError ResolveFound(const DosFindResult& found, Resolved& out) const;
     DosError ResolveChild(Resolved& r, std::string_view name) const;
-    bool FindEntry(const std::string& hostDir, std::string_view name, std::string& found) const;
-    bool InsideDrive(char letter, const std::string& hostPath) const;
+    bool FindEntry(const std::string& hostDir, std::string_view name, std::string& found, struct stat& st) const;
+    bool LinkInsideDrive(char letter, const std::string& hostPath) const;
     DosError DeleteResolved(const Resolved& r);
     DosError RenameResolved(const Resolved& from, const Resolved& to);
     DosError OpenResolved(const Resolved& r, DosOpenMode mode, std::uint16_t& handle);

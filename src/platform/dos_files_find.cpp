@@ -71,7 +71,7 @@ DosError DosFiles::FindNext(DosFindState& state, DosFindResult& found) const {
         std::string path = JoinHostPath(state.hostDir_, name);
         struct stat st {};
         if (lstat(path.c_str(), &st) != 0) continue;  // gone since the search started
-        if (S_ISLNK(st.st_mode) && (!InsideDrive(state.drive_, path) || stat(path.c_str(), &st) != 0)) continue;
+        if (S_ISLNK(st.st_mode) && (!LinkInsideDrive(state.drive_, path) || stat(path.c_str(), &st) != 0)) continue;
         if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) continue;
         std::uint8_t attributes = attributes_.Get(path, name, st);
         if ((attributes & kFilteredBits & ~state.mask_) != 0) continue;

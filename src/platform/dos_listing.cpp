@@ -79,25 +79,40 @@ void DosListingCache::Restamp(const std::string& hostDir) {
     if (Expired(it->second.readAt) || !StampOf(hostDir, it->second.stamp)) listings_.erase(it);
 }
 
-void DosListingCache::Added(const std::string& hostDir, std::string_view name) {
+void DosListingCache::Add(const std::string& hostDir, std::string_view name) {
     auto it = listings_.find(hostDir);
     if (it == listings_.end()) return;
     std::vector<std::string>& names = it->second.byFolded[Folded(name)];
     auto at = std::lower_bound(names.begin(), names.end(), name);
     if (at == names.end() || *at != name) names.insert(at, std::string(name));
+}
+
+void DosListingCache::Remove(const std::string& hostDir, std::string_view name) {
+    auto it = listings_.find(hostDir);
+    if (it == listings_.end()) return;
+    auto group = it->second.byFolded.find(Folded(name));
+    if (group == it->second.byFolded.end()) return;
+    std::vector<std::string>& names = group->second;
+    names.erase(std::remove(names.begin(), names.end(), name), names.end());
+    if (names.empty()) it->second.byFolded.erase(group);
+}
+
+void DosListingCache::Added(const std::string& hostDir, std::string_view name) {
+    Add(hostDir, name);
     Restamp(hostDir);
 }
 
 void DosListingCache::Removed(const std::string& hostDir, std::string_view name) {
-    auto it = listings_.find(hostDir);
-    if (it == listings_.end()) return;
-    auto group = it->second.byFolded.find(Folded(name));
-    if (group != it->second.byFolded.end()) {
-        std::vector<std::string>& names = group->second;
-        names.erase(std::remove(names.begin(), names.end(), name), names.end());
-        if (names.empty()) it->second.byFolded.erase(group);
-    }
+    Remove(hostDir, name);
     Restamp(hostDir);
+}
+
+void DosListingCache::Moved(const std::string& fromDir, std::string_view fromName, const std::string& toDir,
+                            std::string_view toName) {
+    Remove(fromDir, fromName);
+    Add(toDir, toName);
+    Restamp(fromDir);
+    if (toDir != fromDir) Restamp(toDir);
 }
 
 }  // namespace qv

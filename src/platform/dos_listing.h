@@ -23,6 +23,8 @@ public:
     // The layer itself made or removed the entry name of hostDir.
     void Added(const std::string& hostDir, std::string_view name);
     void Removed(const std::string& hostDir, std::string_view name);
+    // The layer itself renamed fromName of fromDir to toName of toDir.
+    void Moved(const std::string& fromDir, std::string_view fromName, const std::string& toDir, std::string_view toName);
 
 private:
     struct Stamp {
@@ -41,6 +43,8 @@ private:
     Listing* Current(const std::string& hostDir);
     Listing* Read(const std::string& hostDir);
     void Restamp(const std::string& hostDir);
+    void Add(const std::string& hostDir, std::string_view name);
+    void Remove(const std::string& hostDir, std::string_view name);
 
     std::unordered_map<std::string, Listing> listings_;
 };

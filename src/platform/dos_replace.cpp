@@ -133,8 +133,7 @@ DosError DosReplacement::Commit() {
         Abandon();
         return DosErrorOfErrno(saved);
     }
-    dos_.listings_.Removed(hostDir_, stagingName_);
-    if (!targetExists_) dos_.listings_.Added(hostDir_, targetName_);
+    dos_.listings_.Moved(hostDir_, stagingName_, hostDir_, targetName_);
     stagingName_.clear();
     return DOS_OK;
 }
