@@ -12,6 +12,7 @@
 #include "platform/ansi_case.h"
 #include "platform/dos_errno.h"
 #include "platform/dos_path.h"
+#include "platform/dos_staging.h"
 
 namespace qv {
 namespace {
@@ -289,6 +290,7 @@ DosError DosFiles::MakeDirectory(std::string_view dosName) {
     DosError err = Resolve(dosName, r);
     if (err != DOS_OK) return err;
     if (r.exists) return DOS_ACCESS_DENIED;
+    WritingFolder(r.hostParent);
     if (mkdir(r.hostPath.c_str(), 0777) != 0) return DosErrorOfErrno(errno);
     listings_.Added(r.hostParent, r.parts.back());
     return DOS_OK;
@@ -318,11 +320,17 @@ DosError DosFiles::RemoveDirectory(std::string_view dosName) {
     return errno == ENOENT ? DOS_PATH_NOT_FOUND : DOS_ACCESS_DENIED;
 }
 
+// A folder is about to be written: what killed runs of ours left there goes first, once a run.
+void DosFiles::WritingFolder(const std::string& hostDir) {
+    if (swept_.insert(hostDir).second) RemoveStaleStaging(hostDir);
+}
+
 DosError DosFiles::DeleteResolved(const Resolved& r) {
     struct stat st {};
     if (!r.exists || lstat(r.hostPath.c_str(), &st) != 0) return DOS_FILE_NOT_FOUND;
     if (S_ISDIR(st.st_mode)) return DOS_ACCESS_DENIED;
     if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) return DOS_ACCESS_DENIED;  // read-only
+    WritingFolder(r.hostParent);
     if (unlink(r.hostPath.c_str()) != 0) return DosErrorOfErrno(errno);
     listings_.Removed(r.hostParent, r.parts.back());
     return DOS_OK;
@@ -358,6 +366,7 @@ DosError DosFiles::RenameResolved(const Resolved& from, const Resolved& to) {
     if (to.drive != from.drive) return DOS_NOT_SAME_DEVICE;
     if (to.parts.empty()) return DOS_ACCESS_DENIED;
     const std::string target = JoinHostPath(to.hostParent, to.givenLast);
+    WritingFolder(to.hostParent);
     DosError err = DOS_OK;
     if (to.exists) {
         // Only a change of case of the same entry may land on an existing name; another entry

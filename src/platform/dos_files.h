@@ -207,6 +207,7 @@ private:
     DosError DeleteResolved(const Resolved& r);
     DosError RenameResolved(const Resolved& from, const Resolved& to);
     DosError OpenResolved(const Resolved& r, DosOpenMode mode, std::uint16_t& handle);
+    void WritingFolder(const std::string& hostDir);
     std::string DosPathOf(const Resolved& r) const;
     OpenFile* FileOf(std::uint16_t handle);
     DosError OpenHost(const Resolved& r, int flags, std::uint16_t& handle);

@@ -66,6 +66,7 @@ DosError DosFiles::CreateFile(std::string_view dosName, std::uint8_t attributes,
         if ((st.st_mode & S_IWUSR) == 0) return DOS_ACCESS_DENIED;
     }
     int flags = O_RDWR | O_CREAT | (mustBeNew ? O_EXCL : O_TRUNC);
+    WritingFolder(r.hostParent);
     err = OpenHost(r, flags, handle);
     if (err != DOS_OK) return err;
     if (!r.exists) listings_.Added(r.hostParent, r.parts.back());

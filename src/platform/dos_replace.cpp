@@ -59,8 +59,7 @@ DosError DosReplacement::Stage(const std::string& hostTarget) {
     if (targetExists_ && (!S_ISREG(old_.st_mode) || (old_.st_mode & S_IWUSR) == 0)) return DOS_ACCESS_DENIED;
     struct stat dir {};
     if (stat(hostDir_.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode)) return DOS_PATH_NOT_FOUND;
-    // The folder is about to be written: what killed runs of ours left there goes first, once.
-    if (dos_.swept_.insert(hostDir_).second) RemoveStaleStaging(hostDir_);
+    dos_.WritingFolder(hostDir_);
     return OpenStaging();
 }
 
