@@ -8,8 +8,9 @@
 // Names: `\` and `/` both separate; "X:" names a drive; a name without a root starts at that
 // drive's current directory; ".." goes up but never above the drive's folder. A drive's folder is
 // a boundary: a symbolic link that leads outside it (or nowhere) is refused with
-// DOS_ACCESS_DENIED, unless SetFollowLinks allows it. An existing entry
-// whose name differs only in case is that entry; a new entry takes the spelling it is given.
+// DOS_ACCESS_DENIED, unless SetFollowLinks allows it. An existing entry whose name differs only
+// in case is that entry (found through cached listings, dos_listing.h); a new entry takes the
+// spelling it is given.
 // Full paths ("C:\DOCS\A.TXT") carry the spelling stored on disk for the parts that exist (the
 // host file system keeps case, so upper-casing them would lose it) and the given spelling for a
 // last part that does not exist.
