@@ -58,7 +58,8 @@ DosListingCache::Listing* DosListingCache::Read(const std::string& hostDir) {
     closedir(dir);
     for (auto& [folded, names] : listing.byFolded) std::sort(names.begin(), names.end());
     listing.readAt = std::chrono::steady_clock::now();
-    if (listings_.size() >= kMaxCachedListings && listings_.find(hostDir) == listings_.end()) listings_.clear();
+    if (listings_.size() >= kMaxCachedListings && listings_.find(hostDir) == listings_.end())
+        listings_.clear();
     return &(listings_[hostDir] = std::move(listing));
 }
 

@@ -16,7 +16,7 @@
 namespace qv {
 
 class DosListingCache {
-public:
+  public:
     // The entry of hostDir equal to name without regard to case; of several, the first in byte
     // order. False when there is none.
     bool FindNoCase(const std::string& hostDir, std::string_view name, std::string& found);
@@ -24,9 +24,10 @@ public:
     void Added(const std::string& hostDir, std::string_view name);
     void Removed(const std::string& hostDir, std::string_view name);
     // The layer itself renamed fromName of fromDir to toName of toDir.
-    void Moved(const std::string& fromDir, std::string_view fromName, const std::string& toDir, std::string_view toName);
+    void Moved(const std::string& fromDir, std::string_view fromName, const std::string& toDir,
+               std::string_view toName);
 
-private:
+  private:
     struct Stamp {
         dev_t dev = 0;
         ino_t ino = 0;

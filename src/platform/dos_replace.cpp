@@ -141,7 +141,8 @@ void DosReplacement::Abandon() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (stagingName_.empty()) return;
-    if (::unlink(JoinHostPath(hostDir_, stagingName_).c_str()) == 0) dos_.listings_.Removed(hostDir_, stagingName_);
+    if (::unlink(JoinHostPath(hostDir_, stagingName_).c_str()) == 0)
+        dos_.listings_.Removed(hostDir_, stagingName_);
     stagingName_.clear();
 }
 

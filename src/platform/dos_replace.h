@@ -21,7 +21,7 @@ namespace qv {
 class DosFiles;
 
 class DosReplacement {
-public:
+  public:
     explicit DosReplacement(DosFiles& dos) : dos_(dos) {}
     ~DosReplacement() { Abandon(); }
     DosReplacement(const DosReplacement&) = delete;
@@ -44,7 +44,7 @@ public:
     // false stops the replacement there (tests interrupt a write with it).
     void SetBeforeRename(std::function<bool()> hook) { beforeRename_ = std::move(hook); }
 
-private:
+  private:
     DosError Stage(const std::string& hostTarget);
     DosError OpenStaging();
     bool CarryOver();

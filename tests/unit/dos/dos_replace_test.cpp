@@ -24,7 +24,7 @@ namespace qv {
 namespace {
 
 class DosReplaceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dos.MapDrive('D', dir.path()));
         ASSERT_EQ(dos.SetCurrentDrive('D'), DOS_OK);
@@ -104,8 +104,9 @@ TEST_F(DosReplaceTest, RefusedTargetsStayAsTheyWereAndNothingIsLeft) {
         DosError err;
     };
     const RefusedCase cases[] = {
-        {"RO.INI", DOS_ACCESS_DENIED},   {"SUB", DOS_ACCESS_DENIED}, {"D:\\", DOS_ACCESS_DENIED},
-        {"out.ini", DOS_ACCESS_DENIED},  {"NOSUCH\\A.INI", DOS_PATH_NOT_FOUND},
+        {"RO.INI", DOS_ACCESS_DENIED},         {"SUB", DOS_ACCESS_DENIED},
+        {"D:\\", DOS_ACCESS_DENIED},           {"out.ini", DOS_ACCESS_DENIED},
+        {"NOSUCH\\A.INI", DOS_PATH_NOT_FOUND},
     };
     for (const RefusedCase& c : cases) EXPECT_EQ(Replace(c.name, "x"), c.err) << c.name;
     EXPECT_EQ(HostEntries(), before);
@@ -148,7 +149,7 @@ TEST_F(DosReplaceTest, StaleStagingFilesGoWhenTheFolderIsNextWritten) {
         {".~qvstage." + live + ".0", kStagingGraceSeconds + 60, false},  // its writer runs
         {".~qvstage." + live + ".1", kStagingMaxAgeSeconds + 60, true},
         {".~qvstage." + std::to_string(getpid()) + ".9", kStagingMaxAgeSeconds + 60, false},
-        {".~qvstage.x.0", kStagingMaxAgeSeconds + 60, false},           // not our pattern
+        {".~qvstage.x.0", kStagingMaxAgeSeconds + 60, false},  // not our pattern
         {"~QV1234.TMP", kStagingMaxAgeSeconds + 60, false},
     };
     const std::time_t now = std::time(nullptr);
@@ -169,7 +170,8 @@ TEST_F(DosReplaceTest, StaleStagingFilesGoWhenTheFolderIsNextWritten) {
 TEST(DosStagingNames, OnlyOurPatternIsAStagingName) {
     EXPECT_TRUE(IsStagingName(StagingName(7)));
     for (const char* name : {".~qvstage.12.3", ".~qvstage.1.0"}) EXPECT_TRUE(IsStagingName(name)) << name;
-    for (const char* name : {".~qvstage.12", ".~qvstage.12.3x", ".~qvstage..3", "~qvstage.12.3", ".~QVSTAGE.1.2", ""})
+    for (const char* name :
+         {".~qvstage.12", ".~qvstage.12.3x", ".~qvstage..3", "~qvstage.12.3", ".~QVSTAGE.1.2", ""})
         EXPECT_FALSE(IsStagingName(name)) << name;
 }
 

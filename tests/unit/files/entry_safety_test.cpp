@@ -70,9 +70,12 @@ TEST(EntrySafetyTest, CommandsNeverFollowALinkOutOfTheirDrive) {
         Status status;
     };
     const LineCase cases[] = {
-        {"COPY PLAIN.TXT LINK.TXT", ST_DOS_ERROR}, {"WRITETO \"LINK.TXT\" 0 0", ST_DOS_ERROR},
-        {"READFROM \"LINK.TXT\" 0", ST_DOS_ERROR}, {"COPY \"OUT\\*.*\" C:\\", ST_DOS_ERROR},
-        {"DEL \"OUT\\*.*\"", ST_OK},               {"DEL *.TXT", ST_OK},
+        {"COPY PLAIN.TXT LINK.TXT", ST_DOS_ERROR},
+        {"WRITETO \"LINK.TXT\" 0 0", ST_DOS_ERROR},
+        {"READFROM \"LINK.TXT\" 0", ST_DOS_ERROR},
+        {"COPY \"OUT\\*.*\" C:\\", ST_DOS_ERROR},
+        {"DEL \"OUT\\*.*\"", ST_OK},
+        {"DEL *.TXT", ST_OK},
     };
     for (const LineCase& lc : cases) EXPECT_EQ(w.Run(lc.line), lc.status) << lc.line;
     EXPECT_EQ(w.a.Read("SECRET.TXT"), "secret");
