@@ -129,6 +129,18 @@ TEST_F(ProfilesTest, PrivateProfilesLiveInTheWindowsDirectoryOrWhereNamed) {
     EXPECT_TRUE(dir.Exists("win/SYSTEM"));
 }
 
+// A Windows directory outside every drive is reached only once the start of a run mapped it;
+// reading its name never maps it.
+TEST_F(ProfilesTest, AWindowsDirectoryOutsideTheDrivesIsMappedOnlyAtTheStart) {
+    test::TempFolder elsewhere;
+    profiles.SetWindowsDirectory(elsewhere / "win");
+    EXPECT_EQ(profiles.WindowsDirectoryDos(), "");
+    EXPECT_FALSE(dos.DriveUsable('W'));
+    ASSERT_TRUE(profiles.MapWindowsDirectory());
+    EXPECT_EQ(profiles.WindowsDirectoryDos(), "W:\\");
+    EXPECT_EQ(profiles.SystemDirectoryDos(), "W:\\SYSTEM");
+}
+
 TEST_F(ProfilesTest, LongValuesAreCutToWhatTheBufferHolds) {
     std::string longValue(300, 'v');
     ASSERT_TRUE(profiles.WriteProfileString("s", "k", longValue));
