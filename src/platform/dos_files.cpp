@@ -110,8 +110,10 @@ bool DosFiles::FindEntry(const std::string& hostDir, std::string_view name, std:
 // already checked, stays inside that folder (a link that leads nowhere does not). Any other
 // entry is where its folder is.
 bool DosFiles::LinkInsideDrive(char letter, const std::string& hostPath) const {
+    if (followLinks_) return true;
     const Drive* drive = DriveOf(letter);
-    if (followLinks_ || drive == nullptr || drive->root == "/") return true;
+    if (drive == nullptr) return false;  // a drive gone since the search: nothing is inside it
+    if (drive->root == "/") return true;
     std::vector<std::string> parts;
     char* real = realpath(hostPath.c_str(), nullptr);
     if (real == nullptr) return false;
