@@ -43,7 +43,12 @@ std::string Format(const char* format, const std::string& a, const std::string& 
 // no mapped drive holds it (a drive is a folder, never a file), so the file itself is looked up
 // by the DOS layer like any other and a missing one is reported as missing. Empty when no
 // letter is free.
-std::string DosPathOfScript(DosFiles& dos, const std::filesystem::path& hostPath) {
+std::string DosPathOfScript(DosFiles& dos, const std::filesystem::path& given) {
+    // The script named on the command line is read where it really is, so a link to it is no
+    // link out of a drive's folder.
+    std::error_code ec;
+    std::filesystem::path hostPath = std::filesystem::weakly_canonical(given, ec);
+    if (ec) hostPath = given;
     std::string folder = dos.DosPathOfHost(hostPath.parent_path().string(), 'Q');
     if (folder.empty()) return folder;
     if (folder.back() != '\\') folder.push_back('\\');

@@ -35,6 +35,7 @@ std::string ApplyHelp(Options& o, std::string_view) { o.help = true; return {}; 
 std::string ApplyVersion(Options& o, std::string_view) { o.version = true; return {}; }
 std::string ApplyTrace(Options& o, std::string_view) { o.trace = true; return {}; }
 std::string ApplyQuiet(Options& o, std::string_view) { o.quiet = true; return {}; }
+std::string ApplyFollowLinks(Options& o, std::string_view) { o.followLinks = true; return {}; }
 
 std::string ApplyDesktop(Options& o, std::string_view v) {
     if (v == "sim") o.desktop = DesktopChoice::Sim;
@@ -112,6 +113,7 @@ constexpr OptionSpec kOptions[] = {
     {"--drive", "L=DIR", "map drive letter L to the existing folder DIR (repeatable)", ApplyDrive},
     {"--windir", "DIR", "the Windows directory, an existing folder (WIN.INI, INI files)", ApplyWindir},
     {"--share", "\\\\S\\N=DIR", "a network share that NETCONNECT maps to a drive (repeatable)", ApplyShare},
+    {"--follow-links", nullptr, "follow symbolic links that lead outside a drive's folder", ApplyFollowLinks},
     {"--help", nullptr, "print this text", ApplyHelp},
     {"--version", nullptr, "print the version", ApplyVersion},
 };

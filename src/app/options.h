@@ -25,6 +25,7 @@ struct Options {
     std::string windowsDir;  // empty: the default folder; otherwise an existing folder
     // --share: network shares (resource \\SERVER\NAME, host folder) that NETCONNECT can map.
     std::vector<std::pair<std::string, std::string>> shares;
+    bool followLinks = false;  // links out of a drive's folder are followed, not refused
     bool help = false;
     bool version = false;
     std::string script;  // empty: no script given

@@ -150,6 +150,10 @@ int RunSimulated(const Options& o) {
     if (!MapDrives(dos, o)) return kExitUsage;
     Profiles profiles(dos);
     if (!PrepareWindowsDirectory(profiles, o)) return kExitUsage;
+    // Drive boundaries, and every folder a script can reach has its drive before the first line.
+    dos.SetFollowLinks(o.followLinks);
+    profiles.MapWindowsDirectory();
+    dos.MapTempDirectory();
     TextBuffer script;
     SimServices services;
     if (std::string error; !services.Build(o, scenario, desktop, dos, error)) {

@@ -81,4 +81,12 @@ void AttributeStore::MarkArchive(int fd, const std::string& name) {
     WriteStored(procPath, fd, st, static_cast<std::uint8_t>(bits | kAttrArchive));
 }
 
+void AttributeStore::CarryTo(const std::string& oldPath, const std::string& name, const struct stat& oldSt,
+                             int newFd) {
+    struct stat st {};
+    if (fstat(newFd, &st) != 0) return;
+    const std::uint8_t bits = static_cast<std::uint8_t>(Get(oldPath, name, oldSt) | kAttrArchive);
+    WriteStored("/proc/self/fd/" + std::to_string(newFd), newFd, st, bits);
+}
+
 }  // namespace qv

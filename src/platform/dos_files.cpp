@@ -12,6 +12,7 @@
 #include "platform/ansi_case.h"
 #include "platform/dos_errno.h"
 #include "platform/dos_path.h"
+#include "platform/dos_staging.h"
 
 namespace qv {
 namespace {
@@ -99,6 +100,53 @@ std::string DosFiles::CurrentDirectory(char letter) const {
     return path;
 }
 
+// The exact spelling when it exists, else the first entry equal to it without regard to case;
+// st is the entry's own status (a link is not followed).
+bool DosFiles::FindEntry(const std::string& hostDir, std::string_view name, std::string& found,
+                         struct stat& st) const {
+    if (lstat(JoinHostPath(hostDir, name).c_str(), &st) == 0) {
+        found.assign(name);
+        return true;
+    }
+    return listings_.FindNoCase(hostDir, name, found) && lstat(JoinHostPath(hostDir, found).c_str(), &st) == 0;
+}
+
+// Whether the symbolic link at hostPath, reached from the drive's folder through entries
+// already checked, stays inside that folder (a link that leads nowhere does not). Any other
+// entry is where its folder is.
+bool DosFiles::LinkInsideDrive(char letter, const std::string& hostPath) const {
+    if (followLinks_) return true;
+    const Drive* drive = DriveOf(letter);
+    if (drive == nullptr) return false;  // a drive gone since the search: nothing is inside it
+    if (drive->root == "/") return true;
+    std::vector<std::string> parts;
+    char* real = realpath(hostPath.c_str(), nullptr);
+    if (real == nullptr) return false;
+    const bool inside = PartsBelow(drive->root, real, parts);
+    std::free(real);
+    return inside;
+}
+
+// Adds one part below r, which must be an existing directory: the entry's spelling on disk when
+// it exists, else the spelling given.
+DosError DosFiles::ResolveChild(Resolved& r, std::string_view name) const {
+    if (!r.exists || !r.isDirectory) return DOS_PATH_NOT_FOUND;
+    std::string found;
+    struct stat st {};
+    r.exists = FindEntry(r.hostPath, name, found, st);
+    if (!r.exists) found.assign(name);
+    r.hostParent = r.hostPath;
+    r.hostPath = JoinHostPath(r.hostPath, found);
+    r.givenLast.assign(name);
+    r.parts.push_back(found);
+    r.isDirectory = r.exists && S_ISDIR(st.st_mode);
+    if (r.exists && S_ISLNK(st.st_mode)) {
+        if (!LinkInsideDrive(r.drive, r.hostPath)) return DOS_ACCESS_DENIED;
+        r.isDirectory = IsDirectory(r.hostPath);
+    }
+    return DOS_OK;
+}
+
 // Walks the name from the drive's root or current directory, matching each existing part
 // without regard to case. Every part but the last must be an existing directory.
 DosError DosFiles::Resolve(std::string_view dosName, Resolved& out) const {
@@ -111,20 +159,33 @@ DosError DosFiles::Resolve(std::string_view dosName, Resolved& out) const {
     out.parts.clear();
     out.hostPath = drive->root;
     out.hostParent = drive->root;
-    out.givenLast = logical.empty() ? std::string() : logical.back();
+    out.givenLast.clear();
     out.exists = true;
+    out.isDirectory = true;  // DriveOf saw the folder
     for (std::size_t i = 0; i < logical.size(); ++i) {
-        bool last = i + 1 == logical.size();
-        if (!IsDirectory(out.hostPath)) return DOS_PATH_NOT_FOUND;
-        std::string found;
-        bool exists = FindEntryNoCase(out.hostPath, logical[i], found);
-        if (!exists && !last) return DOS_PATH_NOT_FOUND;
-        if (!exists) found = logical[i];
-        out.exists = exists;
-        out.hostParent = out.hostPath;
-        out.hostPath = JoinHostPath(out.hostPath, found);
-        out.parts.push_back(found);
+        if (DosError err = ResolveChild(out, logical[i]); err != DOS_OK) return err;
+        if (!out.exists && i + 1 < logical.size()) return DOS_PATH_NOT_FOUND;
     }
+    return DOS_OK;
+}
+
+// A found entry as a resolved name: its folder as the search had it, its name as stored. Only
+// the last part is known, which is all that the operations on an entry use.
+DosError DosFiles::ResolveFound(const DosFindResult& found, Resolved& out) const {
+    if (found.hostDir.empty() || found.name.empty()) return DOS_FILE_NOT_FOUND;
+    out = Resolved{};
+    out.drive = found.drive;
+    out.hostParent = found.hostDir;
+    out.hostPath = JoinHostPath(found.hostDir, found.name);
+    out.givenLast = found.name;
+    out.parts = {found.name};
+    struct stat st {};
+    out.exists = lstat(out.hostPath.c_str(), &st) == 0;
+    if (!out.exists) return DOS_FILE_NOT_FOUND;
+    out.isDirectory = S_ISDIR(st.st_mode);
+    if (!S_ISLNK(st.st_mode)) return DOS_OK;
+    if (!LinkInsideDrive(out.drive, out.hostPath)) return DOS_ACCESS_DENIED;
+    out.isDirectory = IsDirectory(out.hostPath);
     return DOS_OK;
 }
 
@@ -139,7 +200,7 @@ DosError DosFiles::ChangeDirectory(std::string_view dosName) {
     Resolved r;
     DosError err = Resolve(dosName, r);
     if (err != DOS_OK) return err;
-    if (!r.exists || !IsDirectory(r.hostPath)) return DOS_PATH_NOT_FOUND;
+    if (!r.exists || !r.isDirectory) return DOS_PATH_NOT_FOUND;
     drives_[static_cast<std::size_t>(DriveIndex(r.drive))].cwd = r.parts;
     return DOS_OK;
 }
@@ -158,7 +219,7 @@ DosError DosFiles::HostPath(std::string_view dosName, std::string& hostPath) con
     return err;
 }
 
-std::string DosFiles::DosPathOfHost(const std::string& hostPath, char preferredLetter) {
+std::string DosFiles::MappedDosPath(const std::string& hostPath) const {
     std::string canonical = CanonicalHostPath(hostPath);
     static constexpr char kOrder[] = "CDEFGHIJKLMNOPQRSTUVWXYZAB";
     for (char letter : std::string_view(kOrder)) {
@@ -170,6 +231,12 @@ std::string DosFiles::DosPathOfHost(const std::string& hostPath, char preferredL
         for (const std::string& part : parts) path += "\\" + part;
         return path;
     }
+    return {};
+}
+
+std::string DosFiles::DosPathOfHost(const std::string& hostPath, char preferredLetter) {
+    if (std::string mapped = MappedDosPath(hostPath); !mapped.empty()) return mapped;
+    std::string canonical = CanonicalHostPath(hostPath);
     char letter = AnsiUpperChar(preferredLetter);
     int index = DriveIndex(letter);
     for (char c = 'Z'; (index < 0 || !drives_[static_cast<std::size_t>(index)].root.empty()) && c >= 'D'; --c) {
@@ -182,12 +249,26 @@ std::string DosFiles::DosPathOfHost(const std::string& hostPath, char preferredL
     return std::string{letter, ':', '\\'};
 }
 
+namespace {
+
+bool SameHostFile(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+}  // namespace
+
 bool DosFiles::SameFile(std::string_view dosNameA, std::string_view dosNameB) const {
     Resolved a, b;
     if (Resolve(dosNameA, a) != DOS_OK || Resolve(dosNameB, b) != DOS_OK || !a.exists || !b.exists) return false;
-    struct stat sa {}, sb {};
-    if (stat(a.hostPath.c_str(), &sa) != 0 || stat(b.hostPath.c_str(), &sb) != 0) return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return SameHostFile(a.hostPath, b.hostPath);
+}
+
+bool DosFiles::SameFile(const DosFindResult& found, std::string_view dosName) const {
+    Resolved a, b;
+    if (ResolveFound(found, a) != DOS_OK || Resolve(dosName, b) != DOS_OK || !b.exists) return false;
+    return SameHostFile(a.hostPath, b.hostPath);
 }
 
 DosError DosFiles::GetAttributes(std::string_view dosName, std::uint8_t& attributes) const {
@@ -216,7 +297,10 @@ DosError DosFiles::MakeDirectory(std::string_view dosName) {
     DosError err = Resolve(dosName, r);
     if (err != DOS_OK) return err;
     if (r.exists) return DOS_ACCESS_DENIED;
-    return mkdir(r.hostPath.c_str(), 0777) == 0 ? DOS_OK : DosErrorOfErrno(errno);
+    WritingFolder(r.hostParent);
+    if (mkdir(r.hostPath.c_str(), 0777) != 0) return DosErrorOfErrno(errno);
+    listings_.Added(r.hostParent, r.parts.back());
+    return DOS_OK;
 }
 
 bool DosFiles::HoldsCurrentDirectory(const std::string& hostPath) const {
@@ -233,22 +317,76 @@ DosError DosFiles::RemoveDirectory(std::string_view dosName) {
     Resolved r;
     DosError err = Resolve(dosName, r);
     if (err != DOS_OK) return err;
-    if (!r.exists || !IsDirectory(r.hostPath)) return DOS_PATH_NOT_FOUND;
+    if (!r.exists || !r.isDirectory) return DOS_PATH_NOT_FOUND;
     if (r.parts.empty()) return DOS_ACCESS_DENIED;
     if (HoldsCurrentDirectory(r.hostPath)) return DOS_CURRENT_DIRECTORY;
-    if (rmdir(r.hostPath.c_str()) == 0) return DOS_OK;
+    if (rmdir(r.hostPath.c_str()) == 0) {
+        listings_.Removed(r.hostParent, r.parts.back());
+        return DOS_OK;
+    }
     return errno == ENOENT ? DOS_PATH_NOT_FOUND : DOS_ACCESS_DENIED;
+}
+
+// A folder is about to be written: what killed runs of ours left there goes first, once a run.
+void DosFiles::WritingFolder(const std::string& hostDir) {
+    if (swept_.insert(hostDir).second) RemoveStaleStaging(hostDir);
+}
+
+DosError DosFiles::DeleteResolved(const Resolved& r) {
+    struct stat st {};
+    if (!r.exists || lstat(r.hostPath.c_str(), &st) != 0) return DOS_FILE_NOT_FOUND;
+    if (S_ISDIR(st.st_mode)) return DOS_ACCESS_DENIED;
+    if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) return DOS_ACCESS_DENIED;  // read-only
+    WritingFolder(r.hostParent);
+    if (unlink(r.hostPath.c_str()) != 0) return DosErrorOfErrno(errno);
+    listings_.Removed(r.hostParent, r.parts.back());
+    return DOS_OK;
 }
 
 DosError DosFiles::Delete(std::string_view dosName) {
     Resolved r;
     DosError err = Resolve(dosName, r);
+    return err != DOS_OK ? err : DeleteResolved(r);
+}
+
+DosError DosFiles::DeleteFound(const DosFindResult& found) {
+    Resolved r;
+    DosError err = ResolveFound(found, r);
+    return err != DOS_OK ? err : DeleteResolved(r);
+}
+
+namespace {
+
+// Moves from to target, never replacing an entry that appeared since the check.
+DosError MoveEntry(const std::string& from, const std::string& target) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return DOS_OK;
+    if (errno == EEXIST) return DOS_ACCESS_DENIED;
+    if (errno != EINVAL && errno != ENOSYS) return DosErrorOfErrno(errno);
+    return ::rename(from.c_str(), target.c_str()) == 0 ? DOS_OK : DosErrorOfErrno(errno);
+}
+
+}  // namespace
+
+DosError DosFiles::RenameResolved(const Resolved& from, const Resolved& to) {
+    if (!from.exists) return DOS_FILE_NOT_FOUND;
+    if (from.parts.empty()) return DOS_ACCESS_DENIED;
+    if (to.drive != from.drive) return DOS_NOT_SAME_DEVICE;
+    if (to.parts.empty()) return DOS_ACCESS_DENIED;
+    const std::string target = JoinHostPath(to.hostParent, to.givenLast);
+    WritingFolder(to.hostParent);
+    DosError err = DOS_OK;
+    if (to.exists) {
+        // Only a change of case of the same entry may land on an existing name; another entry
+        // that differs only in case (the host keeps both) is not this one, and the very same
+        // spelling is no rename at all.
+        if (to.hostPath != from.hostPath || to.givenLast == from.parts.back()) return DOS_ACCESS_DENIED;
+        err = ::rename(from.hostPath.c_str(), target.c_str()) == 0 ? DOS_OK : DosErrorOfErrno(errno);
+    } else {
+        err = MoveEntry(from.hostPath, target);
+    }
     if (err != DOS_OK) return err;
-    struct stat st {};
-    if (!r.exists || lstat(r.hostPath.c_str(), &st) != 0) return DOS_FILE_NOT_FOUND;
-    if (S_ISDIR(st.st_mode)) return DOS_ACCESS_DENIED;
-    if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) return DOS_ACCESS_DENIED;  // read-only
-    return unlink(r.hostPath.c_str()) == 0 ? DOS_OK : DosErrorOfErrno(errno);
+    listings_.Moved(from.hostParent, from.parts.back(), to.hostParent, to.givenLast);
+    return DOS_OK;
 }
 
 DosError DosFiles::Rename(std::string_view oldName, std::string_view newName) {
@@ -258,23 +396,19 @@ DosError DosFiles::Rename(std::string_view oldName, std::string_view newName) {
     if (!from.exists) return DOS_FILE_NOT_FOUND;
     if (from.parts.empty()) return DOS_ACCESS_DENIED;
     err = Resolve(newName, to);
-    if (err != DOS_OK) return err;
-    if (to.drive != from.drive) return DOS_NOT_SAME_DEVICE;
-    if (to.parts.empty()) return DOS_ACCESS_DENIED;
-    std::string target = JoinHostPath(to.hostParent, to.givenLast);
-    if (to.exists) {
-        // Only a change of case of the same entry may land on an existing name; another entry
-        // that differs only in case (the host keeps both) is not this one.
-        bool caseChange = to.hostPath == from.hostPath;
-        if (!caseChange) return DOS_ACCESS_DENIED;
-        if (to.givenLast == from.parts.back()) return DOS_OK;
-        return ::rename(from.hostPath.c_str(), target.c_str()) == 0 ? DOS_OK : DosErrorOfErrno(errno);
-    }
-    // Never replace an entry that appeared since the check.
-    if (renameat2(AT_FDCWD, from.hostPath.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return DOS_OK;
-    if (errno == EEXIST) return DOS_ACCESS_DENIED;
-    if (errno != EINVAL && errno != ENOSYS) return DosErrorOfErrno(errno);
-    return ::rename(from.hostPath.c_str(), target.c_str()) == 0 ? DOS_OK : DosErrorOfErrno(errno);
+    return err != DOS_OK ? err : RenameResolved(from, to);
+}
+
+DosError DosFiles::RenameFound(const DosFindResult& found, std::string_view newName) {
+    if (newName.empty() || newName.find_first_of("\\/:") != std::string_view::npos) return DOS_PATH_NOT_FOUND;
+    Resolved from;
+    if (DosError err = ResolveFound(found, from); err != DOS_OK) return err;
+    Resolved to = from;  // the folder the search read, then newName in it
+    to.hostPath = from.hostParent;
+    to.parts.clear();
+    to.isDirectory = true;
+    if (DosError err = ResolveChild(to, newName); err != DOS_OK) return err;
+    return RenameResolved(from, to);
 }
 
 }  // namespace qv

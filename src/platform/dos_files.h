@@ -6,29 +6,39 @@
 // directory; one drive is current.
 //
 // Names: `\` and `/` both separate; "X:" names a drive; a name without a root starts at that
-// drive's current directory; ".." goes up but never above the drive's folder. An existing entry
-// whose name differs only in case is that entry; a new entry takes the spelling it is given.
+// drive's current directory; ".." goes up but never above the drive's folder. A drive's folder is
+// a boundary: a symbolic link that leads outside it (or nowhere) is refused with
+// DOS_ACCESS_DENIED, unless SetFollowLinks allows it. An existing entry whose name differs only
+// in case is that entry (found through cached listings, dos_listing.h); a new entry takes the
+// spelling it is given.
 // Full paths ("C:\DOCS\A.TXT") carry the spelling stored on disk for the parts that exist (the
 // host file system keeps case, so upper-casing them would lose it) and the given spelling for a
 // last part that does not exist.
 //
 // Searches return entries in byte order of their names (the host's directory order is not
-// stable), without "." and "..", and never anything but files and directories.
+// stable), without "." and "..", and never anything but files and directories. They pass over
+// names that cannot be DOS names (holding `\` or `:`), staging files (dos_staging.h) and links
+// that lead outside the drive. A command acts on what a search found through the *Found
+// operations, which take the entry itself and never parse its name again.
 //
 // Every operation returns DOS_OK or a DOS error code (dos_error.h). Sizes over 4 GiB read as
 // 0xFFFFFFFF in search results. Paths may be longer than 255 characters; a caller that keeps
 // them in a Text must check.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/dos_attributes.h"
 #include "platform/dos_error.h"
+#include "platform/dos_listing.h"
 
 namespace qv {
 
@@ -39,6 +49,9 @@ struct DosFindResult {
     std::uint8_t attributes = 0;  // kAttr... bits
     std::uint16_t date = 0;       // DOS form: (year - 1980) << 9 | month << 5 | day
     std::uint16_t time = 0;       // DOS form: hour << 11 | minute << 5 | second / 2
+    // Where it was found: the drive and the host folder, for the *Found operations.
+    char drive = 0;
+    std::string hostDir;
 };
 
 // The state of one search, owned by the caller (a command may keep it between lines). The names
@@ -50,6 +63,7 @@ public:
 
 private:
     friend class DosFiles;
+    char drive_ = 0;
     std::string hostDir_;
     std::vector<std::string> names_;
     std::size_t next_ = 0;
@@ -74,6 +88,9 @@ public:
 
     // --- Drives and current directories ---
 
+    // Whether symbolic links that lead outside their drive's folder are followed (off by default).
+    void SetFollowLinks(bool follow) { followLinks_ = follow; }
+
     // Maps letter (either case) to hostDir. The drive's current directory becomes the process's
     // current directory when that lies inside hostDir, else the root. False for a non-letter.
     bool MapDrive(char letter, const std::string& hostDir);
@@ -97,11 +114,15 @@ public:
     // The host path of a name, for services that work on host files (RUN, atomic replacement).
     DosError HostPath(std::string_view dosName, std::string& hostPath) const;
     // The DOS path of a host path: the first usable drive (C: to Z:, then A:, B:) whose folder
-    // holds it. When none does, maps preferredLetter (or, when taken, the first free letter from
-    // Z: down to D:) to hostPath itself. Empty when no letter is free.
+    // holds it; empty when none does.
+    std::string MappedDosPath(const std::string& hostPath) const;
+    // As MappedDosPath, but when no drive holds it, maps preferredLetter (or, when taken, the
+    // first free letter from Z: down to D:) to hostPath itself. Empty when no letter is free.
+    // Only for the start of a run: nothing is mapped while a script runs.
     std::string DosPathOfHost(const std::string& hostPath, char preferredLetter);
     // Whether two names are the same existing file (also through different names or drives).
     bool SameFile(std::string_view dosNameA, std::string_view dosNameB) const;
+    bool SameFile(const DosFindResult& found, std::string_view dosName) const;
 
     // --- Searches ---
 
@@ -123,14 +144,19 @@ public:
     // Deletes a file: 2 missing, 5 for a directory or a read-only file. No wildcards.
     DosError Delete(std::string_view dosName);
     // Renames or moves a file or directory within one drive: 17 across drives, 5 when the new
-    // name exists (a change of case alone is allowed). No wildcards.
+    // name exists (a change of case alone is allowed; the same spelling is no change and is
+    // refused too). No wildcards.
     DosError Rename(std::string_view oldName, std::string_view newName);
+    // Delete and Rename of an entry a search found; newName is a bare name in the same folder.
+    DosError DeleteFound(const DosFindResult& found);
+    DosError RenameFound(const DosFindResult& found, std::string_view newName);
 
     // --- Files ---
 
     // Opens an existing file: 2 missing, 3 no path, 5 a directory, or a read-only file opened for
     // writing, 4 when every handle is taken.
     DosError Open(std::string_view dosName, DosOpenMode mode, std::uint16_t& handle);
+    DosError OpenFound(const DosFindResult& found, DosOpenMode mode, std::uint16_t& handle);
     // Creates a file, or empties an existing one (5 when it is read-only or a directory), opened
     // for reading and writing with the given attributes and the archive bit.
     DosError Create(std::string_view dosName, std::uint8_t attributes, std::uint16_t& handle);
@@ -146,12 +172,15 @@ public:
 
     // The host folder for temporary files when none is named: $TMPDIR, else /tmp.
     void SetTempDirectory(const std::string& hostDir) { tempDir_ = hostDir; }
+    // Gives the temporary folder a DOS path at the start of a run (T: when no drive holds it).
+    bool MapTempDirectory() { return !DosPathOfHost(tempDir_, 'T').empty(); }
     // Creates a new, empty file named "~" + the first three characters of prefix + four hex digits
-    // + ".TMP" in dosDir (the temporary folder when empty, reached as T: if no drive holds it) and
-    // gives its full DOS path. The file stays, reserving the name.
+    // + ".TMP" in dosDir (the temporary folder when empty, which MapTempDirectory made reachable)
+    // and gives its full DOS path. The file stays, reserving the name.
     DosError CreateTempFile(std::string_view dosDir, std::string_view prefix, std::string& fullPath);
 
 private:
+    friend class DosReplacement;
     struct Drive {
         std::string root;               // host folder; empty when unmapped
         std::vector<std::string> cwd;   // current directory below the root, in on-disk spelling
@@ -164,6 +193,7 @@ private:
         std::string hostParent;          // host folder holding the last part (the root for a root)
         std::string givenLast;           // the last part as written
         bool exists = false;             // whether the last part exists
+        bool isDirectory = false;        // whether it is a directory (through a link too)
     };
     struct OpenFile {
         int fd = -1;
@@ -173,6 +203,14 @@ private:
 
     const Drive* DriveOf(char letter) const;
     DosError Resolve(std::string_view dosName, Resolved& out) const;
+    DosError ResolveFound(const DosFindResult& found, Resolved& out) const;
+    DosError ResolveChild(Resolved& r, std::string_view name) const;
+    bool FindEntry(const std::string& hostDir, std::string_view name, std::string& found, struct stat& st) const;
+    bool LinkInsideDrive(char letter, const std::string& hostPath) const;
+    DosError DeleteResolved(const Resolved& r);
+    DosError RenameResolved(const Resolved& from, const Resolved& to);
+    DosError OpenResolved(const Resolved& r, DosOpenMode mode, std::uint16_t& handle);
+    void WritingFolder(const std::string& hostDir);
     std::string DosPathOf(const Resolved& r) const;
     OpenFile* FileOf(std::uint16_t handle);
     DosError OpenHost(const Resolved& r, int flags, std::uint16_t& handle);
@@ -185,6 +223,10 @@ private:
     std::array<OpenFile, kMaxOpenFiles> files_;
     AttributeStore attributes_;
     std::string tempDir_;
+    bool followLinks_ = false;
+    unsigned stagingCount_ = 0;                // staging names used by this process
+    std::unordered_set<std::string> swept_;    // folders already cleared of stale staging files
+    mutable DosListingCache listings_;  // a cache: lookups through a const layer fill it
 };
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 
 #include "platform/dos_files.h"
 #include "platform/dos_path.h"
+#include "platform/dos_staging.h"
 #include "platform/dos_wildcard.h"
 
 namespace qv {
@@ -28,6 +29,13 @@ void DosDateTime(std::time_t when, std::uint16_t& date, std::uint16_t& time) {
 
 constexpr std::uint8_t kFilteredBits = kAttrHidden | kAttrSystem | kAttrDirectory;
 
+// A name a search may give a script: one that cannot be a DOS name would become a path when
+// joined to a directory (`x\..\..\KEEP.TXT`), and a staging file is no file of the user's.
+bool Listable(std::string_view name) {
+    if (name == "." || name == ".." || IsStagingName(name)) return false;
+    return name.find_first_of(std::string_view("\\:\0", 3)) == std::string_view::npos;
+}
+
 }  // namespace
 
 DosError DosFiles::FindFirst(std::string_view pattern, std::uint8_t mask, DosFindState& state,
@@ -47,11 +55,11 @@ DosError DosFiles::FindFirst(std::string_view pattern, std::uint8_t mask, DosFin
     if (handle == nullptr) return DOS_PATH_NOT_FOUND;
     while (const dirent* entry = readdir(handle)) {
         std::string_view name = entry->d_name;
-        if (name == "." || name == "..") continue;
-        if (!namePart.empty() && DosNameMatches(namePart, name)) state.names_.emplace_back(name);
+        if (Listable(name) && !namePart.empty() && DosNameMatches(namePart, name)) state.names_.emplace_back(name);
     }
     closedir(handle);
     std::sort(state.names_.begin(), state.names_.end());
+    state.drive_ = dir.drive;
     state.hostDir_ = dir.hostPath;
     state.mask_ = mask;
     return FindNext(state, found);
@@ -62,7 +70,8 @@ DosError DosFiles::FindNext(DosFindState& state, DosFindResult& found) const {
         const std::string& name = state.names_[state.next_++];
         std::string path = JoinHostPath(state.hostDir_, name);
         struct stat st {};
-        if (stat(path.c_str(), &st) != 0) continue;  // gone since the search started
+        if (lstat(path.c_str(), &st) != 0) continue;  // gone since the search started
+        if (S_ISLNK(st.st_mode) && (!LinkInsideDrive(state.drive_, path) || stat(path.c_str(), &st) != 0)) continue;
         if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) continue;
         std::uint8_t attributes = attributes_.Get(path, name, st);
         if ((attributes & kFilteredBits & ~state.mask_) != 0) continue;
@@ -71,6 +80,8 @@ DosError DosFiles::FindNext(DosFindState& state, DosFindResult& found) const {
                          ? std::numeric_limits<std::uint32_t>::max()
                          : static_cast<std::uint32_t>(st.st_size);
         found.attributes = attributes;
+        found.drive = state.drive_;
+        found.hostDir = state.hostDir_;
         DosDateTime(st.st_mtime, found.date, found.time);
         return DOS_OK;
     }

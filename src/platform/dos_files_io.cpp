@@ -33,7 +33,16 @@ DosError DosFiles::OpenHost(const Resolved& r, int flags, std::uint16_t& handle)
 DosError DosFiles::Open(std::string_view dosName, DosOpenMode mode, std::uint16_t& handle) {
     Resolved r;
     DosError err = Resolve(dosName, r);
-    if (err != DOS_OK) return err;
+    return err != DOS_OK ? err : OpenResolved(r, mode, handle);
+}
+
+DosError DosFiles::OpenFound(const DosFindResult& found, DosOpenMode mode, std::uint16_t& handle) {
+    Resolved r;
+    DosError err = ResolveFound(found, r);
+    return err != DOS_OK ? err : OpenResolved(r, mode, handle);
+}
+
+DosError DosFiles::OpenResolved(const Resolved& r, DosOpenMode mode, std::uint16_t& handle) {
     struct stat st {};
     if (!r.exists || stat(r.hostPath.c_str(), &st) != 0) return DOS_FILE_NOT_FOUND;
     if (!S_ISREG(st.st_mode)) return DOS_ACCESS_DENIED;  // directories, devices, pipes
@@ -57,8 +66,10 @@ DosError DosFiles::CreateFile(std::string_view dosName, std::uint8_t attributes,
         if ((st.st_mode & S_IWUSR) == 0) return DOS_ACCESS_DENIED;
     }
     int flags = O_RDWR | O_CREAT | (mustBeNew ? O_EXCL : O_TRUNC);
+    WritingFolder(r.hostParent);
     err = OpenHost(r, flags, handle);
     if (err != DOS_OK) return err;
+    if (!r.exists) listings_.Added(r.hostParent, r.parts.back());
     OpenFile& file = *FileOf(handle);
     struct stat st {};
     if (fstat(file.fd, &st) == 0)
@@ -130,7 +141,7 @@ DosError DosFiles::Close(std::uint16_t handle) {
 }
 
 DosError DosFiles::CreateTempFile(std::string_view dosDir, std::string_view prefix, std::string& fullPath) {
-    std::string dir = dosDir.empty() ? DosPathOfHost(tempDir_, 'T') : std::string(dosDir);
+    std::string dir = dosDir.empty() ? MappedDosPath(tempDir_) : std::string(dosDir);
     if (dir.empty()) return DOS_INVALID_DRIVE;
     if (dir.back() != '\\' && dir.back() != '/' && dir.back() != ':') dir.push_back('\\');
     std::string stem = "~";

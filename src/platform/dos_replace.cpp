@@ -1,52 +1,158 @@
-// Replacing a DOS file in one rename.
+// DosReplacement: staging, carrying over what the old file had, and the one rename (see
+// dos_replace.h).
 #include "platform/dos_replace.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <string>
+#include <cstdlib>
 
 #include "platform/dos_errno.h"
 #include "platform/dos_files.h"
+#include "platform/dos_limits.h"
 #include "platform/dos_path.h"
+#include "platform/dos_staging.h"
 
 namespace qv {
-
 namespace {
 
-bool FlushToDisk(const std::string& hostPath) {
-    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool flushed = ::fsync(fd) == 0;
-    const int saved = errno;
-    ::close(fd);
-    errno = saved;
-    return flushed;
+// The file a write to hostPath really changes: the end of its links, when it is one.
+bool FileWritten(const std::string& hostPath, std::string& real) {
+    struct stat st {};
+    if (lstat(hostPath.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        real = hostPath;
+        return true;
+    }
+    char* resolved = realpath(hostPath.c_str(), nullptr);
+    if (resolved == nullptr) return false;  // a link that leads nowhere
+    real = resolved;
+    std::free(resolved);
+    return true;
 }
 
 }  // namespace
 
-DosError ReplaceDosFile(DosFiles& dos, std::string_view newName, std::string_view targetName) {
-    std::string from, to;
-    if (DosError e = dos.HostPath(newName, from); e != DOS_OK) return e;
-    if (DosError e = dos.HostPath(targetName, to); e != DOS_OK) return e;
-    struct stat st{};
-    if (::lstat(to.c_str(), &st) == 0) {
-        if (S_ISLNK(st.st_mode)) to = CanonicalHostPath(to);
-        if (::stat(to.c_str(), &st) == 0) {
-            if (S_ISDIR(st.st_mode) || (st.st_mode & S_IWUSR) == 0) return DOS_ACCESS_DENIED;
-            if (::chmod(from.c_str(), st.st_mode & 07777) != 0) return DosErrorOfErrno(errno);
-            // An existing file is replaced: the new bytes reach the disk before the name moves,
-            // or a crash could leave an empty file where the old one was. A new name risks
-            // nothing, so it is not made to wait for the disk.
-            if (!FlushToDisk(from)) return DosErrorOfErrno(errno);
+DosError DosReplacement::Begin(std::string_view target) {
+    Abandon();
+    DosFiles::Resolved r;
+    if (DosError e = dos_.Resolve(target, r); e != DOS_OK) return e;
+    if (r.parts.empty()) return DOS_ACCESS_DENIED;  // a drive's root
+    return Stage(r.hostPath);
+}
+
+DosError DosReplacement::BeginHost(const std::string& hostPath) {
+    Abandon();
+    return Stage(hostPath);
+}
+
+DosError DosReplacement::Stage(const std::string& hostTarget) {
+    std::string real;
+    if (!FileWritten(hostTarget, real)) return DOS_ACCESS_DENIED;
+    const std::size_t slash = real.rfind('/');
+    if (slash == std::string::npos || slash + 1 == real.size()) return DOS_ACCESS_DENIED;
+    hostDir_ = slash == 0 ? "/" : real.substr(0, slash);
+    targetName_ = real.substr(slash + 1);
+    targetExists_ = stat(real.c_str(), &old_) == 0;
+    if (!targetExists_ && errno != ENOENT) return DosErrorOfErrno(errno);
+    // Only a regular file the user may write is replaced; read-only is refused even for root.
+    if (targetExists_ && (!S_ISREG(old_.st_mode) || (old_.st_mode & S_IWUSR) == 0)) return DOS_ACCESS_DENIED;
+    struct stat dir {};
+    if (stat(hostDir_.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode)) return DOS_PATH_NOT_FOUND;
+    dos_.WritingFolder(hostDir_);
+    return OpenStaging();
+}
+
+DosError DosReplacement::OpenStaging() {
+    // A replaced file's bytes are readable by nobody else until its permissions are carried over.
+    const mode_t mode = targetExists_ ? 0600 : 0666;
+    for (unsigned attempt = 0; attempt < kStagingNameAttempts; ++attempt) {
+        std::string name = StagingName(dos_.stagingCount_++);
+        const std::string path = JoinHostPath(hostDir_, name);
+        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd_ >= 0) {
+            stagingName_ = std::move(name);
+            dos_.listings_.Added(hostDir_, stagingName_);
+            return DOS_OK;
         }
+        if (errno != EEXIST) return DosErrorOfErrno(errno);
     }
-    if (std::rename(from.c_str(), to.c_str()) != 0) return DosErrorOfErrno(errno);
+    return DOS_FILE_EXISTS;
+}
+
+DosError DosReplacement::Write(const void* data, std::size_t count) {
+    if (fd_ < 0) return DOS_INVALID_HANDLE;
+    const auto* in = static_cast<const char*>(data);
+    std::size_t done = 0;
+    while (done < count) {
+        ssize_t n = ::write(fd_, in + done, count - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n == 0 ? DOS_ACCESS_DENIED : DosErrorOfErrno(errno);
+        done += static_cast<std::size_t>(n);
+    }
     return DOS_OK;
+}
+
+// The old file's owner (where the user may give it), permissions and DOS attributes pass to
+// the new one; a new file gets the archive bit. False when the permissions cannot be kept.
+bool DosReplacement::CarryOver() {
+    const std::string oldPath = JoinHostPath(hostDir_, targetName_);
+    if (!targetExists_) {
+        dos_.attributes_.MarkArchive(fd_, targetName_);
+        return true;
+    }
+    // Giving the file to its old owner (or only its group) is not always allowed; when it is not,
+    // the new file stays the user's own, as any file they write.
+    const bool ownerKept = fchown(fd_, old_.st_uid, old_.st_gid) == 0;
+    if (!ownerKept && fchown(fd_, static_cast<uid_t>(-1), old_.st_gid) != 0) errno = 0;
+    if (fchmod(fd_, old_.st_mode & 07777) != 0) return false;
+    dos_.attributes_.CarryTo(oldPath, targetName_, old_, fd_);
+    return true;
+}
+
+DosError DosReplacement::Commit() {
+    if (fd_ < 0) return DOS_INVALID_HANDLE;
+    bool ok = CarryOver() && (!targetExists_ || fsync(fd_) == 0);
+    int saved = errno;
+    if (::close(fd_) != 0 && ok) {
+        ok = false;
+        saved = errno;
+    }
+    fd_ = -1;
+    if (ok && beforeRename_ && !beforeRename_()) {
+        ok = false;
+        saved = EINTR;
+    }
+    const std::string staging = JoinHostPath(hostDir_, stagingName_);
+    if (ok && ::rename(staging.c_str(), JoinHostPath(hostDir_, targetName_).c_str()) != 0) {
+        ok = false;
+        saved = errno;
+    }
+    if (!ok) {
+        Abandon();
+        return DosErrorOfErrno(saved);
+    }
+    dos_.listings_.Moved(hostDir_, stagingName_, hostDir_, targetName_);
+    stagingName_.clear();
+    return DOS_OK;
+}
+
+void DosReplacement::Abandon() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (stagingName_.empty()) return;
+    if (::unlink(JoinHostPath(hostDir_, stagingName_).c_str()) == 0)
+        dos_.listings_.Removed(hostDir_, stagingName_);
+    stagingName_.clear();
+}
+
+DosError ReplaceHostFile(DosFiles& dos, const std::string& hostPath, std::string_view bytes,
+                         const std::function<bool()>& beforeRename) {
+    DosReplacement replacement(dos);
+    replacement.SetBeforeRename(beforeRename);
+    if (DosError e = replacement.BeginHost(hostPath); e != DOS_OK) return e;
+    if (DosError e = replacement.Write(bytes.data(), bytes.size()); e != DOS_OK) return e;
+    return replacement.Commit();
 }
 
 }  // namespace qv

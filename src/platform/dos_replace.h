@@ -1,8 +1,17 @@
-// Replacing a DOS file by a finished file of the same folder in one rename, so that the file
-// named holds either all of its old bytes or all of the new ones, never a mix. Commands that
-// rewrite or overwrite a file (COPY's target, WRITETO) write the new bytes beside it first.
+// DosReplacement: the one way a file is replaced (SETENTRY, WRITETO, COPY onto a target). The
+// new bytes go to a staging file beside the target (dos_staging.h); only when every byte is
+// written does it take the target's name, in one rename, so the file named holds either all of
+// its old bytes or all of the new ones. A replaced file keeps what made it the user's file: its
+// DOS attributes (hidden, system; archive is set, as by any write), its permissions and, where
+// the user may set it, its owner and group. A failure at any step leaves the target as it was
+// and no staging file behind.
 #pragma once
 
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/dos_error.h"
@@ -11,10 +20,47 @@ namespace qv {
 
 class DosFiles;
 
-// Puts the file newName in the place of targetName (which need not exist). An existing target
-// passes its permissions on; a symbolic link is followed, so the file it names is replaced.
-// DOS_ACCESS_DENIED for a target that is a directory or read-only; on any failure both files
-// stay as they were. The new file is flushed to disk before it takes the name.
-DosError ReplaceDosFile(DosFiles& dos, std::string_view newName, std::string_view targetName);
+class DosReplacement {
+  public:
+    explicit DosReplacement(DosFiles& dos) : dos_(dos) {}
+    ~DosReplacement() { Abandon(); }
+    DosReplacement(const DosReplacement&) = delete;
+    DosReplacement& operator=(const DosReplacement&) = delete;
+
+    // Checks that the DOS name target may be written (not a directory or a device, not
+    // read-only, its folder exists) and opens the staging file beside it. A symbolic link is
+    // followed, so the file it names is replaced.
+    DosError Begin(std::string_view target);
+    // The same for a host file (the profiles of the Windows directory, which need no drive).
+    DosError BeginHost(const std::string& hostPath);
+    // Writes all of data, or reports the failure (a short write: the disk is full).
+    DosError Write(const void* data, std::size_t count);
+    // Puts the new file in the target's place. An existing target is flushed to disk first, so
+    // a crash cannot leave an empty file where the old one was.
+    DosError Commit();
+    // Drops the staging file; the target is untouched. Nothing happens when none is open.
+    void Abandon();
+    // Runs after the new bytes are safely in the staging file, before the rename; returning
+    // false stops the replacement there (tests interrupt a write with it).
+    void SetBeforeRename(std::function<bool()> hook) { beforeRename_ = std::move(hook); }
+
+  private:
+    DosError Stage(const std::string& hostTarget);
+    DosError OpenStaging();
+    bool CarryOver();
+
+    DosFiles& dos_;
+    std::function<bool()> beforeRename_;
+    int fd_ = -1;
+    std::string hostDir_;      // the folder of the file replaced (links followed)
+    std::string targetName_;   // its name there
+    std::string stagingName_;  // empty when no staging file exists
+    bool targetExists_ = false;
+    struct stat old_ {};
+};
+
+// Replaces (or creates) the host file hostPath with bytes through a DosReplacement.
+DosError ReplaceHostFile(DosFiles& dos, const std::string& hostPath, std::string_view bytes,
+                         const std::function<bool()>& beforeRename = {});
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 // Profiles over real INI files (see profiles.h).
 #include "platform/profiles.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,9 +10,10 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/atomic_file.h"
 #include "platform/dos_files.h"
+#include "platform/dos_limits.h"
 #include "platform/dos_path.h"
+#include "platform/dos_replace.h"
 #include "platform/ini_text.h"
 
 namespace qv {
@@ -40,11 +42,43 @@ std::int32_t LeadingNumber(std::string_view value) {
     return static_cast<std::int32_t>(n);
 }
 
+// Reads a whole profile file into bytes. Only a regular file of at most kMaxProfileFileBytes is
+// read (a device could fill memory, a pipe could block the run); false (bytes emptied) when it
+// cannot be read; a missing file sets *missing when missing is given.
+bool ReadProfileFile(const std::string& hostPath, std::string& bytes, bool* missing = nullptr) {
+    bytes.clear();
+    if (missing != nullptr) *missing = false;
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (missing != nullptr) *missing = errno == ENOENT;
+        return false;
+    }
+    struct stat st {};
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= static_cast<off_t>(kMaxProfileFileBytes);
+    char buf[65536];
+    while (ok) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        bytes.append(buf, static_cast<std::size_t>(n));
+        ok = bytes.size() <= kMaxProfileFileBytes;  // it grew while being read
+    }
+    ::close(fd);
+    if (!ok) bytes.clear();
+    return ok;
+}
+
 }  // namespace
 
 Profiles::Profiles(DosFiles& dos, Replacer replace)
     : dos_(dos), replace_(std::move(replace)), windowsDir_(DefaultWindowsDirectory()) {
-    if (!replace_) replace_ = [](const std::string& path, std::string_view bytes) { return ReplaceFileAtomically(path, bytes); };
+    if (!replace_)
+        replace_ = [&dos](const std::string& path, std::string_view bytes) {
+            return ReplaceHostFile(dos, path, bytes) == DOS_OK;
+        };
 }
 
 bool Profiles::EnsureFolder(const std::string& hostDir) const {
@@ -60,9 +94,13 @@ bool Profiles::EnsureFolder(const std::string& hostDir) const {
     return stat(hostDir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool Profiles::MapWindowsDirectory() {
+    return EnsureFolder(windowsDir_) && !dos_.DosPathOfHost(windowsDir_, 'W').empty();
+}
+
 std::string Profiles::WindowsDirectoryDos() {
     if (!EnsureFolder(windowsDir_)) return {};
-    return dos_.DosPathOfHost(windowsDir_, 'W');
+    return dos_.MappedDosPath(windowsDir_);
 }
 
 std::string Profiles::SystemDirectoryDos() {
@@ -70,7 +108,7 @@ std::string Profiles::SystemDirectoryDos() {
     std::string found;
     if (FindEntryNoCase(windowsDir_, "SYSTEM", found)) system = JoinHostPath(windowsDir_, found);
     if (!EnsureFolder(system)) return {};
-    return dos_.DosPathOfHost(system, 'W');
+    return dos_.MappedDosPath(system);
 }
 
 bool Profiles::HostPathOf(std::string_view file, std::string& hostPath) const {
@@ -84,7 +122,7 @@ Text Profiles::GetPrivateProfileString(std::string_view section, std::string_vie
                                        std::string_view file) {
     std::string hostPath, content;
     std::optional<std::string> value;
-    if (HostPathOf(file, hostPath) && ReadWholeFile(hostPath, content)) value = IniLookup(content, section, key);
+    if (HostPathOf(file, hostPath) && ReadProfileFile(hostPath, content)) value = IniLookup(content, section, key);
     Text result(value ? std::string_view(*value) : def);
     result.truncate(kMaxValue);
     return result;
@@ -93,7 +131,7 @@ Text Profiles::GetPrivateProfileString(std::string_view section, std::string_vie
 std::int32_t Profiles::GetPrivateProfileInt(std::string_view section, std::string_view key, std::int32_t def,
                                             std::string_view file) {
     std::string hostPath, content;
-    if (!HostPathOf(file, hostPath) || !ReadWholeFile(hostPath, content)) return def;
+    if (!HostPathOf(file, hostPath) || !ReadProfileFile(hostPath, content)) return def;
     std::optional<std::string> value = IniLookup(content, section, key);
     return value ? LeadingNumber(*value) : def;
 }
@@ -106,7 +144,7 @@ bool Profiles::WritePrivateProfileString(std::string_view section, std::string_v
     std::string hostPath, content;
     if (!HostPathOf(file, hostPath)) return false;
     bool missing = false;
-    if (!ReadWholeFile(hostPath, content, &missing) && !missing) return false;  // never overwrite what we could not read
+    if (!ReadProfileFile(hostPath, content, &missing) && !missing) return false;  // never overwrite what we could not read
     return replace_(hostPath, IniWithEntry(content, section, key, value));
 }
 

@@ -4,13 +4,16 @@
 // The Windows directory is a host folder: by default $XDG_CONFIG_HOME/quorvale/windows (or
 // ~/.config/quorvale/windows), made when first needed; SetWindowsDirectory (--windir) sets
 // another. The system directory is its SYSTEM subfolder. Both are reached as DOS paths through
-// the drive that holds them, or W: when no drive does.
+// the drive that holds them; MapWindowsDirectory, at the start of a run, maps W: to it when no
+// drive does.
 //
 // A private profile named without a directory (no `\`, `/` or ':') lives in the Windows
 // directory; any other name is a DOS name, resolved from the current drive and directory.
 // Reads of a missing file, section or key give the default. A write keeps every other byte of
-// the file, replaces it atomically (atomic_file.h) and creates it (and the Windows directory)
-// when missing. Values read are cut to kMaxValue characters, what a 255-byte buffer holds.
+// the file, replaces it atomically (dos_replace.h) and creates it (and the Windows directory)
+// when missing. Values read are cut to kMaxValue characters, what a 255-byte buffer holds. Only
+// regular files up to kMaxProfileFileBytes (dos_limits.h) are read; any other reads as a file that
+// cannot be read (the default), and is never written over.
 #pragma once
 
 #include <cstdint>
@@ -27,13 +30,15 @@ class DosFiles;
 class Profiles {
 public:
     static constexpr std::size_t kMaxValue = 254;
-    // Writes the whole new text of a profile file; the default is ReplaceFileAtomically.
+    // Writes the whole new text of a profile file; the default is ReplaceHostFile (dos_replace.h).
     using Replacer = std::function<bool(const std::string& hostPath, std::string_view bytes)>;
 
     explicit Profiles(DosFiles& dos, Replacer replace = {});
 
     void SetWindowsDirectory(const std::string& hostDir) { windowsDir_ = hostDir; }
     const std::string& WindowsDirectoryHost() const { return windowsDir_; }
+    // Makes the folder and gives it a drive when none holds it; for the start of a run.
+    bool MapWindowsDirectory();
     // "C:\home\me\.config\quorvale\windows" or the like; makes the folder. Empty if unreachable.
     std::string WindowsDirectoryDos();
     std::string SystemDirectoryDos();

@@ -15,11 +15,11 @@
 #include "commands/files/current_place.h"
 #include "commands/files/file_args.h"
 #include "commands/files/file_spec.h"
-#include "commands/files/staged_file.h"
 #include "core/context.h"
 #include "core/handlers.h"
 #include "platform/desktop.h"
 #include "platform/dos_files.h"
+#include "platform/dos_replace.h"
 
 namespace qv {
 
@@ -45,7 +45,7 @@ bool EnterDirectories(DosFiles& dos, const FileSpec& source, const FileSpec& des
 
 // Copies the bytes of one open file into a staged target, block by block, until a read comes
 // back short.
-DosError TransferBytes(DosFiles& dos, std::uint16_t from, StagedFile& to, char* buffer) {
+DosError TransferBytes(DosFiles& dos, std::uint16_t from, DosReplacement& to, char* buffer) {
     for (;;) {
         std::size_t read = 0;
         if (DosError e = dos.Read(from, buffer, kTransferBlock, read); e != DOS_OK) return e;
@@ -55,10 +55,11 @@ DosError TransferBytes(DosFiles& dos, std::uint16_t from, StagedFile& to, char* 
     }
 }
 
-DosError CopyOneFile(DosFiles& dos, const std::string& source, const std::string& target, char* buffer) {
+// Copies the file the search found (never its name looked up again) to target.
+DosError CopyOneFile(DosFiles& dos, const DosFindResult& source, const std::string& target, char* buffer) {
     std::uint16_t from = 0;
-    if (DosError e = dos.Open(source, DosOpenMode::Read, from); e != DOS_OK) return e;
-    StagedFile to(dos);
+    if (DosError e = dos.OpenFound(source, DosOpenMode::Read, from); e != DOS_OK) return e;
+    DosReplacement to(dos);
     DosError result = to.Begin(target);
     if (result == DOS_OK) result = TransferBytes(dos, from, to, buffer);
     dos.Close(from);
@@ -81,10 +82,9 @@ Status CopyMatches(Context& ctx, DosFiles& dos, const FileSpec& source, const Fi
     DosFindResult found;
     const std::string pattern = JoinDosName(source.dir, source.pattern);
     for (DosError e = dos.FindFirst(pattern, 0, search, found); e == DOS_OK; e = dos.FindNext(search, found)) {
-        const std::string from = JoinDosName(source.dir, found.name);
         const std::string to = JoinDosName(dest.dir, BuildTargetName(found.name, dest.pattern));
-        if (dos.SameFile(from, to)) continue;
-        if (CopyOneFile(dos, from, to, buffer.get()) != DOS_OK) return ST_DOS_ERROR;
+        if (dos.SameFile(found, to)) continue;
+        if (CopyOneFile(dos, found, to, buffer.get()) != DOS_OK) return ST_DOS_ERROR;
         ++ctx.run.LastFileCount;
         YieldToOthers(ctx);
     }

@@ -1,6 +1,6 @@
 // REN, RENAME: rename every normal file matching a pattern, within its own directory, to the
 // name the new-name pattern builds. LastFileCount counts the renames that succeeded; a rename
-// that fails (the new name exists) is passed over. The current drive, and every drive's current
+// that fails (the new name exists, the name it already has included) is passed over. The current drive, and every drive's current
 // directory, are after the command what they were before it, whatever happened.
 #include "commands/files/build_target_name.h"
 #include "commands/files/current_place.h"
@@ -29,9 +29,7 @@ Status RenameMatches(Context& ctx, DosFiles& dos, const Text& oldName, const Tex
     const std::string pattern = JoinDosName(source.dir, source.pattern);
     for (DosError e = dos.FindFirst(pattern, 0, search, found); e == DOS_OK; e = dos.FindNext(search, found)) {
         const std::string target = BuildTargetName(found.name, newName.view());
-        if (!target.empty() &&
-            dos.Rename(JoinDosName(source.dir, found.name), JoinDosName(source.dir, target)) == DOS_OK)
-            ++ctx.run.LastFileCount;
+        if (!target.empty() && dos.RenameFound(found, target) == DOS_OK) ++ctx.run.LastFileCount;
     }
     return ST_OK;
 }

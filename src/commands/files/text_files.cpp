@@ -12,11 +12,11 @@
 #include <string>
 
 #include "commands/files/file_args.h"
-#include "commands/files/staged_file.h"
 #include "core/command_table.h"
 #include "core/context.h"
 #include "core/handlers.h"
 #include "platform/dos_files.h"
+#include "platform/dos_replace.h"
 #include "values/variables.h"
 
 namespace qv {
@@ -105,7 +105,7 @@ Status WriteLines(Context& ctx, DosFiles& dos, const Text& name, int first, int 
         bytes += FetchString(ctx, kStringElement, element).view();
         bytes += "\r\n";
     }
-    StagedFile out(dos);
+    DosReplacement out(dos);
     if (out.Begin(name.view()) != DOS_OK) return ST_DOS_ERROR;
     ctx.run.LastLineCount = 0;
     if (out.Write(bytes.data(), bytes.size()) != DOS_OK || out.Commit() != DOS_OK) return ST_DOS_ERROR;

@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <ctime>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "temp_folder.h"
@@ -348,6 +351,7 @@ TEST_F(DosFilesTest, DirectoriesAndEntriesReportDosErrors) {
         {"ren missing", dos.Rename("\\nosuch.txt", "\\x.txt"), DOS_FILE_NOT_FOUND},
         {"ren to a missing path", dos.Rename("\\notes.txt", "\\nosuch\\x.txt"), DOS_PATH_NOT_FOUND},
         {"ren across directories", dos.Rename("\\notes.txt", "\\docs\\Moved.txt"), DOS_OK},
+        {"ren to its own name", dos.Rename("\\report.txt", "\\Report.txt"), DOS_ACCESS_DENIED},
         {"ren case only", dos.Rename("\\readme", "\\ReadMe"), DOS_OK},
         {"del", dos.Delete("\\a.bak"), DOS_OK},
     };
@@ -398,6 +402,23 @@ TEST_F(DosFilesTest, TempFilesAreNewAndReserveTheirNames) {
     EXPECT_EQ(dos.CreateTempFile("D:\\nosuch", "qvr", first), DOS_PATH_NOT_FOUND);
 }
 
+// Only the start of a run maps folders: a lookup never does, so a temporary folder outside every
+// drive is unreachable until MapTempDirectory gave it a letter.
+TEST_F(DosFilesTest, LookupsNeverMapAFolder) {
+    dir.MakeDir("tmp");
+    ASSERT_TRUE(dos.MapDrive('C', dir / "DOCS"));
+    ASSERT_TRUE(dos.MapDrive('D', dir / "DOCS"));
+    dos.SetTempDirectory(dir / "tmp");
+    EXPECT_EQ(dos.MappedDosPath(dir / "DOCS/sub"), "C:\\sub");
+    EXPECT_EQ(dos.MappedDosPath(dir / "tmp"), "");
+    std::string name;
+    EXPECT_EQ(dos.CreateTempFile("", "qvr", name), DOS_INVALID_DRIVE);
+    EXPECT_FALSE(dos.DriveUsable('T'));
+    ASSERT_TRUE(dos.MapTempDirectory());
+    ASSERT_EQ(dos.CreateTempFile("", "qvr", name), DOS_OK);
+    EXPECT_EQ(name.substr(0, 7), "T:\\~QVR");
+}
+
 TEST_F(DosFilesTest, HostFoldersOutsideEveryDriveGetALetter) {
     ASSERT_TRUE(dos.MapDrive('C', dir / "DOCS"));
     ASSERT_TRUE(dos.MapDrive('D', dir / "DOCS"));
@@ -407,6 +428,93 @@ TEST_F(DosFilesTest, HostFoldersOutsideEveryDriveGetALetter) {
     EXPECT_EQ(dos.DosPathOfHost(dir / "win", 'W'), "W:\\") << "mapped once";
     dir.MakeDir("tmp");
     EXPECT_EQ(dos.DosPathOfHost(dir / "tmp", 'W'), "Z:\\") << "W: is taken";
+}
+
+// Names that cannot be DOS names would turn into paths when joined to a directory; staging
+// files are no files of the user's. Searches pass over both, whatever the attribute mask.
+TEST_F(DosFilesTest, SearchesListOnlyNamesThatAreDosNames) {
+    dir.Write("DOCS/x\\..\\..\\README", "odd");
+    dir.Write("DOCS/a:b", "colon");
+    dir.Write("DOCS/.~qvstage.1.0", "staging");
+    EXPECT_EQ(Find("docs\\*.*", 0xFF), (std::vector<std::string>{"A.TXT", "sub"}));
+}
+
+// What a search found is acted on as found: its name is never parsed again, and a found entry
+// renamed takes a bare name in its own folder.
+TEST_F(DosFilesTest, FoundEntriesAreActedOnAsFound) {
+    DosFindState state;
+    DosFindResult found;
+    ASSERT_EQ(dos.FindFirst("DOCS\\A.*", 0, state, found), DOS_OK);
+    EXPECT_EQ(dos.RenameFound(found, "..\\X.TXT"), DOS_PATH_NOT_FOUND);
+    EXPECT_TRUE(dos.SameFile(found, "D:\\docs\\a.txt"));
+    std::uint16_t handle = 0;
+    ASSERT_EQ(dos.OpenFound(found, DosOpenMode::Read, handle), DOS_OK);
+    char c = 0;
+    std::size_t n = 0;
+    ASSERT_EQ(dos.Read(handle, &c, 1, n), DOS_OK);
+    EXPECT_EQ(c, 'a');
+    dos.Close(handle);
+    ASSERT_EQ(dos.RenameFound(found, "B.TXT"), DOS_OK);
+    EXPECT_EQ(dir.Read("DOCS/B.TXT"), "a");
+    EXPECT_EQ(dos.DeleteFound(found), DOS_FILE_NOT_FOUND) << "the entry found is gone";
+    ASSERT_EQ(dos.FindFirst("DOCS\\B.*", 0, state, found), DOS_OK);
+    ASSERT_EQ(dos.DeleteFound(found), DOS_OK);
+    EXPECT_FALSE(dir.Exists("DOCS/B.TXT"));
+}
+
+// A drive's folder is a boundary: a link that leads outside it (or nowhere) is refused as an
+// entry the user may not reach, unless links are followed; a link that stays inside works.
+TEST_F(DosFilesTest, LinksOutOfTheDriveAreRefused) {
+    test::TempFolder outside;
+    outside.Write("SECRET.TXT", "secret");
+    namespace fs = std::filesystem;
+    fs::create_symlink(outside / "SECRET.TXT", dir / "out.txt");
+    fs::create_symlink(outside.path(), dir / "outdir");
+    fs::create_symlink(dir / "nowhere", dir / "dangling.txt");
+    fs::create_symlink(dir / "DOCS/A.TXT", dir / "in.txt");
+    fs::create_symlink(dir / "DOCS", dir / "indir");
+    std::uint16_t handle = 0;
+    std::uint8_t attr = 0;
+    std::string full;
+    for (bool follow : {false, true}) {
+        dos.SetFollowLinks(follow);
+        const DosError refused = follow ? DOS_OK : DOS_ACCESS_DENIED;
+        EXPECT_EQ(dos.Open("out.txt", DosOpenMode::Read, handle), refused) << follow;
+        if (follow) dos.Close(handle);
+        EXPECT_EQ(dos.GetAttributes("OUT.TXT", attr), refused) << follow;
+        EXPECT_EQ(dos.FullPath("outdir\\SECRET.TXT", full), refused) << follow;
+        EXPECT_EQ(dos.ChangeDirectory("outdir"), refused) << follow;
+        ASSERT_EQ(dos.ChangeDirectory("\\"), DOS_OK);
+        EXPECT_EQ(dos.Open("in.txt", DosOpenMode::Read, handle), DOS_OK) << follow;
+        dos.Close(handle);
+        EXPECT_EQ(dos.ChangeDirectory("indir"), DOS_OK) << follow;
+        ASSERT_EQ(dos.ChangeDirectory("\\"), DOS_OK);
+    }
+    dos.SetFollowLinks(false);
+    EXPECT_EQ(dos.Create("dangling.txt", 0, handle), DOS_ACCESS_DENIED);
+    EXPECT_EQ(dos.Create("outdir\\NEW.TXT", 0, handle), DOS_ACCESS_DENIED);
+    EXPECT_EQ(dos.Delete("out.txt"), DOS_ACCESS_DENIED);
+    EXPECT_EQ(Find("*.TXT", 0), (std::vector<std::string>{"Report.txt", "in.txt", "notes.TXT"}));
+    EXPECT_EQ(outside.Read("SECRET.TXT"), "secret");
+    EXPECT_FALSE(outside.Exists("NEW.TXT"));
+    EXPECT_FALSE(fs::exists(dir / "nowhere"));
+}
+
+// Lookups without regard to case see entries made and removed by others, not only the layer's
+// own: a cached listing is read again when its folder changed.
+TEST_F(DosFilesTest, CaseInsensitiveLookupsSeeChangesMadeOutside) {
+    EXPECT_EQ(Full("d:\\docs\\new.txt"), "D:\\DOCS\\new.txt");
+    // Past the granularity of the folder's time stamp, so the change shows in it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    dir.Write("DOCS/NEW.TXT", "made by another program");
+    EXPECT_EQ(Full("d:\\docs\\new.txt"), "D:\\DOCS\\NEW.TXT");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::filesystem::rename(dir / "DOCS/NEW.TXT", dir / "DOCS/Other.txt");
+    EXPECT_EQ(Full("d:\\docs\\new.txt"), "D:\\DOCS\\new.txt");
+    EXPECT_EQ(Full("d:\\docs\\OTHER.TXT"), "D:\\DOCS\\Other.txt");
+    ASSERT_EQ(dos.Rename("d:\\docs\\other.txt", "d:\\docs\\Third.TXT"), DOS_OK);
+    EXPECT_EQ(Full("d:\\docs\\OTHER.TXT"), "D:\\DOCS\\OTHER.TXT");
+    EXPECT_EQ(Full("d:\\docs\\third.txt"), "D:\\DOCS\\Third.TXT");
 }
 
 }  // namespace

@@ -3,14 +3,16 @@
 #include "platform/profiles.h"
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "platform/atomic_file.h"
 #include "platform/dos_files.h"
+#include "platform/dos_limits.h"
+#include "platform/dos_replace.h"
 #include "temp_folder.h"
 
 namespace qv {
@@ -127,6 +129,18 @@ TEST_F(ProfilesTest, PrivateProfilesLiveInTheWindowsDirectoryOrWhereNamed) {
     EXPECT_TRUE(dir.Exists("win/SYSTEM"));
 }
 
+// A Windows directory outside every drive is reached only once the start of a run mapped it;
+// reading its name never maps it.
+TEST_F(ProfilesTest, AWindowsDirectoryOutsideTheDrivesIsMappedOnlyAtTheStart) {
+    test::TempFolder elsewhere;
+    profiles.SetWindowsDirectory(elsewhere / "win");
+    EXPECT_EQ(profiles.WindowsDirectoryDos(), "");
+    EXPECT_FALSE(dos.DriveUsable('W'));
+    ASSERT_TRUE(profiles.MapWindowsDirectory());
+    EXPECT_EQ(profiles.WindowsDirectoryDos(), "W:\\");
+    EXPECT_EQ(profiles.SystemDirectoryDos(), "W:\\SYSTEM");
+}
+
 TEST_F(ProfilesTest, LongValuesAreCutToWhatTheBufferHolds) {
     std::string longValue(300, 'v');
     ASSERT_TRUE(profiles.WriteProfileString("s", "k", longValue));
@@ -152,13 +166,13 @@ TEST_F(ProfilesTest, AnInterruptedWriteLeavesTheOldFileWhole) {
     dir.Write("win/WIN.INI", kWinIni);
     bool newBytesWereWritten = false;
     Profiles interrupted(dos, [&](const std::string& path, std::string_view bytes) {
-        return ReplaceFileAtomically(path, bytes, [&] {
+        return ReplaceHostFile(dos, path, bytes, [&] {
             // The new text is complete in a temporary file beside the old one: stop here.
             for (auto& e : std::filesystem::directory_iterator(dir / "win"))
                 if (e.path().filename() != "WIN.INI" && dir.Read("win/" + e.path().filename().string()).find("Count=9") != std::string::npos)
                     newBytesWereWritten = true;
             return false;
-        });
+        }) == DOS_OK;
     });
     interrupted.SetWindowsDirectory(dir / "win");
     EXPECT_FALSE(interrupted.WriteProfileString("Demo", "Count", "9"));
@@ -175,18 +189,25 @@ TEST_F(ProfilesTest, AReadOnlyProfileIsNotReplaced) {
     EXPECT_EQ(EntriesIn("win"), 1u);
 }
 
-TEST(AtomicFile, ReplacesThroughASymbolicLinkAndKeepsPermissions) {
-    test::TempFolder dir;
-    dir.Write("real.ini", "old");
-    ASSERT_EQ(chmod((dir / "real.ini").c_str(), 0640), 0);
-    std::filesystem::create_symlink(dir / "real.ini", dir / "link.ini");
-    ASSERT_TRUE(ReplaceFileAtomically(dir / "link.ini", "new"));
-    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.ini"));
-    EXPECT_EQ(dir.Read("real.ini"), "new");
-    struct stat st {};
-    ASSERT_EQ(stat((dir / "real.ini").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_FALSE(ReplaceFileAtomically(dir / "nosuch/x.ini", "new"));
+// Only regular files of a bounded size are read: a device would fill memory, a pipe would block
+// the run. Each reads as a file that cannot be read, and none is written over.
+TEST_F(ProfilesTest, OnlyRegularFilesOfABoundedSizeAreRead) {
+    ASSERT_EQ(mkfifo((dir / "pipe.ini").c_str(), 0644), 0);
+    std::string big = "[a]\r\nb=1\r\n";
+    big.resize(kMaxProfileFileBytes + 1, ';');
+    dir.Write("big.ini", big);
+    dir.Write("fits.ini", big.substr(0, kMaxProfileFileBytes));
+    DosFiles whole;  // C: is the root, so C:\dev\zero is the device
+    Profiles rooted(whole);
+    const std::pair<Profiles*, std::string> cases[] = {
+        {&profiles, "C:\\pipe.ini"}, {&profiles, "C:\\big.ini"}, {&rooted, "C:\\dev\\zero"}};
+    for (const auto& [p, file] : cases) {
+        EXPECT_EQ(p->GetPrivateProfileString("a", "b", "dflt", file), "dflt") << file;
+        EXPECT_EQ(p->GetPrivateProfileInt("a", "b", 7, file), 7) << file;
+        EXPECT_FALSE(p->WritePrivateProfileString("a", "b", "2", file)) << file;
+    }
+    EXPECT_EQ(dir.Read("big.ini"), big);
+    EXPECT_EQ(profiles.GetPrivateProfileString("a", "b", "dflt", "C:\\fits.ini"), "1") << "the limit itself is read";
 }
 
 }  // namespace

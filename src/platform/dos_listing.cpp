@@ -1,0 +1,119 @@
+// Cached directory listings for case-insensitive lookups (see dos_listing.h).
+#include "platform/dos_listing.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "platform/ansi_case.h"
+#include "platform/dos_limits.h"
+
+namespace qv {
+namespace {
+
+std::string Folded(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) c = AnsiUpperChar(c);
+    return folded;
+}
+
+bool Expired(std::chrono::steady_clock::time_point readAt) {
+    return std::chrono::steady_clock::now() - readAt > std::chrono::milliseconds(kListingMaxAgeMs);
+}
+
+}  // namespace
+
+bool DosListingCache::StampOf(const std::string& hostDir, Stamp& stamp) {
+    struct stat st {};
+    if (stat(hostDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    stamp = Stamp{st.st_dev, st.st_ino,
+                  static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    return true;
+}
+
+DosListingCache::Listing* DosListingCache::Current(const std::string& hostDir) {
+    auto it = listings_.find(hostDir);
+    Stamp now;
+    if (!StampOf(hostDir, now)) {
+        if (it != listings_.end()) listings_.erase(it);
+        return nullptr;
+    }
+    if (it != listings_.end() && it->second.stamp == now && !Expired(it->second.readAt)) return &it->second;
+    return Read(hostDir);
+}
+
+DosListingCache::Listing* DosListingCache::Read(const std::string& hostDir) {
+    Listing listing;
+    // The stamp is taken before the entries, so a change made while they are read shows as a
+    // newer modification time at the next lookup.
+    if (!StampOf(hostDir, listing.stamp)) return nullptr;
+    DIR* dir = opendir(hostDir.c_str());
+    if (dir == nullptr) return nullptr;
+    while (const dirent* entry = readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        listing.byFolded[Folded(name)].emplace_back(name);
+    }
+    closedir(dir);
+    for (auto& [folded, names] : listing.byFolded) std::sort(names.begin(), names.end());
+    listing.readAt = std::chrono::steady_clock::now();
+    if (listings_.size() >= kMaxCachedListings && listings_.find(hostDir) == listings_.end())
+        listings_.clear();
+    return &(listings_[hostDir] = std::move(listing));
+}
+
+bool DosListingCache::FindNoCase(const std::string& hostDir, std::string_view name, std::string& found) {
+    Listing* listing = Current(hostDir);
+    if (listing == nullptr) return false;
+    auto it = listing->byFolded.find(Folded(name));
+    if (it == listing->byFolded.end() || it->second.empty()) return false;
+    found = it->second.front();
+    return true;
+}
+
+// After a write of our own the directory's time stamp moved; the listing, updated in place,
+// is as current as before the write.
+void DosListingCache::Restamp(const std::string& hostDir) {
+    auto it = listings_.find(hostDir);
+    if (it == listings_.end()) return;
+    if (Expired(it->second.readAt) || !StampOf(hostDir, it->second.stamp)) listings_.erase(it);
+}
+
+void DosListingCache::Add(const std::string& hostDir, std::string_view name) {
+    auto it = listings_.find(hostDir);
+    if (it == listings_.end()) return;
+    std::vector<std::string>& names = it->second.byFolded[Folded(name)];
+    auto at = std::lower_bound(names.begin(), names.end(), name);
+    if (at == names.end() || *at != name) names.insert(at, std::string(name));
+}
+
+void DosListingCache::Remove(const std::string& hostDir, std::string_view name) {
+    auto it = listings_.find(hostDir);
+    if (it == listings_.end()) return;
+    auto group = it->second.byFolded.find(Folded(name));
+    if (group == it->second.byFolded.end()) return;
+    std::vector<std::string>& names = group->second;
+    names.erase(std::remove(names.begin(), names.end(), name), names.end());
+    if (names.empty()) it->second.byFolded.erase(group);
+}
+
+void DosListingCache::Added(const std::string& hostDir, std::string_view name) {
+    Add(hostDir, name);
+    Restamp(hostDir);
+}
+
+void DosListingCache::Removed(const std::string& hostDir, std::string_view name) {
+    Remove(hostDir, name);
+    Restamp(hostDir);
+}
+
+void DosListingCache::Moved(const std::string& fromDir, std::string_view fromName, const std::string& toDir,
+                            std::string_view toName) {
+    Remove(fromDir, fromName);
+    Add(toDir, toName);
+    Restamp(fromDir);
+    if (toDir != fromDir) Restamp(toDir);
+}
+
+}  // namespace qv

@@ -1,0 +1,53 @@
+// DosListingCache: directory listings kept for case-insensitive name lookups, so that resolving
+// a name that does not exist yet (each new file of a COPY) costs one lookup instead of a read of
+// the whole directory. A listing is trusted while its directory's identity and modification time
+// are unchanged and it is younger than kListingMaxAgeMs; the layer's own writes update it in place.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace qv {
+
+class DosListingCache {
+  public:
+    // The entry of hostDir equal to name without regard to case; of several, the first in byte
+    // order. False when there is none.
+    bool FindNoCase(const std::string& hostDir, std::string_view name, std::string& found);
+    // The layer itself made or removed the entry name of hostDir.
+    void Added(const std::string& hostDir, std::string_view name);
+    void Removed(const std::string& hostDir, std::string_view name);
+    // The layer itself renamed fromName of fromDir to toName of toDir.
+    void Moved(const std::string& fromDir, std::string_view fromName, const std::string& toDir,
+               std::string_view toName);
+
+  private:
+    struct Stamp {
+        dev_t dev = 0;
+        ino_t ino = 0;
+        std::int64_t mtimeNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Listing {
+        Stamp stamp;
+        std::chrono::steady_clock::time_point readAt;
+        std::unordered_map<std::string, std::vector<std::string>> byFolded;  // each vector sorted
+    };
+
+    static bool StampOf(const std::string& hostDir, Stamp& stamp);
+    Listing* Current(const std::string& hostDir);
+    Listing* Read(const std::string& hostDir);
+    void Restamp(const std::string& hostDir);
+    void Add(const std::string& hostDir, std::string_view name);
+    void Remove(const std::string& hostDir, std::string_view name);
+
+    std::unordered_map<std::string, Listing> listings_;
+};
+
+}  // namespace qv
