@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/batch_load.h"
+#include "app/dialog_faces.h"
 #include "core/context.h"
 #include "core/run_controller.h"
 #include "core/startup.h"
@@ -78,6 +79,9 @@ int RunSimulated(const Options& o) {
 
     auto ctx = std::make_unique<Context>();
     ctx->platform = Platform{&atoms, &desktop, &boxes, &clipboard, &dos, &profiles, &script, nullptr};
+    // The dialogs: scripted answers, or the terminal with --dialogs=console.
+    const std::unique_ptr<Dialogs> dialogs = MakeSimSessionDialogs(o, desktop, *ctx->platform.boxes, dos);
+    ctx->platform.dialogs = dialogs.get();
     ctx->run.batchMode = true;
     ctx->run.commandLine.assign(JoinCommandLine(o));
     ctx->run.tickMs = o.tickMs;

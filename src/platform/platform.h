@@ -13,6 +13,7 @@ class DosFiles;      // platform/dos_files.h: DOS file services over real folder
 class Profiles;      // platform/profiles.h: WIN.INI and private profile files
 class EditText;      // platform/edit_text.h: the text holding the script being run
 class SystemService; // the outside system service; absent unless a backend provides one
+class Dialogs;       // platform/dialogs.h: the input, array and file dialogs
 
 struct Platform {
     AtomTable* atoms = nullptr;
@@ -23,6 +24,7 @@ struct Platform {
     Profiles* profiles = nullptr;
     EditText* script = nullptr;
     SystemService* systemService = nullptr;
+    Dialogs* dialogs = nullptr;
 };
 
 }  // namespace qv

@@ -117,6 +117,7 @@ void ParseVersion(std::string_view s, std::uint8_t& major, std::uint8_t& minor) 
 class Parser {
 public:
     Scenario scenario;
+    int number = 0;  // the line being read, from 1
 
     void Line(std::vector<Token> tokens) {
         const std::string word = Upper(tokens[0].value);
@@ -306,10 +307,16 @@ private:
         if (tokens_.size() < 2) throw LineError{"answer needs at least one button"};
         for (std::size_t i = 1; i < tokens_.size(); ++i) scenario.boxAnswers.push_back(Button(tokens_[i]));
     }
+    // dialog OK ["text" ...] | dialog Cancel
     void Dialog() {
-        if (tokens_.size() < 2) throw LineError{"dialog needs a button"};
+        if (tokens_.size() < 2) throw LineError{"dialog needs OK or Cancel"};
         DialogAnswer a;
-        a.button = Button(tokens_[1]);
+        a.line = number;
+        const std::optional<std::uint16_t> b = BoxButtonByName(tokens_[1].value);
+        if (!b || (*b != IDOK && *b != IDCANCEL) || tokens_[1].quoted || !tokens_[1].key.empty())
+            throw LineError{"a dialog is answered OK or Cancel, not '" + tokens_[1].raw + "'"};
+        a.ok = *b == IDOK;
+        if (!a.ok) NoMoreThan(2);
         for (std::size_t i = 2; i < tokens_.size(); ++i) {
             if (!tokens_[i].quoted || !tokens_[i].key.empty()) throw LineError{"a dialog's texts are quoted"};
             a.texts.push_back(tokens_[i].value);
@@ -386,6 +393,7 @@ ScenarioResult ParseScenario(std::string_view text) {
         try {
             std::vector<Token> tokens = Tokenize(line);
             if (!tokens[0].key.empty() || tokens[0].quoted) throw LineError{"a line begins with a directive"};
+            parser.number = number;
             parser.Line(std::move(tokens));
         } catch (const LineError& e) {
             return ScenarioError{number, e.reason};
