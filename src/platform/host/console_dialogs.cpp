@@ -7,8 +7,30 @@
 #include "platform/dos_files.h"
 #include "platform/dos_path.h"
 #include "platform/file_choice.h"
+#include "platform/message_box.h"
 
 namespace qv {
+
+namespace {
+
+// The file dialogs' boxes on the terminal: a warning with only an OK button is printed and
+// needs no answer line, so piped answers stay in step; a question goes to the message boxes.
+class DialogNotices final : public MessageBoxes {
+public:
+    DialogNotices(std::ostream& out, MessageBoxes& boxes) : out_(out), boxes_(boxes) {}
+    std::uint16_t Show(Hwnd owner, std::string_view text, std::string_view caption, std::uint16_t style) override {
+        if ((style & MB_TYPEMASK) != MB_OK) return boxes_.Show(owner, text, caption, style);
+        out_ << text << "\n";
+        return IDOK;
+    }
+    void Beep(std::uint16_t type) override { boxes_.Beep(type); }
+
+private:
+    std::ostream& out_;
+    MessageBoxes& boxes_;
+};
+
+}  // namespace
 
 std::optional<std::vector<std::uint16_t>> ParseEntryNumbers(std::string_view line, std::size_t count) {
     std::vector<std::uint16_t> chosen;
@@ -93,10 +115,11 @@ bool ConsoleDialogs::ChooseFile(Hwnd owner, const FileDialogRequest& request, Te
     out_ << "[" << request.caption << "]\n";
     ListFiles(request);
     out_ << (request.save ? "Save as" : "Open") << " which file? (an empty line cancels)\n";
+    DialogNotices notices(out_, boxes_);
     for (;;) {
         const std::optional<std::string> line = ReadAnswer();
         if (!line || line->empty()) return false;
-        if (AcceptChosenFile(request, *line, dos_, boxes_, owner, path)) return true;
+        if (AcceptChosenFile(request, *line, dos_, notices, owner, path)) return true;
     }
 }
 

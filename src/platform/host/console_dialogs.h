@@ -3,7 +3,8 @@
 // its prompt and default (an empty line keeps the default); the array box a numbered list (the
 // numbers chosen, separated by blanks or commas; an empty line chooses none); a file dialog the
 // current DOS directory and the files of its first filter, and takes a DOS name, checked against
-// the DOS layer (an empty line cancels). A GUI face (Qt) sits beside this one.
+// the DOS layer (an empty line cancels; a refused name is explained and another one read). A GUI
+// face (Qt) sits beside this one.
 #pragma once
 
 #include <istream>
@@ -20,7 +21,7 @@ class MessageBoxes;
 
 class ConsoleDialogs final : public Dialogs {
 public:
-    // boxes shows the file dialogs' warnings and questions (normally on the same terminal).
+    // boxes asks the file dialogs' questions (normally on the same terminal).
     ConsoleDialogs(std::istream& in, std::ostream& out, DosFiles& dos, MessageBoxes& boxes)
         : in_(in), out_(out), dos_(dos), boxes_(boxes) {}
 
