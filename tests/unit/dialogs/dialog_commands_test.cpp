@@ -36,22 +36,21 @@ private:
     AtomTable& atoms_;
 };
 
-TEST(DialogCommands, AReplyThatCannotBeStoredIsReported) {
-    test::SimContext sc;
-    FullTableDialogs dialogs(sc.atoms);
-    sc->platform.dialogs = &dialogs;
-    ASSERT_EQ(StoreString(*sc, VT_STRING, 0, "kept"), ST_OK);
-    EXPECT_EQ(test::RunStatement(sc, "INPUT $A \"p\""), ST_OUT_OF_MEMORY);
-    EXPECT_EQ(FetchString(*sc, VT_STRING, 0).view(), "kept");
-}
-
-TEST(DialogCommands, TheFirstFailingStoreOfAFileDialogIsReported) {
-    test::SimContext sc;
-    FullTableDialogs dialogs(sc.atoms);
-    sc->platform.dialogs = &dialogs;
-    ASSERT_EQ(StoreString(*sc, VT_STRING, 5, "name kept"), ST_OK);
-    EXPECT_EQ(test::RunStatement(sc, "COMMFILEBOX FILENAME $F PATHNAME $P"), ST_OUT_OF_MEMORY);
-    EXPECT_EQ(FetchString(*sc, VT_STRING, 5).view(), "name kept") << "the path is stored first; its failure ends it";
+TEST(DialogCommands, AResultThatCannotBeStoredIsReported) {
+    struct Row {
+        const char* statement;
+        int keptLetter;  // the string variable that must keep its text
+    };
+    // COMMFILEBOX stores the path first; its failure ends the command before the name.
+    const Row rows[] = {{"INPUT $A \"p\"", 0}, {"COMMFILEBOX FILENAME $F PATHNAME $P", 5}};
+    for (const Row& r : rows) {
+        test::SimContext sc;
+        FullTableDialogs dialogs(sc.atoms);
+        sc->platform.dialogs = &dialogs;
+        ASSERT_EQ(StoreString(*sc, VT_STRING, r.keptLetter, "kept"), ST_OK);
+        EXPECT_EQ(test::RunStatement(sc, r.statement), ST_OUT_OF_MEMORY) << r.statement;
+        EXPECT_EQ(FetchString(*sc, VT_STRING, r.keptLetter).view(), "kept") << r.statement;
+    }
 }
 
 TEST(SimDialogs, AnAnswerThatDoesNotFitIsAFaultOfItsScenarioLine) {
