@@ -41,13 +41,15 @@ TEST(DialogCommands, AResultThatCannotBeStoredIsReported) {
         const char* statement;
         int keptLetter;  // the string variable that must keep its text
     };
-    // COMMFILEBOX stores the path first; its failure ends the command before the name.
+    // COMMFILEBOX stores the path first; its failure ends the command before the name, which
+    // would fit (its text is held by $N already).
     const Row rows[] = {{"INPUT $A \"p\"", 0}, {"COMMFILEBOX FILENAME $F PATHNAME $P", 5}};
     for (const Row& r : rows) {
         test::SimContext sc;
         FullTableDialogs dialogs(sc.atoms);
         sc->platform.dialogs = &dialogs;
         ASSERT_EQ(StoreString(*sc, VT_STRING, r.keptLetter, "kept"), ST_OK);
+        ASSERT_EQ(StoreString(*sc, VT_STRING, 'N' - 'A', "NEW.TXT"), ST_OK);
         EXPECT_EQ(test::RunStatement(sc, r.statement), ST_OUT_OF_MEMORY) << r.statement;
         EXPECT_EQ(FetchString(*sc, VT_STRING, r.keptLetter).view(), "kept") << r.statement;
     }
