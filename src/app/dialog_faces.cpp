@@ -15,14 +15,17 @@ constexpr int kBadScenarioStatus = 64;
 
 }  // namespace
 
-std::unique_ptr<Dialogs> MakeSimSessionDialogs(const Options& options, SimDesktop& desktop, MessageBoxes& boxes,
-                                               DosFiles& dos) {
-    if (options.dialogs == DialogsChoice::Console) return std::make_unique<ConsoleDialogs>(std::cin, std::cerr, dos, boxes);
+std::unique_ptr<Dialogs> MakeSimSessionDialogs(const Options& options, SimDesktop& desktop,
+                                               MessageBoxes& boxes, DosFiles& dos) {
+    if (options.dialogs == DialogsChoice::Console)
+        return std::make_unique<ConsoleDialogs>(std::cin, std::cerr, dos, boxes);
     const std::string scenario = options.scenarioPath;
-    return std::make_unique<SimDialogs>(desktop, boxes, dos, [scenario, &desktop](int line, const std::string& reason) {
-        std::fprintf(stderr, "quorvale: %s: scenario line %d: %s\n", scenario.c_str(), line, reason.c_str());
-        desktop.PostQuitMessage(kBadScenarioStatus);
-    });
+    return std::make_unique<SimDialogs>(desktop, boxes, dos,
+                                        [scenario, &desktop](int line, const std::string& reason) {
+                                            std::fprintf(stderr, "quorvale: %s: scenario line %d: %s\n",
+                                                         scenario.c_str(), line, reason.c_str());
+                                            desktop.PostQuitMessage(kBadScenarioStatus);
+                                        });
 }
 
 }  // namespace qv

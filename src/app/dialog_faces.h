@@ -16,7 +16,7 @@ class SimDesktop;
 
 // An answer that does not fit its dialog is reported on standard error with the scenario's
 // name and line, and ends the run with status 64.
-std::unique_ptr<Dialogs> MakeSimSessionDialogs(const Options& options, SimDesktop& desktop, MessageBoxes& boxes,
-                                               DosFiles& dos);
+std::unique_ptr<Dialogs> MakeSimSessionDialogs(const Options& options, SimDesktop& desktop,
+                                               MessageBoxes& boxes, DosFiles& dos);
 
 }  // namespace qv

@@ -48,7 +48,7 @@ struct FileDialogRequest {
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // True when the user pressed OK; reply is then what the field held (the caller cuts it to
     // kInputReplyMax). False on Cancel, or when the box cannot be shown.

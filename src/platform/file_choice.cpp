@@ -21,7 +21,8 @@ bool Refuse(MessageBoxes& boxes, Hwnd owner, const FileDialogRequest& request, c
 // Replacing a file loses what it held, so the question's default answer is No.
 bool MayReplace(MessageBoxes& boxes, Hwnd owner, const FileDialogRequest& request, const std::string& path) {
     const std::uint16_t style = MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2;
-    return boxes.Show(owner, path + " already exists.\nDo you want to replace it?", request.caption, style) == IDYES;
+    return boxes.Show(owner, path + " already exists.\nDo you want to replace it?", request.caption, style) ==
+           IDYES;
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ bool AcceptChosenFile(const FileDialogRequest& request, std::string_view typed, 
     const std::string name = WithDefaultExtension(request, typed);
     if (HasDosWildcards(name)) return Refuse(boxes, owner, request, name, "A file name may not hold * or ?.");
     std::string full;
-    if (dos.FullPath(name, full) != DOS_OK) return Refuse(boxes, owner, request, name, "The folder does not exist.");
+    if (dos.FullPath(name, full) != DOS_OK)
+        return Refuse(boxes, owner, request, name, "The folder does not exist.");
     if (full.size() > Text::kCapacity) return Refuse(boxes, owner, request, name, "The path is too long.");
     std::uint8_t attributes = 0;
     const bool exists = dos.GetAttributes(full, attributes) == DOS_OK;
@@ -48,7 +50,8 @@ bool AcceptChosenFile(const FileDialogRequest& request, std::string_view typed, 
         return Refuse(boxes, owner, request, full, "This is a folder, not a file.");
     if (!request.save && !exists) return Refuse(boxes, owner, request, full, "The file does not exist.");
     if (request.save && exists) {
-        if ((attributes & kAttrReadOnly) != 0) return Refuse(boxes, owner, request, full, "The file is read-only.");
+        if ((attributes & kAttrReadOnly) != 0)
+            return Refuse(boxes, owner, request, full, "The file is read-only.");
         if (!MayReplace(boxes, owner, request, full)) return false;
     }
     path.assign(full);

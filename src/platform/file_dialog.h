@@ -14,10 +14,10 @@
 namespace qv {
 
 enum : std::int32_t {
-    FD_SAVE = 1,            // Save As (otherwise Open)
-    FD_CUSTOM_TITLE = 2,    // the first text is the caption; no default extension
-    FD_SHOW_READONLY = 4,   // show the read-only check box
-    FD_CUSTOM_FILTER = 8,   // the second text is the filter list
+    FD_SAVE = 1,           // Save As (otherwise Open)
+    FD_CUSTOM_TITLE = 2,   // the first text is the caption; no default extension
+    FD_SHOW_READONLY = 4,  // show the read-only check box
+    FD_CUSTOM_FILTER = 8,  // the second text is the filter list
 };
 
 // What ShowFileDialog returns.

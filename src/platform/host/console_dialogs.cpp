@@ -16,16 +16,17 @@ namespace {
 // The file dialogs' boxes on the terminal: a warning with only an OK button is printed and
 // needs no answer line, so piped answers stay in step; a question goes to the message boxes.
 class DialogNotices final : public MessageBoxes {
-public:
+  public:
     DialogNotices(std::ostream& out, MessageBoxes& boxes) : out_(out), boxes_(boxes) {}
-    std::uint16_t Show(Hwnd owner, std::string_view text, std::string_view caption, std::uint16_t style) override {
+    std::uint16_t Show(Hwnd owner, std::string_view text, std::string_view caption,
+                       std::uint16_t style) override {
         if ((style & MB_TYPEMASK) != MB_OK) return boxes_.Show(owner, text, caption, style);
         out_ << text << "\n";
         return IDOK;
     }
     void Beep(std::uint16_t type) override { boxes_.Beep(type); }
 
-private:
+  private:
     std::ostream& out_;
     MessageBoxes& boxes_;
 };
@@ -74,14 +75,17 @@ bool ConsoleDialogs::InputBox(Hwnd /*owner*/, const InputBoxRequest& request, Te
     return true;
 }
 
-bool ConsoleDialogs::ArrayBox(Hwnd /*owner*/, const ArrayBoxRequest& request, std::vector<std::uint16_t>& chosen) {
+bool ConsoleDialogs::ArrayBox(Hwnd /*owner*/, const ArrayBoxRequest& request,
+                              std::vector<std::uint16_t>& chosen) {
     out_ << "[" << request.title << "]\n" << request.prompt << "\n";
-    for (std::size_t i = 0; i < request.entries.size(); ++i) out_ << "  " << (i + 1) << ") " << request.entries[i] << "\n";
+    for (std::size_t i = 0; i < request.entries.size(); ++i)
+        out_ << "  " << (i + 1) << ") " << request.entries[i] << "\n";
     out_ << "Choose entries by their numbers (an empty line chooses none).\n";
     for (;;) {
         const std::optional<std::string> line = ReadAnswer();
         if (!line) return false;
-        if (std::optional<std::vector<std::uint16_t>> numbers = ParseEntryNumbers(*line, request.entries.size())) {
+        if (std::optional<std::vector<std::uint16_t>> numbers =
+                ParseEntryNumbers(*line, request.entries.size())) {
             chosen = std::move(*numbers);
             return true;
         }

@@ -20,7 +20,7 @@ class DosFiles;
 class MessageBoxes;
 
 class ConsoleDialogs final : public Dialogs {
-public:
+  public:
     // boxes asks the file dialogs' questions (normally on the same terminal).
     ConsoleDialogs(std::istream& in, std::ostream& out, DosFiles& dos, MessageBoxes& boxes)
         : in_(in), out_(out), dos_(dos), boxes_(boxes) {}
@@ -29,7 +29,7 @@ public:
     bool ArrayBox(Hwnd owner, const ArrayBoxRequest& request, std::vector<std::uint16_t>& chosen) override;
     bool ChooseFile(Hwnd owner, const FileDialogRequest& request, Text& path) override;
 
-private:
+  private:
     // The next answer line without its line end; nullopt at the end of the input.
     std::optional<std::string> ReadAnswer();
     void ListFiles(const FileDialogRequest& request);

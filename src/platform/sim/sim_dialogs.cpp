@@ -98,7 +98,9 @@ bool SimDialogs::ArrayBox(Hwnd owner, const ArrayBoxRequest& request, std::vecto
 bool SimDialogs::ChooseFile(Hwnd owner, const FileDialogRequest& request, Text& path) {
     for (;;) {  // a refused name leaves the dialog open for the next answer
         TranscriptLine line = desktop_.Line("dialog");
-        line.Word("kind", request.save ? "save" : "open").Handle("owner", owner).Quoted("caption", request.caption);
+        line.Word("kind", request.save ? "save" : "open")
+            .Handle("owner", owner)
+            .Quoted("caption", request.caption);
         line.Quoted("filter", FilterList(request.filters)).Quoted("ext", request.defaultExtension);
         if (request.showReadOnly) line.Flag("readonly");
         const std::optional<DialogAnswer> answer = TakeAnswer(line);

@@ -18,7 +18,7 @@ class DosFiles;
 class MessageBoxes;
 
 class SimDialogs final : public Dialogs {
-public:
+  public:
     // Called with the scenario line of an answer that does not fit its dialog, and the reason.
     using FaultHandler = std::function<void(int scenarioLine, const std::string& reason)>;
 
@@ -29,7 +29,7 @@ public:
     bool ArrayBox(Hwnd owner, const ArrayBoxRequest& request, std::vector<std::uint16_t>& chosen) override;
     bool ChooseFile(Hwnd owner, const FileDialogRequest& request, Text& path) override;
 
-private:
+  private:
     // The next answer for the dialog whose line is begun; nullopt (the line written) when the
     // dialog ends without one: no answer left, or Cancel.
     std::optional<DialogAnswer> TakeAnswer(TranscriptLine& line);

@@ -38,12 +38,9 @@ TEST(ConsoleDialogs, InputBoxReadsOneLine) {
         const char* reply;
     };
     const Row rows[] = {
-        {"Bob\nnext\n", "", true, "Bob"},
-        {"Bob\r\n", "", true, "Bob"},
-        {"\n", "Smith", true, "Smith"},
-        {"\n", "", true, ""},
-        {"", "Smith", false, ""},
-        {"last line without end", "", true, "last line without end"},
+        {"Bob\nnext\n", "", true, "Bob"}, {"Bob\r\n", "", true, "Bob"},
+        {"\n", "Smith", true, "Smith"},   {"\n", "", true, ""},
+        {"", "Smith", false, ""},         {"last line without end", "", true, "last line without end"},
     };
     for (const Row& r : rows) {
         Console c(r.input);
@@ -106,7 +103,8 @@ TEST(ConsoleDialogs, SaveAsAsksBeforeReplacing) {
     request.caption = "Save";
     Text path;
     Console no("a.txt\nNo\n\n");
-    EXPECT_FALSE(no.dialogs.ChooseFile(0, request, path)) << "No keeps the dialog open; an empty line cancels";
+    EXPECT_FALSE(no.dialogs.ChooseFile(0, request, path))
+        << "No keeps the dialog open; an empty line cancels";
     EXPECT_NE(no.out.str().find("D:\\A.TXT already exists."), std::string::npos) << no.out.str();
 
     Console yes("a.txt\nYes\n");
@@ -114,7 +112,8 @@ TEST(ConsoleDialogs, SaveAsAsksBeforeReplacing) {
     EXPECT_EQ(path.view(), "D:\\A.TXT");
 
     Console ended("a.txt\n");
-    EXPECT_FALSE(ended.dialogs.ChooseFile(0, request, path)) << "the question's default is No, then the input ends";
+    EXPECT_FALSE(ended.dialogs.ChooseFile(0, request, path))
+        << "the question's default is No, then the input ends";
 
     Console fresh("DOCS\\NEW.TXT\n");
     ASSERT_TRUE(fresh.dialogs.ChooseFile(0, request, path));

@@ -14,7 +14,7 @@ namespace {
 // Answers every dialog with a text no atom holds yet, after filling the atom table, so the
 // command's store is the first thing that needs a new atom.
 class FullTableDialogs : public Dialogs {
-public:
+  public:
     explicit FullTableDialogs(AtomTable& atoms) : atoms_(atoms) {}
     bool InputBox(Hwnd, const InputBoxRequest&, Text& reply) override {
         Fill();
@@ -28,7 +28,7 @@ public:
         return true;
     }
 
-private:
+  private:
     void Fill() {
         for (int i = 0; atoms_.Add("filler " + std::to_string(i)) != 0; ++i) {
         }
@@ -59,7 +59,9 @@ TEST(SimDialogs, AnAnswerThatDoesNotFitIsAFaultOfItsScenarioLine) {
     test::SimContext sc("; fruit\ndialog OK \"plum\"\ndialog OK \"one\" \"two\"\n");
     DosFiles dos;
     std::vector<std::pair<int, std::string>> faults;
-    SimDialogs dialogs(*sc.desktop, *sc.boxes, dos, [&](int line, const std::string& why) { faults.push_back({line, why}); });
+    SimDialogs dialogs(*sc.desktop, *sc.boxes, dos, [&](int line, const std::string& why) {
+        faults.push_back({line, why});
+    });
     std::vector<std::uint16_t> chosen;
     EXPECT_FALSE(dialogs.ArrayBox(0, {"Pick", "", {"fig"}}, chosen));
     Text reply;
@@ -68,7 +70,8 @@ TEST(SimDialogs, AnAnswerThatDoesNotFitIsAFaultOfItsScenarioLine) {
     EXPECT_EQ(faults[0].first, 2);
     EXPECT_NE(faults[0].second.find("\"plum\""), std::string::npos) << faults[0].second;
     EXPECT_EQ(faults[1].first, 3);
-    EXPECT_NE(sc.Transcript().find("answer=Cancel unfit=\"one\",\"two\""), std::string::npos) << sc.Transcript();
+    EXPECT_NE(sc.Transcript().find("answer=Cancel unfit=\"one\",\"two\""), std::string::npos)
+        << sc.Transcript();
     EXPECT_FALSE(dialogs.InputBox(0, {"More?", "", ""}, reply)) << "none left: cancelled";
     EXPECT_EQ(faults.size(), 2u) << "running out of answers is no fault";
 }

@@ -7,7 +7,8 @@ namespace qv {
 namespace {
 
 TEST(DialogScenario, AnswersKeepTheirTextsAndLines) {
-    const ScenarioResult r = ParseScenario("; answers\ndialog OK \"a\" \"b\\\\c\"\ndialog cancel\ndialog ok\n");
+    const ScenarioResult r =
+        ParseScenario("; answers\ndialog OK \"a\" \"b\\\\c\"\ndialog cancel\ndialog ok\n");
     ASSERT_TRUE(std::holds_alternative<Scenario>(r)) << std::get<ScenarioError>(r).Describe();
     const std::vector<DialogAnswer>& a = std::get<Scenario>(r).dialogAnswers;
     ASSERT_EQ(a.size(), 3u);
@@ -20,14 +21,14 @@ TEST(DialogScenario, AnswersKeepTheirTextsAndLines) {
 }
 
 TEST(DialogScenario, RefusesWhatNoDialogCanBeAnswered) {
-    struct Row { const char* text; const char* reason; };
+    struct Row {
+        const char* text;
+        const char* reason;
+    };
     const Row rows[] = {
-        {"dialog", "OK or Cancel"},
-        {"dialog Yes", "OK or Cancel"},
-        {"dialog \"OK\"", "OK or Cancel"},
-        {"dialog Cancel \"x\"", "unexpected"},
-        {"dialog OK bare", "quoted"},
-        {"dialog OK name=\"x\"", "quoted"},
+        {"dialog", "OK or Cancel"},        {"dialog Yes", "OK or Cancel"},
+        {"dialog \"OK\"", "OK or Cancel"}, {"dialog Cancel \"x\"", "unexpected"},
+        {"dialog OK bare", "quoted"},      {"dialog OK name=\"x\"", "quoted"},
     };
     for (const Row& r : rows) {
         const ScenarioResult res = ParseScenario(r.text);

@@ -4,15 +4,15 @@
 
 #include <optional>
 
-#include "platform/file_dialog.h"
 #include "platform/file_choice.h"
+#include "platform/file_dialog.h"
 
 namespace qv {
 namespace {
 
 // Keeps the request it was shown and answers with a path, or cancels.
 class RecordingDialogs : public Dialogs {
-public:
+  public:
     std::optional<FileDialogRequest> shown;
     std::string answer;  // empty: cancel
 
@@ -109,10 +109,15 @@ TEST(FileFilters, DefaultExtensionGoesOnlyOnANameWithoutOne) {
     FileDialogRequest request;
     request.defaultExtension = "QVR";
     const std::pair<const char*, const char*> rows[] = {
-        {"REPORT", "REPORT.QVR"},     {"REPORT.TXT", "REPORT.TXT"}, {"DIR.X\\A", "DIR.X\\A.QVR"},
-        {"C:A", "C:A.QVR"},           {"A.", "A."},                 {"DIR\\", "DIR\\"},
+        {"REPORT", "REPORT.QVR"},
+        {"REPORT.TXT", "REPORT.TXT"},
+        {"DIR.X\\A", "DIR.X\\A.QVR"},
+        {"C:A", "C:A.QVR"},
+        {"A.", "A."},
+        {"DIR\\", "DIR\\"},
     };
-    for (const auto& [typed, expected] : rows) EXPECT_EQ(WithDefaultExtension(request, typed), expected) << typed;
+    for (const auto& [typed, expected] : rows)
+        EXPECT_EQ(WithDefaultExtension(request, typed), expected) << typed;
     request.defaultExtension.clear();
     EXPECT_EQ(WithDefaultExtension(request, "REPORT"), "REPORT");
 }
