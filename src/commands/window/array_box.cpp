@@ -89,10 +89,11 @@ Status HandleArrayBox(Context& ctx, const CommandRecord& rec) {
     if (rec.argCount < kArrayBoxMinArgs) return ST_INVALID_PARAM;
     ArrayBoxCall call;
     if (Status s = ReadArrayBoxArguments(ctx, rec, call); s != ST_OK) return s;
+    if (!ctx.platform.dialogs) return ST_CANNOT_USE;  // a run without dialogs changes nothing
     ArrayBoxRequest request{call.prompt.view(), call.title.view(), ListedEntries(ctx, call)};
     const Hwnd owner = ctx.platform.desktop ? ctx.platform.desktop->GetActiveWindow() : 0;
     std::vector<std::uint16_t> chosen;
-    if (!ctx.platform.dialogs || !ctx.platform.dialogs->ArrayBox(owner, request, chosen)) {
+    if (!ctx.platform.dialogs->ArrayBox(owner, request, chosen)) {
         ctx.run.LastLineCount = 0;
         return ST_OK;
     }

@@ -80,6 +80,7 @@ Status StoreResult(Context& ctx, const ResultVariable& v, std::string_view text)
 Status HandleCommFileBox(Context& ctx, const CommandRecord& rec) {
     FileBoxCall call;
     if (Status s = ReadFileBoxArguments(ctx, rec, call); s != ST_OK) return s;
+    if (!ctx.platform.dialogs) return ST_CANNOT_USE;  // a run without dialogs changes nothing
     Text name = call.caption;  // in: the caption; out: the chosen file's name
     Text path = call.filter;   // in: the filter list; out: the chosen file's full path
     if (ShowFileDialog(ctx.platform.dialogs, ctx.run.mainWindow, call.options, name, path) != FD_CHOSEN) {

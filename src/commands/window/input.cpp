@@ -26,10 +26,11 @@ Status HandleInput(Context& ctx, const CommandRecord& rec) {
         if (rec.kind[j] != ARG_STRING) return ST_INVALID_PARAM;
         ReadArgText(ctx, rec, j, texts[j - 1]);
     }
+    if (!ctx.platform.dialogs) return ST_CANNOT_USE;  // a run without dialogs changes nothing
     const InputBoxRequest request{texts[0].view(), texts[1].view(), texts[2].view()};
     const Hwnd owner = ctx.platform.desktop ? ctx.platform.desktop->GetActiveWindow() : 0;
     Text reply;
-    if (!ctx.platform.dialogs || !ctx.platform.dialogs->InputBox(owner, request, reply)) reply.clear();
+    if (!ctx.platform.dialogs->InputBox(owner, request, reply)) reply.clear();
     reply.truncate(kInputReplyMax);
     return StoreString(ctx, rec.varType[0], rec.varIndex[0], reply.view());
 }

@@ -1,5 +1,5 @@
-// INPUT and COMMFILEBOX report a result that cannot be stored; the scripted face reports an
-// answer that does not fit its dialog.
+// INPUT and COMMFILEBOX report a result that cannot be stored; without a dialogs service the
+// commands change nothing; the scripted face reports an answer that does not fit its dialog.
 #include <gtest/gtest.h>
 
 #include "control/control_test_util.h"
@@ -52,6 +52,17 @@ TEST(DialogCommands, AResultThatCannotBeStoredIsReported) {
         ASSERT_EQ(StoreString(*sc, VT_STRING, 'N' - 'A', "NEW.TXT"), ST_OK);
         EXPECT_EQ(test::RunStatement(sc, r.statement), ST_OUT_OF_MEMORY) << r.statement;
         EXPECT_EQ(FetchString(*sc, VT_STRING, r.keptLetter).view(), "kept") << r.statement;
+    }
+}
+
+TEST(DialogCommands, WithoutADialogsServiceNothingChanges) {
+    test::SimContext sc;  // no dialogs service
+    ASSERT_EQ(StoreString(*sc, VT_STRING, 0, "kept"), ST_OK);
+    sc->run.LastLineCount = 7;
+    for (const char* statement : {"INPUT $A \"p\"", "ARRAYBOX \"p\" 0 4 0", "COMMFILEBOX FILENAME $A"}) {
+        EXPECT_EQ(test::RunStatement(sc, statement), ST_CANNOT_USE) << statement;
+        EXPECT_EQ(FetchString(*sc, VT_STRING, 0).view(), "kept") << statement;
+        EXPECT_EQ(sc->run.LastLineCount, 7) << statement;
     }
 }
 
