@@ -13,6 +13,7 @@
 #include "app/checked_output.h"
 #include "app/sim_halt_report.h"
 #include "app/sim_services.h"
+#include "app/dialog_faces.h"
 #include "core/context.h"
 #include "core/exit_status.h"
 #include "core/run_controller.h"
@@ -164,6 +165,9 @@ int RunSimulated(const Options& o) {
     auto ctx = std::make_unique<Context>();
     ctx->platform = Platform{&atoms, &desktop, &boxes, &clipboard, &dos, &profiles, &script, nullptr};
     services.Attach(ctx->platform);
+    // The dialogs: scripted answers, or the terminal with --dialogs=console.
+    const std::unique_ptr<Dialogs> dialogs = MakeSimSessionDialogs(o, desktop, *ctx->platform.boxes, dos);
+    ctx->platform.dialogs = dialogs.get();
     ctx->run.batchMode = true;
     ctx->run.commandLine.assign(JoinCommandLine(o));
     ctx->run.tickMs = o.tickMs;

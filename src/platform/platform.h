@@ -17,6 +17,7 @@ class DdeClient;     // platform/dde_client.h: DDE conversations as a client
 class Network;       // platform/network.h: network connections of drive letters
 class Sound;         // platform/sound.h: waveform sounds; absent without the multimedia library
 class SessionEnd;    // platform/session_end.h: ending the desktop session
+class Dialogs;       // platform/dialogs.h: the input, array and file dialogs
 
 struct Platform {
     AtomTable* atoms = nullptr;
@@ -31,6 +32,7 @@ struct Platform {
     Network* network = nullptr;
     Sound* sound = nullptr;
     SessionEnd* session = nullptr;
+    Dialogs* dialogs = nullptr;
 };
 
 }  // namespace qv

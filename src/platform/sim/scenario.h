@@ -69,10 +69,13 @@ struct BoxAnswer {
     int line = 0;
 };
 
+// One answer to a dialog: OK with what the user typed or chose (a text for an input box, the
+// entries' texts for an array box, a DOS name for a file dialog; no text keeps an input box's
+// default), or Cancel with nothing.
 struct DialogAnswer {
-    std::uint16_t button = 1;         // IDOK, IDCANCEL, ...
-    std::vector<std::string> texts;   // what the user typed, field by field
-    int line = 0;                     // where the scenario says it
+    bool ok = true;
+    std::vector<std::string> texts;
+    int line = 0;  // where the scenario says it, for the error when it does not fit its dialog
 };
 
 // A program that WinExec can start: the window it opens.

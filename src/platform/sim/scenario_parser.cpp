@@ -312,11 +312,16 @@ private:
         if (tokens_.size() < 2) throw LineError{"answer needs at least one button"};
         for (std::size_t i = 1; i < tokens_.size(); ++i) scenario.boxAnswers.push_back({Button(tokens_[i]), number_});
     }
+    // dialog OK ["text" ...] | dialog Cancel
     void Dialog() {
-        if (tokens_.size() < 2) throw LineError{"dialog needs a button"};
+        if (tokens_.size() < 2) throw LineError{"dialog needs OK or Cancel"};
         DialogAnswer a;
-        a.button = Button(tokens_[1]);
         a.line = number_;
+        const std::optional<std::uint16_t> b = BoxButtonByName(tokens_[1].value);
+        if (!b || (*b != IDOK && *b != IDCANCEL) || tokens_[1].quoted || !tokens_[1].key.empty())
+            throw LineError{"a dialog is answered OK or Cancel, not '" + tokens_[1].raw + "'"};
+        a.ok = *b == IDOK;
+        if (!a.ok) NoMoreThan(2);
         for (std::size_t i = 2; i < tokens_.size(); ++i) {
             if (!tokens_[i].quoted || !tokens_[i].key.empty()) throw LineError{"a dialog's texts are quoted"};
             a.texts.push_back(tokens_[i].value);

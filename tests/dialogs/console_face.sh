@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The console face of the dialogs, end to end: the program reads the answers piped on its
+# standard input, shows the dialogs on standard error, and a dialog past the end of the input is
+# cancelled. The script writes what it got into OUT.TXT, which is compared whole.
+# Usage: console_face.sh QUORVALE_BINARY
+set -euo pipefail
+bin="$1"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+cat > "$dir/T.QVR" <<'QVR'
+INPUT $[0] "Your name?" "Smith" "Login"
+INPUT $[1] "Kept?" "default"
+$[10] = "pear"
+$[11] = "apple"
+$[12] = "fig"
+ARRAYBOX "Pick" 10 12 2 3
+COMMFILEBOX SAVE FILENAME $[4] PATHNAME $[5] "Save"
+INPUT $[6] "After the end?" "x"
+WRITETO "OUT.TXT" 0 6
+QVR
+# Bob; Enter keeps the default; fig and pear; a missing folder, then a new name.
+answers=$'Bob\n\n3 2\nNOWHERE\\A.TXT\nNEW.TXT\n'
+status=0
+printf '%s' "$answers" | "$bin" --desktop=sim --dialogs=console --tick=0 --drive=C="$dir" "$dir/T.QVR" \
+    2> "$dir/stderr" || status=$?
+fail() { echo "console_face: $1"; echo "--- stderr ---"; cat "$dir/stderr"; exit 1; }
+[ "$status" -eq 0 ] || fail "exit status $status"
+expected=$'Bob\r\ndefault\r\nfig\r\npear\r\nNEW.TXT\r\nC:\\NEW.TXT\r\n\r\n'
+[ "$(cat "$dir/OUT.TXT"; echo .)" = "$expected." ] || fail "OUT.TXT holds: $(od -c "$dir/OUT.TXT")"
+for shown in '[Login]' 'Your name?' 'Smith' '  1) apple' '  3) pear' '[Save]' 'NOWHERE\A.TXT' 'The folder does not exist.' \
+             'After the end?'; do
+    grep -qF -- "$shown" "$dir/stderr" || fail "standard error lacks: $shown"
+done
+echo "console_face: ok"
