@@ -74,6 +74,7 @@ public:
     Hmenu GetSubMenu(Hmenu menu, int pos) const override;
     std::uint16_t GetMenuItemID(Hmenu menu, int pos) const override;
     int GetMenuItemCount(Hmenu menu) const override;
+    std::uint16_t GetMenuState(Hmenu menu, int pos) const override;
     bool PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) override;
     std::uint32_t SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) override;
     std::uint32_t DefaultWindowProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
@@ -154,6 +155,8 @@ private:
     void BringToTop(Hwnd hwnd);
     void Activate(Hwnd hwnd);  // the top-level window of hwnd
     void ActivateAnother(Hwnd leaving);
+    // The focus changes, and the transcript says so unless activation put it on the active window.
+    void MoveFocus(Hwnd hwnd, bool byActivation = false);
     void DestroyTree(Hwnd hwnd, bool record);
     void ApplyShowState(SimWindow& w, ShowState state);
     Rect IconRect(int slot) const;
@@ -177,6 +180,21 @@ private:
     SimTimer* DueTimer(Hwnd hwnd);
     std::optional<std::uint64_t> NextWakeUp() const;
     void SetUpScenario(const Scenario& s);
+    Hmenu AddPopup(const std::vector<ScenarioMenuItem>& items);
+
+    // The MDI client's own behaviour (sim_desktop_mdi.cpp).
+    bool IsMdiClient(const SimWindow& w) const;
+    Hwnd MdiActive(const SimWindow& client) const;
+    std::uint32_t MdiClientProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam);
+    void PlaceDocument(SimWindow& doc, const Rect& r);
+    Rect MdiIconRect(const SimWindow& client, int slot) const;
+    void SetDocumentState(SimWindow& doc, ShowState state);
+    void MdiActivate(SimWindow& client, Hwnd doc);
+    std::vector<Hwnd> MdiLayoutDocuments(SimWindow& client);
+    Rect MdiLayoutArea(const SimWindow& client) const;
+    void MdiTile(SimWindow& client);
+    void MdiCascade(SimWindow& client);
+    void MdiArrangeIcons(SimWindow& client);
 
     VirtualClock clock_;
     Transcript transcript_;

@@ -132,6 +132,8 @@ Hwnd SimDesktop::CreateChildWindow(Hwnd parent, const ScenarioWindow& params, Wi
     w.visible = !params.hidden;
     const Hwnd h = InsertWindow(std::move(w));
     if (h != 0 && !params.name.empty()) names_[params.name] = h;
+    // A document of an MDI client can start minimized or maximized inside it.
+    if (h != 0 && IsMdiClient(*Find(parent)) && params.state != ShowState::Normal) SetDocumentState(*Find(h), params.state);
     return h;
 }
 
@@ -160,12 +162,20 @@ Hmenu SimDesktop::AddMenu(const std::vector<ScenarioPopup>& popups) {
     const Hmenu bar = nextMenu_++;
     menus_[bar];
     for (const ScenarioPopup& p : popups) {
-        const Hmenu sub = nextMenu_++;
-        SimMenu& m = menus_[sub];
-        for (const ScenarioMenuItem& item : p.items) m.items.push_back({item.text, item.id, 0});
-        menus_[bar].items.push_back({p.text, 0, sub});
+        const Hmenu sub = AddPopup(p.items);
+        menus_[bar].items.push_back({p.text, 0, sub, p.state});
     }
     return bar;
+}
+
+Hmenu SimDesktop::AddPopup(const std::vector<ScenarioMenuItem>& items) {
+    const Hmenu menu = nextMenu_++;
+    menus_[menu];
+    for (const ScenarioMenuItem& item : items) {
+        const Hmenu sub = item.popup ? AddPopup(item.items) : 0;
+        menus_[menu].items.push_back({item.text, item.popup ? std::uint16_t{0} : item.id, sub, item.state});
+    }
+    return menu;
 }
 
 bool SimDesktop::DestroyWindow(Hwnd hwnd) {
@@ -180,7 +190,7 @@ bool SimDesktop::DestroyWindow(Hwnd hwnd) {
     }
     if (focus_ != 0 && !Find(focus_)) {
         const SimWindow* a = Find(active_);
-        focus_ = a == nullptr ? 0 : (Find(a->focusChild) ? a->focusChild : active_);
+        MoveFocus(a == nullptr ? 0 : (Find(a->focusChild) ? a->focusChild : active_));
     }
     return true;
 }
@@ -416,8 +426,8 @@ void SimDesktop::Activate(Hwnd hwnd) {
     const bool changed = active_ != topLevel;
     active_ = topLevel;
     const Hwnd want = w->focusChild != 0 && TopLevelOf(w->focusChild) == topLevel ? w->focusChild : topLevel;
-    if (TopLevelOf(focus_) != topLevel) focus_ = want;
     if (changed) Record(Line("activate").Handle("hwnd", topLevel));
+    if (TopLevelOf(focus_) != topLevel) MoveFocus(want, true);
 }
 
 void SimDesktop::ActivateAnother(Hwnd leaving) {
@@ -438,7 +448,7 @@ void SimDesktop::ActivateAnother(Hwnd leaving) {
     }
     if (active_ != 0) Record(Line("activate").Handle("hwnd", 0));
     active_ = 0;
-    focus_ = 0;
+    MoveFocus(0, true);
 }
 
 Hwnd SimDesktop::SetActiveWindow(Hwnd hwnd) {
@@ -459,19 +469,28 @@ void SimDesktop::SwitchToThisWindow(Hwnd hwnd, bool restore) {
 Hwnd SimDesktop::SetFocus(Hwnd hwnd) {
     const Hwnd previous = focus_;
     if (hwnd == 0) {
-        focus_ = 0;
+        MoveFocus(0);
         return previous;
     }
     const Hwnd top = TopLevelOf(hwnd);
     if (top == 0) return 0;
-    if (active_ != top) Activate(top);
-    focus_ = hwnd;
+    // The window is where activation puts the focus, so activating does not pass it elsewhere first.
     Find(top)->focusChild = hwnd == top ? 0 : hwnd;
+    if (active_ != top) Activate(top);
+    MoveFocus(hwnd);
     if (previous != hwnd) {
         CallProc(previous, WM_KILLFOCUS, hwnd, 0);
         CallProc(hwnd, WM_SETFOCUS, previous, 0);
     }
     return previous;
+}
+
+void SimDesktop::MoveFocus(Hwnd hwnd, bool byActivation) {
+    if (focus_ == hwnd) return;
+    focus_ = hwnd;
+    // The activate line already tells that the activated window itself (or nothing) has the focus.
+    if (byActivation && hwnd == active_) return;
+    Record(Line("focus").Handle("hwnd", hwnd));
 }
 
 bool SimDesktop::FlashWindow(Hwnd hwnd, bool invert) {
@@ -531,6 +550,16 @@ std::uint16_t SimDesktop::GetMenuItemID(Hmenu menu, int pos) const {
     if (it == menus_.end() || pos < 0 || pos >= static_cast<int>(it->second.items.size())) return 0xFFFF;
     const SimMenuItem& item = it->second.items[static_cast<std::size_t>(pos)];
     return item.popup != 0 ? 0xFFFF : item.id;
+}
+
+std::uint16_t SimDesktop::GetMenuState(Hmenu menu, int pos) const {
+    auto it = menus_.find(menu);
+    if (it == menus_.end() || pos < 0 || pos >= static_cast<int>(it->second.items.size())) return kNoMenuItem;
+    const SimMenuItem& item = it->second.items[static_cast<std::size_t>(pos)];
+    std::uint16_t state = item.state;
+    if (item.popup != 0) state |= MF_POPUP;
+    else if (item.id == 0) state |= MF_SEPARATOR;
+    return state;
 }
 
 int SimDesktop::GetMenuItemCount(Hmenu menu) const {

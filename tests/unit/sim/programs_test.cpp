@@ -18,16 +18,19 @@ Text TitleOf(const SimDesktop& d, Hwnd h) {
 }
 
 TEST(SimPrograms, CommandLinesNameTheProgram) {
-    struct Row { const char* line; const char* program; const char* args; };
+    struct Row { const char* line; bool ok; const char* program; std::vector<std::string> args; };
     const Row rows[] = {
-        {"notepad", "NOTEPAD.EXE", ""},
-        {"  C:\\WINDOWS\\Notepad.exe  readme.txt x", "NOTEPAD.EXE", "readme.txt x"},
-        {"command.com", "COMMAND.COM", ""},
-        {"", "", ""},
+        {"notepad", true, "NOTEPAD.EXE", {}},
+        {"  C:\\WINDOWS\\Notepad.exe  readme.txt x", true, "NOTEPAD.EXE", {"readme.txt", "x"}},
+        {"\"C:\\My Programs\\calc.exe\" \"a b\"", true, "CALC.EXE", {"a b"}},
+        {"command.com", true, "COMMAND.COM", {}},
+        {"", true, "", {}},
+        {"notepad \"unclosed", false, "", {}},
     };
     for (const Row& r : rows) {
-        std::string program, args;
-        SplitCommandLine(r.line, program, args);
+        std::string program = "stale";
+        std::vector<std::string> args;
+        EXPECT_EQ(SplitCommandLine(r.line, program, args), r.ok) << r.line;
         EXPECT_EQ(program, r.program) << r.line;
         EXPECT_EQ(args, r.args) << r.line;
     }

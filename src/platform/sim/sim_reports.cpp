@@ -1,0 +1,69 @@
+// The simulated MDI program: a frame titled "Reports" whose "MDIClient" child holds the documents
+// Report1, Report2 and Report3 (Report1 active), with File and Window menus. The client itself
+// answers the MDI messages (sim_desktop_mdi.cpp); the frame only turns its menu into them.
+#include "platform/sim/sim_programs.h"
+
+namespace qv {
+namespace {
+
+constexpr std::uint16_t kClientId = 0xCAC;  // the MDI client's control id
+constexpr Rect kFrameRect{20, 20, 620, 440};
+constexpr Rect kClientRect{24, 62, 616, 436};
+constexpr int kDocumentCount = 3;
+
+std::uint32_t ReportsProc(SimDesktop& d, Hwnd frame, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
+    const Hwnd client = d.GetWindow(frame, GW_CHILD);
+    switch (msg) {
+        case WM_SETFOCUS: {
+            const Hwnd active = static_cast<Hwnd>(d.SendMessage(client, WM_MDIGETACTIVE, 0, 0) & 0xFFFF);
+            if (active != 0) d.SetFocus(active);
+            return 0;
+        }
+        case WM_COMMAND:
+            switch (wParam) {
+                case kReportsExit: d.DefaultWindowProc(frame, WM_CLOSE, 0, 0); break;
+                case kReportsTile: d.SendMessage(client, WM_MDITILE, 0, 0); break;
+                case kReportsCascade: d.SendMessage(client, WM_MDICASCADE, 0, 0); break;
+                case kReportsArrange: d.SendMessage(client, WM_MDIICONARRANGE, 0, 0); break;
+                default: break;
+            }
+            return 0;
+        default: return d.DefaultWindowProc(frame, msg, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+Hwnd StartReports(SimDesktop& d) {
+    ScenarioWindow frame;
+    frame.className = "ReportFrame";
+    frame.title = "Reports";
+    frame.rect = kFrameRect;
+    frame.hidden = true;
+    frame.menu = {Popup("&File", {MenuItem(kReportsExit, "E&xit")}),
+                  Popup("&Window", {MenuItem(kReportsTile, "&Tile"), MenuItem(kReportsCascade, "&Cascade"),
+                                    MenuItem(kReportsArrange, "&Arrange Icons")})};
+    const Hwnd h = CreateProgramFrame(d, frame, ReportsProc);
+    if (h == 0) return 0;
+    ScenarioWindow client;
+    client.className = "MDIClient";
+    client.rect = kClientRect;
+    client.id = kClientId;
+    const Hwnd c = CreateProgramChild(d, h, client, nullptr);
+    // Created last to first, so Report1 ends on top: the active document.
+    Hwnd first = 0;
+    for (int i = kDocumentCount; i >= 1; --i) {
+        ScenarioWindow doc;
+        doc.className = "ReportDoc";
+        doc.title = "Report" + std::to_string(i);
+        const auto offset = static_cast<std::int16_t>((i - 1) * 24);
+        doc.rect = Rect{static_cast<std::int16_t>(kClientRect.left + offset), static_cast<std::int16_t>(kClientRect.top + offset),
+                        static_cast<std::int16_t>(kClientRect.left + offset + 360),
+                        static_cast<std::int16_t>(kClientRect.top + offset + 240)};
+        first = CreateProgramChild(d, c, doc, nullptr);
+    }
+    d.SetFocusChild(h, first);
+    return h;
+}
+
+}  // namespace qv
