@@ -267,7 +267,16 @@ private:
             }
         }
         if (!w.parent.empty() && !w.owner.empty()) throw LineError{"a child window has a parent, not an owner"};
+        if (!w.parent.empty() && w.state != ShowState::Normal && !IsMdiClientName(w.parent))
+            throw LineError{"only a document of an MDI client (class \"MDIClient\") has a state of its own"};
         return w;
+    }
+
+    bool IsMdiClientName(const std::string& name) const {
+        auto isClient = [&](const ScenarioWindow& w) { return w.name == name && AnsiEqualIgnoringCase(w.className, "MDIClient"); };
+        return std::any_of(scenario.windows.begin(), scenario.windows.end(), isClient) ||
+               std::any_of(scenario.events.begin(), scenario.events.end(),
+                           [&](const ScenarioEvent& e) { return e.action == ScenarioAction::Open && isClient(e.opened); });
     }
 
     // menu NAME "Popup" ["Nested" ...] ID="Item" [grayed|disabled] ...: the last quoted text of

@@ -159,6 +159,9 @@ private:
     void MoveFocus(Hwnd hwnd, bool byActivation = false);
     void DestroyTree(Hwnd hwnd, bool record);
     void ApplyShowState(SimWindow& w, ShowState state);
+    void ChangeShowState(SimWindow& w, ShowState state);
+    void ShiftChildren(SimWindow& w, int dx, int dy);
+    void FrameChanged(Hwnd hwnd, const Rect& before);
     Rect IconRect(int slot) const;
     int FreeIconSlot(Hwnd except) const;
     void RecordShow(const SimWindow& w);
@@ -188,6 +191,7 @@ private:
     std::uint32_t MdiClientProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam);
     void PlaceDocument(SimWindow& doc, const Rect& r);
     Rect MdiIconRect(const SimWindow& client, int slot) const;
+    Rect MaximizedDocumentRect(const SimWindow& client) const;
     void SetDocumentState(SimWindow& doc, ShowState state);
     void MdiActivate(SimWindow& client, Hwnd doc);
     std::vector<Hwnd> MdiLayoutDocuments(SimWindow& client);

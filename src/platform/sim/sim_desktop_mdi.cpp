@@ -39,6 +39,11 @@ void SimDesktop::PlaceDocument(SimWindow& doc, const Rect& r) {
     Record(Line("move").Handle("hwnd", doc.hwnd).Rectangle("rect", r));
 }
 
+Rect SimDesktop::MaximizedDocumentRect(const SimWindow& client) const {
+    const Rect& c = client.rect;
+    return Rect{To16(c.left - kFrame), To16(c.top - kFrame), To16(c.right + kFrame), To16(c.bottom + kFrame)};
+}
+
 Rect SimDesktop::MdiIconRect(const SimWindow& client, int slot) const {
     const Rect& c = client.rect;
     const int perRow = std::max(1, c.Width() / kDocIconSpacing);
@@ -54,8 +59,7 @@ void SimDesktop::SetDocumentState(SimWindow& doc, ShowState state) {
     doc.restoreToMaximized = state == ShowState::Minimized && doc.state == ShowState::Maximized;
     doc.state = state;
     if (state == ShowState::Maximized) {
-        const Rect& c = client.rect;
-        doc.rect = Rect{To16(c.left - kFrame), To16(c.top - kFrame), To16(c.right + kFrame), To16(c.bottom + kFrame)};
+        doc.rect = MaximizedDocumentRect(client);
     } else if (state == ShowState::Minimized) {
         int slot = 0;
         while (std::any_of(client.children.begin(), client.children.end(), [&](Hwnd h) {
@@ -176,6 +180,13 @@ std::uint32_t SimDesktop::MdiClientProc(Hwnd hwnd, std::uint16_t msg, std::uint1
                 SetDocumentState(*doc, doc->state == ShowState::Minimized && doc->restoreToMaximized
                                            ? ShowState::Maximized
                                            : ShowState::Normal);
+            return 0;
+        case WM_SIZE:
+            // A maximized document keeps covering the client.
+            for (Hwnd h : client.children) {
+                SimWindow& d = *Find(h);
+                if (d.state == ShowState::Maximized) PlaceDocument(d, MaximizedDocumentRect(client));
+            }
             return 0;
         case WM_MDITILE: MdiTile(client); return 0;
         case WM_MDICASCADE: MdiCascade(client); return 0;

@@ -304,10 +304,38 @@ bool SimDesktop::MoveWindow(Hwnd hwnd, int x, int y, int width, int height, bool
     Rect r{Clamp16(x), Clamp16(y), Clamp16(x + std::max(width, 0)), Clamp16(y + std::max(height, 0))};
     if (w->state == ShowState::Minimized) r = Rect{r.left, r.top, Clamp16(x + kIconSize), Clamp16(y + kIconSize)};
     if (r == w->rect) return true;
+    const Rect before = w->rect;
     w->rect = r;
     if (w->state == ShowState::Normal) w->restoreRect = r;
     Record(Line("move").Handle("hwnd", hwnd).Rectangle("rect", r));
+    FrameChanged(hwnd, before);
     return true;
+}
+
+void SimDesktop::ShiftChildren(SimWindow& w, int dx, int dy) {
+    auto shift = [&](Rect& r) {
+        r = Rect{Clamp16(r.left + dx), Clamp16(r.top + dy), Clamp16(r.right + dx), Clamp16(r.bottom + dy)};
+    };
+    for (Hwnd c : w.children) {
+        SimWindow& child = *Find(c);
+        shift(child.rect);
+        shift(child.restoreRect);
+        ShiftChildren(child, dx, dy);
+    }
+}
+
+void SimDesktop::FrameChanged(Hwnd hwnd, const Rect& before) {
+    // Children keep their place in the window (they are stored in screen coordinates), and a
+    // window whose size changed hears of it, so its program can fit its controls.
+    SimWindow* w = Find(hwnd);
+    if (w == nullptr || w->rect == before) return;
+    ShiftChildren(*w, w->rect.left - before.left, w->rect.top - before.top);
+    if (w->rect.Width() == before.Width() && w->rect.Height() == before.Height()) return;
+    const std::uint16_t kind = w->state == ShowState::Minimized ? SIZE_MINIMIZED
+                               : w->state == ShowState::Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    const auto size = static_cast<std::uint32_t>(static_cast<std::uint16_t>(w->rect.Width())) |
+                      static_cast<std::uint32_t>(static_cast<std::uint16_t>(w->rect.Height())) << 16;
+    CallProc(hwnd, WM_SIZE, kind, size);
 }
 
 Rect SimDesktop::IconRect(int slot) const {
@@ -330,6 +358,12 @@ int SimDesktop::FreeIconSlot(Hwnd except) const {
 
 void SimDesktop::ApplyShowState(SimWindow& w, ShowState state) {
     if (w.state == state) return;
+    const Rect before = w.rect;
+    ChangeShowState(w, state);
+    FrameChanged(w.hwnd, before);
+}
+
+void SimDesktop::ChangeShowState(SimWindow& w, ShowState state) {
     if (w.state == ShowState::Normal) w.restoreRect = w.rect;
     if (state == ShowState::Minimized) {
         w.restoreToMaximized = w.state == ShowState::Maximized;
@@ -354,6 +388,7 @@ bool SimDesktop::ShowWindow(Hwnd hwnd, std::uint16_t cmd) {
     if (w == nullptr) return false;
     const bool wasVisible = w->visible;
     const ShowState oldState = w->state;
+    const Rect before = w->rect;
     if (w->parent != 0) {  // a child only appears or disappears
         w->visible = cmd != SW_HIDE;
         if (w->visible != wasVisible) RecordShow(*w);
@@ -363,16 +398,16 @@ bool SimDesktop::ShowWindow(Hwnd hwnd, std::uint16_t cmd) {
     bool leaves = false;  // the window gives up activation
     switch (cmd) {
         case SW_HIDE: w->visible = false; leaves = true; break;
-        case SW_SHOWNORMAL: ApplyShowState(*w, ShowState::Normal); w->visible = true; activate = true; break;
-        case SW_SHOWMINIMIZED: ApplyShowState(*w, ShowState::Minimized); w->visible = true; activate = true; break;
-        case SW_SHOWMAXIMIZED: ApplyShowState(*w, ShowState::Maximized); w->visible = true; activate = true; break;
-        case SW_SHOWNOACTIVATE: ApplyShowState(*w, ShowState::Normal); w->visible = true; break;
+        case SW_SHOWNORMAL: ChangeShowState(*w, ShowState::Normal); w->visible = true; activate = true; break;
+        case SW_SHOWMINIMIZED: ChangeShowState(*w, ShowState::Minimized); w->visible = true; activate = true; break;
+        case SW_SHOWMAXIMIZED: ChangeShowState(*w, ShowState::Maximized); w->visible = true; activate = true; break;
+        case SW_SHOWNOACTIVATE: ChangeShowState(*w, ShowState::Normal); w->visible = true; break;
         case SW_SHOW: w->visible = true; activate = true; break;
-        case SW_MINIMIZE: ApplyShowState(*w, ShowState::Minimized); w->visible = true; leaves = true; break;
-        case SW_SHOWMINNOACTIVE: ApplyShowState(*w, ShowState::Minimized); w->visible = true; break;
+        case SW_MINIMIZE: ChangeShowState(*w, ShowState::Minimized); w->visible = true; leaves = true; break;
+        case SW_SHOWMINNOACTIVE: ChangeShowState(*w, ShowState::Minimized); w->visible = true; break;
         case SW_SHOWNA: w->visible = true; break;
         case SW_RESTORE:
-            ApplyShowState(*w, w->state == ShowState::Minimized && w->restoreToMaximized ? ShowState::Maximized
+            ChangeShowState(*w, w->state == ShowState::Minimized && w->restoreToMaximized ? ShowState::Maximized
                                                                                          : ShowState::Normal);
             w->visible = true;
             activate = true;
@@ -380,6 +415,7 @@ bool SimDesktop::ShowWindow(Hwnd hwnd, std::uint16_t cmd) {
         default: return wasVisible;
     }
     if (w->visible != wasVisible || w->state != oldState) RecordShow(*w);
+    FrameChanged(hwnd, before);  // after the show line: the children follow the window
     if (activate) Activate(hwnd);
     else if (leaves && active_ == hwnd) ActivateAnother(hwnd);
     return wasVisible;
@@ -515,8 +551,10 @@ std::uint16_t SimDesktop::ArrangeIconicWindows(Hwnd parent) {
         const Rect r = IconRect(slot++);
         rows = std::max(rows, (slot - 1) / std::max(1, screenWidth_ / kIconSpacing) + 1);
         if (!(w.rect == r)) {
+            const Rect before = w.rect;
             w.rect = r;
             Record(Line("move").Handle("hwnd", h).Rectangle("rect", r));
+            FrameChanged(h, before);
         }
     }
     return static_cast<std::uint16_t>(rows * kIconSpacing);

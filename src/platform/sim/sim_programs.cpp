@@ -11,6 +11,7 @@ namespace qv {
 namespace {
 
 constexpr std::uint16_t kEditId = 15;
+constexpr Rect kEditInset{4, 44, 4, 4};  // from the frame's edges: its frame, caption and menu bar
 constexpr std::uint16_t kFileNotFound = 2;
 
 std::string Upper(std::string_view s) {
@@ -62,6 +63,9 @@ std::uint32_t EditProc(SimDesktop& d, Hwnd edit, std::uint16_t msg, std::uint16_
 std::uint32_t NotepadProc(SimDesktop& d, Hwnd frame, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
     const Hwnd edit = d.GetWindow(frame, GW_CHILD);
     switch (msg) {
+        case WM_SIZE:
+            if (wParam != SIZE_MINIMIZED) FitChild(d, frame, edit, kEditInset);
+            return 0;
         case WM_SETFOCUS:
             if (edit != 0) d.SetFocus(edit);
             return 0;
@@ -104,6 +108,13 @@ WindowProc Bind(SimDesktop& d, ProgramProc proc) {
 }
 
 }  // namespace
+
+void FitChild(SimDesktop& d, Hwnd frame, Hwnd child, const Rect& inset) {
+    Rect r;
+    if (child == 0 || !d.GetWindowRect(frame, r)) return;
+    d.MoveWindow(child, r.left + inset.left, r.top + inset.top, r.Width() - inset.left - inset.right,
+                 r.Height() - inset.top - inset.bottom, true);
+}
 
 Hwnd CreateProgramFrame(SimDesktop& d, const ScenarioWindow& params, ProgramProc proc) {
     return d.CreateProgramWindow(params, 0, Bind(d, proc));

@@ -41,6 +41,9 @@ using ProgramProc = std::uint32_t (*)(SimDesktop&, Hwnd, std::uint16_t msg, std:
 Hwnd CreateProgramFrame(SimDesktop& desktop, const ScenarioWindow& params, ProgramProc proc);
 Hwnd CreateProgramChild(SimDesktop& desktop, Hwnd parent, const ScenarioWindow& params, ProgramProc proc);
 
+// Fits a child into its frame, inset (left, top, right, bottom) pixels from the frame's edges.
+void FitChild(SimDesktop& desktop, Hwnd frame, Hwnd child, const Rect& inset);
+
 // Menus as the programs declare them.
 ScenarioMenuItem MenuItem(std::uint16_t id, std::string text);
 ScenarioPopup Popup(std::string text, std::vector<ScenarioMenuItem> items);

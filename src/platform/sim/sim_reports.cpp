@@ -10,6 +10,7 @@ constexpr std::uint16_t kClientId = 0xCAC;  // the MDI client's control id
 constexpr Rect kFrameRect{20, 20, 620, 440};
 constexpr Rect kClientRect{24, 62, 616, 436};
 constexpr int kDocumentCount = 3;
+constexpr Rect kClientInset{4, 42, 4, 4};  // from the frame's edges: its frame, caption and menu bar
 
 std::uint32_t ReportsProc(SimDesktop& d, Hwnd frame, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
     const Hwnd client = d.GetWindow(frame, GW_CHILD);
@@ -19,6 +20,9 @@ std::uint32_t ReportsProc(SimDesktop& d, Hwnd frame, std::uint16_t msg, std::uin
             if (active != 0) d.SetFocus(active);
             return 0;
         }
+        case WM_SIZE:
+            if (wParam != SIZE_MINIMIZED) FitChild(d, frame, client, kClientInset);
+            return 0;
         case WM_COMMAND:
             switch (wParam) {
                 case kReportsExit: d.DefaultWindowProc(frame, WM_CLOSE, 0, 0); break;

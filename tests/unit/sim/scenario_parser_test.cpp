@@ -101,6 +101,7 @@ TEST(ScenarioParser, RefusesMalformedLinesWithTheirNumber) {
         {"window a\nmenu a \"&F\"\nmenu a \"&F\" \"&R\" \"&S\"", 3, "no pop-up \"&R\" in \"&F\""},
         {"window a\nmenu a \"&F\" 1=\"x\" checked", 2, "grayed or disabled"},
         {"window a\nmenu a 1=\"x\"", 2, "menu NAME"},
+        {"window a\nwindow b parent=a state=minimized", 2, "MDI client"},
     };
     for (const Row& r : rows) {
         const ScenarioResult res = ParseScenario(r.text);
