@@ -1,8 +1,9 @@
 // SimDesktop: an in-memory Windows 3.x desktop in virtual time. Windows with 16-bit handles in
-// one Z order, activation and focus, a message queue for this program and the simulated programs'
-// own handling of what is posted to them (a key press followed by the character it types), timers
-// in virtual time, the keyboard-state table, and the scripted user of a scenario. Every visible
-// event goes to the transcript.
+// one Z order, activation and focus, menus with nested pop-ups, MDI clients that arrange their
+// documents, a message queue for this program and the simulated programs' own handling of what is
+// posted to them (a key press followed by the character it types), timers in virtual time, the
+// keyboard-state table, and the scripted user of a scenario. Every visible event goes to the
+// transcript.
 //
 // Time: it moves by kYieldStepMs at each PeekMessage, and the message loop jumps to the next
 // timer or scenario event when nothing is pending; nothing else moves it, so runs are repeatable.
