@@ -5,7 +5,9 @@ namespace qv {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ bool SplitCommandWords(std::string_view line, std::vector<std::string>& words) {
             quote = c;
         } else if (c == quote) {
             quote = '\0';
-        } else if (quote == '"' && c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+        } else if (quote == '"' && c == '\\' && i + 1 < line.size() &&
+                   (line[i + 1] == '"' || line[i + 1] == '\\')) {
             word += line[++i];
         } else {
             word += c;

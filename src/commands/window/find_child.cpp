@@ -11,7 +11,7 @@ Hwnd FindChildByTitle(const Desktop& desktop, std::string_view text) {
     const Hwnd focus = desktop.GetFocus();
     if (focus == 0) return 0;
     const Hwnd first = IsMdiClientWindow(desktop, focus) ? desktop.GetWindow(focus, GW_CHILD)
-                                                        : desktop.GetWindow(focus, GW_HWNDFIRST);
+                                                         : desktop.GetWindow(focus, GW_HWNDFIRST);
     Text title;
     for (Hwnd w = first; w != 0; w = desktop.GetWindow(w, GW_HWNDNEXT)) {
         desktop.GetWindowText(w, title, kChildTitleLimit);

@@ -17,7 +17,7 @@ struct MdiCommand {
 };
 
 constexpr MdiCommand kMdiCommands[] = {
-    {CMD_MDICASCADE, WM_MDICASCADE, false},  {CMD_MDITILE, WM_MDITILE, false},
+    {CMD_MDICASCADE, WM_MDICASCADE, false},   {CMD_MDITILE, WM_MDITILE, false},
     {CMD_MDIALIGN, WM_MDIICONARRANGE, false}, {CMD_MDIMAXIMIZE, WM_MDIMAXIMIZE, true},
     {CMD_MDIRESTORE, WM_MDIRESTORE, true},
 };

@@ -24,11 +24,20 @@ Status HandlePlace(Context& ctx, const CommandRecord& rec) {
             x = (cx - w) / 2;
             y = (cy - h) / 2;
             break;
-        case CMD_LEFT: x = 0; break;
-        case CMD_RIGHT: x = cx - w; break;
-        case CMD_TOP: y = 0; break;
-        case CMD_BOTTOM: y = cy - h; break;
-        default: return ST_CANNOT_USE;
+        case CMD_LEFT:
+            x = 0;
+            break;
+        case CMD_RIGHT:
+            x = cx - w;
+            break;
+        case CMD_TOP:
+            y = 0;
+            break;
+        case CMD_BOTTOM:
+            y = cy - h;
+            break;
+        default:
+            return ST_CANNOT_USE;
     }
     return PlaceWindow(ctx, target, x, y, w, h);
 }

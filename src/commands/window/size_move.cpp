@@ -33,7 +33,8 @@ Status HandleSizeMove(Context& ctx, const CommandRecord& rec) {
     int n = 0;
     if (Status s = ChooseTarget(ctx, rec, target, n); s != ST_OK) return s;
     if (rec.kind[n] == ARG_WORD) ++n;
-    if (n + 1 >= rec.argCount || rec.kind[n] != ARG_INT || rec.kind[n + 1] != ARG_INT) return ST_INVALID_PARAM;
+    if (n + 1 >= rec.argCount || rec.kind[n] != ARG_INT || rec.kind[n + 1] != ARG_INT)
+        return ST_INVALID_PARAM;
     if (Status s = CheckTarget(ctx, target); s != ST_OK) return s;
     Rect r;
     ctx.platform.desktop->GetWindowRect(target, r);

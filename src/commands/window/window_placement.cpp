@@ -10,7 +10,9 @@ namespace qv {
 
 namespace {
 
-bool Fits16(int v) { return v >= INT16_MIN && v <= INT16_MAX; }
+bool Fits16(int v) {
+    return v >= INT16_MIN && v <= INT16_MAX;
+}
 
 }  // namespace
 

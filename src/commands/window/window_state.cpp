@@ -16,8 +16,12 @@ struct ShowStateCommand {
 };
 
 constexpr ShowStateCommand kShowCommands[] = {
-    {CMD_MAXIMIZE, SW_SHOWMAXIMIZED}, {CMD_WINDOW, SW_SHOWNORMAL}, {CMD_MINIMIZE, SW_SHOWMINIMIZED},
-    {CMD_HIDE, SW_HIDE},              {CMD_UNHIDE, SW_SHOW},       {CMD_RESTORE, SW_RESTORE},
+    {CMD_MAXIMIZE, SW_SHOWMAXIMIZED},
+    {CMD_WINDOW, SW_SHOWNORMAL},
+    {CMD_MINIMIZE, SW_SHOWMINIMIZED},
+    {CMD_HIDE, SW_HIDE},
+    {CMD_UNHIDE, SW_SHOW},
+    {CMD_RESTORE, SW_RESTORE},
 };
 
 // The target from argument 0 (further arguments are not read), or the active window.

@@ -12,12 +12,14 @@
 namespace qv {
 namespace {
 
-constexpr int kFrame = 4;          // a maximized document's frame lies just off the client
-constexpr int kCascadeStep = 24;   // a caption's height: each cascaded document shows its title
+constexpr int kFrame = 4;         // a maximized document's frame lies just off the client
+constexpr int kCascadeStep = 24;  // a caption's height: each cascaded document shows its title
 constexpr int kDocIconSize = 32;
 constexpr int kDocIconSpacing = 75;
 
-std::int16_t To16(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
+std::int16_t To16(int v) {
+    return static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
+}
 
 Rect RectOf(int left, int top, int width, int height) {
     return Rect{To16(left), To16(top), To16(left + std::max(width, 0)), To16(top + std::max(height, 0))};
@@ -25,7 +27,9 @@ Rect RectOf(int left, int top, int width, int height) {
 
 }  // namespace
 
-bool SimDesktop::IsMdiClient(const SimWindow& w) const { return AnsiEqualIgnoringCase(w.className, "MDIClient"); }
+bool SimDesktop::IsMdiClient(const SimWindow& w) const {
+    return AnsiEqualIgnoringCase(w.className, "MDIClient");
+}
 
 Hwnd SimDesktop::MdiActive(const SimWindow& client) const {
     for (Hwnd h : client.children)
@@ -158,7 +162,8 @@ void SimDesktop::MdiArrangeIcons(SimWindow& client) {
     }
 }
 
-std::uint32_t SimDesktop::MdiClientProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
+std::uint32_t SimDesktop::MdiClientProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
+                                        std::uint32_t lParam) {
     SimWindow& client = *Find(hwnd);
     SimWindow* doc = Find(wParam);
     const bool ownDoc = doc != nullptr && doc->parent == hwnd;
@@ -188,10 +193,17 @@ std::uint32_t SimDesktop::MdiClientProc(Hwnd hwnd, std::uint16_t msg, std::uint1
                 if (d.state == ShowState::Maximized) PlaceDocument(d, MaximizedDocumentRect(client));
             }
             return 0;
-        case WM_MDITILE: MdiTile(client); return 0;
-        case WM_MDICASCADE: MdiCascade(client); return 0;
-        case WM_MDIICONARRANGE: MdiArrangeIcons(client); return 0;
-        default: return DefaultWindowProc(hwnd, msg, wParam, lParam);
+        case WM_MDITILE:
+            MdiTile(client);
+            return 0;
+        case WM_MDICASCADE:
+            MdiCascade(client);
+            return 0;
+        case WM_MDIICONARRANGE:
+            MdiArrangeIcons(client);
+            return 0;
+        default:
+            return DefaultWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 

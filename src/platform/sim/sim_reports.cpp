@@ -12,7 +12,8 @@ constexpr Rect kClientRect{24, 62, 616, 436};
 constexpr int kDocumentCount = 3;
 constexpr Rect kClientInset{4, 42, 4, 4};  // from the frame's edges: its frame, caption and menu bar
 
-std::uint32_t ReportsProc(SimDesktop& d, Hwnd frame, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
+std::uint32_t ReportsProc(SimDesktop& d, Hwnd frame, std::uint16_t msg, std::uint16_t wParam,
+                          std::uint32_t lParam) {
     const Hwnd client = d.GetWindow(frame, GW_CHILD);
     switch (msg) {
         case WM_SETFOCUS: {
@@ -25,14 +26,24 @@ std::uint32_t ReportsProc(SimDesktop& d, Hwnd frame, std::uint16_t msg, std::uin
             return 0;
         case WM_COMMAND:
             switch (wParam) {
-                case kReportsExit: d.DefaultWindowProc(frame, WM_CLOSE, 0, 0); break;
-                case kReportsTile: d.SendMessage(client, WM_MDITILE, 0, 0); break;
-                case kReportsCascade: d.SendMessage(client, WM_MDICASCADE, 0, 0); break;
-                case kReportsArrange: d.SendMessage(client, WM_MDIICONARRANGE, 0, 0); break;
-                default: break;
+                case kReportsExit:
+                    d.DefaultWindowProc(frame, WM_CLOSE, 0, 0);
+                    break;
+                case kReportsTile:
+                    d.SendMessage(client, WM_MDITILE, 0, 0);
+                    break;
+                case kReportsCascade:
+                    d.SendMessage(client, WM_MDICASCADE, 0, 0);
+                    break;
+                case kReportsArrange:
+                    d.SendMessage(client, WM_MDIICONARRANGE, 0, 0);
+                    break;
+                default:
+                    break;
             }
             return 0;
-        default: return d.DefaultWindowProc(frame, msg, wParam, lParam);
+        default:
+            return d.DefaultWindowProc(frame, msg, wParam, lParam);
     }
 }
 
@@ -61,7 +72,8 @@ Hwnd StartReports(SimDesktop& d) {
         doc.className = "ReportDoc";
         doc.title = "Report" + std::to_string(i);
         const auto offset = static_cast<std::int16_t>((i - 1) * 24);
-        doc.rect = Rect{static_cast<std::int16_t>(kClientRect.left + offset), static_cast<std::int16_t>(kClientRect.top + offset),
+        doc.rect = Rect{static_cast<std::int16_t>(kClientRect.left + offset),
+                        static_cast<std::int16_t>(kClientRect.top + offset),
                         static_cast<std::int16_t>(kClientRect.left + offset + 360),
                         static_cast<std::int16_t>(kClientRect.top + offset + 240)};
         first = CreateProgramChild(d, c, doc, nullptr);

@@ -15,10 +15,12 @@ Rect RectOf(const SimDesktop& d, Hwnd h) {
 
 // A frame whose client (0,0)-(600,400) holds n documents d1..dn, d1 on top.
 std::string FrameWithDocuments(int n) {
-    std::string s = "window frame title=\"Frame\" rect=0,0,600,400\n"
-                    "window client parent=frame class=\"MDICLIENT\" rect=0,0,600,400\n";
+    std::string s =
+        "window frame title=\"Frame\" rect=0,0,600,400\n"
+        "window client parent=frame class=\"MDICLIENT\" rect=0,0,600,400\n";
     for (int i = 1; i <= n; ++i)
-        s += "window d" + std::to_string(i) + " parent=client class=\"Doc\" title=\"D" + std::to_string(i) + "\"\n";
+        s += "window d" + std::to_string(i) + " parent=client class=\"Doc\" title=\"D" + std::to_string(i) +
+             "\"\n";
     return s;
 }
 
