@@ -1,6 +1,6 @@
 // SimDesktop: an in-memory Windows 3.x desktop in virtual time. Windows with 16-bit handles in
 // one Z order, activation and focus, menus with nested pop-ups, MDI clients that arrange their
-// documents, a message queue for this program and the simulated programs' own handling of what is
+// documents, dialogs with push buttons, a message queue for this program and the simulated programs' own handling of what is
 // posted to them (a key press followed by the character it types), timers in virtual time, the
 // keyboard-state table, and the scripted user of a scenario. Every visible event goes to the
 // transcript.
@@ -185,6 +185,13 @@ private:
     std::optional<std::uint64_t> NextWakeUp() const;
     void SetUpScenario(const Scenario& s);
     Hmenu AddPopup(const std::vector<ScenarioMenuItem>& items);
+
+    // The system's own window classes: MDI clients, dialogs and their push buttons.
+    std::uint32_t SystemClassProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam);
+    bool IsDialog(const SimWindow& w) const;
+    bool IsButton(const SimWindow& w) const;
+    std::uint32_t ButtonProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam);
+    std::uint32_t DialogProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam);
 
     // The MDI client's own behaviour (sim_desktop_mdi.cpp).
     bool IsMdiClient(const SimWindow& w) const;

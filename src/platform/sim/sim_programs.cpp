@@ -109,6 +109,15 @@ WindowProc Bind(SimDesktop& d, ProgramProc proc) {
 
 }  // namespace
 
+ScenarioWindow WindowSpec(std::string className, std::string title, const Rect& rect, std::uint16_t id) {
+    ScenarioWindow w;
+    w.className = std::move(className);
+    w.title = std::move(title);
+    w.rect = rect;
+    w.id = id;
+    return w;
+}
+
 void FitChild(SimDesktop& d, Hwnd frame, Hwnd child, const Rect& inset) {
     Rect r;
     if (child == 0 || !d.GetWindowRect(frame, r)) return;
@@ -183,6 +192,8 @@ std::uint16_t SimDesktop::WinExec(std::string_view commandLine, std::uint16_t sh
         h = StartDosPrompt(*this);
     } else if (program == "REPORTS.EXE") {
         h = StartReports(*this);
+    } else if (program == "SETUP.EXE") {
+        h = StartSetup(*this);
     }
     TranscriptLine line = Line("run");
     line.Quoted("cmdline", commandLine).Number("show", showCommand);

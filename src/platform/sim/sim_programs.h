@@ -1,6 +1,6 @@
 // The simulated programs that WinExec can start: a notepad-like editor ("Notepad - FILE", with an
 // "Edit" child that takes typed characters and File/Edit menus), a DOS prompt, an MDI program with
-// three documents, and the programs a scenario declares. Each program is a window procedure over
+// three documents, a dialog with push buttons, and the programs a scenario declares. Each program is a window procedure over
 // the desktop's services.
 #pragma once
 
@@ -30,6 +30,9 @@ enum : std::uint16_t {
     kReportsArrange = 403,
 };
 
+// The Help button's id in the dialog program.
+inline constexpr std::uint16_t kSetupHelp = 9;
+
 // The command line's words: the program's file name in upper case without its folder
 // ("C:\WIN\notepad.exe x" -> NOTEPAD.EXE), with .EXE added when it has no extension, and its
 // arguments. False when a quote is not closed.
@@ -44,6 +47,9 @@ Hwnd CreateProgramChild(SimDesktop& desktop, Hwnd parent, const ScenarioWindow& 
 // Fits a child into its frame, inset (left, top, right, bottom) pixels from the frame's edges.
 void FitChild(SimDesktop& desktop, Hwnd frame, Hwnd child, const Rect& inset);
 
+// A window as a program declares it: shown at once unless hidden is set afterwards.
+ScenarioWindow WindowSpec(std::string className, std::string title, const Rect& rect, std::uint16_t id = 0);
+
 // Menus as the programs declare them.
 ScenarioMenuItem MenuItem(std::uint16_t id, std::string text);
 ScenarioPopup Popup(std::string text, std::vector<ScenarioMenuItem> items);
@@ -54,5 +60,7 @@ Hwnd StartNotepad(SimDesktop& desktop, const std::vector<std::string>& arguments
 Hwnd StartDosPrompt(SimDesktop& desktop);
 // Starts the MDI program: "Reports", its "MDIClient" and the documents Report1 to Report3.
 Hwnd StartReports(SimDesktop& desktop);
+// Starts the dialog program: the "Setup" dialog with OK, Cancel and Help buttons.
+Hwnd StartSetup(SimDesktop& desktop);
 
 }  // namespace qv

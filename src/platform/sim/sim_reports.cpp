@@ -10,6 +10,9 @@ constexpr std::uint16_t kClientId = 0xCAC;  // the MDI client's control id
 constexpr Rect kFrameRect{20, 20, 620, 440};
 constexpr Rect kClientRect{24, 62, 616, 436};
 constexpr int kDocumentCount = 3;
+constexpr int kDocumentStep = 24;  // cascaded at the start
+constexpr int kDocumentWidth = 360;
+constexpr int kDocumentHeight = 240;
 constexpr Rect kClientInset{4, 42, 4, 4};  // from the frame's edges: its frame, caption and menu bar
 
 std::uint32_t ReportsProc(SimDesktop& d, Hwnd frame, std::uint16_t msg, std::uint16_t wParam,
@@ -50,33 +53,23 @@ std::uint32_t ReportsProc(SimDesktop& d, Hwnd frame, std::uint16_t msg, std::uin
 }  // namespace
 
 Hwnd StartReports(SimDesktop& d) {
-    ScenarioWindow frame;
-    frame.className = "ReportFrame";
-    frame.title = "Reports";
-    frame.rect = kFrameRect;
+    ScenarioWindow frame = WindowSpec("ReportFrame", "Reports", kFrameRect);
     frame.hidden = true;
     frame.menu = {Popup("&File", {MenuItem(kReportsExit, "E&xit")}),
                   Popup("&Window", {MenuItem(kReportsTile, "&Tile"), MenuItem(kReportsCascade, "&Cascade"),
                                     MenuItem(kReportsArrange, "&Arrange Icons")})};
     const Hwnd h = CreateProgramFrame(d, frame, ReportsProc);
     if (h == 0) return 0;
-    ScenarioWindow client;
-    client.className = "MDIClient";
-    client.rect = kClientRect;
-    client.id = kClientId;
-    const Hwnd c = CreateProgramChild(d, h, client, nullptr);
+    const Hwnd c = CreateProgramChild(d, h, WindowSpec("MDIClient", "", kClientRect, kClientId), nullptr);
     // Created last to first, so Report1 ends on top: the active document.
     Hwnd first = 0;
     for (int i = kDocumentCount; i >= 1; --i) {
-        ScenarioWindow doc;
-        doc.className = "ReportDoc";
-        doc.title = "Report" + std::to_string(i);
-        const auto offset = static_cast<std::int16_t>((i - 1) * 24);
-        doc.rect = Rect{static_cast<std::int16_t>(kClientRect.left + offset),
-                        static_cast<std::int16_t>(kClientRect.top + offset),
-                        static_cast<std::int16_t>(kClientRect.left + offset + 360),
-                        static_cast<std::int16_t>(kClientRect.top + offset + 240)};
-        first = CreateProgramChild(d, c, doc, nullptr);
+        const int offset = (i - 1) * kDocumentStep;
+        const Rect r{static_cast<std::int16_t>(kClientRect.left + offset),
+                     static_cast<std::int16_t>(kClientRect.top + offset),
+                     static_cast<std::int16_t>(kClientRect.left + offset + kDocumentWidth),
+                     static_cast<std::int16_t>(kClientRect.top + offset + kDocumentHeight)};
+        first = CreateProgramChild(d, c, WindowSpec("ReportDoc", "Report" + std::to_string(i), r), nullptr);
     }
     d.SetFocusChild(h, first);
     return h;
