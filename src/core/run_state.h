@@ -7,7 +7,7 @@
 
 #include "core/command_record.h"
 #include "core/loop_stack.h"
-#include "commands/files/match_state.h"
+#include "core/match_state.h"
 #include "platform/text.h"
 #include "platform/window_types.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "commands/window/find_window.h"
+#include "core/find_window.h"
 #include "core/arg_text.h"
 #include "core/context.h"
 #include "core/execute_line.h"

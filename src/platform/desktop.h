@@ -99,6 +99,9 @@ public:
     // The command id at pos; 0xFFFF for a pop-up or no item.
     virtual std::uint16_t GetMenuItemID(Hmenu menu, int pos) const = 0;
     virtual int GetMenuItemCount(Hmenu menu) const = 0;
+    // The state of the item at pos (MF_ flags: grayed, disabled, pop-up, separator); kNoMenuItem
+    // when that position holds nothing.
+    virtual std::uint16_t GetMenuState(Hmenu menu, int pos) const = 0;
 
     // --- messages, timer, loop -------------------------------------------------------------
     virtual bool PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) = 0;

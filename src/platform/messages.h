@@ -57,6 +57,13 @@ enum : std::uint16_t {
     SC_RESTORE = 0xF120,
 };
 
+// wParam of WM_SIZE.
+enum : std::uint16_t {
+    SIZE_RESTORED = 0,
+    SIZE_MINIMIZED = 1,
+    SIZE_MAXIMIZED = 2,
+};
+
 // PeekMessage flags.
 enum : std::uint16_t {
     PM_NOREMOVE = 0x0000,

@@ -74,6 +74,15 @@ enum : std::uint32_t {
     WF_CPU186 = 0x0080,
 };
 
+// Menu item states (GetMenuState); the whole answer is kNoMenuItem when the position holds nothing.
+enum : std::uint16_t {
+    MF_GRAYED = 0x0001,
+    MF_DISABLED = 0x0002,
+    MF_POPUP = 0x0010,
+    MF_SEPARATOR = 0x0800,
+};
+inline constexpr std::uint16_t kNoMenuItem = 0xFFFF;
+
 // The stored show state of a window; hidden is kept apart, so a hidden window keeps its state.
 enum class ShowState : std::uint8_t { Normal, Minimized, Maximized };
 

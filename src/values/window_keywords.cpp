@@ -1,7 +1,7 @@
 // Window keywords, read from the desktop at the moment of evaluation.
 #include "values/window_keywords.h"
 
-#include "commands/window/find_window.h"
+#include "core/find_window.h"
 #include "core/context.h"
 #include "platform/desktop.h"
 #include "values/keyword_args.h"

@@ -3,15 +3,6 @@
 
 namespace qv {
 
-QV_UNBUILT_HANDLER(HandleRun)
-QV_UNBUILT_HANDLER(HandleSizeMove)
-QV_UNBUILT_HANDLER(HandleWindowState)
-QV_UNBUILT_HANDLER(HandleFlash)
-QV_UNBUILT_HANDLER(HandlePlace)
-QV_UNBUILT_HANDLER(HandleGetDesktop)
 QV_UNBUILT_HANDLER(HandleUserWindow)
-QV_UNBUILT_HANDLER(HandleChooseMenu)
-QV_UNBUILT_HANDLER(HandleMdiActivate)
-QV_UNBUILT_HANDLER(HandleMdiArrange)
 
 }  // namespace qv

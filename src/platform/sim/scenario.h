@@ -14,13 +14,17 @@
 namespace qv {
 
 struct ScenarioMenuItem {
-    std::uint16_t id = 0;  // 0: a separator
+    std::uint16_t id = 0;  // 0: a separator, unless the item is a pop-up
     std::string text;
+    std::uint16_t state = 0;  // MF_GRAYED, MF_DISABLED
+    bool popup = false;       // a nested pop-up holding items
+    std::vector<ScenarioMenuItem> items;
 };
 
 struct ScenarioPopup {
     std::string text;
     std::vector<ScenarioMenuItem> items;
+    std::uint16_t state = 0;  // MF_GRAYED, MF_DISABLED
 };
 
 struct ScenarioWindow {

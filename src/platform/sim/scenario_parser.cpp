@@ -273,24 +273,76 @@ private:
             }
         }
         if (!w.parent.empty() && !w.owner.empty()) throw LineError{"a child window has a parent, not an owner"};
+        if (!w.parent.empty() && w.state != ShowState::Normal && !IsMdiClientName(w.parent))
+            throw LineError{"only a document of an MDI client (class \"MDIClient\") has a state of its own"};
         return w;
     }
 
+    bool IsMdiClientName(const std::string& name) const {
+        auto isClient = [&](const ScenarioWindow& w) { return w.name == name && AnsiEqualIgnoringCase(w.className, "MDIClient"); };
+        return std::any_of(scenario.windows.begin(), scenario.windows.end(), isClient) ||
+               std::any_of(scenario.events.begin(), scenario.events.end(),
+                           [&](const ScenarioEvent& e) { return e.action == ScenarioAction::Open && isClient(e.opened); });
+    }
+
+    // menu NAME "Popup" ["Nested" ...] ID="Item" [grayed|disabled] ...: the last quoted text of
+    // the path is a new pop-up, the texts before it name pop-ups that earlier lines added.
     void Menu() {
         const std::string name = KnownName(Arg(1));
-        auto it = std::find_if(scenario.windows.begin(), scenario.windows.end(),
-                               [&](const ScenarioWindow& w) { return w.name == name; });
-        if (it == scenario.windows.end()) throw LineError{"menus belong to windows present at start"};
-        if (tokens_.size() < 3 || !tokens_[2].quoted || !tokens_[2].key.empty())
-            throw LineError{"menu NAME \"Popup\" ID=\"Item\" ..."};
-        ScenarioPopup popup;
-        popup.text = tokens_[2].value;
-        for (std::size_t i = 3; i < tokens_.size(); ++i) {
-            const Token& t = tokens_[i];
-            if (t.key.empty() || !t.quoted) throw LineError{"a menu item is ID=\"text\", not '" + t.raw + "'"};
-            popup.items.push_back({static_cast<std::uint16_t>(ParseInteger(t.key, 0, 65534, "a menu item id")), t.value});
+        std::vector<ScenarioPopup>* bar = MenuBarOf(name);
+        std::size_t i = 2;
+        std::vector<std::string> path;
+        for (; i < tokens_.size() && tokens_[i].quoted && tokens_[i].key.empty(); ++i) path.push_back(tokens_[i].value);
+        if (path.empty()) throw LineError{"menu NAME \"Popup\" [\"Nested\" ...] ID=\"Item\" ..."};
+        std::vector<ScenarioMenuItem>* items = nullptr;
+        std::uint16_t* state = nullptr;
+        if (path.size() == 1) {
+            bar->push_back(ScenarioPopup{path[0], {}});
+            items = &bar->back().items;
+            state = &bar->back().state;
+        } else {
+            items = ExistingPopup(*bar, path);
+            items->push_back(ScenarioMenuItem{0, path.back(), 0, true, {}});
+            state = &items->back().state;
+            items = &items->back().items;
         }
-        it->menu.push_back(std::move(popup));
+        for (; i < tokens_.size(); ++i) {
+            const Token& t = tokens_[i];
+            if (t.key.empty() && !t.quoted) {
+                // A state word belongs to the item before it, or to the pop-up when none is there yet.
+                (items->empty() ? *state : items->back().state) |= MenuStateWord(t);
+                continue;
+            }
+            if (t.key.empty() || !t.quoted) throw LineError{"a menu item is ID=\"text\", not '" + t.raw + "'"};
+            const auto id = static_cast<std::uint16_t>(ParseInteger(t.key, 0, 65534, "a menu item id"));
+            items->push_back(ScenarioMenuItem{id, t.value, 0, false, {}});
+        }
+    }
+    std::vector<ScenarioPopup>* MenuBarOf(const std::string& name) {
+        for (ScenarioWindow& w : scenario.windows)
+            if (w.name == name) return &w.menu;
+        for (ScenarioProgram& p : scenario.programs)
+            if (p.window.name == name) return &p.window.menu;
+        throw LineError{"menus belong to windows present at start and to programs"};
+    }
+    // The items of the pop-up that path (all but its last text) names; the latest of equal texts wins.
+    std::vector<ScenarioMenuItem>* ExistingPopup(std::vector<ScenarioPopup>& bar, const std::vector<std::string>& path) {
+        auto top = std::find_if(bar.rbegin(), bar.rend(), [&](const ScenarioPopup& p) { return p.text == path[0]; });
+        if (top == bar.rend()) throw LineError{"no pop-up \"" + path[0] + "\" on this menu bar yet"};
+        std::vector<ScenarioMenuItem>* items = &top->items;
+        for (std::size_t k = 1; k + 1 < path.size(); ++k) {
+            auto it = std::find_if(items->rbegin(), items->rend(),
+                                   [&](const ScenarioMenuItem& m) { return m.popup && m.text == path[k]; });
+            if (it == items->rend()) throw LineError{"no pop-up \"" + path[k] + "\" in \"" + path[k - 1] + "\" yet"};
+            items = &it->items;
+        }
+        return items;
+    }
+    std::uint16_t MenuStateWord(const Token& t) {
+        const std::string u = Upper(t.value);
+        if (u == "GRAYED") return MF_GRAYED;
+        if (u == "DISABLED") return MF_DISABLED;
+        throw LineError{"a menu item's state is grayed or disabled, not '" + t.raw + "'"};
     }
 
     void Program() {

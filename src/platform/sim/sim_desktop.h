@@ -1,8 +1,9 @@
 // SimDesktop: an in-memory Windows 3.x desktop in virtual time. Windows with 16-bit handles in
-// one Z order, activation and focus, a message queue for this program and the simulated programs'
-// own handling of what is posted to them (a key press followed by the character it types), timers
-// in virtual time, the keyboard-state table, and the scripted user of a scenario. Every visible
-// event goes to the transcript.
+// one Z order, activation and focus, menus with nested pop-ups, MDI clients that arrange their
+// documents, dialogs with push buttons, a message queue for this program and the simulated programs' own handling of what is
+// posted to them (a key press followed by the character it types), timers in virtual time, the
+// keyboard-state table, and the scripted user of a scenario. Every visible event goes to the
+// transcript.
 //
 // Time: it moves by kYieldStepMs at each PeekMessage, and the message loop jumps to the next
 // timer or scenario event when nothing is pending; nothing else moves it, so runs are repeatable.
@@ -78,6 +79,7 @@ public:
     Hmenu GetSubMenu(Hmenu menu, int pos) const override;
     std::uint16_t GetMenuItemID(Hmenu menu, int pos) const override;
     int GetMenuItemCount(Hmenu menu) const override;
+    std::uint16_t GetMenuState(Hmenu menu, int pos) const override;
     bool PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) override;
     std::uint32_t SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) override;
     std::uint32_t DefaultWindowProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
@@ -167,8 +169,13 @@ private:
     void BringToTop(Hwnd hwnd);
     void Activate(Hwnd hwnd);  // the top-level window of hwnd
     void ActivateAnother(Hwnd leaving);
+    // The focus changes, and the transcript says so unless activation put it on the active window.
+    void MoveFocus(Hwnd hwnd, bool byActivation = false);
     void DestroyTree(Hwnd hwnd, bool record);
     void ApplyShowState(SimWindow& w, ShowState state);
+    void ChangeShowState(SimWindow& w, ShowState state);
+    void ShiftChildren(SimWindow& w, int dx, int dy);
+    void FrameChanged(Hwnd hwnd, const Rect& before);
     Rect IconRect(int slot) const;
     int FreeIconSlot(Hwnd except) const;
     void RecordShow(const SimWindow& w);
@@ -200,6 +207,29 @@ private:
     void CheckAwaitedLook();
     void CheckTimeLimit();
     void RunLoopTurns();
+    Hmenu AddPopup(const std::vector<ScenarioMenuItem>& items);
+
+    // The system's own window classes: MDI clients, dialogs and their push buttons.
+    std::uint32_t SystemClassProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam);
+    bool IsDialog(const SimWindow& w) const;
+    bool IsButton(const SimWindow& w) const;
+    std::uint32_t ButtonProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam);
+    std::uint32_t DialogProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam);
+
+    // The MDI client's own behaviour (sim_desktop_mdi.cpp).
+    bool IsMdiClient(const SimWindow& w) const;
+    Hwnd MdiActive(const SimWindow& client) const;
+    std::uint32_t MdiClientProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam);
+    void PlaceDocument(SimWindow& doc, const Rect& r);
+    Rect MdiIconRect(const SimWindow& client, int slot) const;
+    Rect MaximizedDocumentRect(const SimWindow& client) const;
+    void SetDocumentState(SimWindow& doc, ShowState state);
+    void MdiActivate(SimWindow& client, Hwnd doc);
+    std::vector<Hwnd> MdiLayoutDocuments(SimWindow& client);
+    Rect MdiLayoutArea(const SimWindow& client) const;
+    void MdiTile(SimWindow& client);
+    void MdiCascade(SimWindow& client);
+    void MdiArrangeIcons(SimWindow& client);
 
     VirtualClock clock_;
     Transcript transcript_;

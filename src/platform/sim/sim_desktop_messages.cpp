@@ -43,7 +43,7 @@ void SimDesktop::RecordMessage(std::string_view event, Hwnd hwnd, std::uint16_t 
 std::uint32_t SimDesktop::CallProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
     SimWindow* w = Find(hwnd);
     if (w == nullptr) return 0;
-    if (!w->proc) return DefaultWindowProc(hwnd, msg, wParam, lParam);
+    if (!w->proc) return SystemClassProc(hwnd, msg, wParam, lParam);
     const WindowProc proc = w->proc;  // the window may be destroyed while its procedure runs
     return proc(hwnd, msg, wParam, lParam);
 }

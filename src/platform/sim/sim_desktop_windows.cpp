@@ -132,6 +132,8 @@ Hwnd SimDesktop::CreateChildWindow(Hwnd parent, const ScenarioWindow& params, Wi
     w.visible = !params.hidden;
     const Hwnd h = InsertWindow(std::move(w));
     if (h != 0 && !params.name.empty()) names_[params.name] = h;
+    // A document of an MDI client can start minimized or maximized inside it.
+    if (h != 0 && IsMdiClient(*Find(parent)) && params.state != ShowState::Normal) SetDocumentState(*Find(h), params.state);
     return h;
 }
 
@@ -160,12 +162,20 @@ Hmenu SimDesktop::AddMenu(const std::vector<ScenarioPopup>& popups) {
     const Hmenu bar = nextMenu_++;
     menus_[bar];
     for (const ScenarioPopup& p : popups) {
-        const Hmenu sub = nextMenu_++;
-        SimMenu& m = menus_[sub];
-        for (const ScenarioMenuItem& item : p.items) m.items.push_back({item.text, item.id, 0});
-        menus_[bar].items.push_back({p.text, 0, sub});
+        const Hmenu sub = AddPopup(p.items);
+        menus_[bar].items.push_back({p.text, 0, sub, p.state});
     }
     return bar;
+}
+
+Hmenu SimDesktop::AddPopup(const std::vector<ScenarioMenuItem>& items) {
+    const Hmenu menu = nextMenu_++;
+    menus_[menu];
+    for (const ScenarioMenuItem& item : items) {
+        const Hmenu sub = item.popup ? AddPopup(item.items) : 0;
+        menus_[menu].items.push_back({item.text, item.popup ? std::uint16_t{0} : item.id, sub, item.state});
+    }
+    return menu;
 }
 
 bool SimDesktop::DestroyWindow(Hwnd hwnd) {
@@ -180,7 +190,7 @@ bool SimDesktop::DestroyWindow(Hwnd hwnd) {
     }
     if (focus_ != 0 && !Find(focus_)) {
         const SimWindow* a = Find(active_);
-        focus_ = a == nullptr ? 0 : (Find(a->focusChild) ? a->focusChild : active_);
+        MoveFocus(a == nullptr ? 0 : (Find(a->focusChild) ? a->focusChild : active_));
     }
     return true;
 }
@@ -294,10 +304,38 @@ bool SimDesktop::MoveWindow(Hwnd hwnd, int x, int y, int width, int height, bool
     Rect r{Clamp16(x), Clamp16(y), Clamp16(x + std::max(width, 0)), Clamp16(y + std::max(height, 0))};
     if (w->state == ShowState::Minimized) r = Rect{r.left, r.top, Clamp16(x + kIconSize), Clamp16(y + kIconSize)};
     if (r == w->rect) return true;
+    const Rect before = w->rect;
     w->rect = r;
     if (w->state == ShowState::Normal) w->restoreRect = r;
     Record(Line("move").Handle("hwnd", hwnd).Rectangle("rect", r));
+    FrameChanged(hwnd, before);
     return true;
+}
+
+void SimDesktop::ShiftChildren(SimWindow& w, int dx, int dy) {
+    auto shift = [&](Rect& r) {
+        r = Rect{Clamp16(r.left + dx), Clamp16(r.top + dy), Clamp16(r.right + dx), Clamp16(r.bottom + dy)};
+    };
+    for (Hwnd c : w.children) {
+        SimWindow& child = *Find(c);
+        shift(child.rect);
+        shift(child.restoreRect);
+        ShiftChildren(child, dx, dy);
+    }
+}
+
+void SimDesktop::FrameChanged(Hwnd hwnd, const Rect& before) {
+    // Children keep their place in the window (they are stored in screen coordinates), and a
+    // window whose size changed hears of it, so its program can fit its controls.
+    SimWindow* w = Find(hwnd);
+    if (w == nullptr || w->rect == before) return;
+    ShiftChildren(*w, w->rect.left - before.left, w->rect.top - before.top);
+    if (w->rect.Width() == before.Width() && w->rect.Height() == before.Height()) return;
+    const std::uint16_t kind = w->state == ShowState::Minimized ? SIZE_MINIMIZED
+                               : w->state == ShowState::Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    const auto size = static_cast<std::uint32_t>(static_cast<std::uint16_t>(w->rect.Width())) |
+                      static_cast<std::uint32_t>(static_cast<std::uint16_t>(w->rect.Height())) << 16;
+    CallProc(hwnd, WM_SIZE, kind, size);
 }
 
 Rect SimDesktop::IconRect(int slot) const {
@@ -320,6 +358,12 @@ int SimDesktop::FreeIconSlot(Hwnd except) const {
 
 void SimDesktop::ApplyShowState(SimWindow& w, ShowState state) {
     if (w.state == state) return;
+    const Rect before = w.rect;
+    ChangeShowState(w, state);
+    FrameChanged(w.hwnd, before);
+}
+
+void SimDesktop::ChangeShowState(SimWindow& w, ShowState state) {
     if (w.state == ShowState::Normal) w.restoreRect = w.rect;
     if (state == ShowState::Minimized) {
         w.restoreToMaximized = w.state == ShowState::Maximized;
@@ -344,6 +388,7 @@ bool SimDesktop::ShowWindow(Hwnd hwnd, std::uint16_t cmd) {
     if (w == nullptr) return false;
     const bool wasVisible = w->visible;
     const ShowState oldState = w->state;
+    const Rect before = w->rect;
     if (w->parent != 0) {  // a child only appears or disappears
         w->visible = cmd != SW_HIDE;
         if (w->visible != wasVisible) RecordShow(*w);
@@ -353,16 +398,16 @@ bool SimDesktop::ShowWindow(Hwnd hwnd, std::uint16_t cmd) {
     bool leaves = false;  // the window gives up activation
     switch (cmd) {
         case SW_HIDE: w->visible = false; leaves = true; break;
-        case SW_SHOWNORMAL: ApplyShowState(*w, ShowState::Normal); w->visible = true; activate = true; break;
-        case SW_SHOWMINIMIZED: ApplyShowState(*w, ShowState::Minimized); w->visible = true; activate = true; break;
-        case SW_SHOWMAXIMIZED: ApplyShowState(*w, ShowState::Maximized); w->visible = true; activate = true; break;
-        case SW_SHOWNOACTIVATE: ApplyShowState(*w, ShowState::Normal); w->visible = true; break;
+        case SW_SHOWNORMAL: ChangeShowState(*w, ShowState::Normal); w->visible = true; activate = true; break;
+        case SW_SHOWMINIMIZED: ChangeShowState(*w, ShowState::Minimized); w->visible = true; activate = true; break;
+        case SW_SHOWMAXIMIZED: ChangeShowState(*w, ShowState::Maximized); w->visible = true; activate = true; break;
+        case SW_SHOWNOACTIVATE: ChangeShowState(*w, ShowState::Normal); w->visible = true; break;
         case SW_SHOW: w->visible = true; activate = true; break;
-        case SW_MINIMIZE: ApplyShowState(*w, ShowState::Minimized); w->visible = true; leaves = true; break;
-        case SW_SHOWMINNOACTIVE: ApplyShowState(*w, ShowState::Minimized); w->visible = true; break;
+        case SW_MINIMIZE: ChangeShowState(*w, ShowState::Minimized); w->visible = true; leaves = true; break;
+        case SW_SHOWMINNOACTIVE: ChangeShowState(*w, ShowState::Minimized); w->visible = true; break;
         case SW_SHOWNA: w->visible = true; break;
         case SW_RESTORE:
-            ApplyShowState(*w, w->state == ShowState::Minimized && w->restoreToMaximized ? ShowState::Maximized
+            ChangeShowState(*w, w->state == ShowState::Minimized && w->restoreToMaximized ? ShowState::Maximized
                                                                                          : ShowState::Normal);
             w->visible = true;
             activate = true;
@@ -370,6 +415,7 @@ bool SimDesktop::ShowWindow(Hwnd hwnd, std::uint16_t cmd) {
         default: return wasVisible;
     }
     if (w->visible != wasVisible || w->state != oldState) RecordShow(*w);
+    FrameChanged(hwnd, before);  // after the show line: the children follow the window
     if (activate) Activate(hwnd);
     else if (leaves && active_ == hwnd) ActivateAnother(hwnd);
     return wasVisible;
@@ -416,8 +462,8 @@ void SimDesktop::Activate(Hwnd hwnd) {
     const bool changed = active_ != topLevel;
     active_ = topLevel;
     const Hwnd want = w->focusChild != 0 && TopLevelOf(w->focusChild) == topLevel ? w->focusChild : topLevel;
-    if (TopLevelOf(focus_) != topLevel) focus_ = want;
     if (changed) Record(Line("activate").Handle("hwnd", topLevel));
+    if (TopLevelOf(focus_) != topLevel) MoveFocus(want, true);
 }
 
 void SimDesktop::ActivateAnother(Hwnd leaving) {
@@ -438,7 +484,7 @@ void SimDesktop::ActivateAnother(Hwnd leaving) {
     }
     if (active_ != 0) Record(Line("activate").Handle("hwnd", 0));
     active_ = 0;
-    focus_ = 0;
+    MoveFocus(0, true);
 }
 
 Hwnd SimDesktop::SetActiveWindow(Hwnd hwnd) {
@@ -459,19 +505,28 @@ void SimDesktop::SwitchToThisWindow(Hwnd hwnd, bool restore) {
 Hwnd SimDesktop::SetFocus(Hwnd hwnd) {
     const Hwnd previous = focus_;
     if (hwnd == 0) {
-        focus_ = 0;
+        MoveFocus(0);
         return previous;
     }
     const Hwnd top = TopLevelOf(hwnd);
     if (top == 0) return 0;
-    if (active_ != top) Activate(top);
-    focus_ = hwnd;
+    // The window is where activation puts the focus, so activating does not pass it elsewhere first.
     Find(top)->focusChild = hwnd == top ? 0 : hwnd;
+    if (active_ != top) Activate(top);
+    MoveFocus(hwnd);
     if (previous != hwnd) {
         CallProc(previous, WM_KILLFOCUS, hwnd, 0);
         CallProc(hwnd, WM_SETFOCUS, previous, 0);
     }
     return previous;
+}
+
+void SimDesktop::MoveFocus(Hwnd hwnd, bool byActivation) {
+    if (focus_ == hwnd) return;
+    focus_ = hwnd;
+    // The activate line already tells that the activated window itself (or nothing) has the focus.
+    if (byActivation && hwnd == active_) return;
+    Record(Line("focus").Handle("hwnd", hwnd));
 }
 
 bool SimDesktop::FlashWindow(Hwnd hwnd, bool invert) {
@@ -496,8 +551,10 @@ std::uint16_t SimDesktop::ArrangeIconicWindows(Hwnd parent) {
         const Rect r = IconRect(slot++);
         rows = std::max(rows, (slot - 1) / std::max(1, screenWidth_ / kIconSpacing) + 1);
         if (!(w.rect == r)) {
+            const Rect before = w.rect;
             w.rect = r;
             Record(Line("move").Handle("hwnd", h).Rectangle("rect", r));
+            FrameChanged(h, before);
         }
     }
     return static_cast<std::uint16_t>(rows * kIconSpacing);
@@ -531,6 +588,16 @@ std::uint16_t SimDesktop::GetMenuItemID(Hmenu menu, int pos) const {
     if (it == menus_.end() || pos < 0 || pos >= static_cast<int>(it->second.items.size())) return 0xFFFF;
     const SimMenuItem& item = it->second.items[static_cast<std::size_t>(pos)];
     return item.popup != 0 ? 0xFFFF : item.id;
+}
+
+std::uint16_t SimDesktop::GetMenuState(Hmenu menu, int pos) const {
+    auto it = menus_.find(menu);
+    if (it == menus_.end() || pos < 0 || pos >= static_cast<int>(it->second.items.size())) return kNoMenuItem;
+    const SimMenuItem& item = it->second.items[static_cast<std::size_t>(pos)];
+    std::uint16_t state = item.state;
+    if (item.popup != 0) state |= MF_POPUP;
+    else if (item.id == 0) state |= MF_SEPARATOR;
+    return state;
 }
 
 int SimDesktop::GetMenuItemCount(Hmenu menu) const {

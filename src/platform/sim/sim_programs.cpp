@@ -5,11 +5,13 @@
 
 #include "platform/ansi_case.h"
 #include "platform/clipboard.h"
+#include "platform/command_words.h"
 
 namespace qv {
 namespace {
 
 constexpr std::uint16_t kEditId = 15;
+constexpr Rect kEditInset{4, 44, 4, 4};  // from the frame's edges: its frame, caption and menu bar
 constexpr std::uint16_t kFileNotFound = 2;
 
 std::string Upper(std::string_view s) {
@@ -61,6 +63,9 @@ std::uint32_t EditProc(SimDesktop& d, Hwnd edit, std::uint16_t msg, std::uint16_
 std::uint32_t NotepadProc(SimDesktop& d, Hwnd frame, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
     const Hwnd edit = d.GetWindow(frame, GW_CHILD);
     switch (msg) {
+        case WM_SIZE:
+            if (wParam != SIZE_MINIMIZED) FitChild(d, frame, edit, kEditInset);
+            return 0;
         case WM_SETFOCUS:
             if (edit != 0) d.SetFocus(edit);
             return 0;
@@ -86,53 +91,75 @@ std::uint32_t NotepadProc(SimDesktop& d, Hwnd frame, std::uint16_t msg, std::uin
     }
 }
 
+}  // namespace
+
+ScenarioMenuItem MenuItem(std::uint16_t id, std::string text) { return ScenarioMenuItem{id, std::move(text), 0, false, {}}; }
+
 ScenarioPopup Popup(std::string text, std::vector<ScenarioMenuItem> items) {
-    return ScenarioPopup{std::move(text), std::move(items)};
+    return ScenarioPopup{std::move(text), std::move(items), 0};
+}
+
+namespace {
+
+WindowProc Bind(SimDesktop& d, ProgramProc proc) {
+    if (proc == nullptr) return {};
+    SimDesktop* desk = &d;
+    return [desk, proc](Hwnd w, std::uint16_t m, std::uint16_t wp, std::uint32_t lp) { return proc(*desk, w, m, wp, lp); };
 }
 
 }  // namespace
 
-void SplitCommandLine(std::string_view commandLine, std::string& program, std::string& arguments) {
-    const std::size_t begin = commandLine.find_first_not_of(' ');
-    if (begin == std::string_view::npos) {
-        program.clear();
-        arguments.clear();
-        return;
-    }
-    commandLine.remove_prefix(begin);
-    const std::size_t end = commandLine.find(' ');
-    program = Upper(BaseName(commandLine.substr(0, end)));
-    if (!program.empty() && program.find('.') == std::string::npos) program += ".EXE";
-    arguments.clear();
-    if (end != std::string_view::npos) {
-        const std::string_view rest = commandLine.substr(end);
-        const std::size_t a = rest.find_first_not_of(' ');
-        if (a != std::string_view::npos) arguments = std::string(rest.substr(a));
-    }
+ScenarioWindow WindowSpec(std::string className, std::string title, const Rect& rect, std::uint16_t id) {
+    ScenarioWindow w;
+    w.className = std::move(className);
+    w.title = std::move(title);
+    w.rect = rect;
+    w.id = id;
+    return w;
 }
 
-Hwnd StartNotepad(SimDesktop& d, std::string_view arguments) {
-    std::string file = BaseName(arguments.substr(0, arguments.find(' ')));
+void FitChild(SimDesktop& d, Hwnd frame, Hwnd child, const Rect& inset) {
+    Rect r;
+    if (child == 0 || !d.GetWindowRect(frame, r)) return;
+    d.MoveWindow(child, r.left + inset.left, r.top + inset.top, r.Width() - inset.left - inset.right,
+                 r.Height() - inset.top - inset.bottom, true);
+}
+
+Hwnd CreateProgramFrame(SimDesktop& d, const ScenarioWindow& params, ProgramProc proc) {
+    return d.CreateProgramWindow(params, 0, Bind(d, proc));
+}
+
+Hwnd CreateProgramChild(SimDesktop& d, Hwnd parent, const ScenarioWindow& params, ProgramProc proc) {
+    return d.CreateChildWindow(parent, params, Bind(d, proc));
+}
+
+bool SplitCommandLine(std::string_view commandLine, std::string& program, std::vector<std::string>& arguments) {
+    program.clear();
+    if (!SplitCommandWords(commandLine, arguments)) return false;
+    if (arguments.empty()) return true;
+    program = Upper(BaseName(arguments.front()));
+    if (!program.empty() && program.find('.') == std::string::npos) program += ".EXE";
+    arguments.erase(arguments.begin());
+    return true;
+}
+
+Hwnd StartNotepad(SimDesktop& d, const std::vector<std::string>& arguments) {
+    std::string file = arguments.empty() ? std::string() : BaseName(arguments.front());
     ScenarioWindow frame;
     frame.className = "Notepad";
     frame.title = "Notepad - " + (file.empty() ? std::string("(Untitled)") : Upper(file));
     frame.rect = Rect{60, 40, 540, 380};
     frame.hidden = true;
-    frame.menu = {Popup("&File", {{kNotepadNew, "&New"}, {0, "-"}, {kNotepadExit, "E&xit"}}),
-                  Popup("&Edit", {{kNotepadCut, "Cu&t"}, {kNotepadCopy, "&Copy"}, {kNotepadPaste, "&Paste"},
-                                  {kNotepadDelete, "De&lete"}})};
-    SimDesktop* desk = &d;
-    const Hwnd h = d.CreateProgramWindow(frame, 0, [desk](Hwnd w, std::uint16_t m, std::uint16_t wp, std::uint32_t lp) {
-        return NotepadProc(*desk, w, m, wp, lp);
-    });
+    frame.menu = {Popup("&File", {MenuItem(kNotepadNew, "&New"), MenuItem(0, "-"), MenuItem(kNotepadExit, "E&xit")}),
+                  Popup("&Edit", {MenuItem(kNotepadCut, "Cu&t"), MenuItem(kNotepadCopy, "&Copy"),
+                                  MenuItem(kNotepadPaste, "&Paste"), MenuItem(kNotepadDelete, "De&lete")})};
+    const Hwnd h = CreateProgramFrame(d, frame, NotepadProc);
     if (h == 0) return 0;
     ScenarioWindow edit;
     edit.className = "Edit";
     edit.rect = Rect{64, 84, 536, 376};
     edit.id = kEditId;
-    const Hwnd e = d.CreateChildWindow(h, edit, [desk](Hwnd w, std::uint16_t m, std::uint16_t wp, std::uint32_t lp) {
-        return EditProc(*desk, w, m, wp, lp);
-    });
+    const Hwnd e = CreateProgramChild(d, h, edit, EditProc);
     d.SetFocusChild(h, e);
     return h;
 }
@@ -148,9 +175,10 @@ Hwnd StartDosPrompt(SimDesktop& d) {
 }
 
 std::uint16_t SimDesktop::WinExec(std::string_view commandLine, std::uint16_t showCommand) {
-    std::string program, arguments;
-    SplitCommandLine(commandLine, program, arguments);
+    std::string program;
+    std::vector<std::string> arguments;
     Hwnd h = 0;
+    if (!SplitCommandLine(commandLine, program, arguments)) program.clear();  // an unclosed quote names nothing
     auto declared = std::find_if(programs_.begin(), programs_.end(), [&](const ScenarioProgram& p) {
         return p.command == program || Upper(BaseName(p.command)) == program;
     });
@@ -162,6 +190,10 @@ std::uint16_t SimDesktop::WinExec(std::string_view commandLine, std::uint16_t sh
         h = StartNotepad(*this, arguments);
     } else if (program == "COMMAND.COM") {
         h = StartDosPrompt(*this);
+    } else if (program == "REPORTS.EXE") {
+        h = StartReports(*this);
+    } else if (program == "SETUP.EXE") {
+        h = StartSetup(*this);
     }
     TranscriptLine line = Line("run");
     line.Quoted("cmdline", commandLine).Number("show", showCommand);

@@ -31,8 +31,9 @@ struct SimWindow {
 
 struct SimMenuItem {
     std::string text;
-    std::uint16_t id = 0;  // 0 for a separator
+    std::uint16_t id = 0;     // 0 for a separator (when it is no pop-up)
     Hmenu popup = 0;
+    std::uint16_t state = 0;  // MF_GRAYED, MF_DISABLED
 };
 
 struct SimMenu {

@@ -15,16 +15,19 @@ Text TitleOf(const SimDesktop& d, Hwnd h) {
 }
 
 TEST(SimPrograms, CommandLinesNameTheProgram) {
-    struct Row { const char* line; const char* program; const char* args; };
+    struct Row { const char* line; bool ok; const char* program; std::vector<std::string> args; };
     const Row rows[] = {
-        {"notepad", "NOTEPAD.EXE", ""},
-        {"  C:\\WINDOWS\\Notepad.exe  readme.txt x", "NOTEPAD.EXE", "readme.txt x"},
-        {"command.com", "COMMAND.COM", ""},
-        {"", "", ""},
+        {"notepad", true, "NOTEPAD.EXE", {}},
+        {"  C:\\WINDOWS\\Notepad.exe  readme.txt x", true, "NOTEPAD.EXE", {"readme.txt", "x"}},
+        {"\"C:\\My Programs\\calc.exe\" \"a b\"", true, "CALC.EXE", {"a b"}},
+        {"command.com", true, "COMMAND.COM", {}},
+        {"", true, "", {}},
+        {"notepad \"unclosed", false, "", {}},
     };
     for (const Row& r : rows) {
-        std::string program, args;
-        SplitCommandLine(r.line, program, args);
+        std::string program = "stale";
+        std::vector<std::string> args;
+        EXPECT_EQ(SplitCommandLine(r.line, program, args), r.ok) << r.line;
         EXPECT_EQ(program, r.program) << r.line;
         EXPECT_EQ(args, r.args) << r.line;
     }
@@ -100,6 +103,34 @@ TEST(SimPrograms, DosPromptIsADosTaskAndTasksAreCounted) {
     EXPECT_EQ(d.GetActiveWindow(), dos) << "a hidden start does not activate";
     EXPECT_FALSE(d.IsDosProgramTask(d.GetWindowTask(d.GetWindow(dos, GW_HWNDFIRST))));
     EXPECT_EQ(d.GetNumTasks(), 3);
+}
+
+TEST(SimPrograms, DialogButtonsClickOnTheirKeysAndOkOrCancelClose) {
+    struct Row { const char* button; std::uint16_t msg; std::uint8_t vk; bool closes; };
+    const Row rows[] = {
+        {"Help", WM_KEYUP, VK_SPACE, false},     // a click the dialog does not close on
+        {"Help", WM_KEYDOWN, 'A', false},        // no click
+        {"Cancel", WM_KEYUP, VK_SPACE, true},
+        {"OK", WM_KEYDOWN, VK_RETURN, true},     // the focused button is the default one
+        {"Help", WM_KEYDOWN, VK_ESCAPE, true},   // Escape is the dialog's Cancel
+    };
+    for (const Row& r : rows) {
+        std::ostringstream out;
+        SimDesktop d(Scenario{}, &out);
+        ASSERT_GE(d.WinExec("SETUP.EXE", SW_SHOWNORMAL), 32);
+        const Hwnd dialog = d.GetActiveWindow();
+        EXPECT_EQ(TitleOf(d, dialog), "Setup");
+        EXPECT_EQ(TitleOf(d, d.GetFocus()), "OK");
+        Hwnd button = 0;
+        for (Hwnd c = d.GetWindow(dialog, GW_CHILD); c != 0; c = d.GetWindow(c, GW_HWNDNEXT))
+            if (TitleOf(d, c) == r.button) button = c;
+        ASSERT_NE(button, 0) << r.button;
+        d.PostMessage(button, r.msg, r.vk, 0);
+        Message m;
+        d.PeekMessage(m, 0, 0, 0, PM_NOREMOVE);
+        EXPECT_EQ(d.IsWindow(dialog), !r.closes) << r.button << " " << int(r.vk);
+        EXPECT_EQ(out.str().find("msg=WM_COMMAND") != std::string::npos, r.vk != 'A') << out.str();
+    }
 }
 
 TEST(SimClipboard, TextFormatsNeedOpenAndEmptyAndGiveEachOther) {

@@ -119,6 +119,11 @@ TEST(ScenarioParser, RefusesMalformedLinesWithTheirNumber) {
         {"cpu 586", 1, "processor"},
         {"windows 3.1", 1, "MAJOR.MM"},
         {"menu nobody \"&File\"", 1, "no window is named"},
+        {"window a\nmenu a \"&File\" \"&Recent\" 1=\"x\"", 2, "no pop-up \"&File\""},
+        {"window a\nmenu a \"&F\"\nmenu a \"&F\" \"&R\" \"&S\"", 3, "no pop-up \"&R\" in \"&F\""},
+        {"window a\nmenu a \"&F\" 1=\"x\" checked", 2, "grayed or disabled"},
+        {"window a\nmenu a 1=\"x\"", 2, "menu NAME"},
+        {"window a\nwindow b parent=a state=minimized", 2, "MDI client"},
     };
     ExpectRefused(rows);
 }
@@ -145,6 +150,28 @@ TEST(ScenarioParser, RefusesNumbersOutOfRange) {
         {"start 1994-03-06 10:60:00", 1, "minute"},
     };
     ExpectRefused(rows);
+}
+
+TEST(ScenarioParser, MenusNestPopupsAndMarkItems) {
+    const ScenarioResult r = ParseScenario("window a\n"
+                                           "menu a \"&File\" 1=\"&New\" 0=\"-\" 2=\"&Open\" grayed\n"
+                                           "menu a \"&File\" \"&Recent\" disabled 11=\"A.TXT\"\n"
+                                           "menu a \"&File\" \"&Recent\" \"&More\" 21=\"B.TXT\" disabled\n"
+                                           "program CALC.EXE\n"
+                                           "menu calc.exe \"&View\" 5=\"&Big\"\n");
+    ASSERT_TRUE(std::holds_alternative<Scenario>(r)) << std::get<ScenarioError>(r).Describe();
+    const Scenario& s = std::get<Scenario>(r);
+    ASSERT_EQ(s.windows[0].menu.size(), 1u) << "a nested pop-up joins the pop-up it names";
+    const std::vector<ScenarioMenuItem>& file = s.windows[0].menu[0].items;
+    ASSERT_EQ(file.size(), 4u);
+    EXPECT_EQ(file[2].state, MF_GRAYED);
+    EXPECT_TRUE(file[3].popup);
+    EXPECT_EQ(file[3].state, MF_DISABLED) << "a word before any item marks the pop-up";
+    ASSERT_EQ(file[3].items.size(), 2u);
+    EXPECT_EQ(file[3].items[0].id, 11);
+    EXPECT_TRUE(file[3].items[1].popup);
+    EXPECT_EQ(file[3].items[1].items.at(0).state, MF_DISABLED);
+    EXPECT_EQ(s.programs.at(0).window.menu.at(0).items.at(0).id, 5);
 }
 
 TEST(ScenarioParser, AMissingFileIsAnErrorWithoutALine) {

@@ -1,5 +1,5 @@
-// Window lookup by title.
-#include "commands/window/find_window.h"
+// Window lookup by title: the one rule by which the window commands, WAIT and the keywords turn a title into a window.
+#include "core/find_window.h"
 
 #include "core/context.h"
 #include "platform/ansi_case.h"

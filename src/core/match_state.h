@@ -1,4 +1,4 @@
-// The state of MATCH's file search in progress: its pattern and the directory search itself.
+// The state of MATCH's file search in progress (held by the run state): its pattern and the directory search.
 #pragma once
 
 #include "platform/dos_files.h"

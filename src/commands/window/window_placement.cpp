@@ -1,0 +1,25 @@
+// Putting a window at a new place and size.
+#include "commands/window/window_placement.h"
+
+#include <cstdint>
+
+#include "core/context.h"
+#include "platform/desktop.h"
+
+namespace qv {
+
+namespace {
+
+bool Fits16(int v) {
+    return v >= INT16_MIN && v <= INT16_MAX;
+}
+
+}  // namespace
+
+Status PlaceWindow(Context& ctx, Hwnd target, int x, int y, int width, int height) {
+    if (!Fits16(x) || !Fits16(y) || !Fits16(x + width) || !Fits16(y + height)) return ST_INVALID_PARAM;
+    ctx.platform.desktop->MoveWindow(target, x, y, width, height, true);
+    return ST_OK;
+}
+
+}  // namespace qv
