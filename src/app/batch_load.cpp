@@ -90,6 +90,7 @@ bool LoadBatchScript(Context& ctx, const std::string& given) {
             break;
     }
     ctx.editor.fileName.assign(name);
+    ctx.editor.givenName = name;
     std::string full;
     ctx.editor.filePath.assign(dos.FullPath(dosPath, full) == DOS_OK ? full : dosPath);
     ctx.editor.fileName.assign(AnsiUpper(ctx.editor.fileName.view()));

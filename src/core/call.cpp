@@ -45,6 +45,7 @@ Status HandleCall(Context& ctx, const CommandRecord& rec) {
 
     std::string fullPath;
     ctx.editor.fileName = name;
+    ctx.editor.givenName = name.str();
     ctx.editor.filePath.assign(dos->FullPath(name.view(), fullPath) == 0 ? std::string_view(fullPath) : name.view());
     SetEditorText(ctx, text, "Quorvale - " + name.str());
     RunState& run = ctx.run;

@@ -11,7 +11,9 @@ namespace qv {
 void WriteReportLine(const Context& ctx, const char* message) {
     std::FILE* sink = ctx.run.reportSink;
     if (!sink) return;
-    const char* script = ctx.editor.fileName.empty() ? "(untitled)" : ctx.editor.fileName.c_str();
+    const char* script = !ctx.editor.givenName.empty() ? ctx.editor.givenName.c_str()
+                         : ctx.editor.fileName.empty() ? "(untitled)"
+                                                       : ctx.editor.fileName.c_str();
     std::fprintf(sink, "quorvale: %s:%d: %s\n", script, ctx.run.executingLine, message);
     std::fflush(sink);
 }

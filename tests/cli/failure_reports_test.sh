@@ -20,6 +20,13 @@ expect_status 3
 expect_stderr "quorvale: F.QVR:1: Unknown command" \
     "quorvale: F.QVR:2: Expected to find an equal sign for the equation begun"
 
+case_of "a lower-case path keeps its spelling in the report line"
+mkdir -p sub
+script sub/low.qvr "FOO"
+run --tick=0 sub/low
+expect_status 3
+expect_stderr "quorvale: sub/low.QVR:1: Unknown command"
+
 case_of "answered No"
 printf 'answer Yes No\n' >no.scenario
 script N.QVR "FOO" "FOO" "FOO"
