@@ -48,6 +48,8 @@ std::string ApplyOption(Options& o, std::string_view arg) {
         o.drives.emplace_back(static_cast<char>(letter & ~0x20), v.substr(2));
     } else if (TakeValue(arg, "--windir", v)) {
         o.windowsDir = v;
+    } else if (TakeValue(arg, "--screenshot", v)) {
+        o.screenshotPath = v;
     } else {
         return "unknown option " + std::string(arg);
     }
@@ -86,6 +88,7 @@ const char* UsageText() {
            "  --trace               print each executed line, with its number, to standard error\n"
            "  --drive=L=DIR         map drive letter L to folder DIR (repeatable)\n"
            "  --windir=DIR          the Windows directory (WIN.INI, private INI files)\n"
+           "  --screenshot=FILE.png write a picture of the simulated screen at the end of the run\n"
            "  --help, --version\n";
 }
 

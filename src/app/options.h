@@ -20,6 +20,7 @@ struct Options {
     bool trace = false;
     std::vector<std::pair<char, std::string>> drives;
     std::string windowsDir;
+    std::string screenshotPath;  // the simulated screen as a PNG file at the end of the run
     bool help = false;
     bool version = false;
     std::string script;  // empty: no script given

@@ -41,6 +41,13 @@ bool MapDrives(DosFiles& dos, const Options& o) {
     return true;
 }
 
+// Every screenshot that could not be written is a line on standard error, and makes a run that
+// otherwise succeeded end with status 1.
+int ReportScreenshots(const SimDesktop& desktop, int status) {
+    for (const std::string& e : desktop.ScreenshotErrors()) std::fprintf(stderr, "quorvale: %s\n", e.c_str());
+    return desktop.ScreenshotErrors().empty() || status != 0 ? status : 1;
+}
+
 }  // namespace
 
 int RunSimulated(const Options& o) {
@@ -89,8 +96,11 @@ int RunSimulated(const Options& o) {
     StartRun(*ctx);
     desktop.ShowWindow(ctx->run.mainWindow, SW_HIDE);
     std::optional<int> exit = desktop.RunMessageLoop();
+    const int status = exit ? *exit : 1;
+    std::string error;
+    if (!o.screenshotPath.empty()) desktop.TakeScreenshot(o.screenshotPath, error);
     if (transcript) transcript->flush();
-    return exit ? *exit : 1;
+    return ReportScreenshots(desktop, status);
 }
 
 }  // namespace qv

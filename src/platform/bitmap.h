@@ -18,6 +18,8 @@ namespace qv {
 // The longest side and the most pixels of a picture the reader decodes (16M pixels: 64 MiB).
 inline constexpr std::int32_t kMaxBitmapSide = 32767;
 inline constexpr std::uint64_t kMaxBitmapPixels = 16ull * 1024 * 1024;
+// The largest file a caller should hand the reader (a 24-bit picture of kMaxBitmapPixels fits).
+inline constexpr std::uint64_t kMaxBitmapFileBytes = 64ull * 1024 * 1024;
 
 enum class BitmapResult : std::uint8_t {
     Ok,

@@ -74,6 +74,9 @@ enum : std::uint32_t {
     WF_CPU186 = 0x0080,
 };
 
+// The frame of a top-level window: a sizing frame with a caption bar, or a thin border alone.
+enum class WindowFrame : std::uint8_t { Caption, Border };
+
 // The stored show state of a window; hidden is kept apart, so a hidden window keeps its state.
 enum class ShowState : std::uint8_t { Normal, Minimized, Maximized };
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "platform/drawing.h"
 #include "platform/sim/scenario.h"
 #include "platform/sim/scripted_user.h"
 #include "platform/sim/sim_window.h"
@@ -32,7 +33,9 @@ struct ClipboardContents {
     Hwnd openedBy = 0;
 };
 
-class SimDesktop final : public Desktop {
+class Canvas;
+
+class SimDesktop final : public Desktop, public Drawing {
 public:
     static constexpr std::uint32_t kYieldStepMs = 1;
     static constexpr Hwnd kDesktopWindow = 0x0010;
@@ -45,6 +48,7 @@ public:
 
     // --- Desktop ---
     bool Supports(DesktopFeature feature) const override;
+    Drawing* GetDrawing() override { return this; }
     Hwnd CreateWindow(const WindowParams& params) override;
     bool DestroyWindow(Hwnd hwnd) override;
     bool IsWindow(Hwnd hwnd) const override;
@@ -99,6 +103,19 @@ public:
     TaskId GetWindowTask(Hwnd hwnd) const override;
     bool IsDosProgramTask(TaskId task) const override;
     std::uint16_t WinExec(std::string_view commandLine, std::uint16_t showCommand) override;
+
+    // --- Drawing (sim_desktop_drawing.cpp) ---
+    DrawResult FillClient(Hwnd hwnd, Rgb colour) override;
+    DrawResult DrawText(Hwnd hwnd, int x, int y, std::string_view text) override;
+    DrawResult DrawImage(Hwnd hwnd, int x, int y, const PixelImage& image) override;
+
+    // --- pictures of the screen (sim_screen.cpp, sim_screenshot.cpp) ---
+    PixelImage RenderScreen() const;
+    // Writes the picture of the screen as a PNG file (replacing it whole) and records it; false
+    // with the reason, also kept for ScreenshotErrors, when it cannot.
+    bool TakeScreenshot(const std::string& path, std::string& error);
+    // Every screenshot that failed during the run, one line each.
+    const std::vector<std::string>& ScreenshotErrors() const { return screenshotErrors_; }
 
     // --- the simulation's own services (for the simulated programs, the sim faces and tests) ---
     std::uint64_t Now() const { return clock_.Elapsed(); }
@@ -177,6 +194,12 @@ private:
     SimTimer* DueTimer(Hwnd hwnd);
     std::optional<std::uint64_t> NextWakeUp() const;
     void SetUpScenario(const Scenario& s);
+    DrawResult SurfaceOf(Hwnd hwnd, PixelImage*& surface);
+    // What was drawn into the window and still fits its client area; nullptr: only background.
+    const PixelImage* DrawnSurfaceOf(Hwnd hwnd) const;
+    void DrawWindow(Canvas& screen, const SimWindow& w) const;
+    void DrawBars(Canvas& screen, const SimWindow& w) const;
+    void DrawChildren(Canvas& clip, const SimWindow& parent) const;
 
     VirtualClock clock_;
     Transcript transcript_;
@@ -217,6 +240,9 @@ private:
 
     std::vector<ScenarioEvent> events_;
     std::size_t nextEvent_ = 0;
+
+    PixelImage desktopSurface_;  // drawn into the desktop window: the screen's background
+    std::vector<std::string> screenshotErrors_;
 };
 
 }  // namespace qv

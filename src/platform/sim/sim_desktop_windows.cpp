@@ -85,6 +85,7 @@ Hwnd SimDesktop::CreateWindow(const WindowParams& params) {
     w.parent = params.parent;
     w.owner = params.owner != 0 ? TopLevelOf(params.owner) : 0;
     w.id = params.id;
+    w.frame = params.frame;
     w.proc = params.proc;
     const Hwnd h = InsertWindow(std::move(w));
     if (h != 0 && params.visible) {
