@@ -168,6 +168,7 @@ private:
     const std::vector<Hwnd>& SiblingsOf(const SimWindow& w) const;
     Hwnd AllocateHandle();
     Hwnd InsertWindow(SimWindow w);
+    bool IsOwnedBy(Hwnd hwnd, Hwnd owner) const;  // owner is hwnd's owner, or its owner's, ...
     void BringToTop(Hwnd hwnd);
     void Activate(Hwnd hwnd);  // the top-level window of hwnd
     void ActivateAnother(Hwnd leaving);

@@ -395,11 +395,22 @@ bool SimDesktop::IsZoomed(Hwnd hwnd) const {
     return w && w->state == ShowState::Maximized;
 }
 
+bool SimDesktop::IsOwnedBy(Hwnd hwnd, Hwnd owner) const {
+    // Ownership chains are short and end at an unowned window; the bound guards against a cycle.
+    const SimWindow* w = Find(hwnd);
+    for (std::size_t steps = 0; w != nullptr && w->owner != 0 && steps <= windows_.size(); ++steps) {
+        if (w->owner == owner) return true;
+        w = Find(w->owner);
+    }
+    return false;
+}
+
 void SimDesktop::BringToTop(Hwnd hwnd) {
-    // The window goes to the top, and the windows it owns stay above it, in their order.
+    // The window goes to the top, and the windows it owns, directly or through others it owns,
+    // stay above it, in their order.
     std::vector<Hwnd> group;
     for (Hwnd h : zOrder_)
-        if (Find(h)->owner == hwnd) group.push_back(h);
+        if (IsOwnedBy(h, hwnd)) group.push_back(h);
     group.push_back(hwnd);
     std::vector<Hwnd> rest;
     for (Hwnd h : zOrder_)
