@@ -10,8 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qv::PixelImage image;
     const qv::BitmapResult r = qv::DecodeBitmap(std::span(data, size), image);
     if (r == qv::BitmapResult::Ok) {
-        const auto pixels = static_cast<std::uint64_t>(image.width) * static_cast<std::uint64_t>(image.height);
-        if (image.width < 1 || image.height < 1 || pixels > qv::kMaxBitmapPixels || image.pixels.size() != pixels)
+        const auto pixels =
+            static_cast<std::uint64_t>(image.width) * static_cast<std::uint64_t>(image.height);
+        if (image.width < 1 || image.height < 1 || pixels > qv::kMaxBitmapPixels ||
+            image.pixels.size() != pixels)
             __builtin_trap();
     } else if (!image.pixels.empty()) {
         __builtin_trap();

@@ -1,8 +1,8 @@
 // The bitmap reader's headers: the file header, the core or information header and the colour
 // table, each field checked before use. All arithmetic on sizes is done in 64 bits, so a field
 // near 2^32 cannot wrap into a small, plausible value.
-#include "platform/bitmap.h"
 #include "platform/bitmap_layout.h"
+#include "platform/bitmap.h"
 
 namespace qv::bitmap {
 
@@ -20,7 +20,9 @@ std::uint32_t U32(std::span<const std::uint8_t> f, std::size_t at) {
     return static_cast<std::uint32_t>(f[at]) | (static_cast<std::uint32_t>(f[at + 1]) << 8) |
            (static_cast<std::uint32_t>(f[at + 2]) << 16) | (static_cast<std::uint32_t>(f[at + 3]) << 24);
 }
-std::int32_t I32(std::span<const std::uint8_t> f, std::size_t at) { return static_cast<std::int32_t>(U32(f, at)); }
+std::int32_t I32(std::span<const std::uint8_t> f, std::size_t at) {
+    return static_cast<std::int32_t>(U32(f, at));
+}
 
 bool KnownInfoHeaderSize(std::uint32_t size) {
     // 40 and the later versions that extend it (52, 56, 108, 124); 64 is another system's form.
@@ -51,10 +53,14 @@ bool ReadInfoHeader(std::span<const std::uint8_t> f, Layout& l, std::uint32_t& c
 
 bool DepthAndCompressionAgree(const Layout& l) {
     switch (l.compression) {
-        case kRgb: return l.bits == 1 || l.bits == 4 || l.bits == 8 || l.bits == 24;
-        case kRle8: return l.bits == 8 && !l.topDown;
-        case kRle4: return l.bits == 4 && !l.topDown;
-        default: return false;
+        case kRgb:
+            return l.bits == 1 || l.bits == 4 || l.bits == 8 || l.bits == 24;
+        case kRle8:
+            return l.bits == 8 && !l.topDown;
+        case kRle4:
+            return l.bits == 4 && !l.topDown;
+        default:
+            return false;
     }
 }
 
@@ -66,7 +72,8 @@ bool SizeIsSane(const Layout& l) {
 // The colour table: entries of 3 bytes (core) or 4 bytes (information header), blue first.
 bool ReadPalette(std::span<const std::uint8_t> f, std::size_t at, std::size_t entrySize, std::uint32_t count,
                  std::size_t dataBegin, Layout& l) {
-    if (static_cast<std::uint64_t>(at) + static_cast<std::uint64_t>(count) * entrySize > dataBegin) return false;
+    if (static_cast<std::uint64_t>(at) + static_cast<std::uint64_t>(count) * entrySize > dataBegin)
+        return false;
     l.palette.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::size_t e = at + i * entrySize;

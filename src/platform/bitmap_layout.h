@@ -19,7 +19,7 @@ struct Layout {
     bool topDown = false;     // rows stored top first
     std::uint16_t bits = 0;   // 1, 4, 8 or 24
     std::uint32_t compression = kRgb;
-    std::vector<Rgb> palette;  // up to 2^bits entries; empty at 24 bits
+    std::vector<Rgb> palette;   // up to 2^bits entries; empty at 24 bits
     std::size_t dataBegin = 0;  // the pixel data: [dataBegin, dataEnd) lies inside the file
     std::size_t dataEnd = 0;
 };

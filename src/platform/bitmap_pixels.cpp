@@ -9,10 +9,14 @@ namespace {
 Rgb PixelOf(std::span<const std::uint8_t> row, const Layout& l, int x) {
     const std::size_t ux = static_cast<std::size_t>(x);
     switch (l.bits) {
-        case 1: return PaletteColour(l, (row[ux / 8] >> (7 - ux % 8)) & 1u);
-        case 4: return PaletteColour(l, (row[ux / 2] >> (ux % 2 == 0 ? 4 : 0)) & 0xFu);
-        case 8: return PaletteColour(l, row[ux]);
-        default: return MakeRgb(row[ux * 3 + 2], row[ux * 3 + 1], row[ux * 3]);
+        case 1:
+            return PaletteColour(l, (row[ux / 8] >> (7 - ux % 8)) & 1u);
+        case 4:
+            return PaletteColour(l, (row[ux / 2] >> (ux % 2 == 0 ? 4 : 0)) & 0xFu);
+        case 8:
+            return PaletteColour(l, row[ux]);
+        default:
+            return MakeRgb(row[ux * 3 + 2], row[ux * 3 + 1], row[ux * 3]);
     }
 }
 

@@ -12,7 +12,7 @@ namespace qv::bitmap {
 namespace {
 
 class RunReader {
-public:
+  public:
     RunReader(std::span<const std::uint8_t> file, const Layout& l, PixelImage& image)
         : data_(file.subspan(l.dataBegin, l.dataEnd - l.dataBegin)), layout_(l), image_(image) {}
 
@@ -39,7 +39,7 @@ public:
         }
     }
 
-private:
+  private:
     bool Next(std::uint8_t& b) {
         if (pos_ >= data_.size()) return false;
         b = data_[pos_++];

@@ -18,7 +18,7 @@ enum class DrawResult : std::uint8_t {
 };
 
 class Drawing {
-public:
+  public:
     virtual ~Drawing() = default;
 
     virtual DrawResult FillClient(Hwnd hwnd, Rgb colour) = 0;

@@ -12,9 +12,15 @@ using Rgb = std::uint32_t;  // 0x00RRGGBB
 constexpr Rgb MakeRgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return (static_cast<Rgb>(r) << 16) | (static_cast<Rgb>(g) << 8) | b;
 }
-constexpr std::uint8_t RedOf(Rgb c) { return static_cast<std::uint8_t>(c >> 16); }
-constexpr std::uint8_t GreenOf(Rgb c) { return static_cast<std::uint8_t>(c >> 8); }
-constexpr std::uint8_t BlueOf(Rgb c) { return static_cast<std::uint8_t>(c); }
+constexpr std::uint8_t RedOf(Rgb c) {
+    return static_cast<std::uint8_t>(c >> 16);
+}
+constexpr std::uint8_t GreenOf(Rgb c) {
+    return static_cast<std::uint8_t>(c >> 8);
+}
+constexpr std::uint8_t BlueOf(Rgb c) {
+    return static_cast<std::uint8_t>(c);
+}
 
 struct PixelImage {
     int width = 0;
@@ -29,7 +35,7 @@ struct PixelImage {
     Rgb At(int x, int y) const { return pixels[Index(x, y)]; }
     void Set(int x, int y, Rgb c) { pixels[Index(x, y)] = c; }
 
-private:
+  private:
     std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
     }

@@ -20,7 +20,9 @@ namespace {
 constexpr const char* kUserWindowClass = "TaskmillBClass";
 constexpr const char* kUserWindowTitle = "UserWindow";
 
-std::int16_t Edge(std::int32_t v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
+std::int16_t Edge(std::int32_t v) {
+    return static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
+}
 
 // The outer rectangle of x, y, width, height; a negative size is taken as 0.
 Rect PlacementOf(const CommandRecord& rec) {
@@ -39,7 +41,9 @@ bool OwnWindow(const Context& ctx, Hwnd hwnd) {
 }
 
 // A control: its parent is not its owner (a top-level window's "parent" is its owner).
-bool IsControl(const Desktop& d, Hwnd hwnd) { return d.GetParent(hwnd) != d.GetWindow(hwnd, GW_OWNER); }
+bool IsControl(const Desktop& d, Hwnd hwnd) {
+    return d.GetParent(hwnd) != d.GetWindow(hwnd, GW_OWNER);
+}
 
 }  // namespace
 

@@ -24,9 +24,11 @@ Status ReadBitmapFile(DosFiles& dos, std::string_view name, std::vector<std::uin
     if (dos.Open(name, DosOpenMode::Read, handle) != DOS_OK) return ST_DOS_ERROR;
     std::uint64_t length = 0, start = 0;
     Status status = ST_OK;
-    if (dos.Seek(handle, 0, DosSeekFrom::End, length) != DOS_OK || dos.Seek(handle, 0, DosSeekFrom::Begin, start) != DOS_OK)
+    if (dos.Seek(handle, 0, DosSeekFrom::End, length) != DOS_OK ||
+        dos.Seek(handle, 0, DosSeekFrom::Begin, start) != DOS_OK)
         status = ST_DOS_ERROR;
-    else if (length > kMaxBitmapFileBytes) status = ST_NO_BUFFER_MEMORY;
+    else if (length > kMaxBitmapFileBytes)
+        status = ST_NO_BUFFER_MEMORY;
     try {
         if (status == ST_OK) bytes.resize(static_cast<std::size_t>(length));
     } catch (const std::bad_alloc&) {
@@ -60,7 +62,8 @@ Status HandleDisplayBitmap(Context& ctx, const CommandRecord& rec) {
     PixelImage image;
     if (DecodeBitmap(bytes, image) != BitmapResult::Ok) return ST_NOT_A_BITMAP;
     Drawing* drawing = DrawingOf(ctx);
-    return drawing ? DrawStatus(drawing->DrawImage(hwnd, rec.value[2], rec.value[3], image)) : ST_NO_WINDOW_HANDLE;
+    return drawing ? DrawStatus(drawing->DrawImage(hwnd, rec.value[2], rec.value[3], image))
+                   : ST_NO_WINDOW_HANDLE;
 }
 
 }  // namespace qv

@@ -11,17 +11,26 @@
 
 namespace qv {
 
+namespace {
+
+struct Route {
+    std::int16_t command;
+    CommandHandler handler;
+};
+
+constexpr Route kRoutes[] = {
+    {CMD_CREATEWINDOW, HandleCreateWindow},   {CMD_DISPLAYBITMAP, HandleDisplayBitmap},
+    {CMD_DESTROYWINDOW, HandleDestroyWindow}, {CMD_WRITETEXT, HandleWriteText},
+    {CMD_GETHANDLE, HandleGetHandle},         {CMD_GETTEXT, HandleGetText},
+    {CMD_PAINTWINDOW, HandlePaintWindow},
+};
+
+}  // namespace
+
 Status HandleUserWindow(Context& ctx, const CommandRecord& rec) {
-    switch (rec.command) {
-        case CMD_CREATEWINDOW: return HandleCreateWindow(ctx, rec);
-        case CMD_DISPLAYBITMAP: return HandleDisplayBitmap(ctx, rec);
-        case CMD_DESTROYWINDOW: return HandleDestroyWindow(ctx, rec);
-        case CMD_WRITETEXT: return HandleWriteText(ctx, rec);
-        case CMD_GETHANDLE: return HandleGetHandle(ctx, rec);
-        case CMD_GETTEXT: return HandleGetText(ctx, rec);
-        case CMD_PAINTWINDOW: return HandlePaintWindow(ctx, rec);
-        default: return ST_CANNOT_USE;
-    }
+    for (const Route& r : kRoutes)
+        if (r.command == rec.command) return r.handler(ctx, rec);
+    return ST_CANNOT_USE;
 }
 
 Status TargetWindow(const Context& ctx, const CommandRecord& rec, int j, Hwnd& hwnd) {
@@ -34,19 +43,25 @@ Status TargetWindow(const Context& ctx, const CommandRecord& rec, int j, Hwnd& h
 
 Status ReadWindowTextPoint(const Context& ctx, const CommandRecord& rec, Hwnd& hwnd, Text& text) {
     if (rec.argCount < 4) return ST_MISSING_PARAM;
-    if (rec.kind[0] != ARG_HANDLE || rec.kind[1] != ARG_STRING || rec.kind[2] != ARG_INT || rec.kind[3] != ARG_INT)
+    if (rec.kind[0] != ARG_HANDLE || rec.kind[1] != ARG_STRING || rec.kind[2] != ARG_INT ||
+        rec.kind[3] != ARG_INT)
         return ST_INVALID_PARAM;
     if (Status s = TargetWindow(ctx, rec, 0, hwnd); s != ST_OK) return s;
     return ReadArgText(ctx, rec, 1, text) ? ST_OK : ST_ABORT;
 }
 
-Drawing* DrawingOf(const Context& ctx) { return ctx.platform.desktop ? ctx.platform.desktop->GetDrawing() : nullptr; }
+Drawing* DrawingOf(const Context& ctx) {
+    return ctx.platform.desktop ? ctx.platform.desktop->GetDrawing() : nullptr;
+}
 
 Status DrawStatus(DrawResult result) {
     switch (result) {
-        case DrawResult::Drawn: return ST_OK;
-        case DrawResult::NoMemory: return ST_NO_BUFFER_MEMORY;
-        default: return ST_NO_WINDOW_HANDLE;
+        case DrawResult::Drawn:
+            return ST_OK;
+        case DrawResult::NoMemory:
+            return ST_NO_BUFFER_MEMORY;
+        default:
+            return ST_NO_WINDOW_HANDLE;
     }
 }
 

@@ -41,7 +41,8 @@ std::vector<png_byte> RgbRows(const PixelImage& image) {
 bool Encode(png_structp png, png_infop info, const PixelImage& image, std::vector<png_bytep>& rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_set_rows(png, info, rows.data());
     png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
     return true;
@@ -58,7 +59,8 @@ bool EncodePng(const PixelImage& image, std::string& bytes, std::string& error) 
     std::vector<png_byte> pixels = RgbRows(image);
     std::vector<png_bytep> rows;
     for (int y = 0; y < image.height; ++y)
-        rows.push_back(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) * 3);
+        rows.push_back(pixels.data() +
+                       static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) * 3);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, RecordError, IgnoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (info == nullptr) {

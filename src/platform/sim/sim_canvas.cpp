@@ -22,8 +22,10 @@ void Canvas::Plot(int x, int y, Rgb colour) {
 }
 
 void Canvas::Fill(const Rect& r, Rgb colour) {
-    const int top = std::max(top_, static_cast<int>(r.top)), bottom = std::min(bottom_, static_cast<int>(r.bottom));
-    const int left = std::max(left_, static_cast<int>(r.left)), right = std::min(right_, static_cast<int>(r.right));
+    const int top = std::max(top_, static_cast<int>(r.top)),
+              bottom = std::min(bottom_, static_cast<int>(r.bottom));
+    const int left = std::max(left_, static_cast<int>(r.left)),
+              right = std::min(right_, static_cast<int>(r.right));
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x) target_.Set(x, y, colour);
 }
@@ -41,12 +43,15 @@ void Canvas::Text(int x, int y, std::string_view text, Rgb ink, std::optional<Rg
     // Only the cells that meet the clip are visited, so a long text far outside costs nothing.
     for (std::size_t i = 0; i < text.size(); ++i) {
         const int left = x + static_cast<int>(i) * kFontCellWidth;
-        if (left >= right_ || left + kFontCellWidth <= left_ || y >= bottom_ || y + kFontCellHeight <= top_) continue;
+        if (left >= right_ || left + kFontCellWidth <= left_ || y >= bottom_ || y + kFontCellHeight <= top_)
+            continue;
         const auto c = static_cast<unsigned char>(text[i]);
         for (int row = 0; row < kFontCellHeight; ++row)
             for (int col = 0; col < kFontCellWidth; ++col) {
-                if (FontPixel(c, col, row)) Plot(left + col, y + row, ink);
-                else if (paper) Plot(left + col, y + row, *paper);
+                if (FontPixel(c, col, row))
+                    Plot(left + col, y + row, ink);
+                else if (paper)
+                    Plot(left + col, y + row, *paper);
             }
     }
 }

@@ -11,7 +11,7 @@
 namespace qv {
 
 class Canvas {
-public:
+  public:
     explicit Canvas(PixelImage& target);
     // The same picture, clipped further to r.
     Canvas Within(const Rect& r) const;
@@ -22,7 +22,7 @@ public:
     void Text(int x, int y, std::string_view text, Rgb ink, std::optional<Rgb> paper);
     void Blit(const PixelImage& image, int x, int y);
 
-private:
+  private:
     Canvas(PixelImage& target, int left, int top, int right, int bottom);
     void Plot(int x, int y, Rgb colour);
 

@@ -27,7 +27,8 @@ bool FitsInMemory(int width, int height) {
 
 // Makes surface width x height (background colour) unless it is that size already.
 DrawResult Fit(PixelImage& surface, int width, int height, Rgb background) {
-    if (surface.width == width && surface.height == height && !surface.pixels.empty()) return DrawResult::Drawn;
+    if (surface.width == width && surface.height == height && !surface.pixels.empty())
+        return DrawResult::Drawn;
     if (!FitsInMemory(width, height)) return DrawResult::NoMemory;
     surface = PixelImage(width, height, background);
     return DrawResult::Drawn;
@@ -63,8 +64,11 @@ DrawResult SimDesktop::SurfaceOf(Hwnd hwnd, PixelImage*& surface) {
 
 const PixelImage* SimDesktop::DrawnSurfaceOf(Hwnd hwnd) const {
     const SimWindow* w = Find(hwnd);
-    if (w == nullptr) return hwnd == kDesktopWindow && desktopSurface_.width == screenWidth_ &&
-                                     desktopSurface_.height == screenHeight_ ? &desktopSurface_ : nullptr;
+    if (w == nullptr)
+        return hwnd == kDesktopWindow && desktopSurface_.width == screenWidth_ &&
+                       desktopSurface_.height == screenHeight_
+                   ? &desktopSurface_
+                   : nullptr;
     const Rect client = ClientRectOf(*w);
     const bool current = w->surface.width == client.Width() && w->surface.height == client.Height();
     return current && !w->surface.pixels.empty() ? &w->surface : nullptr;
@@ -74,7 +78,9 @@ DrawResult SimDesktop::FillClient(Hwnd hwnd, Rgb colour) {
     PixelImage* surface = nullptr;
     if (DrawResult r = SurfaceOf(hwnd, surface); r != DrawResult::Drawn) return r;
     std::fill(surface->pixels.begin(), surface->pixels.end(), colour);
-    Record(Line("paint").Handle("hwnd", hwnd).Rectangle("rect", ClientArea(0, 0, surface->width, surface->height))
+    Record(Line("paint")
+               .Handle("hwnd", hwnd)
+               .Rectangle("rect", ClientArea(0, 0, surface->width, surface->height))
                .Hex("color", colour, 6));
     return DrawResult::Drawn;
 }
@@ -84,7 +90,9 @@ DrawResult SimDesktop::DrawText(Hwnd hwnd, int x, int y, std::string_view text) 
     if (DrawResult r = SurfaceOf(hwnd, surface); r != DrawResult::Drawn) return r;
     Canvas(*surface).Text(x, y, text, kTextColour, kWindowColour);
     const int height = text.empty() ? 0 : kFontCellHeight;
-    Record(Line("text").Handle("hwnd", hwnd).Rectangle("rect", ClientArea(x, y, TextWidth(text), height))
+    Record(Line("text")
+               .Handle("hwnd", hwnd)
+               .Rectangle("rect", ClientArea(x, y, TextWidth(text), height))
                .Quoted("text", text));
     return DrawResult::Drawn;
 }
@@ -93,7 +101,9 @@ DrawResult SimDesktop::DrawImage(Hwnd hwnd, int x, int y, const PixelImage& imag
     PixelImage* surface = nullptr;
     if (DrawResult r = SurfaceOf(hwnd, surface); r != DrawResult::Drawn) return r;
     Canvas(*surface).Blit(image, x, y);
-    Record(Line("bitmap").Handle("hwnd", hwnd).Rectangle("rect", ClientArea(x, y, image.width, image.height))
+    Record(Line("bitmap")
+               .Handle("hwnd", hwnd)
+               .Rectangle("rect", ClientArea(x, y, image.width, image.height))
                .Hex("checksum", ImageChecksum(image), 8));
     return DrawResult::Drawn;
 }

@@ -9,8 +9,8 @@
 
 namespace qv {
 
-inline constexpr int kSizingFrame = 4;     // a captioned window's frame, each side
-inline constexpr int kThinBorder = 1;      // a bordered pop-up's border
+inline constexpr int kSizingFrame = 4;  // a captioned window's frame, each side
+inline constexpr int kThinBorder = 1;   // a bordered pop-up's border
 inline constexpr int kCaptionHeight = 18;
 inline constexpr int kMenuBarHeight = 18;
 
@@ -18,7 +18,7 @@ inline constexpr int kMenuBarHeight = 18;
 inline constexpr long long kMaxSurfacePixels = 16ll * 1024 * 1024;
 
 inline constexpr Rgb kDesktopColour = 0x008080;
-inline constexpr Rgb kWindowColour = 0xFFFFFF;   // client areas: white, as the windows' brushes
+inline constexpr Rgb kWindowColour = 0xFFFFFF;  // client areas: white, as the windows' brushes
 inline constexpr Rgb kFrameColour = 0xC0C0C0;
 inline constexpr Rgb kBorderColour = 0x000000;
 inline constexpr Rgb kActiveCaptionColour = 0x000080;

@@ -16,7 +16,9 @@ namespace {
 constexpr int kTextInset = 2;        // from a bar's or control's edge to its text
 constexpr int kIconTitleWidth = 72;  // an icon's title is cut to its slot in the row of icons
 
-std::int16_t Edge(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
+std::int16_t Edge(int v) {
+    return static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
+}
 
 // A menu item's text as shown: the mnemonic marks left out.
 std::string ShownMenuText(std::string_view text) {
@@ -34,14 +36,15 @@ void DrawIcon(Canvas& screen, const SimWindow& w) {
     screen.Fill(r, kWindowColour);
     screen.Outline(r, kBorderColour);
     const std::string_view initial = std::string_view(w.text).substr(0, 1);
-    screen.Text(r.left + (r.Width() - kFontCellWidth) / 2, r.top + (r.Height() - kFontCellHeight) / 2, initial,
-                kTextColour, std::nullopt);
+    screen.Text(r.left + (r.Width() - kFontCellWidth) / 2, r.top + (r.Height() - kFontCellHeight) / 2,
+                initial, kTextColour, std::nullopt);
     // The title under the icon, kept within the icon's own slot of the row.
     const int slotLeft = r.left + (r.Width() - kIconTitleWidth) / 2;
-    const Rect slot{Edge(slotLeft), r.bottom, Edge(slotLeft + kIconTitleWidth), Edge(r.bottom + kFontCellHeight + kTextInset)};
+    const Rect slot{Edge(slotLeft), r.bottom, Edge(slotLeft + kIconTitleWidth),
+                    Edge(r.bottom + kFontCellHeight + kTextInset)};
     const int width = TextWidth(w.text);
-    screen.Within(slot).Text(r.left + (r.Width() - std::min(width, kIconTitleWidth)) / 2, r.bottom + kTextInset, w.text,
-                             kCaptionTextColour, std::nullopt);
+    screen.Within(slot).Text(r.left + (r.Width() - std::min(width, kIconTitleWidth)) / 2,
+                             r.bottom + kTextInset, w.text, kCaptionTextColour, std::nullopt);
 }
 
 void DrawControl(Canvas& canvas, const SimWindow& c) {
@@ -83,7 +86,8 @@ void SimDesktop::DrawBars(Canvas& screen, const SimWindow& w) const {
     int x = bar.left + kTextInset * 2;
     for (const SimMenuItem& item : menu->second.items) {
         const std::string shown = ShownMenuText(item.text);
-        screen.Within(bar).Text(x, bar.top + (kMenuBarHeight - kFontCellHeight) / 2, shown, kTextColour, std::nullopt);
+        screen.Within(bar).Text(x, bar.top + (kMenuBarHeight - kFontCellHeight) / 2, shown, kTextColour,
+                                std::nullopt);
         x += TextWidth(shown) + kFontCellWidth * 2;
     }
 }
@@ -117,8 +121,10 @@ PixelImage SimDesktop::RenderScreen() const {
     for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
         const SimWindow& w = *Find(*it);
         if (!w.visible) continue;
-        if (w.state == ShowState::Minimized) DrawIcon(screen, w);
-        else DrawWindow(screen, w);
+        if (w.state == ShowState::Minimized)
+            DrawIcon(screen, w);
+        else
+            DrawWindow(screen, w);
     }
     return image;
 }

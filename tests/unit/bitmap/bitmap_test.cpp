@@ -24,7 +24,8 @@ PixelImage Decoded(const std::vector<std::uint8_t>& file) {
 // Row y of the picture, left to right.
 void ExpectRow(const PixelImage& image, int y, std::vector<Rgb> row) {
     ASSERT_EQ(image.width, static_cast<int>(row.size()));
-    for (int x = 0; x < image.width; ++x) EXPECT_EQ(image.At(x, y), row[static_cast<std::size_t>(x)]) << "x=" << x;
+    for (int x = 0; x < image.width; ++x)
+        EXPECT_EQ(image.At(x, y), row[static_cast<std::size_t>(x)]) << "x=" << x;
 }
 
 // A 2 x 2 picture: red, green on the top row; blue, white below.
@@ -40,16 +41,18 @@ BmpSpec Indexed(std::uint16_t bits, std::vector<std::uint8_t> data, std::uint32_
     s.palette = {kBlue, kWhite, kRed, kGreen};
     if (bits == 1) s.palette = {kBlue, kRed};
     // An information header declares its short table; a core header's table is always full.
-    if (headerSize == 12) s.palette.resize(std::size_t{1} << bits, kBlack);
-    else s.colours = static_cast<std::uint32_t>(s.palette.size());
+    if (headerSize == 12)
+        s.palette.resize(std::size_t{1} << bits, kBlack);
+    else
+        s.colours = static_cast<std::uint32_t>(s.palette.size());
     s.data = std::move(data);
     return s;
 }
 
 TEST(BitmapReader, EachDepthGivesItsPixelsTopRowFirst) {
     BmpSpec rgb;
-    rgb.data = {0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0,  // bottom row: blue, white (blue first in each)
-                0, 0, 0xFF, 0, 0xFF, 0, 0, 0};       // top row: red, green
+    rgb.data = {0xFF, 0, 0,    0xFF, 0xFF, 0xFF, 0, 0,   // bottom row: blue, white (blue first in each)
+                0,    0, 0xFF, 0,    0xFF, 0,    0, 0};  // top row: red, green
     BmpSpec topDown = rgb;
     topDown.height = -2;
     topDown.data = {0, 0, 0xFF, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0};
@@ -146,15 +149,23 @@ TEST(BitmapReader, RefusesEveryHeaderThatDoesNotFit) {
         {"bit fields", with([](BmpSpec& s) { s.compression = 3; })},
         {"unknown compression", with([](BmpSpec& s) { s.compression = 7; })},
         {"run length at the wrong depth", with([](BmpSpec& s) { s.compression = 2; })},
-        {"run length top-down", with([](BmpSpec& s) { s.compression = 1, s.height = -2, s.data = {0, 1}; })},
+        {"run length top-down", with([](BmpSpec& s) {
+             s.compression = 1, s.height = -2, s.data = {0, 1};
+         })},
         {"more colours than the depth has", with([](BmpSpec& s) { s.colours = 300; })},
         {"colour table over the pixels", with([](BmpSpec& s) { s.colours = 200; })},
         {"unknown header size", with([](BmpSpec& s) { s.headerSize = 64; })},
-        {"header past the end", with([](BmpSpec& s) { s.headerSize = 124, s.data.clear(), s.palette.clear(); })},
-        {"run length ending early", with([](BmpSpec& s) { s.compression = 1, s.data = {2, 1, 0, 0, 2}; })},
-        {"run length data size past the end",
-         with([](BmpSpec& s) { s.compression = 1, s.data = {0, 1}, s.dataSizeField = 50; })},
-        {"literal past the data", with([](BmpSpec& s) { s.compression = 1, s.data = {0, 9, 1, 2}; })},
+        {"header past the end",
+         with([](BmpSpec& s) { s.headerSize = 124, s.data.clear(), s.palette.clear(); })},
+        {"run length ending early", with([](BmpSpec& s) {
+             s.compression = 1, s.data = {2, 1, 0, 0, 2};
+         })},
+        {"run length data size past the end", with([](BmpSpec& s) {
+             s.compression = 1, s.data = {0, 1}, s.dataSizeField = 50;
+         })},
+        {"literal past the data", with([](BmpSpec& s) {
+             s.compression = 1, s.data = {0, 9, 1, 2};
+         })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

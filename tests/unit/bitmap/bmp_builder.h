@@ -14,12 +14,12 @@ struct BmpSpec {
     std::uint16_t planes = 1;
     std::uint16_t bits = 24;
     std::uint32_t compression = 0;
-    std::uint32_t colours = 0;               // declared colour count (information header)
-    std::vector<std::uint32_t> palette;      // 0x00RRGGBB entries written
-    std::vector<std::uint8_t> data;          // the pixel data as stored
-    std::int64_t fileSizeDelta = 0;          // added to the true size in the file header
-    std::int64_t dataOffsetDelta = 0;        // added to the true data offset
-    std::uint32_t dataSizeField = 0;         // the information header's image size
+    std::uint32_t colours = 0;           // declared colour count (information header)
+    std::vector<std::uint32_t> palette;  // 0x00RRGGBB entries written
+    std::vector<std::uint8_t> data;      // the pixel data as stored
+    std::int64_t fileSizeDelta = 0;      // added to the true size in the file header
+    std::int64_t dataOffsetDelta = 0;    // added to the true data offset
+    std::uint32_t dataSizeField = 0;     // the information header's image size
 };
 
 inline void Put16(std::vector<std::uint8_t>& b, std::uint32_t v) {

@@ -111,7 +111,9 @@ TEST(SimDrawing, TheScreenshotShowsWhatWasDrawnWhereItWasDrawn) {
 
 TEST(SimDrawing, AResizedWindowIsWhiteAgainAndDrawingIsClipped) {
     DrawingWorld w;
-    ASSERT_EQ(w.sim.Run("CREATEWINDOW @W 0 0 50 30\nPAINTWINDOW @W red\nWRITETEXT @W \"far away\" 30000 -30000\n"), 0);
+    ASSERT_EQ(
+        w.sim.Run("CREATEWINDOW @W 0 0 50 30\nPAINTWINDOW @W red\nWRITETEXT @W \"far away\" 30000 -30000\n"),
+        0);
     EXPECT_EQ(w.Screenshot().At(20, 10), kRed);
     const Hwnd user = FetchHandle(*w.sim, VT_HANDLE, 'W' - 'A');
     ASSERT_TRUE(w.sim.desktop->MoveWindow(user, 0, 0, 60, 30, true));

@@ -97,6 +97,9 @@ TEST(ScenarioParser, RefusesMalformedLinesWithTheirNumber) {
         {"cpu 586", 1, "processor"},
         {"windows 3.1", 1, "MAJOR.MM"},
         {"menu nobody \"&File\"", 1, "no window is named"},
+        {"at 5 screenshot shot.png", 1, "quoted text"},
+        {"at 5 screenshot \"\"", 1, "file name"},
+        {"at 5 screenshot \"a.png\" \"b.png\"", 1, "unexpected"},
     };
     for (const Row& r : rows) {
         const ScenarioResult res = ParseScenario(r.text);
@@ -106,6 +109,17 @@ TEST(ScenarioParser, RefusesMalformedLinesWithTheirNumber) {
         EXPECT_NE(e.reason.find(r.reason), std::string::npos) << r.text << " -> " << e.reason;
         EXPECT_EQ(e.Describe().rfind("scenario line " + std::to_string(r.line) + ": ", 0), 0u);
     }
+}
+
+TEST(ScenarioParser, ReadsScreenshotMoments) {
+    const ScenarioResult r = ParseScenario("at 40 screenshot \"late.png\"\nat 5 SCREENSHOT \"pics/early shot.png\"\n");
+    ASSERT_TRUE(std::holds_alternative<Scenario>(r));
+    const Scenario& s = std::get<Scenario>(r);
+    ASSERT_EQ(s.events.size(), 2u);
+    EXPECT_EQ(s.events[0].action, ScenarioAction::Screenshot);
+    EXPECT_EQ(s.events[0].at, 5u);
+    EXPECT_EQ(s.events[0].text, "pics/early shot.png");
+    EXPECT_EQ(s.events[1].text, "late.png");
 }
 
 TEST(ScenarioParser, AMissingFileIsAnErrorWithoutALine) {
