@@ -92,11 +92,14 @@ int RunSimulated(const Options& o) {
 
     if (!CreateMainWindows(*ctx)) return 1;
     desktop.ShowWindow(ctx->run.mainWindow, SW_SHOWMINIMIZED);
-    if (!LoadBatchScript(*ctx, o.script)) return 2;
-    StartRun(*ctx);
-    desktop.ShowWindow(ctx->run.mainWindow, SW_HIDE);
-    std::optional<int> exit = desktop.RunMessageLoop();
-    const int status = exit ? *exit : 1;
+    int status = 2;  // the script could not be loaded
+    if (LoadBatchScript(*ctx, o.script)) {
+        StartRun(*ctx);
+        desktop.ShowWindow(ctx->run.mainWindow, SW_HIDE);
+        std::optional<int> exit = desktop.RunMessageLoop();
+        status = exit ? *exit : 1;
+    }
+    // The picture is taken however the run ended, also when there was no run.
     std::string error;
     if (!o.screenshotPath.empty()) desktop.TakeScreenshot(o.screenshotPath, error);
     if (transcript) transcript->flush();

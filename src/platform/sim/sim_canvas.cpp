@@ -32,7 +32,7 @@ void Canvas::Fill(const Rect& r, Rgb colour) {
 
 void Canvas::Outline(const Rect& r, Rgb colour) {
     if (r.Width() <= 0 || r.Height() <= 0) return;
-    const auto edge = [](int v) { return static_cast<std::int16_t>(v); };
+    const auto edge = [](int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); };
     Fill(Rect{r.left, r.top, r.right, edge(r.top + 1)}, colour);
     Fill(Rect{r.left, edge(r.bottom - 1), r.right, r.bottom}, colour);
     Fill(Rect{r.left, r.top, edge(r.left + 1), r.bottom}, colour);

@@ -5,6 +5,7 @@
 
 #include <png.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "commands/window/user_windows.h"
 #include "core/command_table.h"
 #include "dos/temp_folder.h"
+#include "platform/bitmap.h"
 #include "platform/dos_files.h"
 #include "platform/sim/sim_look.h"
 #include "sim_test_util.h"
@@ -118,6 +120,16 @@ TEST(SimDrawing, AResizedWindowIsWhiteAgainAndDrawingIsClipped) {
     const Hwnd user = FetchHandle(*w.sim, VT_HANDLE, 'W' - 'A');
     ASSERT_TRUE(w.sim.desktop->MoveWindow(user, 0, 0, 60, 30, true));
     EXPECT_EQ(w.Screenshot().At(20, 10), kWhite);
+}
+
+TEST(SimDrawing, ABitmapFileTooLargeToHoldIsRefusedBeforeItIsRead) {
+    DrawingWorld w;
+    w.folder.Write("HUGE.BMP", "BM");
+    std::filesystem::resize_file(w.folder / "HUGE.BMP", kMaxBitmapFileBytes + 1);  // sparse: costs nothing
+    w.sim.Run("CREATEWINDOW @W 0 0 50 30\nDISPLAYBITMAP @W \"HUGE.BMP\" 0 0\n");
+    EXPECT_NE(w.sim.Transcript().find("Not enough memory to allocate buffer on line 2."), std::string::npos)
+        << w.sim.Transcript();
+    EXPECT_EQ(w.sim.Transcript().find(" bitmap "), std::string::npos);
 }
 
 TEST(SimDrawing, AWindowTooLargeToHoldIsReportedNotDrawn) {
