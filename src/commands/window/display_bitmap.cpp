@@ -17,34 +17,52 @@ namespace {
 
 constexpr std::size_t kReadPiece = 16384;
 
-// The whole file into bytes: ST_DOS_ERROR when it cannot be opened or read (or is empty),
-// ST_NO_BUFFER_MEMORY when it is too large to hold.
+// The open file's length, with the read position back at its start.
+Status FileLength(DosFiles& dos, std::uint16_t handle, std::uint64_t& length) {
+    std::uint64_t start = 0;
+    const bool measured = dos.Seek(handle, 0, DosSeekFrom::End, length) == DOS_OK &&
+                          dos.Seek(handle, 0, DosSeekFrom::Begin, start) == DOS_OK;
+    return measured ? ST_OK : ST_DOS_ERROR;
+}
+
+// A buffer of the file's real length, within the reader's limit.
+Status Allocate(std::vector<std::uint8_t>& bytes, std::uint64_t length) {
+    if (length > kMaxBitmapFileBytes) return ST_NO_BUFFER_MEMORY;
+    try {
+        bytes.resize(static_cast<std::size_t>(length));
+    } catch (const std::bad_alloc&) {
+        return ST_NO_BUFFER_MEMORY;
+    }
+    return ST_OK;
+}
+
+// Fills bytes in pieces; a file that shrank meanwhile gives what it still has.
+Status ReadPieces(DosFiles& dos, std::uint16_t handle, std::vector<std::uint8_t>& bytes) {
+    std::size_t have = 0;
+    while (have < bytes.size()) {
+        std::size_t got = 0;
+        const std::size_t piece = std::min(kReadPiece, bytes.size() - have);
+        if (dos.Read(handle, bytes.data() + have, piece, got) != DOS_OK) return ST_DOS_ERROR;
+        if (got == 0) break;
+        have += got;
+    }
+    bytes.resize(have);
+    return ST_OK;
+}
+
+// The whole file into bytes: ST_DOS_ERROR when it cannot be opened or read (or is empty, so not
+// even its header can be read), ST_NO_BUFFER_MEMORY when it is too large to hold. The file is
+// closed, and bytes emptied on failure, on every path.
 Status ReadBitmapFile(DosFiles& dos, std::string_view name, std::vector<std::uint8_t>& bytes) {
     std::uint16_t handle = 0;
     if (dos.Open(name, DosOpenMode::Read, handle) != DOS_OK) return ST_DOS_ERROR;
-    std::uint64_t length = 0, start = 0;
-    Status status = ST_OK;
-    if (dos.Seek(handle, 0, DosSeekFrom::End, length) != DOS_OK ||
-        dos.Seek(handle, 0, DosSeekFrom::Begin, start) != DOS_OK)
-        status = ST_DOS_ERROR;
-    else if (length > kMaxBitmapFileBytes)
-        status = ST_NO_BUFFER_MEMORY;
-    try {
-        if (status == ST_OK) bytes.resize(static_cast<std::size_t>(length));
-    } catch (const std::bad_alloc&) {
-        status = ST_NO_BUFFER_MEMORY;
-    }
-    std::size_t have = 0;
-    while (status == ST_OK && have < bytes.size()) {
-        std::size_t got = 0;
-        const std::size_t piece = std::min(kReadPiece, bytes.size() - have);
-        if (dos.Read(handle, bytes.data() + have, piece, got) != DOS_OK) status = ST_DOS_ERROR;
-        if (got == 0) break;  // the file shrank while it was read: what was read is all there is
-        have += got;
-    }
+    std::uint64_t length = 0;
+    Status status = FileLength(dos, handle, length);
+    if (status == ST_OK) status = Allocate(bytes, length);
+    if (status == ST_OK) status = ReadPieces(dos, handle, bytes);
     dos.Close(handle);
-    bytes.resize(status == ST_OK ? have : 0);
-    if (status == ST_OK && bytes.empty()) status = ST_DOS_ERROR;  // not even the header could be read
+    if (status == ST_OK && bytes.empty()) status = ST_DOS_ERROR;
+    if (status != ST_OK) bytes = {};
     return status;
 }
 

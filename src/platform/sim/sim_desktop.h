@@ -195,6 +195,14 @@ private:
     SimTimer* DueTimer(Hwnd hwnd);
     std::optional<std::uint64_t> NextWakeUp() const;
     void SetUpScenario(const Scenario& s);
+    // A window's surface and the size and background it must have now (surface null: no window).
+    struct SurfaceSlot {
+        const PixelImage* surface = nullptr;
+        int width = 0;
+        int height = 0;
+        Rgb background = 0;
+    };
+    SurfaceSlot SlotOf(Hwnd hwnd) const;
     DrawResult SurfaceOf(Hwnd hwnd, PixelImage*& surface);
     // What was drawn into the window and still fits its client area; nullptr: only background.
     const PixelImage* DrawnSurfaceOf(Hwnd hwnd) const;

@@ -46,32 +46,31 @@ std::uint32_t ImageChecksum(const PixelImage& image) {
     return static_cast<std::uint32_t>(crc);
 }
 
+SimDesktop::SurfaceSlot SimDesktop::SlotOf(Hwnd hwnd) const {
+    if (hwnd == kDesktopWindow) return {&desktopSurface_, screenWidth_, screenHeight_, kDesktopColour};
+    const SimWindow* w = Find(hwnd);
+    if (w == nullptr) return {};
+    const Rect client = ClientRectOf(*w);
+    return {&w->surface, client.Width(), client.Height(), kWindowColour};
+}
+
 DrawResult SimDesktop::SurfaceOf(Hwnd hwnd, PixelImage*& surface) {
     surface = nullptr;
-    PixelImage* target = nullptr;
-    DrawResult fitted = DrawResult::NoWindow;
-    if (hwnd == kDesktopWindow) {
-        target = &desktopSurface_;
-        fitted = Fit(desktopSurface_, screenWidth_, screenHeight_, kDesktopColour);
-    } else if (SimWindow* w = Find(hwnd)) {
-        const Rect client = ClientRectOf(*w);
-        target = &w->surface;
-        fitted = Fit(w->surface, client.Width(), client.Height(), kWindowColour);
-    }
+    const SurfaceSlot slot = SlotOf(hwnd);
+    if (slot.surface == nullptr) return DrawResult::NoWindow;
+    // The slot is this desktop's own (non-const) state, reached through the const lookup.
+    auto* target = const_cast<PixelImage*>(slot.surface);
+    const DrawResult fitted = Fit(*target, slot.width, slot.height, slot.background);
     if (fitted == DrawResult::Drawn) surface = target;
     return fitted;
 }
 
 const PixelImage* SimDesktop::DrawnSurfaceOf(Hwnd hwnd) const {
-    const SimWindow* w = Find(hwnd);
-    if (w == nullptr)
-        return hwnd == kDesktopWindow && desktopSurface_.width == screenWidth_ &&
-                       desktopSurface_.height == screenHeight_
-                   ? &desktopSurface_
-                   : nullptr;
-    const Rect client = ClientRectOf(*w);
-    const bool current = w->surface.width == client.Width() && w->surface.height == client.Height();
-    return current && !w->surface.pixels.empty() ? &w->surface : nullptr;
+    const SurfaceSlot slot = SlotOf(hwnd);
+    const PixelImage* s = slot.surface;
+    const bool current =
+        s != nullptr && s->width == slot.width && s->height == slot.height && !s->pixels.empty();
+    return current ? s : nullptr;
 }
 
 DrawResult SimDesktop::FillClient(Hwnd hwnd, Rgb colour) {
