@@ -203,6 +203,11 @@ private:
         Rgb background = 0;
     };
     SurfaceSlot SlotOf(Hwnd hwnd) const;
+    // What was drawn is kept only where a window is seen: after every change of the windows'
+    // places, order or visibility (and after each drawing), the parts of each surface that are
+    // covered, off the screen, or in a hidden or minimized window are white again.
+    void LoseCoveredDrawing();
+    void LoseCoveredDrawing(PixelImage& surface, const Rect& client, Hwnd topLevel, Rgb background);
     DrawResult SurfaceOf(Hwnd hwnd, PixelImage*& surface);
     // What was drawn into the window and still fits its client area; nullptr: only background.
     const PixelImage* DrawnSurfaceOf(Hwnd hwnd) const;

@@ -93,6 +93,7 @@ Hwnd SimDesktop::CreateWindow(const WindowParams& params) {
         RecordShow(*Find(h));
     }
     if (h != 0) CallProc(h, WM_CREATE, 0, 0);
+    LoseCoveredDrawing();
     return h;
 }
 
@@ -116,6 +117,7 @@ Hwnd SimDesktop::CreateProgramWindow(const ScenarioWindow& params, TaskId task, 
     if (params.state != ShowState::Normal) ApplyShowState(nw, params.state);
     nw.visible = !params.hidden;
     if (nw.visible) RecordShow(nw);
+    LoseCoveredDrawing();
     return h;
 }
 
@@ -183,6 +185,7 @@ bool SimDesktop::DestroyWindow(Hwnd hwnd) {
         const SimWindow* a = Find(active_);
         focus_ = a == nullptr ? 0 : (Find(a->focusChild) ? a->focusChild : active_);
     }
+    LoseCoveredDrawing();
     return true;
 }
 
@@ -298,6 +301,7 @@ bool SimDesktop::MoveWindow(Hwnd hwnd, int x, int y, int width, int height, bool
     w->rect = r;
     if (w->state == ShowState::Normal) w->restoreRect = r;
     Record(Line("move").Handle("hwnd", hwnd).Rectangle("rect", r));
+    LoseCoveredDrawing();
     return true;
 }
 
@@ -348,6 +352,7 @@ bool SimDesktop::ShowWindow(Hwnd hwnd, std::uint16_t cmd) {
     if (w->parent != 0) {  // a child only appears or disappears
         w->visible = cmd != SW_HIDE;
         if (w->visible != wasVisible) RecordShow(*w);
+        LoseCoveredDrawing();
         return wasVisible;
     }
     bool activate = false;
@@ -373,6 +378,7 @@ bool SimDesktop::ShowWindow(Hwnd hwnd, std::uint16_t cmd) {
     if (w->visible != wasVisible || w->state != oldState) RecordShow(*w);
     if (activate) Activate(hwnd);
     else if (leaves && active_ == hwnd) ActivateAnother(hwnd);
+    LoseCoveredDrawing();
     return wasVisible;
 }
 
@@ -425,6 +431,7 @@ void SimDesktop::Activate(Hwnd hwnd) {
     SimWindow* w = Find(topLevel);
     if (w == nullptr) return;
     BringToTop(topLevel);
+    LoseCoveredDrawing();
     const bool changed = active_ != topLevel;
     active_ = topLevel;
     const Hwnd want = w->focusChild != 0 && TopLevelOf(w->focusChild) == topLevel ? w->focusChild : topLevel;
@@ -512,6 +519,7 @@ std::uint16_t SimDesktop::ArrangeIconicWindows(Hwnd parent) {
             Record(Line("move").Handle("hwnd", h).Rectangle("rect", r));
         }
     }
+    LoseCoveredDrawing();
     return static_cast<std::uint16_t>(rows * kIconSpacing);
 }
 

@@ -122,6 +122,29 @@ TEST(SimDrawing, AResizedWindowIsWhiteAgainAndDrawingIsClipped) {
     EXPECT_EQ(w.Screenshot().At(20, 10), kWhite);
 }
 
+TEST(SimDrawing, DrawingIsLostWhereTheWindowIsCoveredHiddenOrOffTheScreen) {
+    DrawingWorld w;
+    // @X covers @W's lower right quarter while @W is painted; then it goes away.
+    ASSERT_EQ(w.sim.Run("CREATEWINDOW @W 0 0 100 100\nCREATEWINDOW @X 50 50 100 100\nPAINTWINDOW @W red\n"
+                        "DESTROYWINDOW @X\n"),
+              0);
+    const Hwnd user = FetchHandle(*w.sim, VT_HANDLE, 'W' - 'A');
+    PixelImage shot = w.Screenshot();
+    EXPECT_EQ(shot.At(20, 20), kRed) << "never covered";
+    EXPECT_EQ(shot.At(70, 70), kWhite) << "covered while painted, then uncovered";
+
+    ASSERT_EQ(w.sim.desktop->FillClient(user, kGreen), DrawResult::Drawn);
+    ASSERT_TRUE(w.sim.desktop->MoveWindow(user, -50, 0, 100, 100, true));  // half off the screen
+    ASSERT_TRUE(w.sim.desktop->MoveWindow(user, 0, 0, 100, 100, true));
+    shot = w.Screenshot();
+    EXPECT_EQ(shot.At(20, 20), kWhite) << "was off the screen";
+    EXPECT_EQ(shot.At(70, 70), kGreen) << "stayed on the screen";
+
+    w.sim.desktop->ShowWindow(user, SW_HIDE);
+    w.sim.desktop->ShowWindow(user, SW_SHOW);
+    EXPECT_EQ(w.Screenshot().At(70, 70), kWhite) << "hidden and shown again";
+}
+
 TEST(SimDrawing, ABitmapFileTooLargeToHoldIsRefusedBeforeItIsRead) {
     DrawingWorld w;
     w.folder.Write("HUGE.BMP", "BM");
