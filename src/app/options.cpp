@@ -75,6 +75,7 @@ std::string ApplyShare(Options& o, std::string_view v) {
 }
 
 std::string ApplyScenario(Options& o, std::string_view v) { o.scenarioPath = v; return {}; }
+std::string ApplyScreenshot(Options& o, std::string_view v) { o.screenshotPath = v; return {}; }
 std::string ApplyTranscript(Options& o, std::string_view v) { o.transcriptPath = v; return {}; }
 
 std::string ApplyTick(Options& o, std::string_view v) {
@@ -114,6 +115,7 @@ constexpr OptionSpec kOptions[] = {
     {"--windir", "DIR", "the Windows directory, an existing folder (WIN.INI, INI files)", ApplyWindir},
     {"--share", "\\\\S\\N=DIR", "a network share that NETCONNECT maps to a drive (repeatable)", ApplyShare},
     {"--follow-links", nullptr, "follow symbolic links that lead outside a drive's folder", ApplyFollowLinks},
+    {"--screenshot", "FILE.png", "write a picture of the simulated screen at the end of the run", ApplyScreenshot},
     {"--help", nullptr, "print this text", ApplyHelp},
     {"--version", nullptr, "print the version", ApplyVersion},
 };

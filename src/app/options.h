@@ -26,6 +26,7 @@ struct Options {
     // --share: network shares (resource \\SERVER\NAME, host folder) that NETCONNECT can map.
     std::vector<std::pair<std::string, std::string>> shares;
     bool followLinks = false;  // links out of a drive's folder are followed, not refused
+    std::string screenshotPath;  // the simulated screen as a PNG file at the end of the run
     bool help = false;
     bool version = false;
     std::string script;  // empty: no script given

@@ -123,6 +123,13 @@ bool CheckDialogsFace(const Options& o, const Scenario& scenario) {
     return true;
 }
 
+// Every screenshot that could not be written is a line on standard error, and makes a run that
+// otherwise succeeded end with status 1.
+int ReportScreenshots(const SimDesktop& desktop, int status) {
+    for (const std::string& e : desktop.ScreenshotErrors()) std::fprintf(stderr, "quorvale: %s\n", e.c_str());
+    return desktop.ScreenshotErrors().empty() || status != 0 ? status : 1;
+}
+
 }  // namespace
 
 int RunSimulated(const Options& o) {
@@ -175,6 +182,10 @@ int RunSimulated(const Options& o) {
     ctx->run.reportSink = o.quiet ? nullptr : stderr;
 
     int status = LoadAndRun(*ctx, desktop, o);
+    // The picture is taken however the run ended, also when there was no run.
+    std::string error;
+    if (!o.screenshotPath.empty()) desktop.TakeScreenshot(o.screenshotPath, error);
+    status = ReportScreenshots(desktop, status);
     return CheckOutputs(o, transcript ? &transcriptOut : nullptr, status);
 }
 

@@ -17,6 +17,8 @@
 
 namespace qv {
 
+class Drawing;  // platform/drawing.h
+
 // Features a backend may lack.
 enum class DesktopFeature : std::uint8_t {
     OtherProgramsWindows,   // windows of other programs are listed and can be acted on
@@ -44,6 +46,7 @@ struct WindowParams {
     Hwnd parent = 0;       // nonzero makes a child window
     Hwnd owner = 0;        // top-level windows only
     std::uint16_t id = 0;  // control id of a child
+    WindowFrame frame = WindowFrame::Caption;  // top-level windows only
     bool visible = false;  // shown at once (without activation; call ShowWindow to activate)
     WindowProc proc;       // empty: the default procedure
 };
@@ -53,6 +56,9 @@ public:
     virtual ~Desktop() = default;
 
     virtual bool Supports(DesktopFeature feature) const = 0;
+
+    // Painting into windows; nullptr when this desktop cannot draw.
+    virtual Drawing* GetDrawing() { return nullptr; }
 
     // --- windows -------------------------------------------------------------------------
     // A new window of this program, placed at the top of the Z order (a top-level one); 0 on failure.

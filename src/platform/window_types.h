@@ -82,6 +82,8 @@ enum : std::uint16_t {
     MF_SEPARATOR = 0x0800,
 };
 inline constexpr std::uint16_t kNoMenuItem = 0xFFFF;
+// The frame of a top-level window: a sizing frame with a caption bar, or a thin border alone.
+enum class WindowFrame : std::uint8_t { Caption, Border };
 
 // The stored show state of a window; hidden is kept apart, so a hidden window keeps its state.
 enum class ShowState : std::uint8_t { Normal, Minimized, Maximized };

@@ -42,7 +42,8 @@ struct ScenarioWindow {
 };
 
 enum class ScenarioAction : std::uint8_t {
-    Open, Close, Minimize, Maximize, Restore, Hide, Show, Activate, Title, Move, Break
+    Open, Close, Minimize, Maximize, Restore, Hide, Show, Activate, Title, Move, Break,
+    Screenshot,
 };
 
 struct ScenarioEvent {
@@ -50,7 +51,7 @@ struct ScenarioEvent {
     ScenarioAction action = ScenarioAction::Break;
     std::string window;    // the name of the window acted on
     ScenarioWindow opened; // Open
-    std::string text;      // Title
+    std::string text;      // Title; Screenshot: the file
     Rect rect;             // Move
     int line = 0;          // where the scenario says it
 };

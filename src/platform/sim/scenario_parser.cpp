@@ -494,6 +494,11 @@ private:
             e.window = KnownName(Arg(3));
             if (tokens_.size() < 5 || !tokens_[4].quoted) throw LineError{"at T title NAME \"text\""};
             e.text = tokens_[4].value;
+        } else if (action == "SCREENSHOT") {
+            // at T screenshot "FILE.png": a picture of the screen at that moment.
+            e.action = ScenarioAction::Screenshot;
+            e.text = QuotedOnly(3);
+            if (e.text.empty()) throw LineError{"a screenshot needs a file name"};
         } else if (action == "MOVE") {
             e.action = ScenarioAction::Move;
             e.window = KnownName(Arg(3));

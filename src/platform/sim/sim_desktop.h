@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "platform/drawing.h"
 #include "platform/sim/scenario.h"
 #include "platform/sim/scripted_user.h"
 #include "platform/sim/sim_halt.h"
@@ -37,7 +38,9 @@ struct ClipboardContents {
     Hwnd openedBy = 0;
 };
 
-class SimDesktop final : public Desktop {
+class Canvas;
+
+class SimDesktop final : public Desktop, public Drawing {
 public:
     static constexpr std::uint32_t kYieldStepMs = 1;
     static constexpr Hwnd kDesktopWindow = 0x0010;
@@ -50,6 +53,7 @@ public:
 
     // --- Desktop ---
     bool Supports(DesktopFeature feature) const override;
+    Drawing* GetDrawing() override { return this; }
     Hwnd CreateWindow(const WindowParams& params) override;
     bool DestroyWindow(Hwnd hwnd) override;
     bool IsWindow(Hwnd hwnd) const override;
@@ -106,6 +110,19 @@ public:
     bool IsDosProgramTask(TaskId task) const override;
     std::uint16_t WinExec(std::string_view commandLine, std::uint16_t showCommand) override;
     void AwaitOthers() override { awaiting_ = true; }
+
+    // --- Drawing (sim_desktop_drawing.cpp) ---
+    DrawResult FillClient(Hwnd hwnd, Rgb colour) override;
+    DrawResult DrawText(Hwnd hwnd, int x, int y, std::string_view text) override;
+    DrawResult DrawImage(Hwnd hwnd, int x, int y, const PixelImage& image) override;
+
+    // --- pictures of the screen (sim_screen.cpp, sim_screenshot.cpp) ---
+    PixelImage RenderScreen() const;
+    // Writes the picture of the screen as a PNG file (replacing it whole) and records it; false
+    // with the reason, also kept for ScreenshotErrors, when it cannot.
+    bool TakeScreenshot(const std::string& path, std::string& error);
+    // Every screenshot that failed during the run, one line each.
+    const std::vector<std::string>& ScreenshotErrors() const { return screenshotErrors_; }
 
     // --- the simulation's own services (for the simulated programs, the sim faces and tests) ---
     std::uint64_t Now() const { return clock_.Elapsed(); }
@@ -166,6 +183,7 @@ private:
     const std::vector<Hwnd>& SiblingsOf(const SimWindow& w) const;
     Hwnd AllocateHandle();
     Hwnd InsertWindow(SimWindow w);
+    bool IsOwnedBy(Hwnd hwnd, Hwnd owner) const;  // owner is hwnd's owner, or its owner's, ...
     void BringToTop(Hwnd hwnd);
     void Activate(Hwnd hwnd);  // the top-level window of hwnd
     void ActivateAnother(Hwnd leaving);
@@ -230,6 +248,25 @@ private:
     void MdiTile(SimWindow& client);
     void MdiCascade(SimWindow& client);
     void MdiArrangeIcons(SimWindow& client);
+    // A window's surface and the size and background it must have now (surface null: no window).
+    struct SurfaceSlot {
+        const PixelImage* surface = nullptr;
+        int width = 0;
+        int height = 0;
+        Rgb background = 0;
+    };
+    SurfaceSlot SlotOf(Hwnd hwnd) const;
+    // What was drawn is kept only where a window is seen: after every change of the windows'
+    // places, order or visibility (and after each drawing), the parts of each surface that are
+    // covered, off the screen, or in a hidden or minimized window are white again.
+    void LoseCoveredDrawing();
+    void LoseCoveredDrawing(PixelImage& surface, const Rect& client, Hwnd topLevel, Rgb background);
+    DrawResult SurfaceOf(Hwnd hwnd, PixelImage*& surface);
+    // What was drawn into the window and still fits its client area; nullptr: only background.
+    const PixelImage* DrawnSurfaceOf(Hwnd hwnd) const;
+    void DrawWindow(Canvas& screen, const SimWindow& w) const;
+    void DrawBars(Canvas& screen, const SimWindow& w) const;
+    void DrawChildren(Canvas& clip, const SimWindow& parent) const;
 
     VirtualClock clock_;
     Transcript transcript_;
@@ -276,6 +313,8 @@ private:
     std::uint64_t lookStart_ = 0;    // othersActed_ when the program's current look began
     std::optional<std::uint64_t> timeLimitMs_;
     std::optional<SimHalt> halt_;
+    PixelImage desktopSurface_;  // drawn into the desktop window: the screen's background
+    std::vector<std::string> screenshotErrors_;
 };
 
 }  // namespace qv

@@ -131,6 +131,11 @@ void SimDesktop::ApplyEvent(const ScenarioEvent& e) {
         Record(Line("break"));
         return;
     }
+    if (e.action == ScenarioAction::Screenshot) {
+        std::string error;  // kept by the desktop for the end of the run; the transcript says so now
+        TakeScreenshot(e.text, error);
+        return;
+    }
     if (e.action == ScenarioAction::Open) {
         const Hwnd h = CreateProgramWindow(e.opened, 0, {});
         if (h != 0 && e.opened.parent.empty() && !e.opened.hidden && e.opened.state != ShowState::Minimized) Activate(h);

@@ -85,6 +85,7 @@ Hwnd SimDesktop::CreateWindow(const WindowParams& params) {
     w.parent = params.parent;
     w.owner = params.owner != 0 ? TopLevelOf(params.owner) : 0;
     w.id = params.id;
+    w.frame = params.frame;
     w.proc = params.proc;
     const Hwnd h = InsertWindow(std::move(w));
     if (h != 0 && params.visible) {
@@ -92,6 +93,7 @@ Hwnd SimDesktop::CreateWindow(const WindowParams& params) {
         RecordShow(*Find(h));
     }
     if (h != 0) CallProc(h, WM_CREATE, 0, 0);
+    LoseCoveredDrawing();
     return h;
 }
 
@@ -115,6 +117,7 @@ Hwnd SimDesktop::CreateProgramWindow(const ScenarioWindow& params, TaskId task, 
     if (params.state != ShowState::Normal) ApplyShowState(nw, params.state);
     nw.visible = !params.hidden;
     if (nw.visible) RecordShow(nw);
+    LoseCoveredDrawing();
     return h;
 }
 
@@ -192,6 +195,7 @@ bool SimDesktop::DestroyWindow(Hwnd hwnd) {
         const SimWindow* a = Find(active_);
         MoveFocus(a == nullptr ? 0 : (Find(a->focusChild) ? a->focusChild : active_));
     }
+    LoseCoveredDrawing();
     return true;
 }
 
@@ -309,6 +313,7 @@ bool SimDesktop::MoveWindow(Hwnd hwnd, int x, int y, int width, int height, bool
     if (w->state == ShowState::Normal) w->restoreRect = r;
     Record(Line("move").Handle("hwnd", hwnd).Rectangle("rect", r));
     FrameChanged(hwnd, before);
+    LoseCoveredDrawing();
     return true;
 }
 
@@ -392,6 +397,7 @@ bool SimDesktop::ShowWindow(Hwnd hwnd, std::uint16_t cmd) {
     if (w->parent != 0) {  // a child only appears or disappears
         w->visible = cmd != SW_HIDE;
         if (w->visible != wasVisible) RecordShow(*w);
+        LoseCoveredDrawing();
         return wasVisible;
     }
     bool activate = false;
@@ -418,6 +424,7 @@ bool SimDesktop::ShowWindow(Hwnd hwnd, std::uint16_t cmd) {
     FrameChanged(hwnd, before);  // after the show line: the children follow the window
     if (activate) Activate(hwnd);
     else if (leaves && active_ == hwnd) ActivateAnother(hwnd);
+    LoseCoveredDrawing();
     return wasVisible;
 }
 
@@ -440,11 +447,22 @@ bool SimDesktop::IsZoomed(Hwnd hwnd) const {
     return w && w->state == ShowState::Maximized;
 }
 
+bool SimDesktop::IsOwnedBy(Hwnd hwnd, Hwnd owner) const {
+    // Ownership chains are short and end at an unowned window; the bound guards against a cycle.
+    const SimWindow* w = Find(hwnd);
+    for (std::size_t steps = 0; w != nullptr && w->owner != 0 && steps <= windows_.size(); ++steps) {
+        if (w->owner == owner) return true;
+        w = Find(w->owner);
+    }
+    return false;
+}
+
 void SimDesktop::BringToTop(Hwnd hwnd) {
-    // The window goes to the top, and the windows it owns stay above it, in their order.
+    // The window goes to the top, and the windows it owns, directly or through others it owns,
+    // stay above it, in their order.
     std::vector<Hwnd> group;
     for (Hwnd h : zOrder_)
-        if (Find(h)->owner == hwnd) group.push_back(h);
+        if (IsOwnedBy(h, hwnd)) group.push_back(h);
     group.push_back(hwnd);
     std::vector<Hwnd> rest;
     for (Hwnd h : zOrder_)
@@ -459,6 +477,7 @@ void SimDesktop::Activate(Hwnd hwnd) {
     SimWindow* w = Find(topLevel);
     if (w == nullptr) return;
     BringToTop(topLevel);
+    LoseCoveredDrawing();
     const bool changed = active_ != topLevel;
     active_ = topLevel;
     const Hwnd want = w->focusChild != 0 && TopLevelOf(w->focusChild) == topLevel ? w->focusChild : topLevel;
@@ -557,6 +576,7 @@ std::uint16_t SimDesktop::ArrangeIconicWindows(Hwnd parent) {
             FrameChanged(h, before);
         }
     }
+    LoseCoveredDrawing();
     return static_cast<std::uint16_t>(rows * kIconSpacing);
 }
 

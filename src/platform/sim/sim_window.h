@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "platform/pixel_image.h"
 
 namespace qv {
 
@@ -27,6 +28,8 @@ struct SimWindow {
     Hmenu menu = 0;
     Hwnd focusChild = 0;  // where the focus goes when this top-level window is activated
     WindowProc proc;      // empty: the default procedure
+    WindowFrame frame = WindowFrame::Caption;
+    PixelImage surface;   // what was drawn into the client area; empty: nothing yet (white)
 };
 
 struct SimMenuItem {

@@ -124,6 +124,9 @@ TEST(ScenarioParser, RefusesMalformedLinesWithTheirNumber) {
         {"window a\nmenu a \"&F\" 1=\"x\" checked", 2, "grayed or disabled"},
         {"window a\nmenu a 1=\"x\"", 2, "menu NAME"},
         {"window a\nwindow b parent=a state=minimized", 2, "MDI client"},
+        {"at 5 screenshot shot.png", 1, "quoted text"},
+        {"at 5 screenshot \"\"", 1, "file name"},
+        {"at 5 screenshot \"a.png\" \"b.png\"", 1, "unexpected"},
     };
     ExpectRefused(rows);
 }
@@ -172,6 +175,17 @@ TEST(ScenarioParser, MenusNestPopupsAndMarkItems) {
     EXPECT_TRUE(file[3].items[1].popup);
     EXPECT_EQ(file[3].items[1].items.at(0).state, MF_DISABLED);
     EXPECT_EQ(s.programs.at(0).window.menu.at(0).items.at(0).id, 5);
+}
+
+TEST(ScenarioParser, ReadsScreenshotMoments) {
+    const ScenarioResult r = ParseScenario("at 40 screenshot \"late.png\"\nat 5 SCREENSHOT \"pics/early shot.png\"\n");
+    ASSERT_TRUE(std::holds_alternative<Scenario>(r));
+    const Scenario& s = std::get<Scenario>(r);
+    ASSERT_EQ(s.events.size(), 2u);
+    EXPECT_EQ(s.events[0].action, ScenarioAction::Screenshot);
+    EXPECT_EQ(s.events[0].at, 5u);
+    EXPECT_EQ(s.events[0].text, "pics/early shot.png");
+    EXPECT_EQ(s.events[1].text, "late.png");
 }
 
 TEST(ScenarioParser, AMissingFileIsAnErrorWithoutALine) {
