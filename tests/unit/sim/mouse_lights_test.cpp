@@ -35,7 +35,7 @@ TEST(SimMouse, RefusesMalformedLines) {
 }
 
 struct Click {
-    std::uint32_t gapMs;  // between the release of the first click and the second press
+    std::uint32_t gapMs;  // between the first click and the second press
     int moveX;            // how far the cursor moves between the clicks
     std::uint16_t second; // the message of the second press
 };
