@@ -53,7 +53,8 @@ void BM_SendKeys1000Characters(benchmark::State& state) {
         ctx->run.currentLine = 0;
         for (int i = 0; i < kLines; ++i) benchmark::DoNotOptimize(ExecuteLine(*ctx));
     }
-    if (desktop.FullText(edit).size() != kLines * kKeysPerLine) state.SkipWithError("the keys were not all typed");
+    if (desktop.FullText(edit).size() != kLines * kKeysPerLine)
+        state.SkipWithError("the keys were not all typed");
     state.SetItemsProcessed(state.iterations() * kLines * static_cast<std::int64_t>(kKeysPerLine));
 }
 BENCHMARK(BM_SendKeys1000Characters);

@@ -24,7 +24,8 @@ char LetterTyped(const Desktop& desktop, std::uint8_t vk) {
     return static_cast<char>(shift != caps ? vk : vk + kLowerCaseOffset);
 }
 
-std::int32_t CHARHOOK(KeyCapture& capture, const Desktop& desktop, std::uint16_t wParam, std::uint32_t lParam) {
+std::int32_t CHARHOOK(KeyCapture& capture, const Desktop& desktop, std::uint16_t wParam,
+                      std::uint32_t lParam) {
     const auto vk = static_cast<std::uint8_t>(wParam & 0xFF);
     if (vk == VK_MENU) return 1;
     if (PassesThrough(vk)) return 0;

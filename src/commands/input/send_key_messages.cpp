@@ -106,7 +106,8 @@ void PostTranslatedKey(KeySendState& s, Hwnd target, const KeyPlan& p) {
     Yield(s);
     ReleaseModifier(s, target, p.ctrl, up, alt);
     ReleaseModifier(s, target, p.shift, up, alt);
-    if (alt) s.desktop.PostMessage(target, WM_SYSKEYUP, VK_MENU, KeyData(p.alt.scan, p.alt.extended, true, true));
+    if (alt)
+        s.desktop.PostMessage(target, WM_SYSKEYUP, VK_MENU, KeyData(p.alt.scan, p.alt.extended, true, true));
 }
 
 }  // namespace
@@ -121,8 +122,11 @@ void BeginKeySending(KeySendState& s) {
 Hwnd KeyTarget(const Desktop& desktop) {
     Hwnd h = desktop.GetFocus();
     if (h == 0) h = desktop.GetActiveWindow();
-    for (Hwnd owner = h == 0 ? 0 : desktop.GetWindow(h, GW_OWNER); owner != 0; owner = desktop.GetWindow(h, GW_OWNER))
+    while (h != 0) {
+        const Hwnd owner = desktop.GetWindow(h, GW_OWNER);
+        if (owner == 0) break;
         h = owner;
+    }
     return h;
 }
 
