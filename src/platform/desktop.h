@@ -143,6 +143,16 @@ public:
     // One keyboard hook at a time; false when one is installed already or the feature is missing.
     virtual bool SetKeyboardHook(KeyHookProc hook) = 0;
     virtual bool RemoveKeyboardHook() = 0;
+    // False when the desktop knows that no key and no Ctrl+Break can ever come again (a scripted
+    // user with nothing left to do), so a wait for a key would never end.
+    virtual bool InputCanArrive() const = 0;
+
+    // --- mouse ----------------------------------------------------------------------------------
+    virtual Point GetCursorPos() const = 0;
+    // One event of the mouse driver (MOUSEEVENTF_* flags, platform/mouse.h): a move by (dx, dy)
+    // pixels, or with MOUSEEVENTF_ABSOLUTE to the screen point (dx, dy), the cursor kept on the
+    // screen; then the button presses and releases the flags name, at the cursor's new place.
+    virtual void MouseEvent(std::uint16_t flags, std::int16_t dx, std::int16_t dy) = 0;
 
     // --- clock, versions, tasks, programs ------------------------------------------------------
     virtual std::uint32_t GetTickCount() const = 0;

@@ -41,10 +41,20 @@ bool NameBegins(std::string_view text, const char* name) {
 
 }  // namespace
 
+bool FindKeyName(std::string_view text, std::uint8_t& vk) {
+    for (const KeyNameEntry& entry : KeyNameTable) {
+        if (NameBegins(text, entry.name)) {
+            vk = entry.vk;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::uint8_t LookUpKeyName(std::string_view text) {
-    for (const KeyNameEntry& entry : KeyNameTable)
-        if (NameBegins(text, entry.name)) return entry.vk;
-    return VK_SHIFT;
+    std::uint8_t vk = VK_SHIFT;
+    FindKeyName(text, vk);
+    return vk;
 }
 
 }  // namespace qv

@@ -18,4 +18,7 @@ struct KeyNameEntry {
 // unknown name types nothing.
 std::uint8_t LookUpKeyName(std::string_view text);
 
+// The same lookup, telling a name the table lacks apart from SHIFT: false when no entry matches.
+bool FindKeyName(std::string_view text, std::uint8_t& vk);
+
 }  // namespace qv

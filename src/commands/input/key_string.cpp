@@ -2,6 +2,7 @@
 #include "commands/input/key_string.h"
 
 #include "commands/input/key_name_table.h"
+#include "platform/virtual_keys.h"
 
 namespace qv {
 namespace {
@@ -27,7 +28,8 @@ void ReadName(std::string_view text, std::size_t& pos, ParsedKey& key) {
     ++pos;
     while (pos < text.size() && text[pos] == ' ') ++pos;
     key.named = true;
-    key.vk = LookUpKeyName(text.substr(pos));
+    key.vk = VK_SHIFT;
+    key.knownName = FindKeyName(text.substr(pos), key.vk);
     const std::size_t close = text.find('}', pos);
     pos = close == std::string_view::npos ? text.size() : close + 1;
 }

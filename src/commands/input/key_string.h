@@ -28,6 +28,7 @@ struct KeyModifiers {
 struct ParsedKey {
     KeyModifiers mods;
     bool named = false;      // a name in braces: vk holds its code
+    bool knownName = true;   // false: a name the key-name table lacks (vk is then VK_SHIFT)
     std::uint8_t vk = 0;
     unsigned char ch = 0;    // a plain character
     bool extended = false;   // a /e that no modifier took marks the key itself

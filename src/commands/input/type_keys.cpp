@@ -1,9 +1,9 @@
 // TYPE "keys": a key string typed as raw scan codes handed to the outside service, one press
 // and one release sequence per key, with the user's own input held back meanwhile. The whole
 // string is translated first, so a key that cannot be typed stops it before anything is sent.
+#include "commands/input/key_string_arg.h"
 #include "commands/input/service_commands.h"
 #include "commands/input/type_scan_codes.h"
-#include "core/arg_text.h"
 #include "core/context.h"
 #include "platform/desktop.h"
 #include "platform/system_service.h"
@@ -11,8 +11,6 @@
 namespace qv {
 
 namespace {
-
-constexpr std::size_t kKeyStringChars = 254;
 
 void SendSequence(SystemService& service, const ScanSequence& seq) {
     ServiceCall call;
@@ -25,12 +23,8 @@ void SendSequence(SystemService& service, const ScanSequence& seq) {
 }  // namespace
 
 Status TypeKeys(Context& ctx, const CommandRecord& rec) {
-    if (rec.argCount < 1) return ST_MISSING_PARAM;
-    if (rec.kind[0] != ARG_STRING) return ST_INVALID_PARAM;
     Text text;
-    ReadArgText(ctx, rec, 0, text);
-    text.truncate(kKeyStringChars);
-    if (text.empty()) return ST_EMPTY_STRING;
+    if (Status s = ReadKeyStringArg(ctx, rec, text); s != ST_OK) return s;
     TypedKeys keys;
     if (Status s = TranslateTypeString(text.view(), keys); s != ST_OK) return s;
     Desktop* desktop = ctx.platform.desktop;

@@ -137,6 +137,11 @@ struct Scenario {
     std::vector<ScenarioShare> shares;
     ScenarioService service;
     bool exitWindowsAccepted = false;  // refused unless the scenario accepts
+    // The mouse cursor and the keyboard lights at the start.
+    std::optional<Point> cursor;  // none: the middle of the screen
+    bool capsLock = false;
+    bool numLock = false;
+    bool scrollLock = false;
 };
 
 }  // namespace qv

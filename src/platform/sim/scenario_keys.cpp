@@ -1,11 +1,14 @@
-// Key spellings of the scenario format and the US scan-code table used to build key data.
+// Key spellings of the scenario format, and the scan codes and extended bits of a US keyboard
+// used to build key data.
 #include "platform/sim/scenario_keys.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "platform/ansi_case.h"
+#include "platform/keyboard_layout.h"
 #include "platform/sim/quoting.h"
 #include "platform/virtual_keys.h"
 
@@ -19,20 +22,28 @@ struct NamedKey {
     std::uint8_t vk;
 };
 
-constexpr std::array<NamedKey, 26> kNamedKeys{{
-    {"ENTER", VK_RETURN},     {"ESC", VK_ESCAPE},       {"TAB", VK_TAB},        {"SPACE", VK_SPACE},
-    {"BACK", VK_BACK},        {"DELETE", VK_DELETE},    {"INSERT", VK_INSERT},  {"HOME", VK_HOME},
-    {"END", VK_END},          {"PGUP", VK_PRIOR},       {"PGDN", VK_NEXT},      {"UP", VK_UP},
-    {"DOWN", VK_DOWN},        {"LEFT", VK_LEFT},        {"RIGHT", VK_RIGHT},    {"SHIFT", VK_SHIFT},
-    {"CTRL", VK_CONTROL},     {"ALT", VK_MENU},         {"CAPSLOCK", VK_CAPITAL}, {"NUMLOCK", VK_NUMLOCK},
-    {"SCROLLLOCK", VK_SCROLL}, {"PAUSE", VK_PAUSE},     {"CANCEL", VK_CANCEL},  {"MULTIPLY", VK_MULTIPLY},
-    {"ADD", VK_ADD},          {"SUBTRACT", VK_SUBTRACT},
-}};
+// Each key under the names a scenario may give it; the key-string names of the commands are
+// among them, so a test can press every key a script can name.
+constexpr NamedKey kNamedKeys[] = {
+    {"ENTER", VK_RETURN},      {"RETURN", VK_RETURN},   {"ESC", VK_ESCAPE},      {"TAB", VK_TAB},
+    {"SPACE", VK_SPACE},       {"BACK", VK_BACK},       {"BKSP", VK_BACK},       {"DELETE", VK_DELETE},
+    {"DEL", VK_DELETE},        {"INSERT", VK_INSERT},   {"INS", VK_INSERT},      {"HOME", VK_HOME},
+    {"END", VK_END},           {"PGUP", VK_PRIOR},      {"PAGEUP", VK_PRIOR},    {"PRIOR", VK_PRIOR},
+    {"PGDN", VK_NEXT},         {"PAGEDOWN", VK_NEXT},   {"NEXT", VK_NEXT},       {"UP", VK_UP},
+    {"DOWN", VK_DOWN},         {"LEFT", VK_LEFT},       {"RIGHT", VK_RIGHT},     {"SHIFT", VK_SHIFT},
+    {"CTRL", VK_CONTROL},      {"CONTROL", VK_CONTROL}, {"ALT", VK_MENU},        {"CAPSLOCK", VK_CAPITAL},
+    {"CAP", VK_CAPITAL},       {"NUMLOCK", VK_NUMLOCK}, {"NUM", VK_NUMLOCK},     {"SCROLLLOCK", VK_SCROLL},
+    {"SCROLL", VK_SCROLL},     {"PAUSE", VK_PAUSE},     {"CANCEL", VK_CANCEL},   {"PRTSC", VK_SNAPSHOT},
+    {"SNAPSHOT", VK_SNAPSHOT}, {"HELP", VK_HELP},       {"SELECT", VK_SELECT},   {"EXECUTE", VK_EXECUTE},
+    {"MULTIPLY", VK_MULTIPLY}, {"KP*", VK_MULTIPLY},    {"ADD", VK_ADD},         {"KP+", VK_ADD},
+    {"SUBTRACT", VK_SUBTRACT}, {"KP-", VK_SUBTRACT},    {"DIVIDE", VK_DIVIDE},   {"KP/", VK_DIVIDE},
+    {"DECIMAL", VK_DECIMAL},   {"KP.", VK_DECIMAL},
+};
 
-// Scan codes of the letter keys A..Z on a US keyboard.
-constexpr std::array<std::uint8_t, 26> kLetterScan{0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
-                                                   0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
-                                                   0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+// The keys that share their scan code with another key and are told apart by the extended bit.
+constexpr std::uint8_t kExtendedKeys[] = {VK_HOME, VK_UP,   VK_PRIOR,  VK_LEFT,   VK_RIGHT, VK_END,
+                                          VK_DOWN, VK_NEXT, VK_INSERT, VK_DELETE, VK_DIVIDE};
+constexpr std::uint8_t kBreakScan = 0x46;  // Ctrl+Break comes with the Scroll Lock key's code, extended
 
 std::string Upper(std::string_view s) {
     std::string out(s);
@@ -55,6 +66,8 @@ std::optional<std::uint8_t> VkOfName(const std::string& upper) {
         if (n >= 1) return static_cast<std::uint8_t>(VK_F1 + n - 1);
         return std::nullopt;
     }
+    if (upper.size() == 3 && upper[0] == 'K' && upper[1] == 'P' && upper[2] >= '0' && upper[2] <= '9')
+        return static_cast<std::uint8_t>(VK_NUMPAD0 + (upper[2] - '0'));
     if (upper.size() == 4 && upper[0] == '0' && upper[1] == 'X') {
         const auto hex = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1; };
         const int hi = hex(upper[2]), lo = hex(upper[3]);
@@ -63,67 +76,27 @@ std::optional<std::uint8_t> VkOfName(const std::string& upper) {
     return std::nullopt;
 }
 
-// The key of one typed character: letters, digits and the space bar.
+// The key of one typed character, with the shift state it needs on a US keyboard.
 bool KeyOfChar(char c, ScenarioKey& key) {
-    if (c >= 'a' && c <= 'z') {
-        key.vk = static_cast<std::uint8_t>(c - 'a' + 'A');
-    } else if (c >= 'A' && c <= 'Z') {
-        key.vk = static_cast<std::uint8_t>(c);
-        key.shift = true;
-    } else if ((c >= '0' && c <= '9') || c == ' ') {
-        key.vk = static_cast<std::uint8_t>(c);
-    } else if (c == '\r') {
-        key.vk = VK_RETURN;
-    } else {
-        return false;
-    }
+    const std::uint16_t scan = VkKeyScan(static_cast<unsigned char>(c));
+    if (scan == 0xFFFF) return false;
+    const std::uint16_t needs = scan >> 8;
+    key.vk = static_cast<std::uint8_t>(scan & 0xFF);
+    key.shift = key.shift || (needs & kKeyShift) != 0;
+    key.ctrl = key.ctrl || (needs & kKeyCtrl) != 0;
+    key.alt = key.alt || (needs & kKeyAlt) != 0;
     return true;
 }
 
 }  // namespace
 
 std::uint8_t ScanCodeOf(std::uint8_t vk, bool& extended) {
-    extended = false;
-    if (vk >= 'A' && vk <= 'Z') return kLetterScan[vk - 'A'];
-    if (vk >= '1' && vk <= '9') return static_cast<std::uint8_t>(vk - '1' + 2);
-    if (vk == '0') return 0x0B;
-    if (vk >= VK_F1 && vk < VK_F1 + 10) return static_cast<std::uint8_t>(0x3B + vk - VK_F1);
-    switch (vk) {
-        case VK_F1 + 10: return 0x57;
-        case VK_F1 + 11: return 0x58;
-        case VK_ESCAPE: return 0x01;
-        case VK_BACK: return 0x0E;
-        case VK_TAB: return 0x0F;
-        case VK_RETURN: return 0x1C;
-        case VK_CONTROL: return 0x1D;
-        case VK_SHIFT: return 0x2A;
-        case VK_MENU: return 0x38;
-        case VK_SPACE: return 0x39;
-        case VK_CAPITAL: return 0x3A;
-        case VK_NUMLOCK: return 0x45;
-        case VK_SCROLL: return 0x46;
-        case VK_MULTIPLY: return 0x37;
-        case VK_SUBTRACT: return 0x4A;
-        case VK_ADD: return 0x4E;
-        default: break;
+    extended = std::find(std::begin(kExtendedKeys), std::end(kExtendedKeys), vk) != std::end(kExtendedKeys);
+    if (vk == VK_CANCEL) {
+        extended = true;
+        return kBreakScan;
     }
-    extended = true;
-    switch (vk) {
-        case VK_HOME: return 0x47;
-        case VK_UP: return 0x48;
-        case VK_PRIOR: return 0x49;
-        case VK_LEFT: return 0x4B;
-        case VK_RIGHT: return 0x4D;
-        case VK_END: return 0x4F;
-        case VK_DOWN: return 0x50;
-        case VK_NEXT: return 0x51;
-        case VK_INSERT: return 0x52;
-        case VK_DELETE: return 0x53;
-        case VK_CANCEL: return 0x46;
-        default: break;
-    }
-    extended = false;
-    return 0;
+    return static_cast<std::uint8_t>(MapVirtualKey(vk) & 0xFF);
 }
 
 std::optional<ScenarioKey> ParseScenarioKey(std::string_view spelling) {

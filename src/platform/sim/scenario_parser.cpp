@@ -145,6 +145,8 @@ public:
         else if (word == "DDEITEM") DdeItem();
         else if (word == "SHARE") Share();
         else if (word == "EXITWINDOWS") ExitWindows();
+        else if (word == "CURSOR") Cursor();
+        else if (word == "LIGHTS") Lights();
         else throw LineError{"unknown directive '" + tokens_[0].raw + "'"};
     }
 
@@ -208,6 +210,25 @@ private:
         s.hour = static_cast<std::uint8_t>(ParseInteger(time.substr(0, 2), 0, 23, "the hour"));
         s.minute = static_cast<std::uint8_t>(ParseInteger(time.substr(3, 2), 0, 59, "the minute"));
         s.second = static_cast<std::uint8_t>(ParseInteger(time.substr(6, 2), 0, 59, "the second"));
+    }
+    // cursor X Y: where the mouse cursor starts (kept on the screen).
+    void Cursor() {
+        NoMoreThan(3);
+        Point p;
+        p.x = static_cast<std::int16_t>(ParseInteger(Arg(1), 0, 32767, "the cursor's x"));
+        p.y = static_cast<std::int16_t>(ParseInteger(Arg(2), 0, 32767, "the cursor's y"));
+        scenario.cursor = p;
+    }
+    // lights [caps] [num] [scroll]: the keyboard lights that are on at the start.
+    void Lights() {
+        for (std::size_t i = 1; i < tokens_.size(); ++i) {
+            const std::string u = Upper(Arg(i));
+            if (tokens_[i].quoted) throw LineError{"lights takes the words caps, num and scroll"};
+            if (u == "CAPS") scenario.capsLock = true;
+            else if (u == "NUM") scenario.numLock = true;
+            else if (u == "SCROLL") scenario.scrollLock = true;
+            else throw LineError{"lights takes the words caps, num and scroll, not '" + tokens_[i].raw + "'"};
+        }
     }
     void Screen() {
         NoMoreThan(3);

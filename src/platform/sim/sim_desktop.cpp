@@ -37,6 +37,12 @@ void SimDesktop::SetUpScenario(const Scenario& s) {
     programs_ = s.programs;
     events_ = s.events;
     tasks_[kProgramTask] = false;
+    cursor_ = s.cursor.value_or(Point{static_cast<std::int16_t>(screenWidth_ / 2), static_cast<std::int16_t>(screenHeight_ / 2)});
+    cursor_.x = static_cast<std::int16_t>(std::min<int>(cursor_.x, screenWidth_ - 1));
+    cursor_.y = static_cast<std::int16_t>(std::min<int>(cursor_.y, screenHeight_ - 1));
+    keys_[VK_CAPITAL] = s.capsLock ? kKeyToggled : 0;
+    keys_[VK_NUMLOCK] = s.numLock ? kKeyToggled : 0;
+    keys_[VK_SCROLL] = s.scrollLock ? kKeyToggled : 0;
     if (s.clipboardText) clipboard_.formats.push_back({CF_TEXT, *s.clipboardText});
 
     for (const ScenarioWindow& w : s.windows) CreateProgramWindow(w, 0, {});

@@ -51,6 +51,8 @@ public:
     SimDesktop(const SimDesktop&) = delete;
     SimDesktop& operator=(const SimDesktop&) = delete;
 
+    struct MouseButton;  // one button's flags and messages (sim_desktop_mouse.cpp)
+
     // --- Desktop ---
     bool Supports(DesktopFeature feature) const override;
     Drawing* GetDrawing() override { return this; }
@@ -97,10 +99,13 @@ public:
     bool KillTimer(Hwnd hwnd, std::uint16_t id) override;
     std::int16_t GetKeyState(std::uint8_t vk) const override;
     void GetKeyboardState(KeyboardState& out) const override { out = keys_; }
-    void SetKeyboardState(const KeyboardState& state) override { keys_ = state; }
+    void SetKeyboardState(const KeyboardState& state) override;
     bool EnableHardwareInput(bool enable) override;
     bool SetKeyboardHook(KeyHookProc hook) override;
     bool RemoveKeyboardHook() override;
+    bool InputCanArrive() const override;
+    Point GetCursorPos() const override { return cursor_; }
+    void MouseEvent(std::uint16_t flags, std::int16_t dx, std::int16_t dy) override;
     std::uint32_t GetTickCount() const override { return clock_.TickCount(); }
     DateTime GetLocalDateTime() const override { return clock_.Now(); }
     VersionInfo GetVersion() const override { return version_; }
@@ -171,6 +176,12 @@ private:
         std::uint64_t order;
         std::shared_ptr<TimerProc> callback;
     };
+    struct LastPress {  // the press that a second one may make a double click
+        std::uint8_t vk = 0;
+        Point at;
+        std::uint64_t time = 0;
+        Hwnd hwnd = 0;
+    };
     struct KeyEvent {
         std::uint8_t vk;
         std::uint32_t lParam;
@@ -211,6 +222,13 @@ private:
     void QueueKey(const ScenarioKey& key);
     void ApplyKeyToSystem(const KeyEvent& e);
     bool DispatchOtherPrograms();
+    void RecordLightChanges(const KeyboardState& before);
+    void MoveCursor(bool absolute, std::int16_t dx, std::int16_t dy);
+    void PressButton(const MouseButton& button, bool down);
+    Hwnd WindowAtPoint(Point p) const;
+    Hwnd DeepestChildAt(Hwnd parent, Point p) const;
+    void PostMouseMessage(Hwnd target, std::uint16_t msg);
+    void CloseOnAltF4(Hwnd hwnd, std::uint16_t vk, std::uint32_t lParam);
     void TranslateKey(const Message& m);
     bool TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
     SimTimer* DueTimer(Hwnd hwnd);
@@ -304,6 +322,8 @@ private:
     std::shared_ptr<KeyHookProc> hook_;
     std::deque<KeyEvent> keyEvents_;  // the rest of a key being pressed
     bool breakHeld_ = false;          // a Ctrl+Break waiting for hardware input to come back
+    Point cursor_;
+    LastPress lastPress_;
 
     std::vector<ScenarioEvent> events_;
     std::size_t nextEvent_ = 0;

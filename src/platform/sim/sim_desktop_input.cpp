@@ -1,5 +1,7 @@
-// SimDesktop: the keyboard-state table, hardware input, the keyboard hook, the scripted user's
-// keys and the scenario's timed events.
+// SimDesktop: the keyboard-state table and its lights, hardware input, the keyboard hook, the
+// scripted user's keys and the scenario's timed events.
+#include <algorithm>
+
 #include "platform/sim/scenario_keys.h"
 #include "platform/sim/sim_desktop.h"
 
@@ -17,7 +19,34 @@ std::uint32_t KeyData(std::uint8_t scan, bool extended, bool release, bool alt) 
     return l;
 }
 
+struct Light {
+    std::uint8_t vk;
+    std::string_view name;
+};
+constexpr Light kLights[] = {{VK_CAPITAL, "caps"}, {VK_NUMLOCK, "num"}, {VK_SCROLL, "scroll"}};
+
 }  // namespace
+
+void SimDesktop::SetKeyboardState(const KeyboardState& state) {
+    const KeyboardState before = keys_;
+    keys_ = state;
+    RecordLightChanges(before);
+}
+
+// A light follows its key's toggle bit; each one that turns over is a line.
+void SimDesktop::RecordLightChanges(const KeyboardState& before) {
+    for (const Light& l : kLights) {
+        const bool was = (before[l.vk] & kKeyToggled) != 0;
+        const bool now = (keys_[l.vk] & kKeyToggled) != 0;
+        if (was != now) Record(Line("light").Word("key", l.name).Flag(now ? "on" : "off"));
+    }
+}
+
+bool SimDesktop::InputCanArrive() const {
+    if (!keyEvents_.empty() || user_.HasKeys() || breakHeld_) return true;
+    return std::any_of(events_.begin() + static_cast<std::ptrdiff_t>(nextEvent_), events_.end(),
+                       [](const ScenarioEvent& e) { return e.action == ScenarioAction::Break; });
+}
 
 std::int16_t SimDesktop::GetKeyState(std::uint8_t vk) const {
     std::uint16_t v = 0;
@@ -69,6 +98,7 @@ void SimDesktop::QueueKey(const ScenarioKey& k) {
 void SimDesktop::ApplyKeyToSystem(const KeyEvent& e) {
     const bool release = (e.lParam & 0x80000000u) != 0;
     const bool altHeld = (keys_[VK_MENU] & kKeyDown) != 0;
+    const KeyboardState before = keys_;
     std::uint8_t& state = keys_[e.vk];
     if (release) {
         state = static_cast<std::uint8_t>(state & ~kKeyDown);
@@ -76,6 +106,7 @@ void SimDesktop::ApplyKeyToSystem(const KeyEvent& e) {
         if (!(state & kKeyDown)) state ^= kKeyToggled;  // a press toggles; a repeat does not
         state |= kKeyDown;
     }
+    RecordLightChanges(before);
     const bool sys = altHeld || e.vk == VK_MENU;
     const std::uint16_t msg = release ? (sys ? WM_SYSKEYUP : WM_KEYUP) : (sys ? WM_SYSKEYDOWN : WM_KEYDOWN);
     const Hwnd target = focus_ != 0 ? focus_ : active_;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/keyboard_layout.h"
+#include "platform/mouse.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace qv {
@@ -12,7 +13,7 @@ struct MessageName {
     std::uint16_t msg;
     std::string_view name;
 };
-constexpr std::array<MessageName, 20> kMessageNames{{
+constexpr std::array<MessageName, 30> kMessageNames{{
     {WM_CLOSE, "WM_CLOSE"},           {WM_QUIT, "WM_QUIT"},           {WM_KEYDOWN, "WM_KEYDOWN"},
     {WM_KEYUP, "WM_KEYUP"},           {WM_CHAR, "WM_CHAR"},           {WM_SYSKEYDOWN, "WM_SYSKEYDOWN"},
     {WM_SYSKEYUP, "WM_SYSKEYUP"},     {WM_SYSCHAR, "WM_SYSCHAR"},     {WM_COMMAND, "WM_COMMAND"},
@@ -20,6 +21,10 @@ constexpr std::array<MessageName, 20> kMessageNames{{
     {WM_MDIRESTORE, "WM_MDIRESTORE"}, {WM_MDIMAXIMIZE, "WM_MDIMAXIMIZE"}, {WM_MDITILE, "WM_MDITILE"},
     {WM_MDICASCADE, "WM_MDICASCADE"}, {WM_MDIICONARRANGE, "WM_MDIICONARRANGE"},
     {WM_MDIGETACTIVE, "WM_MDIGETACTIVE"}, {WM_SETTEXT, "WM_SETTEXT"}, {WM_GETTEXT, "WM_GETTEXT"},
+    {WM_MOUSEMOVE, "WM_MOUSEMOVE"},   {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"}, {WM_LBUTTONUP, "WM_LBUTTONUP"},
+    {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"}, {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"}, {WM_RBUTTONUP, "WM_RBUTTONUP"},
+    {WM_RBUTTONDBLCLK, "WM_RBUTTONDBLCLK"}, {WM_MBUTTONDOWN, "WM_MBUTTONDOWN"}, {WM_MBUTTONUP, "WM_MBUTTONUP"},
+    {WM_MBUTTONDBLCLK, "WM_MBUTTONDBLCLK"},
 }};
 
 bool InRange(std::uint16_t msg, std::uint16_t first, std::uint16_t last) {
@@ -63,9 +68,18 @@ std::uint32_t SimDesktop::SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_
     return CallProc(hwnd, msg, wParam, lParam);
 }
 
+// Alt+F4 asks the window's top-level window to close, through its own procedure.
+void SimDesktop::CloseOnAltF4(Hwnd hwnd, std::uint16_t vk, std::uint32_t lParam) {
+    constexpr std::uint32_t kAltContext = 0x20000000;
+    if (vk != VK_F1 + 3 || (lParam & kAltContext) == 0) return;
+    const Hwnd top = TopLevelOf(hwnd);
+    if (top != 0) SendMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
 std::uint32_t SimDesktop::DefaultWindowProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
-                                            std::uint32_t /*lParam*/) {
+                                            std::uint32_t lParam) {
     switch (msg) {
+        case WM_SYSKEYDOWN: CloseOnAltF4(hwnd, wParam, lParam); return 0;
         case WM_SYSCOMMAND:
             switch (wParam & 0xFFF0) {
                 case SC_CLOSE: CallProc(hwnd, WM_CLOSE, 0, 0); break;

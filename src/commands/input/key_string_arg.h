@@ -1,0 +1,16 @@
+// The key-string argument of the commands that type keys.
+#pragma once
+
+#include "core/command_record.h"
+#include "core/status.h"
+#include "platform/text.h"
+
+namespace qv {
+
+struct Context;
+
+// Argument 1 as a key string: a string (ST_MISSING_PARAM, ST_INVALID_PARAM), cut to its longest
+// length, not empty (ST_EMPTY_STRING).
+Status ReadKeyStringArg(const Context& ctx, const CommandRecord& rec, Text& out);
+
+}  // namespace qv

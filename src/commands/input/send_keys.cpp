@@ -1,0 +1,52 @@
+// SENDKEYS and SEND "keys": a key string typed into the window with the keyboard focus. The whole
+// string is read before anything is sent, so a name the key-name table lacks, or options that no
+// key follows, send nothing (ST_INVALID_KEY_OPTION). A slash makes the next character a plain
+// key, so "/{" types a brace. The user's own input is held back while the keys go out and is
+// then given back the setting it had.
+#include "commands/input/key_string.h"
+#include "commands/input/key_string_arg.h"
+#include "commands/input/send_key_messages.h"
+#include "core/context.h"
+#include "core/handlers.h"
+#include "platform/desktop.h"
+
+namespace qv {
+namespace {
+
+bool EveryKeyCanBeSent(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const ParsedKey key = ReadKey(text, pos, KeyDialect::Type);
+        if (key.missing || (key.named && !key.knownName)) return false;
+    }
+    return true;
+}
+
+// The keys one by one, each to the window that has the focus when it is sent; false when a key
+// finds no window to go to (the keys before it were sent).
+bool SendKeyString(KeySendState& s, std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const ParsedKey key = ReadKey(text, pos, KeyDialect::Type);
+        const Hwnd target = KeyTarget(s.desktop);
+        if (target == 0) return false;
+        SendOneKey(s, target, key);
+    }
+    return true;
+}
+
+}  // namespace
+
+Status HandleSendKeys(Context& ctx, const CommandRecord& rec) {
+    Text text;
+    if (Status s = ReadKeyStringArg(ctx, rec, text); s != ST_OK) return s;
+    if (!EveryKeyCanBeSent(text.view())) return ST_INVALID_KEY_OPTION;
+    Desktop* desktop = ctx.platform.desktop;
+    if (desktop == nullptr || KeyTarget(*desktop) == 0) return ST_COMMAND_FAILED;
+    KeySendState state{*desktop, ctx.run.mainWindow};
+    BeginKeySending(state);
+    const bool hardwareInput = desktop->EnableHardwareInput(false);
+    const bool sent = SendKeyString(state, text.view());
+    desktop->EnableHardwareInput(hardwareInput);
+    return sent ? ST_OK : ST_COMMAND_FAILED;
+}
+
+}  // namespace qv
