@@ -28,12 +28,13 @@ Status TypeKeys(Context& ctx, const CommandRecord& rec) {
     TypedKeys keys;
     if (Status s = TranslateTypeString(text.view(), keys); s != ST_OK) return s;
     Desktop* desktop = ctx.platform.desktop;
-    if (desktop) desktop->EnableHardwareInput(false);
+    // The user's input is held back while the keys go out, then given back the setting it had.
+    const bool hardwareInput = desktop ? desktop->EnableHardwareInput(false) : true;
     for (std::size_t i = 0; i < keys.count; ++i) {
         SendSequence(*ctx.platform.systemService, keys.keys[i].press);
         SendSequence(*ctx.platform.systemService, keys.keys[i].release);
     }
-    if (desktop) desktop->EnableHardwareInput(true);
+    if (desktop) desktop->EnableHardwareInput(hardwareInput);
     return ST_OK;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sim/sim_programs.h"
+#include "platform/sim/sim_system_service.h"
 #include "support/sim_context.h"
 
 namespace qv {
@@ -77,6 +78,19 @@ TEST(SendKeys, HardwareInputGetsBackTheSettingItHad) {
         sim.Run("SENDKEYS \"ab\"\r\nKEYON caps\r\n");
         EXPECT_EQ(sim.desktop->EnableHardwareInput(true), before);
         EXPECT_EQ(got.size(), 6u);  // each key pressed, typed and released
+    }
+}
+
+// TYPE holds the user's input back the same way, through the outside service.
+TEST(TypeKeys, HardwareInputGetsBackTheSettingItHad) {
+    for (const bool before : {true, false}) {
+        test::SimContext sim;
+        SimSystemService service(*sim.desktop, ScenarioService{});
+        sim->platform.systemService = &service;
+        sim.desktop->EnableHardwareInput(before);
+        sim.Run("TYPE \"ab\"\r\n");
+        EXPECT_NE(sim.Transcript().find("service function=1"), std::string::npos) << "the keys went out";
+        EXPECT_EQ(sim.desktop->EnableHardwareInput(true), before);
     }
 }
 
