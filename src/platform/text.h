@@ -25,10 +25,13 @@ public:
     }
     // Appends as much of s as fits; stops at an embedded NUL.
     void append(std::string_view s) {
-        std::size_t n = 0;
-        while (n < s.size() && s[n] != '\0') ++n;
-        if (n > kCapacity - len_) n = kCapacity - len_;
-        if (n != 0) std::memcpy(buf_ + len_, s.data(), n);  // an empty view may have no data
+        std::size_t n = s.size() < kCapacity - len_ ? s.size() : kCapacity - len_;
+        if (n == 0) {  // an empty view may have no data
+            buf_[len_] = '\0';
+            return;
+        }
+        if (const void* nul = std::memchr(s.data(), '\0', n)) n = static_cast<std::size_t>(static_cast<const char*>(nul) - s.data());
+        std::memcpy(buf_ + len_, s.data(), n);
         len_ = static_cast<std::uint8_t>(len_ + n);
         buf_[len_] = '\0';
     }
