@@ -7,45 +7,13 @@
 # result is checked, so a run that stopped early cannot pass for a fast one.
 # Usage: bench/side_by_side.sh [BUILD_DIR] [RUNS]   (a RelWithDebInfo or Release build)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(cd "${1:-$root/build}" && pwd)"
-runs="${2:-5}"
-bin="$build/src/app/quorvale"
-[ -x "$bin" ] || { echo "no program at $bin: build it first" >&2; exit 1; }
+source "$(dirname "$0")/bench_lib.sh"
 command -v /usr/bin/time > /dev/null || { echo "/usr/bin/time is needed for the peak memory" >&2; exit 1; }
-work="$(mktemp -d "${TMPDIR:-/tmp}/qvsidebyside.XXXXXX")"
-trap 'rm -rf "$work"' EXIT INT TERM
-cd "$work"
 
 loop_count=1000000
 startup_batch=100  # start-ups timed together, so the clock's own cost is spread over them
 big_mib=256
 small_files=1000
-
-now_ns() { date +%s%N; }
-
-# The median of the numbers on standard input.
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
-# Seconds taken by "$@" (its output dropped); a failed run stops the benchmark.
-seconds() {
-    local t0 t1
-    t0=$(now_ns)
-    "$@" > /dev/null 2>&1 || { echo "benchmark run failed: $*" >&2; exit 1; }
-    t1=$(now_ns)
-    awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.6f\n", (b - a) / 1e9 }'
-}
-
-# Median seconds of RUNS runs of "$@", each after the command named in $PREPARE (if any).
-median_seconds() {
-    local i
-    for ((i = 0; i < runs; i++)); do
-        if [ -n "${PREPARE:-}" ]; then $PREPARE; fi
-        seconds "$@"
-    done | median
-}
-
-qv() { "$bin" --desktop=sim --tick=0 --windir="$work" --drive=C="$work" "$@"; }
 
 # --- The loop ---
 printf 'FOR !I 1 %d\r\n!S = !S + !I\r\nNEXT\r\nIF !S NE 1784293664 THEN SUMISWRONG\r\n' "$loop_count" > LOOP.QVR
@@ -75,7 +43,7 @@ printf 'COPY C:\\SRC\\*.TXT C:\\DST\r\n' > COPYMANY.QVR
 fresh_destination() { rm -rf DST && mkdir DST; }
 check_many_copy() { diff -r SRC DST > /dev/null || { echo "the copied folder differs" >&2; exit 1; }; }
 
-echo "machine: $(nproc) cores; load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "machine: $(nproc) cores; load average at start: $(load_average)"
 echo "medians of $runs runs"
 
 loop_qv=$(median_seconds qv LOOP.QVR)
@@ -108,4 +76,4 @@ awk -v lq="$loop_qv" -v ls="$loop_sh" -v n="$loop_count" -v sq="$start_qv" -v ss
     printf "%-34s %10.3f s %10.3f s %10.2f   >= 0.9 of cp (throughput)\n",
            "COPY " files " small files / cp", mq, mc, mc / mq
 }'
-echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "load average at end: $(load_average)"
