@@ -7,6 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev
+  time  # /usr/bin/time: peak memory in bench/side_by_side.sh
 )
 
 missing=()
