@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev
   libpng-dev
+  time  # /usr/bin/time: peak memory in bench/side_by_side.sh
 )
 
 missing=()

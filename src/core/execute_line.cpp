@@ -152,8 +152,10 @@ int ExecuteLine(Context& ctx) {
             ReportParseFailure(ctx, parsed);
         }
     }
-    Status status = parsed == ST_OK ? Dispatch(ctx, run.record) : ST_OK;
-    if (status == ST_USER_BREAK || BreakPressed(ctx)) {
+    // A dispatched command was last checked for Ctrl+Break by Dispatch itself, as it returned.
+    const bool dispatched = parsed == ST_OK;
+    Status status = dispatched ? Dispatch(ctx, run.record) : ST_OK;
+    if (status == ST_USER_BREAK || (!dispatched && BreakPressed(ctx))) {
         EndRunOnBreak(ctx);
         ShowBox(ctx, ActiveWindow(ctx), "USER_BREAK", kCaption, MB_OK);
     } else {

@@ -3,10 +3,10 @@
 
 namespace qv {
 
-AtomTable::AtomTable(std::size_t capacity) : slots_(capacity > 0x4000 ? 0x4000 : capacity) {
-    freeSlots_.reserve(slots_.size());
-    // Hand out low slots first, so atom numbers are small and repeatable.
-    for (std::size_t i = slots_.size(); i-- > 0;) freeSlots_.push_back(static_cast<std::uint16_t>(i));
+AtomTable::AtomTable(std::size_t capacity) : capacity_(capacity > 0x4000 ? 0x4000 : capacity) {
+    // Slots are made as atoms need them: a run that uses few atoms never touches the memory of
+    // the rest. Reserved at once, a slot never moves while the table lives.
+    slots_.reserve(capacity_);
 }
 
 const AtomTable::Slot* AtomTable::SlotOf(Atom atom) const {
@@ -24,9 +24,18 @@ Atom AtomTable::Add(std::string_view name) {
         ++slots_[it->second].refs;
         return static_cast<Atom>(kFirstAtom + it->second);
     }
-    if (freeSlots_.empty()) return 0;
-    std::uint16_t i = freeSlots_.back();
-    freeSlots_.pop_back();
+    // A freed slot first, the most recent one, else the lowest never used: atom numbers stay
+    // small and repeatable.
+    std::uint16_t i = 0;
+    if (!freeSlots_.empty()) {
+        i = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else if (slots_.size() < capacity_) {
+        i = static_cast<std::uint16_t>(slots_.size());
+        slots_.emplace_back();
+    } else {
+        return 0;
+    }
     slots_[i].name.assign(name);
     slots_[i].refs = 1;
     byName_.emplace(std::move(key), i);

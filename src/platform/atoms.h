@@ -35,7 +35,7 @@ public:
 
     int RefCount(Atom atom) const;
     std::size_t Count() const { return byName_.size(); }
-    std::size_t Capacity() const { return slots_.size(); }
+    std::size_t Capacity() const { return capacity_; }
 
 private:
     struct Slot {
@@ -44,7 +44,8 @@ private:
     };
     const Slot* SlotOf(Atom atom) const;
 
-    std::vector<Slot> slots_;
+    std::size_t capacity_;
+    std::vector<Slot> slots_;  // the slots made so far, at most capacity_
     std::vector<std::uint16_t> freeSlots_;
     std::unordered_map<std::string, std::uint16_t> byName_;
 };

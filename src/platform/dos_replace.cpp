@@ -17,13 +17,19 @@
 namespace qv {
 namespace {
 
-// The file a write to hostPath really changes: the end of its links, when it is one.
-bool FileWritten(const std::string& hostPath, std::string& real) {
-    struct stat st {};
-    if (lstat(hostPath.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+// The file a write to hostPath really changes: the end of its links, when it is one. `known`
+// says that st already holds that file's state: a file that is no link is its own end, so its
+// lstat is its stat, and a name that is not there (ENOENT, st_mode 0) names no file.
+bool FileWritten(const std::string& hostPath, std::string& real, struct stat& st, bool& known) {
+    const bool listed = lstat(hostPath.c_str(), &st) == 0;
+    const bool missing = !listed && errno == ENOENT;
+    if (!listed || !S_ISLNK(st.st_mode)) {
         real = hostPath;
+        known = listed || missing;
+        if (!listed) st.st_mode = 0;
         return true;
     }
+    known = false;
     char* resolved = realpath(hostPath.c_str(), nullptr);
     if (resolved == nullptr) return false;  // a link that leads nowhere
     real = resolved;
@@ -48,17 +54,19 @@ DosError DosReplacement::BeginHost(const std::string& hostPath) {
 
 DosError DosReplacement::Stage(const std::string& hostTarget) {
     std::string real;
-    if (!FileWritten(hostTarget, real)) return DOS_ACCESS_DENIED;
+    bool known = false;
+    if (!FileWritten(hostTarget, real, old_, known)) return DOS_ACCESS_DENIED;
     const std::size_t slash = real.rfind('/');
     if (slash == std::string::npos || slash + 1 == real.size()) return DOS_ACCESS_DENIED;
     hostDir_ = slash == 0 ? "/" : real.substr(0, slash);
     targetName_ = real.substr(slash + 1);
-    targetExists_ = stat(real.c_str(), &old_) == 0;
-    if (!targetExists_ && errno != ENOENT) return DosErrorOfErrno(errno);
+    targetExists_ = known ? old_.st_mode != 0 : stat(real.c_str(), &old_) == 0;
+    if (!known && !targetExists_ && errno != ENOENT) return DosErrorOfErrno(errno);
     // Only a regular file the user may write is replaced; read-only is refused even for root.
     if (targetExists_ && (!S_ISREG(old_.st_mode) || (old_.st_mode & S_IWUSR) == 0)) return DOS_ACCESS_DENIED;
+    // A file that is there stands in a folder; only a new one's folder must be looked at.
     struct stat dir {};
-    if (stat(hostDir_.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode)) return DOS_PATH_NOT_FOUND;
+    if (!targetExists_ && (stat(hostDir_.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode))) return DOS_PATH_NOT_FOUND;
     dos_.WritingFolder(hostDir_);
     return OpenStaging();
 }

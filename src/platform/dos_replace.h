@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ class DosReplacement {
     DosError BeginHost(const std::string& hostPath);
     // Writes all of data, or reports the failure (a short write: the disk is full).
     DosError Write(const void* data, std::size_t count);
+    // Copies the rest of the DOS file open under handle (from where it stands to its end), or
+    // reports the failure; buffer (of size bytes) carries the bytes where the kernel cannot.
+    DosError CopyFrom(std::uint16_t handle, char* buffer, std::size_t size);
     // Puts the new file in the target's place. An existing target is flushed to disk first, so
     // a crash cannot leave an empty file where the old one was.
     DosError Commit();

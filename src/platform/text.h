@@ -25,9 +25,10 @@ public:
     }
     // Appends as much of s as fits; stops at an embedded NUL.
     void append(std::string_view s) {
+        // Only what fits is looked at. Lines are short: a plain scan beats a call to memchr.
+        const std::size_t fits = s.size() < kCapacity - len_ ? s.size() : kCapacity - len_;
         std::size_t n = 0;
-        while (n < s.size() && s[n] != '\0') ++n;
-        if (n > kCapacity - len_) n = kCapacity - len_;
+        while (n < fits && s[n] != '\0') ++n;
         if (n != 0) std::memcpy(buf_ + len_, s.data(), n);  // an empty view may have no data
         len_ = static_cast<std::uint8_t>(len_ + n);
         buf_[len_] = '\0';

@@ -87,5 +87,24 @@ TEST(AtomTable, RunsOutAtCapacityAndRecoversAfterDelete) {
     EXPECT_NE(atoms.Add("d"), 0);
 }
 
+// Atom numbers start at the table's first and stay low: the slot freed last is taken again first,
+// and only then one never used. A number no atom has had yet names nothing.
+TEST(AtomTable, NumbersAreLowAndAFreedSlotComesBackFirst) {
+    AtomTable atoms;
+    const Atom first = AtomTable::kFirstAtom;
+    EXPECT_EQ(atoms.Add("a"), first);
+    EXPECT_EQ(atoms.Add("b"), first + 1);
+    EXPECT_EQ(atoms.Add("c"), first + 2);
+    EXPECT_TRUE(atoms.Delete(first));
+    EXPECT_TRUE(atoms.Delete(first + 1));
+    EXPECT_EQ(atoms.Add("d"), first + 1);
+    EXPECT_EQ(atoms.Add("e"), first);
+    EXPECT_EQ(atoms.Add("f"), first + 3);
+    Text name;
+    EXPECT_FALSE(atoms.GetName(first + 4, name));
+    EXPECT_EQ(atoms.RefCount(first + 100), 0);
+    EXPECT_EQ(atoms.Capacity(), AtomTable::kDefaultCapacity);
+}
+
 }  // namespace
 }  // namespace qv

@@ -43,25 +43,13 @@ bool EnterDirectories(DosFiles& dos, const FileSpec& source, const FileSpec& des
            dos.SetCurrentDrive(source.drive) == DOS_OK && dos.ChangeDirectory(source.dir) == DOS_OK;
 }
 
-// Copies the bytes of one open file into a staged target, block by block, until a read comes
-// back short.
-DosError TransferBytes(DosFiles& dos, std::uint16_t from, DosReplacement& to, char* buffer) {
-    for (;;) {
-        std::size_t read = 0;
-        if (DosError e = dos.Read(from, buffer, kTransferBlock, read); e != DOS_OK) return e;
-        if (read > 0)
-            if (DosError e = to.Write(buffer, read); e != DOS_OK) return e;
-        if (read < kTransferBlock) return DOS_OK;
-    }
-}
-
 // Copies the file the search found (never its name looked up again) to target.
 DosError CopyOneFile(DosFiles& dos, const DosFindResult& source, const std::string& target, char* buffer) {
     std::uint16_t from = 0;
     if (DosError e = dos.OpenFound(source, DosOpenMode::Read, from); e != DOS_OK) return e;
     DosReplacement to(dos);
     DosError result = to.Begin(target);
-    if (result == DOS_OK) result = TransferBytes(dos, from, to, buffer);
+    if (result == DOS_OK) result = to.CopyFrom(from, buffer, kTransferBlock);
     dos.Close(from);
     return result == DOS_OK ? to.Commit() : result;
 }

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -165,6 +167,59 @@ TEST_F(DosReplaceTest, StaleStagingFilesGoWhenTheFolderIsNextWritten) {
         EXPECT_EQ(dir.Exists(c.name), !c.removed) << c.name;
         EXPECT_TRUE(dir.Exists("OTHER/" + c.name)) << c.name << ": a folder not written is not touched";
     }
+}
+
+// CopyFrom takes the source from where it stands to its end, whichever way the bytes go: the
+// kernel's copy for a plain file, the buffer where the kernel refuses (a file of /proc, on another
+// file system than the target, which reports no size either).
+TEST_F(DosReplaceTest, CopyFromCopiesTheRestOfTheSourceExactly) {
+    constexpr std::size_t kBuffer = 4096;
+    const struct {
+        std::size_t size, skip;
+    } cases[] = {{0, 0}, {1, 0}, {kBuffer, 0}, {kBuffer + 1, 0}, {300001, 0}, {300001, 1000}, {10, 10}};
+    char buffer[kBuffer];
+    for (const auto& c : cases) {
+        std::string bytes(c.size, '\0');
+        for (std::size_t i = 0; i < c.size; ++i) bytes[i] = static_cast<char>((i * 2654435761u) >> 13);
+        dir.Write("SRC.BIN", bytes);
+        std::uint16_t from = 0;
+        ASSERT_EQ(dos.Open("SRC.BIN", DosOpenMode::Read, from), DOS_OK);
+        std::size_t read = 0;
+        ASSERT_EQ(dos.Read(from, buffer, c.skip, read), DOS_OK);
+        DosReplacement to(dos);
+        ASSERT_EQ(to.Begin("DST.BIN"), DOS_OK);
+        EXPECT_EQ(to.CopyFrom(from, buffer, kBuffer), DOS_OK) << c.size;
+        EXPECT_EQ(to.Commit(), DOS_OK);
+        dos.Close(from);
+        EXPECT_EQ(dir.Read("DST.BIN"), bytes.substr(c.skip)) << c.size << " from " << c.skip;
+    }
+}
+
+TEST_F(DosReplaceTest, CopyFromReadsAFileThatReportsNoSize) {
+    std::ifstream in("/proc/version", std::ios::binary);
+    const std::string version(std::istreambuf_iterator<char>(in), {});
+    ASSERT_FALSE(version.empty());
+    ASSERT_TRUE(dos.MapDrive('P', "/proc"));
+    std::uint16_t from = 0;
+    ASSERT_EQ(dos.Open("P:\\VERSION", DosOpenMode::Read, from), DOS_OK);
+    char buffer[64];  // smaller than the text: several blocks
+    DosReplacement to(dos);
+    ASSERT_EQ(to.Begin("D:\\V.TXT"), DOS_OK);
+    EXPECT_EQ(to.CopyFrom(from, buffer, sizeof buffer), DOS_OK);
+    EXPECT_EQ(to.Commit(), DOS_OK);
+    dos.Close(from);
+    EXPECT_EQ(dir.Read("V.TXT"), version);
+}
+
+TEST_F(DosReplaceTest, CopyFromNeedsAnOpenSourceAndAStagedTarget) {
+    char buffer[16];
+    DosReplacement idle(dos);
+    EXPECT_EQ(idle.CopyFrom(0, buffer, sizeof buffer), DOS_INVALID_HANDLE);
+    DosReplacement to(dos);
+    ASSERT_EQ(to.Begin("X.BIN"), DOS_OK);
+    EXPECT_EQ(to.CopyFrom(12, buffer, sizeof buffer), DOS_INVALID_HANDLE);
+    to.Abandon();
+    EXPECT_FALSE(dir.Exists("X.BIN"));
 }
 
 TEST(DosStagingNames, OnlyOurPatternIsAStagingName) {
