@@ -2,7 +2,9 @@
 // one. A chain, not a subroutine: variables, loops and the error record carry over; the handler
 // does not. Editor text with unsaved changes is never replaced.
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/arg_text.h"
 #include "core/context.h"
@@ -16,9 +18,13 @@ namespace qv {
 
 namespace {
 
-// Opens and reads the file; on any failure nothing of the running script has changed.
+// Opens and reads the file; on any failure nothing of the running script has changed. Characters
+// that the conversion from UTF-8 had to replace are named on standard error, as for the batch load.
 Status LoadScriptFile(DosFiles& dos, std::string_view name, std::string& text) {
-    switch (ReadScriptFile(dos, name, text).outcome) {
+    std::vector<ScriptWarning> warnings;
+    const ScriptRead outcome = ReadScriptFile(dos, name, text, warnings).outcome;
+    ReportScriptWarnings(stderr, name, warnings);
+    switch (outcome) {
         case ScriptRead::Ok: return ST_OK;
         case ScriptRead::TooLarge: return ST_FILE_TOO_LARGE;
         case ScriptRead::OpenFailed:
