@@ -1,0 +1,110 @@
+// The fuzz sandbox: making the folders, refilling the drive, checking the sentinel.
+#include "sandbox.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace qv::fuzz {
+
+namespace {
+
+// The files every input starts from: a few names the scripts' dictionary also uses.
+const std::vector<std::pair<const char*, const char*>> kDriveFiles = {
+    {"A.TXT", "one\r\ntwo\r\n"},
+    {"DOCS/REPORT.TXT", "report\r\n"},
+    {"DOCS/NOTES", "x"},
+    {"WINDOWS/WIN.INI", "[windows]\r\nMouseSpeed=1\r\n"},
+    {"NEXT.QVR", "#A = #A + 1\r\n"},
+};
+
+const std::vector<std::pair<const char*, const char*>> kSentinelFiles = {
+    {"KEEP.TXT", "keep"},
+    {"SUB/INNER.TXT", "inner"},
+    {"WIN.INI", "[windows]\r\n"},
+};
+
+void WriteFiles(const std::string& dir, const std::vector<std::pair<const char*, const char*>>& files) {
+    for (const auto& [name, content] : files) {
+        fs::path p = fs::path(dir) / name;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << content;
+    }
+}
+
+// Every entry below dir: its relative path, type, permission bits and content.
+std::map<std::string, std::string> Snapshot(const std::string& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        struct stat st {};
+        lstat(e.path().c_str(), &st);
+        std::ostringstream d;
+        d << std::oct << st.st_mode << ' ';
+        if (e.is_regular_file()) d << std::ifstream(e.path(), std::ios::binary).rdbuf();
+        out[fs::relative(e.path(), dir).string()] = d.str();
+    }
+    return out;
+}
+
+std::map<std::string, std::string>& SentinelAsMade() {
+    static std::map<std::string, std::string> snapshot;
+    return snapshot;
+}
+
+Sandbox MakeSandbox() {
+    std::error_code ec;
+    std::string base = fs::is_directory("/dev/shm", ec) ? "/dev/shm" : fs::temp_directory_path().string();
+    std::string tmpl = base + "/qvfuzz-XXXXXX";
+    if (!mkdtemp(tmpl.data())) {
+        std::perror("qvfuzz: mkdtemp");
+        std::abort();
+    }
+    Sandbox box{tmpl, tmpl + "/drive", tmpl + "/sentinel", tmpl + "/temp"};
+    fs::create_directories(box.sentinel);
+    fs::create_directories(box.temp);
+    WriteFiles(box.sentinel, kSentinelFiles);
+    SentinelAsMade() = Snapshot(box.sentinel);
+    ResetDrive(box);
+    return box;
+}
+
+}  // namespace
+
+const Sandbox& TheSandbox() {
+    static const Sandbox box = MakeSandbox();
+    return box;
+}
+
+void ResetDrive(const Sandbox& box) {
+    std::error_code ec;
+    // Entries made read-only or without search permission must not stop the removal.
+    for (const char* dir : {box.drive.c_str(), box.temp.c_str()}) {
+        if (fs::exists(dir, ec))
+            for (const auto& e : fs::recursive_directory_iterator(dir, ec))
+                fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir, ec);
+        fs::create_directories(dir, ec);
+    }
+    WriteFiles(box.drive, kDriveFiles);
+}
+
+void CheckSentinel(const Sandbox& box) {
+    const auto now = Snapshot(box.sentinel);
+    if (now == SentinelAsMade()) return;
+    for (const auto& [name, state] : SentinelAsMade())
+        if (!now.count(name) || now.at(name) != state)
+            std::fprintf(stderr, "qvfuzz: sentinel %s changed\n", name.c_str());
+    for (const auto& [name, state] : now)
+        if (!SentinelAsMade().count(name)) std::fprintf(stderr, "qvfuzz: sentinel gained %s\n", name.c_str());
+    std::abort();
+}
+
+}  // namespace qv::fuzz
