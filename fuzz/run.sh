@@ -6,6 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 target="$1"; seconds="${2:-300}"; shift; shift || true
 build="$root/build-fuzz"
+"$root/scripts/install-deps.sh" fuzz
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_FUZZ=ON >/dev/null
 cmake --build "$build" --target "qv_fuzz_$target"
 corpus="$build/corpus/$target"; findings="$build/findings/$target"

@@ -96,7 +96,22 @@ void ResetDrive(const Sandbox& box) {
     WriteFiles(box.drive, kDriveFiles);
 }
 
+namespace {
+
+// A name that escapes the drive by one level lands beside it, in the sandbox itself.
+void CheckNothingBesideTheDrive(const Sandbox& box) {
+    for (const auto& e : fs::directory_iterator(box.root)) {
+        const std::string path = e.path().string();
+        if (path == box.drive || path == box.sentinel || path == box.temp) continue;
+        std::fprintf(stderr, "qvfuzz: %s appeared beside the drive\n", path.c_str());
+        std::abort();
+    }
+}
+
+}  // namespace
+
 void CheckSentinel(const Sandbox& box) {
+    CheckNothingBesideTheDrive(box);
     const auto now = Snapshot(box.sentinel);
     if (now == SentinelAsMade()) return;
     for (const auto& [name, state] : SentinelAsMade())

@@ -18,7 +18,8 @@ struct Sandbox {
 const Sandbox& TheSandbox();
 // Empties the drive folder and puts its starting files back.
 void ResetDrive(const Sandbox& box);
-// Aborts, naming the difference, when the sentinel folder is no longer as it was made.
+// Aborts, naming the difference, when the sentinel folder is no longer as it was made or anything
+// has appeared beside the drive.
 void CheckSentinel(const Sandbox& box);
 
 }  // namespace qv::fuzz

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when any is missing.
 # The one list of build dependencies: setup, the README commands and CI all call this.
+# Usage: scripts/install-deps.sh [fuzz]   (fuzz: also what the libFuzzer build needs)
 set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+FUZZ_PACKAGES=(clang libclang-rt-dev)
+[ "${1:-}" = fuzz ] && PACKAGES+=("${FUZZ_PACKAGES[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -29,6 +29,17 @@ bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// Line ends as the script text counts them: CR LF, a lone CR or a lone LF. The pieces counted never
+// split a CR LF, since they end at a character beyond ASCII.
+int CountLineEnds(std::string_view text) {
+    int ends = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        if (text[i] == '\r' || text[i] == '\n') ++ends;
+    }
+    return ends;
+}
+
 }  // namespace
 
 std::string ScriptTextOfBytes(std::string_view bytes, std::vector<ScriptWarning>& warnings) {
@@ -41,8 +52,7 @@ std::string ScriptTextOfBytes(std::string_view bytes, std::vector<ScriptWarning>
     int line = 1;
     std::size_t counted = 0;
     for (const UnmappedChar& u : unmapped) {
-        line += static_cast<int>(std::count(bytes.begin() + static_cast<std::ptrdiff_t>(counted),
-                                            bytes.begin() + static_cast<std::ptrdiff_t>(u.offset), '\n'));
+        line += CountLineEnds(bytes.substr(counted, u.offset - counted));
         counted = u.offset;
         warnings.push_back({line, u.codePoint});
     }

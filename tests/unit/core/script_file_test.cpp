@@ -29,6 +29,7 @@ TEST(ScriptFile, ReadsUtf8AsAnsiAndOtherTextByteForByte) {
          {}},
         {"$A = \"caf\xC3\xA9\"", "$A = \"caf\xE9\"", {}},  // no mark needed
         {"; a\r\n; b \xE4\xB8\xAD\r\n\xE2\x98\x83\xE2\x98\x83", "; a\r\n; b ?\r\n??", {2, 3, 3}},
+        {"a\rb\n\r\n\xC2\x80", "a\rb\n\r\n?", {4}},  // every kind of line end counts
         {"$A = \"caf\xE9\"", "$A = \"caf\xE9\"", {}},  // Windows-1252
         {"\xEF\xBB\xBF"
          "caf\xE9",
