@@ -89,11 +89,15 @@ void ResetDrive(const Sandbox& box) {
     for (const char* dir : {box.drive.c_str(), box.temp.c_str()}) {
         if (fs::exists(dir, ec))
             for (const auto& e : fs::recursive_directory_iterator(dir, ec))
-                fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+                fs::permissions(e.path(), fs::perms::owner_all,
+                                fs::perm_options::add | fs::perm_options::nofollow, ec);
         fs::remove_all(dir, ec);
         fs::create_directories(dir, ec);
     }
     WriteFiles(box.drive, kDriveFiles);
+    static const bool linkOut =
+        std::getenv("QVFUZZ_LINK_OUT") && std::string(std::getenv("QVFUZZ_LINK_OUT")) == "1";
+    if (linkOut) fs::create_directory_symlink(box.sentinel, box.drive + "/OUT", ec);
 }
 
 namespace {

@@ -16,7 +16,9 @@ struct Sandbox {
 
 // Makes the tree once per process (in /dev/shm when there is one); aborts when it cannot.
 const Sandbox& TheSandbox();
-// Empties the drive folder and puts its starting files back.
+// Empties the drive folder and puts its starting files back. With QVFUZZ_LINK_OUT=1 in the
+// environment the drive also gets OUT, a symbolic link to the sentinel folder, which the DOS layer
+// must refuse to follow (a drive folder is a boundary).
 void ResetDrive(const Sandbox& box);
 // Aborts, naming the difference, when the sentinel folder is no longer as it was made or anything
 // has appeared beside the drive.

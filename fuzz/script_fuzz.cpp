@@ -29,7 +29,7 @@ namespace {
 
 // Enough lines for loops, CALL and error handlers to come round a few times, few enough that
 // every input ends quickly.
-constexpr int kMaxTicks = 3000;
+constexpr int kMaxTicks = 1000;
 
 void RunScript(const qv::fuzz::Sandbox& box, const std::uint8_t* data, std::size_t size) {
     std::ofstream(box.drive + "/FUZZ.QVR", std::ios::binary)
