@@ -1,11 +1,13 @@
 // Fuzz target: arbitrary DOS names through the DOS layer's name resolution and the operations that
 // act on what it resolves. The first byte picks the operation; the rest is the name (for a rename,
 // two names split at the first '|'). No name may reach outside the drive's folder: a host path
-// must lie inside it, and the sentinel folder beside it must stay as it was.
+// must lie inside it, also with symbolic links resolved, and the sentinel folder beside it must
+// stay as it was.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -14,11 +16,17 @@
 
 namespace {
 
+// Inside by its spelling and, with symbolic links resolved, inside in fact.
+bool Inside(const std::string& drive, const std::string& path) {
+    return path == drive || path.rfind(drive + "/", 0) == 0;
+}
+
 void CheckInsideDrive(const qv::fuzz::Sandbox& box, const std::string& hostPath) {
-    const bool inside = hostPath == box.drive || hostPath.rfind(box.drive + "/", 0) == 0;
-    if (inside) return;
-    std::fprintf(stderr, "qvfuzz: host path %s lies outside the drive %s\n", hostPath.c_str(),
-                 box.drive.c_str());
+    std::error_code ec;
+    const std::string resolved = std::filesystem::weakly_canonical(hostPath, ec).string();
+    if (Inside(box.drive, hostPath) && (ec || Inside(box.drive, resolved))) return;
+    std::fprintf(stderr, "qvfuzz: host path %s (%s) lies outside the drive %s\n", hostPath.c_str(),
+                 resolved.c_str(), box.drive.c_str());
     std::abort();
 }
 
