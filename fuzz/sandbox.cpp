@@ -67,7 +67,9 @@ Sandbox MakeSandbox() {
         std::perror("qvfuzz: mkdtemp");
         std::abort();
     }
-    Sandbox box{tmpl, tmpl + "/drive", tmpl + "/sentinel", tmpl + "/temp"};
+    // The canonical spelling, so that paths resolved through links compare with it.
+    const std::string root = fs::canonical(tmpl).string();
+    Sandbox box{root, root + "/drive", root + "/sentinel", root + "/temp"};
     fs::create_directories(box.sentinel);
     fs::create_directories(box.temp);
     WriteFiles(box.sentinel, kSentinelFiles);
