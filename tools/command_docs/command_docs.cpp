@@ -3,6 +3,7 @@
 #include "command_docs.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
