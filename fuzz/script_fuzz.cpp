@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/context.h"
@@ -20,6 +21,7 @@
 #include "platform/dos_files.h"
 #include "platform/edit_text.h"
 #include "platform/profiles.h"
+#include "platform/sim/scenario_parser.h"
 #include "platform/sim/sim_clipboard.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_message_boxes.h"
@@ -31,11 +33,33 @@ namespace {
 // every input ends quickly.
 constexpr int kMaxTicks = 1000;
 
+// A few windows, one of them a DOS program's and one owned, so that the window keywords, TITLEFILL,
+// WAIT UNTIL and PREVAPP/NEXTAPP have something to find.
+constexpr const char* kScenario =
+    "window pad class=\"Notepad\" title=\"Notepad - A.TXT\" rect=10,10,210,110\n"
+    "window dlg class=\"#32770\" title=\"Find\" owner=pad rect=20,20,120,80\n"
+    "window dosbox title=\"MS-DOS Prompt\" dos state=minimized\n"
+    "window calc class=\"SciCalc\" title=\"Calculator\" hidden\n"
+    "active pad\n"
+    "clipboard \"one\\r\\ntwo\"\n";
+
+const qv::Scenario& TheScenario() {
+    static const qv::Scenario scenario = [] {
+        qv::ScenarioResult parsed = qv::ParseScenario(kScenario);
+        if (!std::holds_alternative<qv::Scenario>(parsed)) {
+            std::fprintf(stderr, "qvfuzz: %s\n", std::get<qv::ScenarioError>(parsed).Describe().c_str());
+            std::abort();
+        }
+        return std::get<qv::Scenario>(parsed);
+    }();
+    return scenario;
+}
+
 void RunScript(const qv::fuzz::Sandbox& box, const std::uint8_t* data, std::size_t size) {
     std::ofstream(box.drive + "/FUZZ.QVR", std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     qv::AtomTable atoms;
-    qv::SimDesktop desktop;
+    qv::SimDesktop desktop(TheScenario());
     qv::SimMessageBoxes boxes(desktop);
     qv::SimClipboard clipboard(desktop, qv::AnsiToOem);
     qv::DosFiles dos;
