@@ -21,9 +21,8 @@ case "$target" in
     for f in $(grep -l '^;scenario ' -r "$root/tests/scripts"); do
       sed -n 's/^;scenario //p' "$f" > "$corpus/$(basename "$f" .qvr).scn"
     done ;;
-  dos_path)
-    printf '\001C:\\DOCS\\REPORT.TXT' > "$corpus/host"; printf '\002..\\..\\X' > "$corpus/cd"
-    printf '\011A.TXT|DOCS\\B.TXT' > "$corpus/ren"; printf '\003C:*.*' > "$corpus/find" ;;
+  dos_path|ini)
+    cp -n "$root/fuzz/seeds/$target/"* "$corpus/" ;;
 esac
 cd "$findings"
 exec "$build/fuzz/qv_fuzz_$target" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \

@@ -75,6 +75,14 @@ Sandbox MakeSandbox() {
     WriteFiles(box.sentinel, kSentinelFiles);
     SentinelAsMade() = Snapshot(box.sentinel);
     ResetDrive(box);
+    // Gone when the process ends normally; after a crash it stays for a look (the input that
+    // caused the crash is what reproduces it).
+    // The handler runs after the sandbox's own destructor, so it keeps a copy that is never freed.
+    static const std::string* const rootToRemove = new std::string(box.root);
+    std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(*rootToRemove, ignored);
+    });
     return box;
 }
 
