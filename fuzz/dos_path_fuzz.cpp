@@ -85,7 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qv::DosFiles dos;
         if (!dos.MapDrive('C', box.drive)) std::abort();
         dos.SetTempDirectory(box.temp);
-        Act(dos, box, data[0], std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+        // Every caller hands the DOS layer a name from a NUL-terminated text, so a name ends at
+        // its first NUL here too.
+        std::string_view name(reinterpret_cast<const char*>(data + 1), size - 1);
+        Act(dos, box, data[0], name.substr(0, name.find('\0')));
     }
     qv::fuzz::CheckSentinel(box);
     return 0;
