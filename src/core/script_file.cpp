@@ -1,4 +1,4 @@
-// Reading a whole script file.
+// Reading a whole script file, and turning its bytes into the 8-bit text the interpreter runs.
 #include "core/script_file.h"
 
 #include <algorithm>
