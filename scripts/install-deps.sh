@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when any is missing.
 # The one list of build dependencies: setup, the README commands and CI all call this.
+# Usage: scripts/install-deps.sh [fuzz]   (fuzz: also what the libFuzzer build needs)
 set -euo pipefail
 
 PACKAGES=(
@@ -10,6 +11,8 @@ PACKAGES=(
   libpng-dev
   time  # /usr/bin/time: peak memory in bench/side_by_side.sh
 )
+FUZZ_PACKAGES=(clang libclang-rt-dev)
+[ "${1:-}" = fuzz ] && PACKAGES+=("${FUZZ_PACKAGES[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -68,8 +68,10 @@ bool LoadBatchScript(Context& ctx, const std::string& given) {
     std::error_code ec;
     std::string dosPath = DosPathOfScript(dos, std::filesystem::absolute(name, ec).lexically_normal());
     std::string text;
+    std::vector<ScriptWarning> warnings;
     ScriptReadResult read = dosPath.empty() ? ScriptReadResult{ScriptRead::OpenFailed, DOS_PATH_NOT_FOUND}
-                                            : ReadScriptFile(dos, dosPath, text);
+                                            : ReadScriptFile(dos, dosPath, text, warnings);
+    if (ctx.run.reportSink) ReportScriptWarnings(ctx.run.reportSink, name, warnings);
     switch (read.outcome) {
         case ScriptRead::OpenFailed: {
             const std::string code = std::to_string(read.openError);

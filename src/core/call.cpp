@@ -2,7 +2,9 @@
 // one. A chain, not a subroutine: variables, loops and the error record carry over; the handler
 // does not. Editor text with unsaved changes is never replaced.
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/arg_text.h"
 #include "core/context.h"
@@ -16,9 +18,14 @@ namespace qv {
 
 namespace {
 
-// Opens and reads the file; on any failure nothing of the running script has changed.
-Status LoadScriptFile(DosFiles& dos, std::string_view name, std::string& text) {
-    switch (ReadScriptFile(dos, name, text).outcome) {
+// Opens and reads the file; on any failure nothing of the running script has changed. Characters
+// that the conversion from UTF-8 had to replace are named beside the failure reports (none with
+// --quiet), as for the batch load.
+Status LoadScriptFile(DosFiles& dos, std::string_view name, std::string& text, std::FILE* reportSink) {
+    std::vector<ScriptWarning> warnings;
+    const ScriptRead outcome = ReadScriptFile(dos, name, text, warnings).outcome;
+    if (reportSink) ReportScriptWarnings(reportSink, name, warnings);
+    switch (outcome) {
         case ScriptRead::Ok: return ST_OK;
         case ScriptRead::TooLarge: return ST_FILE_TOO_LARGE;
         case ScriptRead::OpenFailed:
@@ -39,7 +46,7 @@ Status HandleCall(Context& ctx, const CommandRecord& rec) {
     DosFiles* dos = ctx.platform.dos;
     if (!dos) return ST_DOS_ERROR;
     std::string text;
-    if (Status s = LoadScriptFile(*dos, name.view(), text); s != ST_OK) return s;
+    if (Status s = LoadScriptFile(*dos, name.view(), text, ctx.run.reportSink); s != ST_OK) return s;
     // A run from the editor may hold text that was never saved: it is not thrown away.
     if (ctx.editor.modified) return ST_COMMAND_FAILED;
 

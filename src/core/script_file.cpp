@@ -1,6 +1,9 @@
-// Reading a whole script file.
+// Reading a whole script file, and turning its bytes into the 8-bit text the interpreter runs.
 #include "core/script_file.h"
 
+#include <algorithm>
+
+#include "platform/code_page.h"
 #include "platform/dos_files.h"
 
 namespace qv {
@@ -20,9 +23,51 @@ bool ReadAll(DosFiles& dos, std::uint16_t handle, std::uint64_t size, std::strin
     return got == size;
 }
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Line ends as the script text counts them: CR LF, a lone CR or a lone LF. The pieces counted never
+// split a CR LF, since they end at a character beyond ASCII.
+int CountLineEnds(std::string_view text) {
+    int ends = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        if (text[i] == '\r' || text[i] == '\n') ++ends;
+    }
+    return ends;
+}
+
 }  // namespace
 
-ScriptReadResult ReadScriptFile(DosFiles& dos, std::string_view dosName, std::string& text) {
+std::string ScriptTextOfBytes(std::string_view bytes, std::vector<ScriptWarning>& warnings) {
+    const bool marked = bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
+    if (marked) bytes.remove_prefix(kUtf8ByteOrderMark.size());
+    // Without non-ASCII characters both readings agree; text that is not UTF-8 is ANSI as it was.
+    if (IsAscii(bytes) || !IsUtf8(bytes)) return std::string(bytes);
+    std::vector<UnmappedChar> unmapped;
+    std::string ansi = Utf8ToAnsi(bytes, unmapped);
+    int line = 1;
+    std::size_t counted = 0;
+    for (const UnmappedChar& u : unmapped) {
+        line += CountLineEnds(bytes.substr(counted, u.offset - counted));
+        counted = u.offset;
+        warnings.push_back({line, u.codePoint});
+    }
+    return ansi;
+}
+
+void ReportScriptWarnings(std::FILE* to, std::string_view scriptName, const std::vector<ScriptWarning>& warnings) {
+    for (const ScriptWarning& w : warnings)
+        std::fprintf(to, "quorvale: %.*s:%d: character U+%04X has no 8-bit form; read as '?'\n",
+                     static_cast<int>(scriptName.size()), scriptName.data(), w.line,
+                     static_cast<unsigned>(w.codePoint));
+}
+
+ScriptReadResult ReadScriptFile(DosFiles& dos, std::string_view dosName, std::string& text,
+                                std::vector<ScriptWarning>& warnings) {
     std::uint16_t handle = 0;
     if (DosError err = dos.Open(dosName, DosOpenMode::Read, handle); err != DOS_OK)
         return {ScriptRead::OpenFailed, err};
@@ -33,8 +78,10 @@ ScriptReadResult ReadScriptFile(DosFiles& dos, std::string_view dosName, std::st
         outcome = ScriptRead::ReadShort;
     } else if (size > kMaxScriptBytes) {
         outcome = ScriptRead::TooLarge;
-    } else if (!ReadAll(dos, handle, size, text)) {
+    } else if (std::string bytes; !ReadAll(dos, handle, size, bytes)) {
         outcome = ScriptRead::ReadShort;
+    } else {
+        text = ScriptTextOfBytes(bytes, warnings);
     }
     dos.Close(handle);
     return {outcome, DOS_OK};

@@ -1,9 +1,13 @@
 // Reading a whole script file through the DOS layer, for the batch load and for CALL.
+// Scripts are 8-bit ANSI text. A script saved as UTF-8 (with or without a byte-order mark) is
+// converted to ANSI as it is read; any other file is taken byte for byte, as before.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dos_error.h"
 
@@ -11,7 +15,8 @@ namespace qv {
 
 class DosFiles;
 
-// Script files are at most this long: the edit control that holds them takes no more.
+// Script files are at most this long, counted in the file's own bytes: the edit control that
+// holds them takes no more. Conversion from UTF-8 only ever shortens the text.
 constexpr std::uint64_t kMaxScriptBytes = 32767;
 
 enum class ScriptRead : std::uint8_t { Ok, OpenFailed, TooLarge, ReadShort };
@@ -21,7 +26,21 @@ struct ScriptReadResult {
     DosError openError = DOS_OK;  // with OpenFailed
 };
 
-// Reads the file named dosName into text. On any failure nothing else has changed.
-ScriptReadResult ReadScriptFile(DosFiles& dos, std::string_view dosName, std::string& text);
+// A character of a UTF-8 script that has no ANSI code and was read as '?'.
+struct ScriptWarning {
+    int line = 0;  // from 1
+    std::uint32_t codePoint = 0;
+};
+
+// Reads the file named dosName into text, converted as above; the characters that had to become
+// '?' are added to warnings. On any failure nothing else has changed.
+ScriptReadResult ReadScriptFile(DosFiles& dos, std::string_view dosName, std::string& text,
+                                std::vector<ScriptWarning>& warnings);
+
+// The ANSI text of a script file's bytes (the conversion ReadScriptFile applies).
+std::string ScriptTextOfBytes(std::string_view bytes, std::vector<ScriptWarning>& warnings);
+
+// Writes one line per warning: "quorvale: NAME:LINE: character U+XXXX has no 8-bit form; read as '?'".
+void ReportScriptWarnings(std::FILE* to, std::string_view scriptName, const std::vector<ScriptWarning>& warnings);
 
 }  // namespace qv

@@ -18,6 +18,7 @@ using Status = std::int16_t;
       "An empty string was used for a parameter which requires a non-empty string")            \
     X(ST_NO_SUCH_LABEL, 5, "No such label error")                                              \
     X(ST_COMMAND_FAILED, 6, "Command failed")                                                  \
+    X(ST_KIND_MISMATCH, 7, nullptr) /* IF comparing a number with a text */                    \
     X(ST_USER_BREAK, 50, "USER_BREAK")                                                         \
     X(ST_STRING_STORAGE, 100, "Data string storage allocation error")                          \
     X(ST_NO_WINDOW_TITLE, 101, "No window exists with the title specified")                    \

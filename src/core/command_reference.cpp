@@ -1,0 +1,1121 @@
+// The command reference table: one row per command number, in the command table's order (the
+// compiler checks the order and the count). The texts are the user documentation's own words.
+#include "core/command_reference.h"
+
+namespace qv {
+
+namespace {
+
+constexpr auto kBuilt = CommandAvailability::Available;
+constexpr auto kNotYet = CommandAvailability::NotYet;
+constexpr auto kNever = CommandAvailability::NeverUsable;
+constexpr auto kUnmatched = CommandAvailability::NeverMatched;
+
+constexpr const char* kDispatch = "src/core/dispatch.cpp";
+constexpr const char* kBoxes = "src/commands/window/message_boxes.cpp";
+constexpr const char* kDirectories = "src/commands/files/directories.cpp";
+
+// Shared wording.
+constexpr const char* kTarget =
+    "A title (a string: the topmost window whose title begins with it, case ignored) or a handle (an @ "
+    "variable); without either, the active window. Further arguments are ignored.";
+constexpr const char* kSizeTarget =
+    "An optional title or handle as for MAXIMIZE (without it, the active window), an optional word "
+    "that is skipped (such as TO), then two integers in pixels.";
+constexpr const char* kBoxArguments =
+    "The first string is the text, the second the title (empty when left out). Option words, as many "
+    "as wanted, choose the buttons (OK OKCANCEL YESNO YESNOCANCEL RETRYCANCEL ABORTRETRYIGNORE), the "
+    "icon (INFO EXCLAMATION QUESTION STOP NOICON) and the default button (DEF1 DEF2 DEF3); within each "
+    "group the last word wins. Case is ignored.";
+constexpr const char* kAnswerSets =
+    "The answer variable: the pressed button's word for a $ variable, its number for a # or ! variable "
+    "(see What ASK and QUERY store).";
+constexpr const char* kNeverSummary = "Recognised, but has no function in this program: it always fails.";
+
+constexpr const char* kLedArguments =
+    "One word or string; only its first letter counts, case ignored: N Num Lock, C Caps Lock, S Scroll Lock.";
+constexpr const char* kRangeArguments =
+    "first, last: integers, element numbers of $[...] taken modulo 1000; last is 999 when left out.";
+
+constexpr const char* kNameArgument =
+    "A name is a string or a bare word (quote names that begin with a keyword).";
+
+// Failure lists that several rows share, as brace lists for the rows' failures field.
+// clang-format off
+#define QV_TARGET_FAILURES                                                                                   \
+    {{ST_INVALID_PARAM, "the first argument is neither a string nor a handle"},                              \
+     {ST_EMPTY_STRING, "the title is empty"},                                                                \
+     {ST_NO_WINDOW_TITLE, "no window title begins with the text"}}
+#define QV_SIZE_FAILURES                                                                                     \
+    {{ST_MISSING_PARAM, "fewer than two arguments"},                                                         \
+     {ST_INVALID_PARAM, "the two numbers are missing or not integers in -32768..32767"},                     \
+     {ST_EMPTY_STRING, "the title is empty"},                                                                \
+     {ST_NO_WINDOW_TITLE, "no window title begins with the text"}}
+#define QV_BOX_FAILURES                                                                                      \
+    {{ST_MISSING_PARAM, "no argument"},                                                                      \
+     {ST_INVALID_PARAM, "an option word not in the list, a third string, or an argument that is "            \
+                        "neither a string nor a word"},                                                      \
+     {ST_STRING_STORAGE, "an option word whose text cannot be read"}}
+#define QV_ANSWER_FAILURES                                                                                   \
+    {{ST_MISSING_PARAM, "no argument"},                                                                      \
+     {ST_INVALID_PARAM, "the first argument is no variable or a handle variable; an option word not "        \
+                        "in the list, a third string, or an argument that is neither a string nor a word"},  \
+     {ST_STRING_STORAGE, "an option word whose text cannot be read"},                                        \
+     {ST_OUT_OF_MEMORY, "the answer cannot be stored"},                                                      \
+     {ST_ABORT, "the box could not be shown and the answer variable is a text (the run ends)"}}
+#define QV_NAME_FAILURES                                                                                     \
+    {ST_INVALID_PARAM, "a name that is neither a string nor a bare word"},                                   \
+    {ST_EMPTY_STRING, "an empty quoted name"}
+#define QV_DIRECTORY_FAILURES(dos)                                                                           \
+    {{ST_INVALID_PARAM, "no argument, or one that is neither a string nor a bare word"},                     \
+     {ST_EMPTY_STRING, "an empty quoted name"},                                                              \
+     {ST_DOS_ERROR, dos}}
+#define QV_RANGE_FAILURES                                                                                    \
+    {ST_MISSING_PARAM, "no argument"},                                                                       \
+    {ST_INVALID_PARAM, "an element number that is not an integer in -32768..32767"}
+#define QV_LED_FAILURES                                                                                      \
+    {{ST_MISSING_PARAM, "no argument"},                                                                      \
+     {ST_INVALID_PARAM, "the argument is neither a word nor a string"},                                      \
+     {ST_INVALID_KEY_OPTION, "its first letter is none of N, C and S"},                                      \
+     {ST_ABORT, "an empty string (the run ends)"}}
+#define QV_SERVICE_FAILURE                                                                                   \
+    {ST_CANNOT_USE, "there is no outside system service (always, on the desktops built so far)"}
+#define QV_MDI_FAILURES {{ST_NOT_MDI, "the active window has no MDI client"}}
+#define QV_NEVER_FAILURES {{ST_CANNOT_USE, "always"}}
+#define QV_HANDLER_FAILURE {ST_NO_WINDOW_HANDLE, "the handle names no window"}
+#define QV_DDE_FAILURES(count, fourth)                                                                       \
+    {{ST_MISSING_PARAM, "fewer than " count " arguments"},                                                   \
+     {ST_INVALID_PARAM, "service, topic or the third argument is not a string" fourth},                      \
+     {ST_EMPTY_STRING, "service, topic or the third argument is empty"},                                     \
+     {ST_DDE_ERROR, "no DDE conversation with the service and topic can be started"}}
+#define QV_NET_NAME_FAILURES                                                                                 \
+    {ST_INVALID_PARAM, "a name that is neither a string nor a bare word"},                                   \
+    {ST_EMPTY_STRING, "an empty quoted name"},                                                               \
+    {ST_ABORT, "a bare word without text"}
+
+// clang-format on
+
+// A word that is recognised and has no function.
+constexpr CommandReference NeverUsable(CommandId id, const char* example) {
+    return {.id = id,
+            .availability = kNever,
+            .handlerFile = kDispatch,
+            .syntax = "{...}",
+            .summary = kNeverSummary,
+            .failures = QV_NEVER_FAILURES,
+            .example = example};
+}
+
+// Another word for a command described in its own row.
+constexpr CommandReference OtherName(CommandId id, CommandAvailability availability, const char* handlerFile,
+                                     CommandId sameAs, const char* example) {
+    return {.id = id,
+            .availability = availability,
+            .handlerFile = handlerFile,
+            .sameAs = sameAs,
+            .example = example};
+}
+
+// One of the MDI commands that act on the active MDI program and take no arguments.
+constexpr CommandReference MdiArrangement(CommandId id, const char* summary, const char* example) {
+    return {.id = id,
+            .availability = kBuilt,
+            .handlerFile = "src/commands/window/mdi_arrange.cpp",
+            .syntax = "",
+            .summary = summary,
+            .failures = QV_MDI_FAILURES,
+            .example = example};
+}
+
+constexpr CommandReference kReference[] = {
+    OtherName(CMD_EXECUTE, kBuilt, "src/commands/window/run_program.cpp", CMD_RUN, R"(EXECUTE "NOTEPAD.EXE" MINIMIZED)"),
+    {.id = CMD_SIZE,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/size_move.cpp",
+     .syntax = "{title|handle} {TO} [width] [height]",
+     .summary = "Gives a window a new width and height; its top-left corner stays where it is.",
+     .arguments = kSizeTarget,
+     .failures = QV_SIZE_FAILURES,
+     .example = R"(SIZE "Notepad" TO 300 200)"},
+    {.id = CMD_MOVE,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/size_move.cpp",
+     .syntax = "{title|handle} {TO} [x] [y]",
+     .summary = "Moves a window's top-left corner to x, y on the screen; its size stays.",
+     .arguments = kSizeTarget,
+     .failures = QV_SIZE_FAILURES,
+     .example = R"(MOVE "Notepad" 10 20)"},
+    {.id = CMD_MAXIMIZE,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/window_state.cpp",
+     .syntax = "{title|handle}",
+     .summary = "Maximizes a window.",
+     .arguments = kTarget,
+     .failures = QV_TARGET_FAILURES,
+     .example = R"(MAXIMIZE "Notepad")"},
+    {.id = CMD_WINDOW,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/window_state.cpp",
+     .syntax = "{title|handle}",
+     .summary = "Shows a window at its normal size, neither minimized nor maximized.",
+     .arguments = kTarget,
+     .failures = QV_TARGET_FAILURES,
+     .example = R"(WINDOW "Notepad")"},
+    {.id = CMD_MINIMIZE,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/window_state.cpp",
+     .syntax = "{title|handle}",
+     .summary = "Minimizes a window.",
+     .arguments = kTarget,
+     .failures = QV_TARGET_FAILURES,
+     .example = R"(MINIMIZE "Calculator")"},
+    {.id = CMD_CLOSE,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/window_state.cpp",
+     .syntax = "{title|handle}",
+     .summary = "Asks a window to close, as the Close item of its system menu does. The command does not "
+                "wait for the window to go: follow it with WAIT UNTIL title CLOSES where that matters.",
+     .arguments = kTarget,
+     .failures = QV_TARGET_FAILURES,
+     .example = R"(CLOSE "Notepad")"},
+    OtherName(CMD_SETDIRECTORY, kBuilt, kDirectories, CMD_CD, R"(SETDIRECTORY "C:\WORK")"),
+    {.id = CMD_IF,
+     .availability = kBuilt,
+     .handlerFile = "src/core/flow.cpp",
+     .syntax = "[number] {operator number} {THEN} [statement]\n[text] {operator text} {THEN} [statement]",
+     .summary = "Carries out the statement after the condition when the condition holds; otherwise "
+                "nothing happens. The statement can be any line: a command, an assignment, another IF.",
+     .arguments = "A number alone holds when it is not 0, a text alone when it is not empty. Number "
+                  "operators: EQ NE GT GE LT LE = <> > >= < <= (signed 32-bit). Text operators: EQ NE = <> "
+                  "compare with case, EI NI without. A failure of the statement is reported as IF's.",
+     .failures = {{ST_MISSING_PARAM, "fewer than three arguments"},
+                  {ST_INVALID_PARAM,
+                   "the first argument is a handle or a word, or a number is followed by "
+                   "something that is no word"},
+                  {ST_KIND_MISMATCH,
+                   "a number compared with a text, or a text with a number (the run ends)"}},
+     .example = "IF #A GT 5 THEN GOTO Done"},
+    {.id = CMD_GOTO,
+     .availability = kBuilt,
+     .handlerFile = "src/core/flow.cpp",
+     .syntax = "[label]",
+     .summary = "Goes on at the line that carries the label.",
+     .arguments = "A bare word. The label line is `:` followed by exactly that name: case, spaces and "
+                  "anything else on the line count.",
+     .failures = {{ST_MISSING_PARAM, "no argument"},
+                  {ST_INVALID_PARAM, "the argument is not a bare word (a number, a quoted text)"},
+                  {ST_NO_SUCH_LABEL, "no line carries the label"}},
+     .example = "GOTO Retry"},
+    {.id = CMD_ALERT,
+     .availability = kBuilt,
+     .handlerFile = kBoxes,
+     .syntax = "[text] {title} {option ...}",
+     .summary = "Shows a message box with an OK button and the exclamation icon; the run goes on when it "
+                "is closed.",
+     .arguments = kBoxArguments,
+     .failures = QV_BOX_FAILURES,
+     .example = R"(ALERT "Disk almost full" "Backup" INFO)"},
+    {.id = CMD_ASK,
+     .availability = kBuilt,
+     .handlerFile = kBoxes,
+     .syntax = "[variable] [text] {title} {option ...}",
+     .summary = "Asks a question with Yes and No buttons and the question icon, and stores the answer.",
+     .arguments = "First the variable for the answer ($, # or !, or an element); then as ALERT.",
+     .sets = kAnswerSets,
+     .failures = QV_ANSWER_FAILURES,
+     .example = R"(ASK $A "Save the changes?" "Editor")"},
+    {.id = CMD_QUERY,
+     .availability = kBuilt,
+     .handlerFile = kBoxes,
+     .syntax = "[variable] [text] {title} {option ...}",
+     .summary = "Asks a question with OK and Cancel buttons and the question icon, and stores the answer.",
+     .arguments = "First the variable for the answer ($, # or !, or an element); then as ALERT.",
+     .sets = kAnswerSets,
+     .failures = QV_ANSWER_FAILURES,
+     .example = R"(QUERY #A "Go on?" "Copy" YESNOCANCEL DEF2)"},
+    {.id = CMD_MESSAGE,
+     .availability = kBuilt,
+     .handlerFile = kBoxes,
+     .syntax = "[text] {title} {option ...}",
+     .summary = "Shows a message box with an OK button and no icon; the run goes on when it is closed.",
+     .arguments = kBoxArguments,
+     .failures = QV_BOX_FAILURES,
+     .example = R"(MESSAGE "Backup complete" "Backup")"},
+    {.id = CMD_SENDKEYS,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/send_keys.cpp",
+     .syntax = "[keys]",
+     .summary = "Types keystrokes into the window that has the keyboard focus, as if from the keyboard.",
+     .arguments = "A string. A character types itself. /a, /c and /s before a key hold Alt, Ctrl and "
+                  "Shift for that key (one slash each: /a/s); /e makes the next modifier the right-hand "
+                  "one, or the key an extended key; // types a slash. {NAME} is a named key: {ENTER} "
+                  "{TAB} {ESC} {BACK} {DEL} {INS} {HOME} {END} {PGUP} {PGDN} {UP} {DOWN} {LEFT} {RIGHT} "
+                  "{F1} to {F24} and others; case is ignored.",
+     .failures = {{ST_MISSING_PARAM, "no argument"},
+                  {ST_INVALID_PARAM, "the argument is not a string"},
+                  {ST_EMPTY_STRING, "the string is empty"}},
+     .example = R"(SENDKEYS "Dear Sir,{ENTER}/cs")"},
+    {.id = CMD_BEEP,
+     .availability = kBuilt,
+     .handlerFile = kBoxes,
+     .syntax = "[count]",
+     .summary = "Sounds the default beep count times, 0.76 seconds apart; the script waits meanwhile.",
+     .arguments = "The first integer argument is the count; with none, or 0 or less, there is no beep.",
+     .failures = {{ST_MISSING_PARAM, "no argument"}},
+     .example = "BEEP 2"},
+    {.id = CMD_WAIT,
+     .availability = kBuilt,
+     .handlerFile = "src/core/wait.cpp",
+     .syntax = "\n[units]\nUNTIL [title] [OPENS|CLOSES|MAXIMIZES|MINIMIZES|WINDOWS]\nCLOSURE",
+     .summary = "Holds the script, while the program and the desktop go on: without an argument until OK "
+                "is clicked in a box \"Click OK to continue.\"; for a number of units; until a window "
+                "whose title begins with the text opens, closes or takes a state; or (CLOSURE) until "
+                "the window that is active now has closed.",
+     .arguments = "units: an integer; a unit is 990 ms, or 90 ms while a DOS program's window is active "
+                  "(see WAIT's units); 0 or less does not wait. title: a string, case ignored. OPENS: such "
+                  "a window exists; CLOSES: none does; MAXIMIZES, MINIMIZES, WINDOWS (normal size): the "
+                  "window found is in that state, or has gone. A wait whose condition holds already "
+                  "ends at once.",
+     .failures = {{ST_INVALID_PARAM,
+                   "an argument of another kind (a long number, a string, a handle), a "
+                   "first word other than UNTIL or CLOSURE, UNTIL without a string and a "
+                   "word, or a condition word not in the list"},
+                  {ST_EMPTY_STRING, "the title is empty"}},
+     .example = R"(WAIT UNTIL "Calculator" OPENS)"},
+    {.id = CMD_ACTIVATE,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/window_state.cpp",
+     .syntax = "{title|handle}",
+     .summary = "Makes a window the active one, in front of the others.",
+     .arguments = kTarget,
+     .failures = QV_TARGET_FAILURES,
+     .example = R"(ACTIVATE "Notepad")"},
+    {.id = CMD_STOP,
+     .availability = kBuilt,
+     .handlerFile = kDispatch,
+     .syntax = "[text] {title} {option ...}",
+     .summary = "Shows a box with the stop icon and an OK button, then ends the run. The run ends also "
+                "when the arguments are wrong, after the failure has been reported.",
+     .arguments = "As ALERT.",
+     .failures = QV_BOX_FAILURES,
+     .example = R"(STOP "Nothing to do")"},
+    {.id = CMD_CALL,
+     .availability = kBuilt,
+     .handlerFile = "src/core/call.cpp",
+     .syntax = "[file]",
+     .summary = "Goes on at the first line of another script file, which takes the running script's "
+                "place: nothing returns. Variables, open FOR loops and ERRVAL/ERRLINE carry over; an "
+                "armed ONERR handler does not.",
+     .arguments = "A string: the file's DOS name as it stands (no .QVR is added). The file is read as the "
+                  "script named on the command line is (see Script files).",
+     .failures = {{ST_MISSING_PARAM, "no argument"},
+                  {ST_INVALID_PARAM, "the argument is not a string"},
+                  {ST_EMPTY_STRING, "the name is empty"},
+                  {ST_COMMAND_FAILED,
+                   "the editor holds changes that were never saved (a run started from the "
+                   "editor)"},
+                  {ST_DOS_ERROR, "the file cannot be opened or read whole"},
+                  {ST_FILE_TOO_LARGE, "the file is longer than 32767 bytes"}},
+     .example = R"(CALL "C:\SCRIPTS\NEXT.QVR")"},
+    {.id = CMD_END,
+     .availability = kBuilt,
+     .handlerFile = kDispatch,
+     .syntax = "",
+     .summary = "Ends the run after this line. Arguments are ignored.",
+     .example = "END"},
+    {.id = CMD_COPY,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/files/copy.cpp",
+     .syntax = "[source] {destination}",
+     .summary = "Copies the files that match the source. A copy replaces a target file of the same "
+                "name; a file is never copied onto itself; hidden and system files are passed over.",
+     .arguments = "source: a file name, a pattern with * and ?, or a folder (all its files). destination: "
+                  "a file name, a name pattern such as *.BAK, or a folder; *.* (the current folder, the "
+                  "same names) when left out. A name is a string or a bare word.",
+     .sets = "FILES: the number of files copied. The source's drive and folder are current afterwards.",
+     .failures = {{ST_MISSING_PARAM, "no argument"},
+                  QV_NAME_FAILURES,
+                  {ST_DOS_ERROR,
+                   "a drive or folder cannot be reached, or a file cannot be read or written "
+                   "(the copy stops at that file)"},
+                  {ST_NO_BUFFER_MEMORY, "no memory for the transfer buffer"}},
+     .example = R"(COPY "C:\DOCS\*.TXT" "A:\")"},
+    {.id = CMD_DEL,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/files/delete.cpp",
+     .syntax = "[name]",
+     .summary = "Deletes the files that match the name or pattern. Hidden and system files stay, and so "
+                "do read-only ones. A pattern that matches nothing is no failure.",
+     .arguments = kNameArgument,
+     .sets = "FILES: the number of files that matched, read-only ones included.",
+     .failures = {{ST_MISSING_PARAM, "no argument"}, QV_NAME_FAILURES},
+     .example = R"(DEL "C:\TEMP\*.TMP")"},
+    {.id = CMD_REN,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/files/rename.cpp",
+     .syntax = "[old] [new]",
+     .summary = "Renames the files that match old, each within its own folder. A file whose new name "
+                "is taken already keeps its name.",
+     .arguments = "old: a name or pattern; new: a name or pattern, without a drive or folder (? and * "
+                  "take the old name's characters, as in *.BAK). Names are strings or bare words.",
+     .sets = "FILES: the number of files renamed.",
+     .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
+                  {ST_INVALID_PARAM,
+                   "a name that is neither a string nor a bare word, or a new name with a "
+                   "drive or a folder"},
+                  {ST_EMPTY_STRING, "an empty quoted name"},
+                  {ST_DOS_ERROR, "the drive or folder of the old name cannot be reached"}},
+     .example = R"(REN "*.TXT" "*.BAK")"},
+    {.id = CMD_MKDIR,
+     .availability = kBuilt,
+     .handlerFile = kDirectories,
+     .syntax = "[folder]",
+     .summary = "Makes a folder.",
+     .arguments = "A string or a bare word.",
+     .failures =
+         QV_DIRECTORY_FAILURES("the folder cannot be made (it exists, or the folder above it does not)"),
+     .example = R"(MKDIR "C:\REPORTS")"},
+    NeverUsable(CMD_FORMAT, "FORMAT A:"),
+    {.id = CMD_FLASH,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/flash.cpp",
+     .syntax = "[count] {title ...}",
+     .summary = "Flashes a window's caption count times, 1.52 seconds a flash; the script waits meanwhile.",
+     .arguments = "In any order: the first integer is the count; strings are titles, tried in turn, and "
+                  "the first that names a window is flashed. Without such a title, the active window.",
+     .failures = {{ST_MISSING_PARAM, "no argument, or no integer among the arguments"}},
+     .example = R"(FLASH 3 "Notepad")"},
+    {.id = CMD_PREVAPP,
+     .availability = kBuilt,
+     .handlerFile = kDispatch,
+     .syntax = "",
+     .summary = "Activates the titled window lowest in the window order, other than Quorvale's own. "
+                "With no such window nothing changes.",
+     .example = "PREVAPP"},
+    {.id = CMD_NEXTAPP,
+     .availability = kBuilt,
+     .handlerFile = kDispatch,
+     .syntax = "",
+     .summary = "Activates the first titled window below Quorvale's own in the window order. With no "
+                "such window nothing changes.",
+     .example = "NEXTAPP"},
+    {.id = CMD_ALIGN,
+     .availability = kBuilt,
+     .handlerFile = kDispatch,
+     .syntax = "",
+     .summary = "Arranges the minimized windows along the bottom of the desktop.",
+     .example = "ALIGN"},
+    OtherName(CMD_SEND, kBuilt, "src/commands/input/send_keys.cpp", CMD_SENDKEYS, R"(SEND "/a{F4}")"),
+    {.id = CMD_GETENTRY,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/files/profile_entries.cpp",
+     .syntax = "[section] [key] [variable] {file}",
+     .summary = "Reads an entry of WIN.INI, or of the profile file named.",
+     .arguments = "section, key, file: strings (quoted, or string variables: bare words are refused). "
+                  "variable: a $ variable or element. A file named without a folder is taken from the "
+                  "Windows folder.",
+     .sets = "The variable: the entry's text (at most 254 characters), empty when the section or key is "
+             "missing.",
+     .failures = {{ST_MISSING_PARAM, "fewer than three arguments"},
+                  {ST_INVALID_PARAM,
+                   "an argument that is not a string, or a third argument that is no $ "
+                   "variable"},
+                  {ST_EMPTY_STRING, "an empty section, key or file name"},
+                  {ST_STRING_STORAGE, "a text that cannot be read"},
+                  {ST_OUT_OF_MEMORY, "the text read cannot be stored"}},
+     .example = R"(GETENTRY "windows" "MouseSpeed" $S)"},
+    {.id = CMD_HIDE,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/window_state.cpp",
+     .syntax = "{title|handle}",
+     .summary = "Hides a window. A hidden window can still be found by its title.",
+     .arguments = kTarget,
+     .failures = QV_TARGET_FAILURES,
+     .example = R"(HIDE "Notepad")"},
+    {.id = CMD_UNHIDE,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/window_state.cpp",
+     .syntax = "{title|handle}",
+     .summary = "Shows a hidden window again.",
+     .arguments = kTarget,
+     .failures = QV_TARGET_FAILURES,
+     .example = R"(UNHIDE "Notepad")"},
+    {.id = CMD_SETEXEC,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/service_commands.cpp",
+     .syntax = "[value|word] ...",
+     .summary = "Sets the three execution settings (two values and flags) of the outside system service.",
+     .arguments = "Up to three integers, in turn the first value, the second value and the flags (0 keeps "
+                  "a place open for the next integer; the places left open keep their current setting), "
+                  "and the words EXCL, BACK and HIGH (their first four letters count), which set flag bits.",
+     .failures = {QV_SERVICE_FAILURE,
+                  {ST_MISSING_PARAM, "no argument"},
+                  {ST_INVALID_PARAM,
+                   "an argument that is neither an integer nor a bare word, a fourth integer, "
+                   "or another word"},
+                  {ST_ABORT, "a bare word without text"}},
+     .example = "SETEXEC 100 50 BACK"},
+    {.id = CMD_GETEXEC,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/service_commands.cpp",
+     .syntax = "[variable] {variable} {variable}",
+     .summary = "Reads the execution settings of the outside system service.",
+     .arguments = "Up to three # or ! variables or elements.",
+     .sets = "The variables, in turn: the first value, the second value, the flags.",
+     .failures = {QV_SERVICE_FAILURE,
+                  {ST_MISSING_PARAM, "no argument"},
+                  {ST_INVALID_PARAM, "an argument that is no # or ! variable (those before it are set)"}},
+     .example = "GETEXEC #A #B #C"},
+    {.id = CMD_RUN,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/run_program.cpp",
+     .syntax = "[command line] {how}",
+     .summary = "Starts a program and goes on at once; WAIT UNTIL waits for its window.",
+     .arguments = "command line: a string, the program and its own arguments. how: a bare word of which "
+                  "the first three letters count: MAX maximized, MIN minimized, HID hidden, WIN or any "
+                  "other word shown; without it the program starts at its normal size.",
+     .failures = {{ST_MISSING_PARAM, "no argument"},
+                  {ST_INVALID_PARAM, "the first argument is not a string"},
+                  {ST_EMPTY_STRING, "the command line is empty"},
+                  {ST_DOS_ERROR, "the program cannot be started"}},
+     .example = R"(RUN "NOTEPAD.EXE README.TXT" MAX)"},
+    {.id = CMD_KEYON,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/key_lights.cpp",
+     .syntax = "[N|C|S]",
+     .summary = "Switches Num Lock, Caps Lock or Scroll Lock on, with its keyboard light.",
+     .arguments = kLedArguments,
+     .failures = QV_LED_FAILURES,
+     .example = "KEYON NUMLOCK"},
+    {.id = CMD_KEYOFF,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/key_lights.cpp",
+     .syntax = "[N|C|S]",
+     .summary = "Switches Num Lock, Caps Lock or Scroll Lock off, with its keyboard light.",
+     .arguments = kLedArguments,
+     .failures = QV_LED_FAILURES,
+     .example = "KEYOFF CAPS"},
+    {.id = CMD_TOGGLE,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/key_lights.cpp",
+     .syntax = "[N|C|S]",
+     .summary = "Switches Num Lock, Caps Lock or Scroll Lock over: on when it was off, off when it was on.",
+     .arguments = kLedArguments,
+     .failures = QV_LED_FAILURES,
+     .example = "TOGGLE SCROLL"},
+    OtherName(CMD_CHDIR, kBuilt, kDirectories, CMD_CD, R"(CHDIR "\WORK")"),
+    {.id = CMD_CD,
+     .availability = kBuilt,
+     .handlerFile = kDirectories,
+     .syntax = "[folder]",
+     .summary = "Changes the current folder of the drive that the name gives (or of the current drive); "
+                "a name that begins with a drive letter also makes that drive the current one.",
+     .arguments = "A string or a bare word.",
+     .failures = QV_DIRECTORY_FAILURES("the folder or its drive does not exist"),
+     .example = R"(CD "D:\WORK")"},
+    {.id = CMD_GETKEY,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/get_key.cpp",
+     .syntax = "[variable]",
+     .summary = "Waits until a key is pressed anywhere on the desktop and stores its name; the key "
+                "reaches no program.",
+     .arguments = "A $ variable or element.",
+     .sets = "The variable: the key's name.",
+     .failures = {{ST_MISSING_PARAM, "no argument"}, {ST_INVALID_PARAM, "the argument is no $ variable"}},
+     .example = "GETKEY $K"},
+    {.id = CMD_PLAYSOUND,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/play_sound.cpp",
+     .syntax = "{sound} {SYNC|ASYNC|LOOP|OFF ...}",
+     .summary = "Plays a sound file, or stops the sound that is playing.",
+     .arguments = "sound: a string, a .WAV file. Words, case ignored: SYNC waits until the sound has "
+                  "ended (the default), ASYNC goes on at once, LOOP repeats the sound until it is "
+                  "stopped, OFF stops the sound and ignores whatever follows it.",
+     .failures = {{ST_CANNOT_USE, "no sound service"},
+                  {ST_MISSING_PARAM, "no argument"},
+                  {ST_INVALID_PARAM,
+                   "an argument that is neither a string nor a word, a second sound, or "
+                   "another word"},
+                  {ST_ABORT, "a bare word without text"}},
+     .example = R"(PLAYSOUND "C:\SOUNDS\DONE.WAV" ASYNC)"},
+    {.id = CMD_RD,
+     .availability = kBuilt,
+     .handlerFile = kDirectories,
+     .syntax = "[folder]",
+     .summary = "Removes an empty folder. It must not be the current folder of a drive; files are not "
+                "removed with it.",
+     .arguments = "A string or a bare word.",
+     .failures = QV_DIRECTORY_FAILURES("the folder does not exist, is not empty, or is a current folder"),
+     .example = R"(RD "C:\OLD")"},
+    OtherName(CMD_RMDIR, kBuilt, kDirectories, CMD_RD, R"(RMDIR "C:\OLD")"),
+    OtherName(CMD_REMOVE, kBuilt, kDirectories, CMD_RD, R"(REMOVE "C:\OLD")"),
+    {.id = CMD_TYPE,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/service_commands.cpp",
+     .syntax = "[keys]",
+     .summary = "Types keys as raw keyboard codes through the outside system service.",
+     .arguments = "A string in the language of SENDKEYS, except that a slash before any other character "
+                  "types that character (so /{ types a brace).",
+     .failures = {QV_SERVICE_FAILURE,
+                  {ST_MISSING_PARAM, "no argument"},
+                  {ST_INVALID_PARAM, "the argument is not a string"},
+                  {ST_EMPTY_STRING, "the string is empty"}},
+     .example = R"(TYPE "dir{ENTER}")"},
+    {.id = CMD_REBOOT,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/service_commands.cpp",
+     .syntax = "",
+     .summary = "Asks the outside system service to restart the machine.",
+     .failures = {QV_SERVICE_FAILURE},
+     .example = "REBOOT"},
+    {.id = CMD_SETENTRY,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/files/profile_entries.cpp",
+     .syntax = "[section] [key] [value] {file}",
+     .summary = "Writes an entry of WIN.INI, or of the profile file named. The file is replaced whole, so "
+                "a write that fails leaves the old file as it was.",
+     .arguments = "Four strings (quoted, or string variables: bare words are refused). A file named "
+                  "without a folder is taken from the Windows folder.",
+     .failures = {{ST_MISSING_PARAM, "fewer than three arguments"},
+                  {ST_INVALID_PARAM, "an argument that is not a string"},
+                  {ST_EMPTY_STRING, "an empty section, key, value or file name"},
+                  {ST_COMMAND_FAILED, "the file cannot be written"},
+                  {ST_STRING_STORAGE, "a text that cannot be read"}},
+     .example = R"(SETENTRY "Demo" "Count" "5" "DEMO.INI")"},
+    {.id = CMD_INPUT,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/input.cpp",
+     .syntax = "[variable] [prompt] {default} {title}",
+     .summary = "Asks for a line of text in a small dialog.",
+     .arguments = "variable: a $ variable or element; prompt, default (the text the field starts with) "
+                  "and title: strings.",
+     .sets = "The variable: the text typed (at most 254 characters); empty after Cancel.",
+     .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
+                  {ST_INVALID_PARAM, "the first argument is no $ variable, or another is not a string"},
+                  {ST_OUT_OF_MEMORY, "the text cannot be stored"}},
+     .example = R"(INPUT $N "Your name?" "Smith" "Login")"},
+    {.id = CMD_MATCH,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/files/match.cpp",
+     .syntax = "[pattern] [variable]",
+     .summary = "Gives the next file that matches the pattern, one per MATCH with the same pattern (case "
+                "ignored); after the last one the empty text, and then the search starts over. Another "
+                "pattern starts a new search.",
+     .arguments = "pattern: a string or a bare word; variable: a $ variable or element.",
+     .sets = "The variable: the file's name, without its folder, or the empty text.",
+     .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
+                  {ST_INVALID_PARAM, "a pattern that is neither a string nor a bare word, or no $ variable"},
+                  {ST_EMPTY_STRING, "an empty quoted pattern"}},
+     .example = R"(MATCH "*.TXT" $F)"},
+    {.id = CMD_READFROM,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/files/text_files.cpp",
+     .syntax = "[file] [first] {last}",
+     .summary = "Reads the lines of a text file into the elements $[first] to $[last], one line each, "
+                "until the file or the range ends. A last below first reads nothing.",
+     .arguments = "file: a string or a bare word. first, last: as TITLEFILL. Lines end with CR LF or LF; "
+                  "Ctrl+Z ends the file.",
+     .sets = "$[first] onward; LINES: the number of elements written. A file that ends with a line end "
+             "also empties the element after its last line.",
+     .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
+                  {ST_INVALID_PARAM,
+                   "a name that is neither a string nor a bare word, or an element number "
+                   "that is not an integer in -32768..32767"},
+                  {ST_EMPTY_STRING, "an empty quoted name"},
+                  {ST_DOS_ERROR, "the file cannot be opened or read"}},
+     .example = R"(READFROM "C:\DATA\LIST.TXT" 0)"},
+    {.id = CMD_WRITETO,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/files/text_files.cpp",
+     .syntax = "[file] [first] {last}",
+     .summary = "Writes the elements $[first] to $[last] as the lines of a text file (CR LF after each), "
+                "replacing the file whole. A last below first writes nothing.",
+     .arguments = "file: a string or a bare word. first, last: as TITLEFILL.",
+     .sets = "LINES: the number of lines written.",
+     .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
+                  {ST_INVALID_PARAM,
+                   "a name that is neither a string nor a bare word, or an element number "
+                   "that is not an integer in -32768..32767"},
+                  {ST_EMPTY_STRING, "an empty quoted name"},
+                  {ST_DOS_ERROR, "the file cannot be written"}},
+     .example = R"(WRITETO "C:\DATA\LIST.TXT" 0 9)"},
+    {.id = CMD_GETCLIPBOARD,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/files/clipboard.cpp",
+     .syntax = "[first] {last}",
+     .summary = "Copies the lines of the clipboard's text into $[first] to $[last], one line each. A "
+                "clipboard without text is no failure.",
+     .arguments = kRangeArguments,
+     .sets = "$[first] onward; LINES: the number of elements stored.",
+     .failures = {QV_RANGE_FAILURES},
+     .example = "GETCLIPBOARD 0"},
+    {.id = CMD_SETCLIPBOARD,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/files/clipboard.cpp",
+     .syntax = "[first] {last}",
+     .summary = "Puts the elements $[first] to $[last] on the clipboard as its text, each followed by CR LF.",
+     .arguments = kRangeArguments,
+     .sets = "LINES: the number of elements written.",
+     .failures = {QV_RANGE_FAILURES, {ST_NO_BUFFER_MEMORY, "no memory for the text"}},
+     .example = "SETCLIPBOARD 0 2"},
+    {.id = CMD_SHUTDOWN,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/service_commands.cpp",
+     .syntax = "{code}",
+     .summary = "Ends the desktop session.",
+     .arguments = "An optional integer, handed to the desktop's way of ending a session.",
+     .failures = {{ST_CANNOT_USE, "the session did not end (a program refused)"}},
+     .example = "SHUTDOWN"},
+    {.id = CMD_BREAK,
+     .availability = kBuilt,
+     .handlerFile = "src/core/loops.cpp",
+     .syntax = "",
+     .summary = "Leaves the innermost FOR loop: the run goes on after the first NEXT line that follows.",
+     .failures = {{ST_MISSING_NEXT, "no NEXT line follows"}, {ST_BREAK_WITHOUT_FOR, "no loop is active"}},
+     .example = "BREAK"},
+    {.id = CMD_FOR,
+     .availability = kBuilt,
+     .handlerFile = "src/core/loops.cpp",
+     .syntax = "[variable] [start] {end} {step}",
+     .summary = "Starts a counted loop, closed by NEXT; loops nest up to ten deep. A loop whose start "
+                "already lies past its end runs no pass: the run goes on after the next NEXT line.",
+     .arguments = "variable: a # or ! variable or element. Then up to three numbers: start, end (0 when "
+                  "left out) and step (1, or -1 when only start and end are given and start is the "
+                  "greater). Words between them are passed over, so FOR #I = 1 TO 10 STEP 2 reads as "
+                  "FOR #I 1 10 2; write = apart from the numbers (=1 is a word).",
+     .sets = "The variable: the start value; NEXT changes it.",
+     .failures = {{ST_INVALID_PARAM,
+                   "no # or ! variable first, a string or handle among the numbers, or a "
+                   "fourth number"},
+                  {ST_TOO_MANY_FORS, "ten loops are active already"},
+                  {ST_MISSING_NEXT, "the loop runs no pass and no NEXT line follows"}},
+     .example = "FOR #I = 1 TO 10 STEP 2"},
+    {.id = CMD_NEXT,
+     .availability = kBuilt,
+     .handlerFile = "src/core/loops.cpp",
+     .syntax = "",
+     .summary = "Adds the step to the innermost loop's variable, and goes back to the line after its FOR "
+                "while the value has not passed the end; otherwise the loop is over.",
+     .sets = "The loop variable.",
+     .failures = {{ST_NEXT_WITHOUT_FOR, "no loop is active"}},
+     .example = "NEXT"},
+    NeverUsable(CMD_ENCRYPT, R"(ENCRYPT "A.TXT" "KEY")"),
+    NeverUsable(CMD_DECRYPT, R"(DECRYPT "A.TXT")"),
+    {.id = CMD_ARRAYBOX,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/array_box.cpp",
+     .syntax = "[prompt] {title} [first] [last] [target] {last target}",
+     .summary = "Lets the user pick entries of $[first] to $[last] from a sorted list; the picked ones go "
+                "to $[target] onward.",
+     .arguments = "Strings: the prompt and the title. Integers: the first and last element listed, the "
+                  "first and last element that take the picks (the last is 999 when left out or 0).",
+     .sets = "$[target] onward; LINES: the number of entries picked (0 after Cancel).",
+     .failures = {{ST_INVALID_PARAM,
+                   "fewer than four arguments, a third string, a fifth integer, or an "
+                   "argument of another kind"}},
+     .example = R"(ARRAYBOX "Pick a fruit" "Fruit" 0 4 100 101)"},
+    NeverUsable(CMD_COMPRESS, R"(COMPRESS "A.TXT")"),
+    NeverUsable(CMD_EXPAND, R"(EXPAND "A.TX_")"),
+    NeverUsable(CMD_COMBINE, R"(COMBINE "A.TXT" "B.TXT")"),
+    NeverUsable(CMD_PARSE, R"(PARSE $A)"),
+    {.id = CMD_TITLEFILL,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/files/title_fill.cpp",
+     .syntax = "[first] {last}",
+     .summary = "Stores the titles of the top-level windows, topmost first, into $[first] to $[last]. An "
+                "owned window counts as its owner; windows without a title and Quorvale's own are left "
+                "out. A last below first is taken the other way round.",
+     .arguments = kRangeArguments,
+     .sets = "$[first] onward; LINES: the number of titles stored.",
+     .failures = {QV_RANGE_FAILURES},
+     .example = "TITLEFILL 0"},
+    {.id = CMD_FILEFILL,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/files/file_fill.cpp",
+     .syntax = "[pattern] [first] {last}",
+     .summary = "Shows the pattern in a box titled \"Quorvale\", then stores the names of the matching "
+                "files (without their folder; hidden and system files left out) into $[first] to $[last].",
+     .arguments = "pattern: a string or a bare word; an empty quoted pattern means *.*. first, last: as "
+                  "TITLEFILL.",
+     .sets = "$[first] onward; LINES: the number of names stored.",
+     .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
+                  {ST_INVALID_PARAM,
+                   "a pattern that is neither a string nor a bare word, or an element number "
+                   "that is not an integer in -32768..32767"}},
+     .example = R"(FILEFILL "C:\DOCS\*.TXT" 0)"},
+    {.id = CMD_COMMFILEBOX,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/comm_file_box.cpp",
+     .syntax = "{FILENAME [variable]} {PATHNAME [variable]} {OPEN|SAVE} {READONLY} {caption} {filter}",
+     .summary = "Shows the Open file dialog (SAVE: the Save As dialog) and stores what was chosen.",
+     .arguments = "FILENAME and PATHNAME each name a $ variable, for the chosen file's name and its full "
+                  "path. READONLY shows the read-only check box. caption and filter are strings; a filter "
+                  "is pairs of a description and a pattern, each ended by |.",
+     .sets = "The named variables; both empty after Cancel.",
+     .failures = {{ST_INVALID_PARAM,
+                   "FILENAME or PATHNAME without a $ variable after it, another word, a "
+                   "third string, or an argument of another kind"},
+                  {ST_STRING_STORAGE, "a word whose text cannot be read"},
+                  {ST_OUT_OF_MEMORY, "the name or path cannot be stored"}},
+     .example = R"(COMMFILEBOX PATHNAME $P FILENAME $F SAVE "Save report" "Text (*.TXT)|*.TXT|")"},
+    {.id = CMD_CENTER,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/screen_place.cpp",
+     .syntax = "",
+     .summary = "Moves the active window to the middle of the screen.",
+     .example = "CENTER"},
+    {.id = CMD_LEFT,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/screen_place.cpp",
+     .syntax = "",
+     .summary = "Moves the active window against the left edge of the screen.",
+     .example = "LEFT"},
+    {.id = CMD_RIGHT,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/screen_place.cpp",
+     .syntax = "",
+     .summary = "Moves the active window against the right edge of the screen.",
+     .example = "RIGHT"},
+    {.id = CMD_TOP,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/screen_place.cpp",
+     .syntax = "",
+     .summary = "Moves the active window against the top edge of the screen.",
+     .example = "TOP"},
+    {.id = CMD_BOTTOM,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/screen_place.cpp",
+     .syntax = "",
+     .summary = "Moves the active window against the bottom edge of the screen.",
+     .example = "BOTTOM"},
+    {.id = CMD_ONERR,
+     .availability = kBuilt,
+     .handlerFile = "src/core/error_trap.cpp",
+     .syntax = "[label|line]",
+     .summary = "Arms an error handler: a line that fails then jumps to it, without a box; the handler "
+                "reads ERRVAL and ERRLINE and ends with RETRY, CONTINUE, HANDLE or ERROFF. A failing "
+                "ONERR leaves no handler armed.",
+     .arguments = "A bare word naming a label (the handler starts at the label line), or an integer: the "
+                  "handler's line counted from 0 (ONERR 3 starts at the fourth line), at least 1 and "
+                  "below the number of lines.",
+     .failures = {{ST_MISSING_PARAM, "no argument"},
+                  {ST_INVALID_PARAM, "a number out of range, or an argument of another kind"},
+                  {ST_NO_SUCH_LABEL, "no line carries the label"}},
+     .example = "ONERR Failed"},
+    {.id = CMD_HANDLE,
+     .availability = kBuilt,
+     .handlerFile = "src/core/error_trap.cpp",
+     .syntax = "",
+     .summary = "In an error handler: runs the failed line again with the handler put aside. If it fails "
+                "again, its box is shown, and the handler is armed again after the box.",
+     .example = "HANDLE"},
+    {.id = CMD_RETRY,
+     .availability = kBuilt,
+     .handlerFile = "src/core/error_trap.cpp",
+     .syntax = "",
+     .summary = "In an error handler: runs the failed line again, the handler still armed.",
+     .example = "RETRY"},
+    {.id = CMD_CONTINUE,
+     .availability = kBuilt,
+     .handlerFile = "src/core/error_trap.cpp",
+     .syntax = "",
+     .summary = "In an error handler: goes on with the line after the failed one.",
+     .example = "CONTINUE"},
+    {.id = CMD_ERROFF,
+     .availability = kBuilt,
+     .handlerFile = "src/core/error_trap.cpp",
+     .syntax = "",
+     .summary = "Switches the error handler off: failures show their boxes again.",
+     .example = "ERROFF"},
+    NeverUsable(CMD_ALLOW, "ALLOW"),
+    NeverUsable(CMD_DISALLOW, "DISALLOW"),
+    NeverUsable(CMD_MOVECURSOR, "MOVECURSOR 10 10"),
+    NeverUsable(CMD_SENDCOMMAND, "SENDCOMMAND 1"),
+    NeverUsable(CMD_DIALOGBOX, "DIALOGBOX"),
+    {.id = CMD_RESTORE,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/window_state.cpp",
+     .syntax = "{title|handle}",
+     .summary = "Gives a minimized or maximized window back the size and place it had before.",
+     .arguments = kTarget,
+     .failures = QV_TARGET_FAILURES,
+     .example = R"(RESTORE "Notepad")"},
+    {.id = CMD_CHOOSEMENU,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/choose_menu.cpp",
+     .syntax = "[position] [position] {position ...}",
+     .summary = "Chooses a menu command of the active window by positions, counted from 0: each position "
+                "but the last opens a pop-up, the last one is the item (CHOOSEMENU 0 1 is the second "
+                "item of the first menu). The script waits until the program has handled the command.",
+     .arguments = "Integers.",
+     .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
+                  {ST_INVALID_PARAM, "an argument that is not an integer"},
+                  {ST_NO_SUCH_MENU, "no pop-up or item at a position"}},
+     .example = "CHOOSEMENU 0 1"},
+    {.id = CMD_CREATEWINDOW,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/user_windows.cpp",
+     .syntax = "[handle variable] [x] [y] [width] [height]",
+     .summary = "Opens a plain white window with a border, titled UserWindow, owned by the active window.",
+     .arguments = "An @ variable or element, then four integers in screen pixels.",
+     .sets = "The @ variable: the new window's handle.",
+     .failures = {{ST_MISSING_PARAM, "fewer than five arguments"},
+                  {ST_INVALID_PARAM, "the first argument is no @ variable, or another is not an integer"},
+                  {ST_CREATEWINDOW_FAILED, "the window cannot be made"}},
+     .example = "CREATEWINDOW @W 10 10 200 100"},
+    {.id = CMD_DISPLAYBITMAP,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/user_windows.cpp",
+     .syntax = "[window] [file] [x] [y]",
+     .summary = "Draws a .BMP file into a window, its top-left corner at x, y of the window's inside.",
+     .arguments = "A handle (@ variable), a string, two integers.",
+     .failures = {{ST_MISSING_PARAM, "fewer than four arguments"},
+                  {ST_INVALID_PARAM, "arguments of other kinds"},
+                  {ST_EMPTY_STRING, "the file name is empty"},
+                  QV_HANDLER_FAILURE,
+                  {ST_DOS_ERROR, "the file cannot be opened or read"},
+                  {ST_NO_BUFFER_MEMORY, "no memory for the file"},
+                  {ST_NOT_A_BITMAP, "the file is not a bitmap"}},
+     .example = R"(DISPLAYBITMAP @W "LOGO.BMP" 0 0)"},
+    {.id = CMD_DESTROYWINDOW,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/user_windows.cpp",
+     .syntax = "[window]",
+     .summary = "Closes a window at once (any window, not only those CREATEWINDOW made).",
+     .arguments = "A handle (@ variable); the variable keeps its value.",
+     .failures = {{ST_MISSING_PARAM, "no argument"},
+                  {ST_INVALID_PARAM, "the argument is not a handle"},
+                  QV_HANDLER_FAILURE},
+     .example = "DESTROYWINDOW @W"},
+    {.id = CMD_WRITETEXT,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/user_windows.cpp",
+     .syntax = "[window] [text] [x] [y]",
+     .summary = "Writes a line of text into a window at x, y of its inside, black on white.",
+     .arguments = "A handle (@ variable), a string (which may be empty), two integers.",
+     .failures = {{ST_MISSING_PARAM, "fewer than four arguments"},
+                  {ST_INVALID_PARAM, "arguments of other kinds"},
+                  QV_HANDLER_FAILURE},
+     .example = R"(WRITETEXT @W "Hello" 5 5)"},
+    {.id = CMD_GETHANDLE,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/user_windows.cpp",
+     .syntax = "[handle variable] {title}",
+     .summary = "Stores the handle of the window whose title begins with the text (case ignored), or of "
+                "the active window.",
+     .arguments = "An @ variable or element, then an optional string.",
+     .sets = "The @ variable.",
+     .failures = {{ST_MISSING_PARAM, "no argument"},
+                  {ST_INVALID_PARAM, "the first argument is no @ variable, or the second is not a string"},
+                  {ST_EMPTY_STRING, "the title is empty"},
+                  {ST_NO_WINDOW_TITLE, "no window title begins with the text"}},
+     .example = R"(GETHANDLE @N "Notepad")"},
+    {.id = CMD_GETTEXT,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/user_windows.cpp",
+     .syntax = "[window] [variable]",
+     .summary = "Stores a window's title.",
+     .arguments = "A handle (@ variable), then a $ variable or element.",
+     .sets = "The $ variable: the title, at most 254 characters.",
+     .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
+                  {ST_INVALID_PARAM, "the first argument is not a handle, or the second no $ variable"},
+                  QV_HANDLER_FAILURE,
+                  {ST_OUT_OF_MEMORY, "the title cannot be stored"}},
+     .example = "GETTEXT @W $T"},
+    {.id = CMD_PAINTWINDOW,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/user_windows.cpp",
+     .syntax = "[window] [colour]",
+     .summary = "Fills the inside of a window with a colour.",
+     .arguments = "A handle (@ variable), then a bare word, case ignored: BLACK WHITE GRAY GREY RED ORANGE "
+                  "YELLOW GREEN BLUE PURPLE.",
+     .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
+                  {ST_INVALID_PARAM, "the first argument is not a handle, or the second is no colour word"},
+                  QV_HANDLER_FAILURE},
+     .example = "PAINTWINDOW @W RED"},
+    NeverUsable(CMD_GETCURSORIMAGE, "GETCURSORIMAGE"),
+    NeverUsable(CMD_SETCURSORIMAGE, "SETCURSORIMAGE"),
+    NeverUsable(CMD_GETCURSORPOS, "GETCURSORPOS"),
+    {.id = CMD_GETDESKTOP,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/get_desktop.cpp",
+     .syntax = "[handle variable]",
+     .summary = "Stores the handle of the desktop window.",
+     .arguments = "An @ variable or element.",
+     .sets = "The @ variable.",
+     .failures = {{ST_MISSING_PARAM, "no argument"}, {ST_INVALID_PARAM, "the argument is no @ variable"}},
+     .example = "GETDESKTOP @D"},
+    {.id = CMD_DDEEXEC,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/dde_commands.cpp",
+     .syntax = "[service] [topic] [command]",
+     .summary = "Sends a command string to a DDE server, in a conversation of its own.",
+     .arguments = "Three strings (bare words are refused).",
+     .failures = QV_DDE_FAILURES("three", ""),
+     .example = R"(DDEEXEC "PROGMAN" "PROGMAN" "[ShowGroup(Main,1)]")"},
+    {.id = CMD_DDEPEEK,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/dde_commands.cpp",
+     .syntax = "[service] [topic] [item] [variable]",
+     .summary = "Asks a DDE server for the value of an item.",
+     .arguments = "Three strings (bare words are refused), then a $ variable or element.",
+     .sets = "The $ variable: the value, at most 254 characters.",
+     .failures = QV_DDE_FAILURES("four", ", or the fourth is no $ variable"),
+     .example = R"(DDEPEEK "CLOCK" "TIME" "NOW" $T)"},
+    {.id = CMD_DDEPOKE,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/dde_commands.cpp",
+     .syntax = "[service] [topic] [item] [data]",
+     .summary = "Sends a data string to an item of a DDE server.",
+     .arguments = "Four strings (bare words are refused); the data may be empty.",
+     .failures = QV_DDE_FAILURES("four", ", or the data is not a string"),
+     .example = R"(DDEPOKE "SHEET" "BOOK1" "R1C1" "42")"},
+    {.id = CMD_READ,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/service_commands.cpp",
+     .syntax = "",
+     .summary = "Shows in a box the value that the outside system service gives back.",
+     .failures = {QV_SERVICE_FAILURE},
+     .example = "READ"},
+    NeverUsable(CMD_WRITE, R"(WRITE "A.TXT")"),
+    {.id = CMD_SETATTR,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/files/set_attr.cpp",
+     .syntax = "[file] [attribute ...]",
+     .summary = "Sets a file's attributes to those the words name. A missing file is not reported.",
+     .arguments = "file: a string or a bare word. Then bare words, case ignored: READONLY, HIDDEN, SYSTEM, "
+                  "ARCHIVE; NORMAL clears what the words before it set.",
+     .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
+                  {ST_INVALID_PARAM,
+                   "a name of the wrong kind, an attribute given as a string, or another word"},
+                  {ST_EMPTY_STRING, "an empty quoted name"}},
+     .example = R"(SETATTR "REPORT.TXT" READONLY HIDDEN)"},
+    {.id = CMD_NETCONNECT,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/network_commands.cpp",
+     .syntax = "[local] [resource] {password}",
+     .summary = "Connects a local device name, such as a drive letter, to a network resource.",
+     .arguments = "Names: strings or bare words. An empty password is given by leaving it out.",
+     .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
+                  QV_NET_NAME_FAILURES,
+                  {ST_NETWORK_ERROR, "the connection cannot be made"}},
+     .example = R"(NETCONNECT "F:" "\\SERVER\SHARE")"},
+    {.id = CMD_NETDISCONNECT,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/network_commands.cpp",
+     .syntax = "[local]",
+     .summary = "Drops the network connection of a local device name, even with files open on it.",
+     .arguments = "A string or a bare word.",
+     .failures = {{ST_MISSING_PARAM, "no argument"},
+                  QV_NET_NAME_FAILURES,
+                  {ST_NETWORK_ERROR, "the connection cannot be dropped"}},
+     .example = R"(NETDISCONNECT "F:")"},
+    {.id = CMD_GETCONNECTION,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/network_commands.cpp",
+     .syntax = "[local] [variable]",
+     .summary = "Stores the network resource that a local device name is connected to.",
+     .arguments = "A string or a bare word, then a $ letter variable (an element is refused).",
+     .sets = "The variable: the resource, or the empty text when the device is not connected.",
+     .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
+                  QV_NET_NAME_FAILURES,
+                  {ST_NETWORK_ERROR, "the network cannot be asked"}},
+     .example = R"(GETCONNECTION "F:" $R)"},
+    {.id = CMD_MOUSE,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/mouse.cpp",
+     .syntax = "MOVE [x] [y]\n[LEFT|RIGHT|MIDDLE] [DOWN|UP|CLICK|DCLICK]",
+     .summary = "Moves the mouse pointer to a point of the screen, or presses, releases, clicks or "
+                "double-clicks a button where it is.",
+     .arguments = "Bare words, case ignored (quoted strings are refused); x and y are integers in screen "
+                  "pixels.",
+     .failures = {{ST_MISSING_PARAM, "fewer than two arguments, or MOVE without both numbers"},
+                  {ST_INVALID_PARAM, "a word not in the lists, a string, or a number that is not an integer"},
+                  {ST_ABORT, "a bare word without text"}},
+     .example = "MOUSE LEFT DCLICK"},
+    OtherName(CMD_MDIACTIVATE, kBuilt, "src/commands/window/focus_on.cpp", CMD_FOCUSON, R"(MDIACTIVATE "Report2")"),
+    MdiArrangement(CMD_MDIMAXIMIZE, "Maximizes the active document window of the active MDI program.",
+                   "MDIMAXIMIZE"),
+    NeverUsable(CMD_MDIMINIMIZE, "MDIMINIMIZE"),
+    MdiArrangement(CMD_MDIRESTORE, "Restores the active document window of the active MDI program.",
+                   "MDIRESTORE"),
+    MdiArrangement(CMD_MDITILE, "Tiles the document windows of the active MDI program.", "MDITILE"),
+    MdiArrangement(CMD_MDICASCADE, "Cascades the document windows of the active MDI program.", "MDICASCADE"),
+    MdiArrangement(CMD_MDIALIGN, "Arranges the minimized document windows of the active MDI program.",
+                   "MDIALIGN"),
+    OtherName(CMD_MD, kBuilt, kDirectories, CMD_MKDIR, R"(MD "C:\REPORTS")"),
+    NeverUsable(CMD_HOOKBREAK, "HOOKBREAK"),
+    OtherName(CMD_RENAME, kBuilt, "src/commands/files/rename.cpp", CMD_REN,
+              R"(RENAME "REPORT.TXT" "REPORT.OLD")"),
+    OtherName(CMD_DELETE, kBuilt, "src/commands/files/delete.cpp", CMD_DEL, R"(DELETE "REPORT.OLD")"),
+    {.id = CMD_GETCHAR,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/input/get_char.cpp",
+     .syntax = "[variable]",
+     .summary = "Waits until a character is typed anywhere on the desktop and stores it; the key reaches "
+                "no program. Keys that type nothing (such as F1) are swallowed and the wait goes on.",
+     .arguments = "A $ variable or element.",
+     .sets = "The variable: the character typed (one or two).",
+     .failures = {{ST_MISSING_PARAM, "no argument"}, {ST_INVALID_PARAM, "the argument is no $ variable"}},
+     .example = "GETCHAR $C"},
+    {.id = CMD_FOCUSON,
+     .availability = kBuilt,
+     .handlerFile = "src/commands/window/focus_on.cpp",
+     .syntax = "[title]",
+     .summary = "Gives the keyboard focus to the window beside the focused one (in an MDI program: the "
+                "document) whose title begins with the text, case counting; in an MDI program that "
+                "document also becomes the active one.",
+     .arguments = "A string.",
+     .failures = {{ST_MISSING_PARAM, "no argument"},
+                  {ST_INVALID_PARAM, "the argument is not a string"},
+                  {ST_EMPTY_STRING, "the text is empty"},
+                  {ST_NO_WINDOW_TITLE, "no window there has a title that begins with the text"}},
+     .example = R"(FOCUSON "Cancel")"},
+    {.id = CMD_PREVCHILD,
+     .availability = kUnmatched,
+     .handlerFile = kDispatch,
+     .syntax = "{...}",
+     .summary = "Stands in the command table but is never recognised: a line that begins with it is an "
+                "unknown command.",
+     .failures = {{ST_UNKNOWN_COMMAND, "always"}},
+     .example = "PREVCHILD"},
+    {.id = CMD_NEXTCHILD,
+     .availability = kUnmatched,
+     .handlerFile = kDispatch,
+     .syntax = "{...}",
+     .summary = "Stands in the command table but is never recognised: a line that begins with it is an "
+                "unknown command.",
+     .failures = {{ST_UNKNOWN_COMMAND, "always"}},
+     .example = "NEXTCHILD"},
+};
+
+static_assert(sizeof(kReference) / sizeof(kReference[0]) == kCommandCount, "one row per command");
+
+// Rows stand in command-number order, aliases point at a described row, and every described row
+// has its syntax and summary; a row out of place or half filled fails the build.
+constexpr bool RowsAreComplete() {
+    for (int i = 0; i < kCommandCount; ++i) {
+        const CommandReference& r = kReference[i];
+        if (r.id != i + 1 || r.handlerFile == nullptr || r.example == nullptr) return false;
+        if (r.sameAs != CMD_NONE) {
+            const CommandReference& target = kReference[r.sameAs - 1];
+            if (target.sameAs != CMD_NONE || target.syntax == nullptr || r.syntax != nullptr) return false;
+        } else if (r.syntax == nullptr || r.summary == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(RowsAreComplete(), "every command has one complete row, in number order");
+
+}  // namespace
+
+const CommandReference* CommandReferenceOf(int number) {
+    return number >= 1 && number <= kCommandCount ? &kReference[number - 1] : nullptr;
+}
+
+const CommandReference& DescribingReference(const CommandReference& ref) {
+    return ref.sameAs == CMD_NONE ? ref : kReference[ref.sameAs - 1];
+}
+
+}  // namespace qv

@@ -1,0 +1,63 @@
+// Script files as read: a UTF-8 script (with or without its byte-order mark) becomes ANSI text with
+// the characters that have no 8-bit code named by line; any other file is taken byte for byte.
+#include "core/script_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+TEST(ScriptFile, ReadsUtf8AsAnsiAndOtherTextByteForByte) {
+    struct Case {
+        std::string bytes;
+        std::string text;
+        std::vector<int> warnedLines;
+    };
+    const Case cases[] = {
+        {"BEEP 1\r\n", "BEEP 1\r\n", {}},
+        {"\xEF\xBB\xBF"
+         "BEEP 1\r\n",
+         "BEEP 1\r\n",
+         {}},  // the mark alone goes
+        {"\xEF\xBB\xBF"
+         "$A = \"caf\xC3\xA9\"",
+         "$A = \"caf\xE9\"",
+         {}},
+        {"$A = \"caf\xC3\xA9\"", "$A = \"caf\xE9\"", {}},  // no mark needed
+        {"; a\r\n; b \xE4\xB8\xAD\r\n\xE2\x98\x83\xE2\x98\x83", "; a\r\n; b ?\r\n??", {2, 3, 3}},
+        {"a\rb\n\r\n\xC2\x80", "a\rb\n\r\n?", {4}},  // every kind of line end counts
+        {"$A = \"caf\xE9\"", "$A = \"caf\xE9\"", {}},  // Windows-1252
+        {"\xEF\xBB\xBF"
+         "caf\xE9",
+         "caf\xE9",
+         {}},                          // marked, yet not UTF-8
+        {"\xEF\xBB", "\xEF\xBB", {}},  // half a mark is text
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptWarning> warnings;
+        EXPECT_EQ(ScriptTextOfBytes(c.bytes, warnings), c.text) << c.bytes;
+        std::vector<int> lines;
+        for (const ScriptWarning& w : warnings) lines.push_back(w.line);
+        EXPECT_EQ(lines, c.warnedLines) << c.bytes;
+    }
+}
+
+TEST(ScriptFile, ReportsEachReplacedCharacterWithItsLine) {
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    ReportScriptWarnings(out, "F.QVR", {{2, 0x4E2D}, {7, 0x1F600}});
+    std::rewind(out);
+    char buf[256] = {};
+    const std::size_t n = std::fread(buf, 1, sizeof buf - 1, out);
+    std::fclose(out);
+    EXPECT_EQ(std::string(buf, n),
+              "quorvale: F.QVR:2: character U+4E2D has no 8-bit form; read as '?'\n"
+              "quorvale: F.QVR:7: character U+1F600 has no 8-bit form; read as '?'\n");
+}
+
+}  // namespace
+}  // namespace qv

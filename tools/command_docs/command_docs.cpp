@@ -1,0 +1,174 @@
+// docs/commands.md: the general sections, an index of all commands, then one section per command
+// in alphabetical order, each made from its row of the command reference table.
+#include "command_docs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "command_docs_sections.h"
+#include "core/command_reference.h"
+#include "core/command_table.h"
+#include "core/status.h"
+
+namespace qv {
+
+namespace {
+
+const char* WordOf(int number) {
+    return CommandByNumber(number)->word;
+}
+
+std::string Anchor(int number) {
+    std::string a = WordOf(number);
+    std::transform(a.begin(), a.end(), a.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return a;
+}
+
+std::string Link(int number) {
+    return std::string("[") + WordOf(number) + "](#" + Anchor(number) + ")";
+}
+
+// Prose goes into Markdown as it is, except the characters Markdown would take as markup.
+std::string Prose(std::string_view text, bool inTable = false) {
+    std::string out;
+    bool inCode = false;
+    for (char c : text) {
+        if (c == '`') inCode = !inCode;
+        if (!inCode && (c == '*' || c == '_' || (inTable && c == '|'))) out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+// The first sentence, for the index.
+std::string_view FirstSentence(std::string_view text) {
+    const std::size_t end = text.find(". ");
+    return end == std::string_view::npos ? text : text.substr(0, end + 1);
+}
+
+const char* StateWord(CommandAvailability a) {
+    switch (a) {
+        case CommandAvailability::Available:
+            return "yes";
+        case CommandAvailability::NotYet:
+            return "not yet";
+        case CommandAvailability::NeverUsable:
+            return "never";
+        case CommandAvailability::NeverMatched:
+            return "not a command";
+    }
+    return "";
+}
+
+std::vector<int> NumbersByWord() {
+    std::vector<int> numbers;
+    for (int n = 1; n <= kCommandCount; ++n) numbers.push_back(n);
+    std::sort(numbers.begin(), numbers.end(),
+              [](int a, int b) { return std::string_view(WordOf(a)) < std::string_view(WordOf(b)); });
+    return numbers;
+}
+
+std::string Index(const std::vector<int>& numbers) {
+    std::string out =
+        "## All commands\n"
+        "\n"
+        "| Command | No. | Available | What it does |\n"
+        "|---|---|---|---|\n";
+    for (int n : numbers) {
+        const CommandReference& ref = *CommandReferenceOf(n);
+        const CommandReference& described = DescribingReference(ref);
+        const std::string what = ref.sameAs != CMD_NONE
+                                     ? std::string("Another name for ") + Link(ref.sameAs) + "."
+                                     : Prose(FirstSentence(described.summary), true);
+        out += "| " + Link(n) + " | " + std::to_string(n) + " | " + StateWord(ref.availability) + " | " +
+               what + " |\n";
+    }
+    return out;
+}
+
+// One line per form of the syntax, each with the word before it.
+std::string SyntaxBlock(int number, const char* syntax) {
+    std::string out;
+    std::string_view rest(syntax);
+    for (;;) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view form = rest.substr(0, end);
+        out += std::string("    ") + WordOf(number) + (form.empty() ? "" : " ") + std::string(form) + "\n";
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    return out;
+}
+
+std::string StateNote(CommandAvailability a) {
+    switch (a) {
+        case CommandAvailability::Available:
+            return "";
+        case CommandAvailability::NotYet:
+            return "**Not available yet:** until it is built it fails with 103; below is how it will "
+                   "work.\n\n";
+        case CommandAvailability::NeverUsable:
+            return "**Never usable.**\n\n";
+        case CommandAvailability::NeverMatched:
+            return "**Not a command.**\n\n";
+    }
+    return "";
+}
+
+std::string FailureList(const CommandReference& ref) {
+    if (ref.failures[0].status == 0) return "- **Fails:** never, beyond Ctrl+Break.\n";
+    std::string out = "- **Fails with:**\n";
+    for (const CommandFailure& f : ref.failures) {
+        if (f.status == 0) break;
+        const char* message = StatusMessage(f.status);
+        out += "  - " + std::to_string(f.status) + " " +
+               (message ? "\"" + std::string(message) + "\"" : std::string("(no message)")) + ": " +
+               Prose(f.when) + "\n";
+    }
+    return out;
+}
+
+// The other words that are names for this command.
+std::string OtherNames(int number) {
+    std::string names;
+    for (int n = 1; n <= kCommandCount; ++n)
+        if (CommandReferenceOf(n)->sameAs == number) names += (names.empty() ? "" : ", ") + Link(n);
+    return names.empty() ? "" : "Also written " + names + ".\n\n";
+}
+
+std::string CommandSection(int number) {
+    const CommandReference& ref = *CommandReferenceOf(number);
+    const CommandReference& d = DescribingReference(ref);
+    std::string out = std::string("### ") + WordOf(number) + "\n\n" + StateNote(ref.availability);
+    out += SyntaxBlock(number, d.syntax) + "\n";
+    if (ref.sameAs != CMD_NONE) {
+        out += std::string("Another name for ") + Link(ref.sameAs) +
+               ": the same arguments, results and failures.\n\n";
+    } else {
+        out += Prose(d.summary) + "\n\n" + OtherNames(number);
+        if (d.arguments) out += "- **Arguments:** " + Prose(d.arguments) + "\n";
+        if (d.sets) out += "- **Sets:** " + Prose(d.sets) + "\n";
+        out += FailureList(d);
+    }
+    out += std::string("- **Example:** `") + ref.example + "`\n";
+    out += "- **Number** " + std::to_string(number) + ", handled in `" + ref.handlerFile + "`\n\n";
+    return out;
+}
+
+}  // namespace
+
+std::string CommandDocsMarkdown() {
+    const std::vector<int> numbers = NumbersByWord();
+    std::string out = DocsIntroduction() + "\n" + Index(numbers) + "\n" + ErrvalTable() + "\n" +
+                      WaitUnitsSection() + "\n" + AnswersSection() + "\n" + ScriptFilesSection() +
+                      "\n## The commands\n\n";
+    for (int n : numbers) out += CommandSection(n);
+    out.pop_back();  // one line end at the end of the file
+    return out;
+}
+
+}  // namespace qv
