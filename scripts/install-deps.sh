@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev
   libpng-dev
+  qt6-base-dev
 )
 
 missing=()
