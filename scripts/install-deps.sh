@@ -9,6 +9,8 @@ PACKAGES=(
   libsdl2-dev
   libpng-dev
   qt6-base-dev
+  libx11-dev
+  xvfb
 )
 
 missing=()

@@ -184,6 +184,7 @@ class EditorGuiTest : public QObject {
         QCOMPARE(EditText(), QStringLiteral("Beep 1\nQuery [variable] [string] {string} {options}"));
         QCOMPARE(edit->textCursor().position(), EditText().size());  // caret after the template
         QVERIFY(ctx_->editor.modified);
+        QVERIFY(window_->grab().save(QStringLiteral("editor-with-script.png")));
 
         ChooseInFileDialog(Host("first.qvr"));
         Trigger({"&File", "Save &As..."});
