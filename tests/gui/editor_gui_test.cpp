@@ -264,6 +264,16 @@ class EditorGuiTest : public QObject {
         edit->paste();
         QVERIFY2(message.contains(QStringLiteral("cannot hold")), qPrintable(message));
         QCOMPARE(EditText(), QString());
+        message.clear();
+        WhenModal([&message](QWidget* box) {
+            message = qobject_cast<QMessageBox*>(box)->text();
+            ClickBoxButton(box, 1);
+        });
+        QInputMethodEvent composed;
+        composed.setCommitString(QString::fromUtf8("\xE6\x97\xA5"));
+        QApplication::sendEvent(edit, &composed);  // an input method's character is refused too
+        QVERIFY2(message.contains(QStringLiteral("cannot hold")), qPrintable(message));
+        QCOMPARE(EditText(), QString());
         QApplication::clipboard()->setText(QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC"));
         edit->paste();
         QCOMPARE(window_->Text(), std::string("caf\xE9 \x80"));
@@ -357,7 +367,8 @@ class EditorGuiTest : public QObject {
         QVERIFY(!help->PageText(0).isEmpty());
         QVERIFY(!help->PageText(0).contains(QStringLiteral("not part of this build")));
         Trigger({"&Help", "&How to use Help..."});
-        QVERIFY(help->PageText(2).contains(QStringLiteral("How to use Help")));
+        QVERIFY(help->PageText(2).contains(QStringLiteral("The editor")));
+        QVERIFY(help->PageText(3).contains(QStringLiteral("How to use Help")));
     }
 };
 

@@ -19,9 +19,12 @@ namespace {
 const char* const kHowToUse =
     "# How to use Help\n\n"
     "The **Language** page describes scripts: lines, variables, expressions and keywords. "
-    "The **Commands** page lists every command with its arguments.\n\n"
+    "The **Commands** page lists every command with its arguments, the **Editor** page this "
+    "window's editor.\n\n"
     "Use the scroll bars or the keyboard to move through a page. The editor's "
     "Insert menu to paste a command's syntax into your script.\n";
+
+constexpr int kHowToUsePage = 3;
 
 QTextBrowser* Page(const QString& resource, const QString& missing) {
     auto* browser = new QTextBrowser;
@@ -47,6 +50,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), tabs_(new
     tabs_->addTab(Page(QStringLiteral(":/docs/commands.md"),
                        QStringLiteral("The command reference is not part of this build.")),
                   QStringLiteral("Commands"));
+    tabs_->addTab(Page(QStringLiteral(":/docs/editor.md"),
+                       QStringLiteral("The editor's guide is not part of this build.")),
+                  QStringLiteral("Editor"));
     auto* how = new QTextBrowser;
     how->setMarkdown(QString::fromUtf8(kHowToUse));
     tabs_->addTab(how, QStringLiteral("How to use Help"));
@@ -60,7 +66,7 @@ void HelpWindow::ShowIndex() {
 }
 
 void HelpWindow::ShowHowToUse() {
-    tabs_->setCurrentIndex(2);
+    tabs_->setCurrentIndex(kHowToUsePage);
     show();
     raise();
 }

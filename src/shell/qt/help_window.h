@@ -1,5 +1,5 @@
-// The help window: the bundled language guide and command reference, and a page on using the
-// help itself, in a text browser. It stands where a help engine would be.
+// The help window: the bundled language guide, command reference and editor guide, and a page on
+// using the help itself, in a text browser. It stands where a help engine would be.
 #pragma once
 
 #include <QWidget>

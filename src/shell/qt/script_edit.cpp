@@ -1,6 +1,7 @@
 // The script's edit control (see script_edit.h).
 #include "shell/qt/script_edit.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -41,6 +42,16 @@ void ScriptEdit::insertFromMimeData(const QMimeData* source) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (guard_ && !guard_(text)) return;
     insertPlainText(text);
+}
+
+void ScriptEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty() && guard_ && !guard_(event->commitString())) {
+        // Keeps the composition out of the text; what was there stays.
+        QInputMethodEvent dropped(QString(), {});
+        QPlainTextEdit::inputMethodEvent(&dropped);
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
 }
 
 }  // namespace qv
