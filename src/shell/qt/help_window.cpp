@@ -20,9 +20,9 @@ const char* const kHowToUse =
     "# How to use Help\n\n"
     "The **Language** page describes scripts: lines, variables, expressions and keywords. "
     "The **Commands** page lists every command with its arguments, the **Editor** page this "
-    "window's editor.\n\n"
+    "editor itself.\n\n"
     "Use the scroll bars or the keyboard to move through a page. The editor's "
-    "Insert menu to paste a command's syntax into your script.\n";
+    "Insert menu pastes a command's syntax into your script.\n";
 
 constexpr int kHowToUsePage = 3;
 
