@@ -180,7 +180,9 @@ class EditorGuiTest : public QObject {
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("Beep 1"));
         QTest::keyClick(edit, Qt::Key_Return);
+        edit->clearFocus();
         Trigger({"&Insert", "Command (N-&Z)", "Query"});
+        QVERIFY(edit->hasFocus());  // a menu command gives the focus back to the script
         QCOMPARE(EditText(), QStringLiteral("Beep 1\nQuery [variable] [string] {string} {options}"));
         QCOMPARE(edit->textCursor().position(), EditText().size());  // caret after the template
         QVERIFY(ctx_->editor.modified);

@@ -61,16 +61,24 @@ MainWindow::MainWindow(MainWindowServices s, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
+QAction* MainWindow::AddCommand(QMenu* menu, const QString& text, std::function<void()> command) {
+    return menu->addAction(text, this, [this, command] {
+        command();
+        // Once a menu command is done, typing goes on in the script.
+        edit_->setFocus();
+    });
+}
+
 void MainWindow::BuildFileMenu() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&New..."), this, [this] { commands_.New(); });
-    file->addAction(QStringLiteral("&Open..."), this, [this] { commands_.Open(); });
-    file->addAction(QStringLiteral("&Run..."), this, [this] { commands_.Run(); });
+    AddCommand(file, QStringLiteral("&New..."), [this] { commands_.New(); });
+    AddCommand(file, QStringLiteral("&Open..."), [this] { commands_.Open(); });
+    AddCommand(file, QStringLiteral("&Run..."), [this] { commands_.Run(); });
     file->addSeparator();
-    file->addAction(QStringLiteral("&Save"), this, [this] { commands_.Save(); });
-    file->addAction(QStringLiteral("Save &As..."), this, [this] { commands_.SaveAs(); });
+    AddCommand(file, QStringLiteral("&Save"), [this] { commands_.Save(); });
+    AddCommand(file, QStringLiteral("Save &As..."), [this] { commands_.SaveAs(); });
     file->addSeparator();
-    file->addAction(QStringLiteral("E&xit"), this, [this] { close(); });
+    AddCommand(file, QStringLiteral("E&xit"), [this] { close(); });
 }
 
 void MainWindow::BuildEditMenu() {
@@ -79,7 +87,7 @@ void MainWindow::BuildEditMenu() {
     copy_ = edit->addAction(QStringLiteral("&Copy"), edit_, &QPlainTextEdit::copy);
     paste_ = edit->addAction(QStringLiteral("&Paste"), edit_, &QPlainTextEdit::paste);
     edit->addSeparator();
-    edit->addAction(QStringLiteral("&Goto..."), this, [this] { commands_.Goto(); });
+    AddCommand(edit, QStringLiteral("&Goto..."), [this] { commands_.Goto(); });
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::UpdateEditMenu);
 }
 
@@ -97,17 +105,17 @@ void MainWindow::BuildInsertMenu() {
         for (const InsertTemplate& t : InsertTemplates()) {
             if (t.menu != which) continue;
             const char* text = t.text;
-            sub->addAction(QString::fromLatin1(t.item), this, [this, text] { commands_.Insert(text); });
+            AddCommand(sub, QString::fromLatin1(t.item), [this, text] { commands_.Insert(text); });
         }
     }
 }
 
 void MainWindow::BuildHelpMenu() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&Index..."), this, [this] { Help()->ShowIndex(); });
-    help->addAction(QStringLiteral("&How to use Help..."), this, [this] { Help()->ShowHowToUse(); });
+    AddCommand(help, QStringLiteral("&Index..."), [this] { Help()->ShowIndex(); });
+    AddCommand(help, QStringLiteral("&How to use Help..."), [this] { Help()->ShowHowToUse(); });
     help->addSeparator();
-    help->addAction(QStringLiteral("&About Quorvale..."), this, &MainWindow::ShowAbout);
+    AddCommand(help, QStringLiteral("&About Quorvale..."), [this] { ShowAbout(); });
 }
 
 HelpWindow* MainWindow::Help() {

@@ -5,12 +5,14 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "shell/editor_commands.h"
 #include "shell/editor_view.h"
 
 class QAction;
+class QMenu;
 
 namespace qv {
 
@@ -51,6 +53,7 @@ class MainWindow : public QMainWindow, public EditorView {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    QAction* AddCommand(QMenu* menu, const QString& text, std::function<void()> command);
     void BuildFileMenu();
     void BuildEditMenu();
     void BuildInsertMenu();
