@@ -320,6 +320,11 @@ class EditorGuiTest : public QObject {
         QMetaObject::invokeMethod(edit, "aboutToShow");
         QVERIFY(FindAction(window_->menuBar(), {"&Edit", "&Copy"})->isEnabled());
         QVERIFY(FindAction(window_->menuBar(), {"&Edit", "&Paste"})->isEnabled());
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QApplication::clipboard()->setImage(picture);  // a picture alone is nothing to paste
+        QMetaObject::invokeMethod(edit, "aboutToShow");
+        QVERIFY(!FindAction(window_->menuBar(), {"&Edit", "&Paste"})->isEnabled());
     }
 
     void runHidesTheEditorUntilTheRunEnds() {
@@ -360,6 +365,10 @@ class EditorGuiTest : public QObject {
         QVERIFY(std::abs(frame.center().x() - screen.center().x()) <= 1);
         QVERIFY(std::abs(frame.center().y() - screen.center().y()) <= 1);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(AboutBoxHeightDu(480), 162);  // VGA and higher
+        QCOMPARE(AboutBoxHeightDu(401), 162);
+        QCOMPARE(AboutBoxHeightDu(400), 164);
+        QCOMPARE(AboutBoxHeightDu(350), 164);  // EGA
     }
 
     void helpIndexOpensTheGuides() {

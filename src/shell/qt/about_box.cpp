@@ -39,8 +39,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Quorvale"));
     setModal(true);
     const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
-    const bool low = screen && screen->geometry().height() <= kLowScreen;
-    setFixedSize(kWidthPx, DuY(low ? kTallHeightDu : kHeightDu));
+    setFixedSize(kWidthPx, DuY(AboutBoxHeightDu(screen ? screen->geometry().height() : 0)));
     CentredLine(this, QStringLiteral("Quorvale 1.30B"), 5);
     CentredLine(this, QStringLiteral("For Windows 3.XX"), 14);
     CentredLine(this, QStringLiteral("Released December 2026"), 32)
@@ -53,6 +52,10 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     ok->setDefault(true);
     ok->setGeometry(DuX(54), DuY(102), DuX(32), DuY(14));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+int AboutBoxHeightDu(int screenHeight) {
+    return screenHeight > kLowScreen ? kHeightDu : kTallHeightDu;
 }
 
 QPoint AboutBox::LogoPosition() const {

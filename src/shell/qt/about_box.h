@@ -7,6 +7,9 @@
 
 namespace qv {
 
+// The box's height in dialog units on a screen of that many pixels.
+int AboutBoxHeightDu(int screenHeight);
+
 class AboutBox : public QDialog {
     Q_OBJECT
   public:
