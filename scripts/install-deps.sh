@@ -10,7 +10,7 @@ PACKAGES=(
   libpng-dev
   qt6-base-dev
   libx11-dev
-  xvfb
+  xvfb x11-utils
 )
 
 missing=()

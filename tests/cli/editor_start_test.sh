@@ -16,21 +16,26 @@ expect_status 64
 expect_stderr_has "cannot open display :7391"
 
 case_of "one editor per display"
-command -v Xvfb >/dev/null || { fail "Xvfb is missing (scripts/install-deps.sh installs it)"; finish; }
+for tool in Xvfb xwininfo; do
+    command -v "$tool" >/dev/null || { fail "$tool is missing (scripts/install-deps.sh installs it)"; finish; }
+done
 Xvfb -displayfd 3 -nolisten tcp 3>"$work/displayfd" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/displayfd")"
 "$qv" </dev/null >"$work/first.out" 2>"$work/first.err" &
 first=$!
-refused=no
+# The window comes after the lock: once it is there, the display is taken.
+shown=no
 for _ in $(seq 100); do
-    status=0
-    "$qv" </dev/null >"$out" 2>"$err" || status=$?
-    if [ "$status" -eq 1 ]; then refused=yes; break; fi
+    if xwininfo -root -tree 2>/dev/null | grep -qF '"Quorvale - (untitled)"'; then shown=yes; break; fi
     sleep 0.1
 done
-[ "$refused" = yes ] || fail "a second editor on the display was not refused"
+[ "$shown" = yes ] || fail "the first editor's window did not appear: $(cat "$work/first.err")"
+# Bounded, so an editor that wrongly opens ends the case instead of waiting for ever.
+status=0
+timeout 10 "$qv" </dev/null >"$out" 2>"$err" || status=$?
+expect_status 1
 expect_stderr_has "an editor is already open on display $DISPLAY"
 kill -0 "$first" 2>/dev/null || fail "the first editor did not stay open: $(cat "$work/first.err")"
 kill "$first"
