@@ -253,6 +253,12 @@ class EditorGuiTest : public QObject {
         QVERIFY2(message.contains(QStringLiteral("holds NUL bytes")), qPrintable(message));
         QVERIFY(window_->Text() == bytes);  // the text that was there stays
         QCOMPARE(window_->windowTitle(), QStringLiteral("Quorvale - copy.qvr"));
+
+        // A lone CR or LF ends a line, as it does for a run; the editor saves every line end as CR LF.
+        std::ofstream(Host("ends.qvr"), std::ios::binary) << "a\rb\nc";
+        ChooseInFileDialog(Host("ends.qvr"));
+        Trigger({"&File", "&Open..."});
+        QCOMPARE(window_->Text(), std::string("a\r\nb\r\nc"));
     }
 
     void foreignCharactersAndOversizeTextAreRefused() {
