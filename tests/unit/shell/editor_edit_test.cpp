@@ -45,7 +45,11 @@ INSTANTIATE_TEST_SUITE_P(Replies, EditorGoto,
                                            GotoCase{"4 and more", 12}, GotoCase{"#A", 8},
                                            GotoCase{"65541", 16},  // low 16 bits: 5
                                            GotoCase{"0", -1}, GotoCase{"11", -1}, GotoCase{"-3", -1},
-                                           GotoCase{"abc", -1}, GotoCase{"65536", -1}));
+                                           GotoCase{"abc", -1}, GotoCase{"65536", -1},
+                                           // keywords that ask the desktop or the files, with neither
+                                           GotoCase{"SCRW", -1}, GotoCase{"NumApps", -1},
+                                           GotoCase{"Files", -1}, GotoCase{"Lines", -1},
+                                           GotoCase{"IsWin", -1}));
 
 TEST(EditorGotoCancel, CancelOrAnEmptyReplyDoesNothing) {
     EditorWorld w;
