@@ -10,6 +10,9 @@ PACKAGES=(
   libsdl2-dev
   libpng-dev
   time  # /usr/bin/time: peak memory in bench/side_by_side.sh
+  qt6-base-dev
+  libx11-dev
+  xvfb x11-utils
 )
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 [ "${1:-}" = fuzz ] && PACKAGES+=("${FUZZ_PACKAGES[@]}")

@@ -1,7 +1,8 @@
-// quorvale: runs a .QVR script on the chosen desktop, or (later) opens the editor.
+// quorvale: runs a .QVR script on the chosen desktop, or, given none, opens the editor.
 #include <csignal>
 #include <cstdio>
 
+#include "app/editor_session.h"
 #include "app/options.h"
 #include "app/sim_session.h"
 #include "core/exit_status.h"
@@ -30,13 +31,9 @@ int main(int argc, char** argv) {
     const qv::Options& o = *parsed.options;
     if (o.help) return PrintToStdout(qv::UsageText());
     if (o.version) return PrintToStdout("quorvale 1.31\n");
+    if (o.script.empty()) return qv::RunEditor(o, argc, argv);
     if (o.desktop == qv::DesktopChoice::X11) {
         std::fputs("quorvale: the X11 desktop is not available in this build; use --desktop=sim\n", stderr);
-        return qv::kExitUsage;
-    }
-    if (o.script.empty()) {
-        std::fprintf(stderr, "quorvale: no script given (the editor is not available in this build)\n%s",
-                     qv::UsageText().c_str());
         return qv::kExitUsage;
     }
     return qv::RunSimulated(o);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/ansi_unicode.h"
 #include "platform/code_page.h"
 #include "platform/dos_files.h"
 
@@ -42,6 +43,26 @@ int CountLineEnds(std::string_view text) {
 
 }  // namespace
 
+ScriptEncoding ScriptEncodingOfBytes(std::string_view bytes) {
+    const bool marked = bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
+    if (marked) bytes.remove_prefix(kUtf8ByteOrderMark.size());
+    const bool utf8 = IsAscii(bytes) || IsUtf8(bytes);
+    if (marked) return utf8 ? ScriptEncoding::Utf8WithMark : ScriptEncoding::Ansi;
+    return utf8 && !IsAscii(bytes) ? ScriptEncoding::Utf8 : ScriptEncoding::Ansi;
+}
+
+std::string ScriptBytesOfText(std::string_view text, ScriptEncoding encoding) {
+    if (encoding == ScriptEncoding::Ansi) return std::string(text);
+    std::string out = encoding == ScriptEncoding::Utf8WithMark ? std::string(kUtf8ByteOrderMark) : std::string();
+    for (char c : text) {
+        const auto ansi = static_cast<unsigned char>(c);
+        const char32_t code = AnsiToUnicode(ansi);
+        // The five codes the code page leaves undefined stand for themselves, as on the way in.
+        AppendUtf8(out, code != 0 || ansi == 0 ? code : char32_t{ansi});
+    }
+    return out;
+}
+
 std::string ScriptTextOfBytes(std::string_view bytes, std::vector<ScriptWarning>& warnings) {
     const bool marked = bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
     if (marked) bytes.remove_prefix(kUtf8ByteOrderMark.size());
@@ -73,6 +94,7 @@ ScriptReadResult ReadScriptFile(DosFiles& dos, std::string_view dosName, std::st
         return {ScriptRead::OpenFailed, err};
     std::uint64_t size = 0, start = 0;
     ScriptRead outcome = ScriptRead::Ok;
+    ScriptEncoding encoding = ScriptEncoding::Ansi;
     if (dos.Seek(handle, 0, DosSeekFrom::End, size) != DOS_OK ||
         dos.Seek(handle, 0, DosSeekFrom::Begin, start) != DOS_OK) {
         outcome = ScriptRead::ReadShort;
@@ -82,9 +104,10 @@ ScriptReadResult ReadScriptFile(DosFiles& dos, std::string_view dosName, std::st
         outcome = ScriptRead::ReadShort;
     } else {
         text = ScriptTextOfBytes(bytes, warnings);
+        encoding = ScriptEncodingOfBytes(bytes);
     }
     dos.Close(handle);
-    return {outcome, DOS_OK};
+    return {outcome, DOS_OK, encoding};
 }
 
 }  // namespace qv

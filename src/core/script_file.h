@@ -21,9 +21,14 @@ constexpr std::uint64_t kMaxScriptBytes = 32767;
 
 enum class ScriptRead : std::uint8_t { Ok, OpenFailed, TooLarge, ReadShort };
 
+// How a script file's bytes were taken: as 8-bit text, or as UTF-8 (with or without a
+// byte-order mark) converted to it. The editor saves a file back the way it came.
+enum class ScriptEncoding : std::uint8_t { Ansi, Utf8, Utf8WithMark };
+
 struct ScriptReadResult {
     ScriptRead outcome = ScriptRead::Ok;
     DosError openError = DOS_OK;  // with OpenFailed
+    ScriptEncoding encoding = ScriptEncoding::Ansi;  // with Ok
 };
 
 // A character of a UTF-8 script that has no ANSI code and was read as '?'.
@@ -39,6 +44,11 @@ ScriptReadResult ReadScriptFile(DosFiles& dos, std::string_view dosName, std::st
 
 // The ANSI text of a script file's bytes (the conversion ReadScriptFile applies).
 std::string ScriptTextOfBytes(std::string_view bytes, std::vector<ScriptWarning>& warnings);
+// How ScriptTextOfBytes takes these bytes.
+ScriptEncoding ScriptEncodingOfBytes(std::string_view bytes);
+// The bytes of ANSI text in a file of that encoding (the way back of ScriptTextOfBytes for a
+// text every character of which came from the file).
+std::string ScriptBytesOfText(std::string_view text, ScriptEncoding encoding);
 
 // Writes one line per warning: "quorvale: NAME:LINE: character U+XXXX has no 8-bit form; read as '?'".
 void ReportScriptWarnings(std::FILE* to, std::string_view scriptName, const std::vector<ScriptWarning>& warnings);

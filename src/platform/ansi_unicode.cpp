@@ -21,6 +21,21 @@ char32_t AnsiToUnicode(unsigned char ansi) {
     return ansi;
 }
 
+bool UnicodeToAnsi(char32_t code, unsigned char& ansi) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+        ansi = static_cast<unsigned char>(code);
+        return true;
+    }
+    for (std::size_t i = 0; i < kAnsiHighControls.size(); ++i) {
+        const bool undefined = kAnsiHighControls[i] == 0;
+        if ((undefined && code == 0x80 + i) || (!undefined && code == kAnsiHighControls[i])) {
+            ansi = static_cast<unsigned char>(0x80 + i);
+            return true;
+        }
+    }
+    return false;
+}
+
 void AppendUtf8(std::string& out, char32_t code) {
     if (code < 0x80) {
         out += static_cast<char>(code);

@@ -1,0 +1,26 @@
+// ControllerRunner: the editor's runs through the run controller, on whatever desktop the context
+// holds. The desktop's message loop drives the ticks; Poll, called from that loop (a timer of the
+// editor's window), notices that the run has ended and hands the final text back once. The text
+// goes to the run as it is: handing it over neither saves it nor clears its unsaved mark.
+#pragma once
+
+#include "shell/script_runner.h"
+
+namespace qv {
+
+struct Context;
+
+class ControllerRunner : public ScriptRunner {
+  public:
+    explicit ControllerRunner(Context& ctx) : ctx_(ctx) {}
+    // False while a run is in progress, or without a desktop or a script store.
+    bool Start(std::string_view text, Ended ended) override;
+    // True while a run is in progress; once it has ended, calls the callback (once) and is false.
+    bool Poll();
+
+  private:
+    Context& ctx_;
+    Ended ended_;
+};
+
+}  // namespace qv

@@ -1,0 +1,196 @@
+// The editor's commands: files, changes, Goto, Insert, the menu's switches and Run.
+#include "shell/editor_commands.h"
+
+#include <algorithm>
+
+#include "core/context.h"
+#include "core/script_file.h"
+#include "platform/code_page.h"
+#include "platform/dialogs.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "shell/editor_messages.h"
+#include "shell/script_runner.h"
+#include "shell/script_store.h"
+#include "values/int_eval.h"
+#include "values/scanners.h"
+
+namespace qv {
+
+namespace {
+
+// Offsets of the starts of the text's lines (CR LF between lines); an empty text has one line.
+std::vector<std::size_t> LineStarts(const std::string& text) {
+    std::vector<std::size_t> starts{0};
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '\r' && text[i + 1] == '\n') starts.push_back(i + 2);
+    return starts;
+}
+
+}  // namespace
+
+bool EditorCommands::Untitled() const {
+    return s_.ctx.editor.filePath.empty();
+}
+
+std::string EditorCommands::DisplayName() const {
+    return Untitled() ? std::string(kUntitledName) : s_.ctx.editor.fileName.str();
+}
+
+std::string EditorCommands::Title() const {
+    return std::string(kTitlePrefix) + DisplayName();
+}
+
+void EditorCommands::ShowBox(std::string_view text, std::string_view caption, std::uint16_t style) {
+    s_.boxes.Show(0, text, caption, style);
+}
+
+void EditorCommands::TextChanged() {
+    s_.ctx.editor.modified = true;
+}
+
+bool EditorCommands::AskSaveChanges() {
+    if (!s_.ctx.editor.modified) return true;
+    std::uint16_t answer = s_.boxes.Show(0, WithName(kAskSaveChanges, DisplayName()), kEditorCaption,
+                                         MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDNO) return true;
+    // Cancel, or a box that could not be shown: keep the text.
+    if (answer != IDYES) return false;
+    if (Untitled()) return SaveAs();
+    return SaveTo(s_.ctx.editor.fileName.view(), s_.ctx.editor.filePath.view());
+}
+
+void EditorCommands::New() {
+    if (!AskSaveChanges()) return;
+    s_.ctx.editor.fileName.clear();
+    s_.ctx.editor.filePath.clear();
+    s_.view.SetText("");
+    s_.ctx.editor.modified = false;
+    s_.view.SetTitle(Title());
+}
+
+void EditorCommands::Open() {
+    if (!AskSaveChanges()) return;
+    Text name;
+    Text path;
+    if (ShowFileDialog(s_.dialogs, 0, 0, name, path) != FD_CHOSEN) return;
+    std::string text;
+    switch (s_.store.Read(path.view(), text)) {
+        case StoreRead::OpenFailed:
+            return ShowBox(kUnableToOpen, kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
+        case StoreRead::TooLarge:
+            return ShowBox(kTooLargeToOpen, kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
+        case StoreRead::ReadShort:
+            return ShowBox(WithName(kErrorReading, name.view()), kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
+        case StoreRead::HoldsNul:
+            return ShowBox(WithName(kHoldsNul, name.view()), kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
+        case StoreRead::NotEightBit:
+            return ShowBox(WithName(kNotEightBit, name.view()), kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
+        case StoreRead::Ok:
+            break;
+    }
+    s_.ctx.editor.fileName.assign(AnsiUpper(name.view()));
+    s_.ctx.editor.filePath = path;
+    s_.view.SetText(text);
+    s_.ctx.editor.modified = false;
+    s_.view.SetTitle(Title());
+}
+
+void EditorCommands::Save() {
+    if (Untitled()) {
+        SaveAs();
+        return;
+    }
+    if (s_.ctx.editor.modified) SaveTo(s_.ctx.editor.fileName.view(), s_.ctx.editor.filePath.view());
+}
+
+bool EditorCommands::ChooseSaveName(std::string& name, std::string& path) {
+    Text first(Untitled() ? std::string_view() : s_.ctx.editor.fileName.view());
+    Text second(Untitled() ? std::string_view() : s_.ctx.editor.filePath.view());
+    if (ShowFileDialog(s_.dialogs, 0, FD_SAVE, first, second) != FD_CHOSEN) return false;
+    name = first.str();
+    path = second.str();
+    return true;
+}
+
+bool EditorCommands::SaveAs() {
+    std::string name;
+    std::string path;
+    if (!ChooseSaveName(name, path)) return false;
+    return SaveTo(name, path);
+}
+
+bool EditorCommands::SaveTo(std::string_view name, std::string_view path) {
+    switch (s_.store.Write(path, s_.view.Text())) {
+        case StoreWrite::CannotCreate:
+            ShowBox(kUnableToWrite, kEditorCaption, MB_OK);
+            return false;
+        case StoreWrite::WriteFailed:
+            ShowBox(WithName(kErrorWriting, name), kDefaultBoxCaption, MB_OK | MB_ICONSTOP);
+            return false;
+        case StoreWrite::Ok:
+            break;
+    }
+    // Copies first: name and path may be views of the fields they replace.
+    Text newName(name);
+    Text newPath(path);
+    s_.ctx.editor.fileName = newName;
+    s_.ctx.editor.filePath = newPath;
+    s_.ctx.editor.modified = false;
+    s_.view.SetTitle(Title());
+    return true;
+}
+
+void EditorCommands::Goto() {
+    Text reply;
+    InputBoxRequest request{kGotoPrompt, kGotoDefault, kGotoCaption};
+    if (!s_.dialogs || !s_.dialogs->InputBox(0, request, reply)) return;
+    reply.truncate(kInputReplyMax);
+    if (reply.empty()) return;
+    std::vector<std::size_t> starts = LineStarts(s_.view.Text());
+    std::int32_t value = 0;
+    NumWidth width = NUM_SHORT;
+    bool valid = !IsStatusResult(ReadIntOperand(s_.ctx, reply.c_str(), value, width));
+    // The line number is the low 16 bits of the value, signed.
+    auto line = static_cast<std::int16_t>(static_cast<std::uint32_t>(value) & 0xFFFFu);
+    if (!valid || line < 1 || static_cast<std::size_t>(line) > starts.size())
+        return ShowBox(kNotValidLine, kEditorCaption, MB_OK);
+    s_.view.SetCaret(starts[static_cast<std::size_t>(line) - 1]);
+}
+
+bool EditorCommands::MayGrow(std::size_t removed, std::size_t added) const {
+    std::size_t size = s_.view.Text().size();
+    return size - std::min(removed, size) + added <= kMaxScriptBytes;
+}
+
+void EditorCommands::Insert(std::string_view text) {
+    Selection sel = s_.view.GetSelection();
+    if (!MayGrow(sel.end - sel.start, text.size())) {
+        s_.boxes.Beep(0);
+        return;
+    }
+    s_.view.ReplaceSelection(text);
+    TextChanged();
+}
+
+MenuState EditorCommands::Menu() const {
+    Selection sel = s_.view.GetSelection();
+    bool any = sel.start != sel.end;
+    return MenuState{any, any, s_.view.ClipboardHasText()};
+}
+
+void EditorCommands::Run() {
+    if (!s_.runner) return ShowBox(kCannotRun, kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
+    s_.view.SetShown(false);
+    bool started = s_.runner->Start(s_.view.Text(), [this](const std::string& finalText) {
+        // CALL may have put another script in the editor; the editor shows what the run left.
+        if (finalText != s_.view.Text()) s_.view.SetText(finalText);
+        s_.view.SetTitle(Title());
+        s_.view.SetShown(true);
+    });
+    if (started) return;
+    s_.view.SetShown(true);
+    ShowBox(kCannotRun, kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+}  // namespace qv

@@ -1,0 +1,72 @@
+// EditorCommands: the editor's menu commands as plain procedures over small interfaces (the view,
+// the message boxes, the dialogs, the file store and the runner), so every rule is tested without
+// a window. "Untitled" is a state (no path), never a file name: a file named "(untitled)" is an
+// ordinary file. The name and path change only once a load or a save has succeeded.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "shell/editor_view.h"
+
+namespace qv {
+
+struct Context;
+class Dialogs;
+class MessageBoxes;
+class ScriptStore;
+class ScriptRunner;
+
+struct EditorServices {
+    EditorView& view;
+    MessageBoxes& boxes;
+    Dialogs* dialogs;  // input box and file dialogs; none: they count as cancelled
+    ScriptStore& store;
+    ScriptRunner* runner;  // none: Run says it cannot run
+    Context& ctx;          // the editor state, and the variables a Goto reply may name
+};
+
+struct MenuState {
+    bool cut = false;
+    bool copy = false;
+    bool paste = false;
+};
+
+class EditorCommands {
+  public:
+    explicit EditorCommands(EditorServices services) : s_(services) {}
+
+    void New();
+    void Open();
+    void Save();
+    // True when the text was saved under the name chosen.
+    bool SaveAs();
+    // True when the caller may go on and replace or drop the text.
+    bool AskSaveChanges();
+    void Goto();
+    // Puts text in place of the selection; refused with a beep when the script would outgrow
+    // what can be saved and loaded again.
+    void Insert(std::string_view text);
+    // Close (Exit, the window's close button): true when the window may go.
+    bool MayClose() { return AskSaveChanges(); }
+    void Run();
+    void TextChanged();
+    MenuState Menu() const;
+
+    // Whether replacing `removed` bytes of the text by `added` bytes keeps it within the limit.
+    bool MayGrow(std::size_t removed, std::size_t added) const;
+    bool Untitled() const;
+    std::string DisplayName() const;
+    std::string Title() const;
+
+  private:
+    bool SaveTo(std::string_view name, std::string_view path);
+    bool ChooseSaveName(std::string& name, std::string& path);
+    void ShowBox(std::string_view text, std::string_view caption, std::uint16_t style);
+
+    EditorServices s_;
+};
+
+}  // namespace qv

@@ -1,0 +1,93 @@
+// The Qt dialogs (see qt_dialogs.h).
+#include "shell/qt/qt_dialogs.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "platform/dos_files.h"
+#include "platform/message_box.h"
+#include "shell/editor_messages.h"
+#include "shell/qt/ansi_qt.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view kOutsideDrives = "That file lies outside every drive, so scripts cannot reach it.";
+constexpr std::string_view kPathTooLong = "The path of that file is too long for a script to name.";
+constexpr std::string_view kNotAnsiReply = "The reply holds characters that a script cannot hold.";
+
+// "*.QVR;*.DOC" as a Qt name filter; host names keep their case, so both cases are offered.
+QString NameFilter(const FileFilter& filter) {
+    QStringList patterns;
+    for (const QString& p : AnsiToQString(filter.pattern).split(QChar(';'), Qt::SkipEmptyParts)) {
+        patterns << p;
+        if (p.toLower() != p) patterns << p.toLower();
+    }
+    return QStringLiteral("%1 (%2)").arg(AnsiToQString(filter.description), patterns.join(QChar(' ')));
+}
+
+}  // namespace
+
+bool QtDialogs::Refuse(std::string_view text) {
+    boxes_.Show(0, text, kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+bool QtDialogs::InputBox(Hwnd, const InputBoxRequest& request, Text& reply) {
+    QInputDialog box(parent_.data());
+    box.setWindowTitle(AnsiToQString(request.title));
+    box.setLabelText(AnsiToQString(request.prompt));
+    box.setTextValue(AnsiToQString(request.defaultText));
+    if (box.exec() != QDialog::Accepted) return false;
+    std::string ansi;
+    if (!QStringToAnsi(box.textValue(), ansi)) return Refuse(kNotAnsiReply);
+    reply.assign(ansi);
+    return true;
+}
+
+bool QtDialogs::ArrayBox(Hwnd, const ArrayBoxRequest& request, std::vector<std::uint16_t>& chosen) {
+    QDialog box(parent_.data());
+    box.setWindowTitle(AnsiToQString(request.title));
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(new QLabel(AnsiToQString(request.prompt)));
+    auto* list = new QListWidget;
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (const std::string& entry : request.entries) list->addItem(AnsiToQString(entry));
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (box.exec() != QDialog::Accepted) return false;
+    chosen.clear();
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->isSelected()) chosen.push_back(static_cast<std::uint16_t>(row));
+    return true;
+}
+
+bool QtDialogs::ChooseFile(Hwnd, const FileDialogRequest& request, Text& path) {
+    QFileDialog dialog(parent_.data(), AnsiToQString(request.caption));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(AnsiToQString(request.defaultExtension));
+    QStringList filters;
+    for (const FileFilter& f : request.filters) filters << NameFilter(f);
+    dialog.setNameFilters(filters);
+    std::string start;
+    if (dos_.HostPath(dos_.CurrentDirectory(), start) == DOS_OK)
+        dialog.setDirectory(QString::fromStdString(start));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    std::string dosPath = dos_.MappedDosPath(dialog.selectedFiles().front().toStdString());
+    if (dosPath.empty()) return Refuse(kOutsideDrives);
+    if (dosPath.size() > Text::kCapacity) return Refuse(kPathTooLong);
+    path.assign(dosPath);
+    return true;
+}
+
+}  // namespace qv

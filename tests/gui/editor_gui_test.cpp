@@ -1,0 +1,395 @@
+// The editor's Qt face driven as a user would, on the offscreen platform: typing, inserting a
+// template, saving, reopening, the save-changes question, Windows-1252 files, refused input,
+// Goto, Run, the About box and the help window. A modal box is answered by an action armed
+// before the call that opens it.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "core/context.h"
+#include "core/script_file.h"
+#include "platform/atoms.h"
+#include "platform/dos_files.h"
+#include "shell/qt/about_box.h"
+#include "shell/qt/help_window.h"
+#include "shell/qt/main_window.h"
+#include "shell/qt/qt_dialogs.h"
+#include "shell/qt/qt_message_boxes.h"
+#include "shell/qt/script_edit.h"
+#include "shell/script_runner.h"
+#include "shell/script_store.h"
+
+namespace qv {
+namespace {
+
+struct TestRunner : ScriptRunner {
+    std::string ranText;
+    Ended ended;
+    bool Start(std::string_view text, Ended e) override {
+        ranText = text;
+        ended = std::move(e);
+        return true;
+    }
+};
+
+// Runs act on the next modal widget as soon as it is shown.
+void WhenModal(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start(10);
+}
+
+void ClickBoxButton(QWidget* box, std::uint16_t button) {
+    auto* b = box->findChild<QPushButton*>(QStringLiteral("box-button-%1").arg(button));
+    QVERIFY2(b, "the box has no such button");
+    b->click();
+}
+
+// Picks hostPath in the next file dialog.
+void ChooseInFileDialog(const std::string& hostPath) {
+    WhenModal([hostPath](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY2(dialog, "the modal window is no file dialog");
+        // Typed as a user would: the dialog's list may not have read the folder yet.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY2(name, "the file dialog has no name field");
+        name->setText(QString::fromStdString(hostPath));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+QAction* FindAction(QWidget* menuOwner, const QStringList& path) {
+    QList<QAction*> actions = menuOwner->actions();
+    QAction* found = nullptr;
+    for (const QString& step : path) {
+        found = nullptr;
+        for (QAction* a : actions)
+            if (a->text() == step) found = a;
+        if (!found) return nullptr;
+        if (found->menu()) actions = found->menu()->actions();
+    }
+    return found;
+}
+
+}  // namespace
+
+class EditorGuiTest : public QObject {
+    Q_OBJECT
+
+    std::string dir_;
+    AtomTable atoms_;
+    std::unique_ptr<Context> ctx_;
+    std::unique_ptr<DosFiles> dos_;
+    std::unique_ptr<DosScriptStore> store_;
+    std::unique_ptr<QtMessageBoxes> boxes_;
+    std::unique_ptr<QtDialogs> dialogs_;
+    TestRunner runner_;
+    std::unique_ptr<MainWindow> window_;
+
+    QString EditText() const { return window_->Editor()->toPlainText(); }
+    void Trigger(const QStringList& path) {
+        QAction* a = FindAction(window_->menuBar(), path);
+        QVERIFY2(a, qPrintable(path.join(QStringLiteral(" > "))));
+        a->trigger();
+    }
+    std::string Host(const std::string& name) const { return dir_ + "/" + name; }
+
+  private slots:
+    void init() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qvgui-XXXXXX").string();
+        QVERIFY(mkdtemp(pattern.data()) != nullptr);
+        dir_ = pattern;
+        ctx_ = std::make_unique<Context>();
+        ctx_->platform.atoms = &atoms_;
+        dos_ = std::make_unique<DosFiles>();
+        QVERIFY(dos_->MapDrive('C', dir_));
+        store_ = std::make_unique<DosScriptStore>(*dos_);
+        boxes_ = std::make_unique<QtMessageBoxes>();
+        dialogs_ = std::make_unique<QtDialogs>(*dos_, *boxes_);
+        runner_ = TestRunner{};
+        window_ = std::make_unique<MainWindow>(
+            MainWindowServices{*boxes_, dialogs_.get(), *store_, &runner_, *ctx_});
+        boxes_->SetParent(window_.get());
+        dialogs_->SetParent(window_.get());
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void cleanup() {
+        window_->Commands().TextChanged();  // so closing below would ask: drop it first
+        ctx_->editor.modified = false;
+        window_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    void windowHasItsTitleControlAndMenus() {
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Quorvale - (untitled)"));
+        ScriptEdit* edit = window_->Editor();
+        QCOMPARE(window_->centralWidget(), edit);
+        QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QStringList bar;
+        for (QAction* a : window_->menuBar()->actions()) bar << a->text();
+        QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Insert", "&Help"}));
+        auto items = [&](const QString& menu) {
+            QStringList out;
+            for (QAction* a : FindAction(window_->menuBar(), {menu})->menu()->actions())
+                out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            return out;
+        };
+        QCOMPARE(items("&File"),
+                 (QStringList{"&New...", "&Open...", "&Run...", "-", "&Save", "Save &As...", "-", "E&xit"}));
+        QCOMPARE(items("&Edit"), (QStringList{"Cu&t", "&Copy", "&Paste", "-", "&Goto..."}));
+        QCOMPARE(items("&Help"),
+                 (QStringList{"&Index...", "&How to use Help...", "-", "&About Quorvale..."}));
+        QCOMPARE(items("&Insert"), (QStringList{"&Command (A-M)", "Command (N-&Z)", "&Keyword"}));
+        QCOMPARE(FindAction(window_->menuBar(), {"&Insert", "&Command (A-M)"})->menu()->actions().size(), 61);
+        QCOMPARE(FindAction(window_->menuBar(), {"&Insert", "Command (N-&Z)"})->menu()->actions().size(), 36);
+        QCOMPARE(FindAction(window_->menuBar(), {"&Insert", "&Keyword"})->menu()->actions().size(), 45);
+        QVERIFY(window_->grab().save(QStringLiteral("editor-window.png")));
+    }
+
+    void typeInsertSaveAndReopen() {
+        ScriptEdit* edit = window_->Editor();
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("Beep 1"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        edit->clearFocus();
+        Trigger({"&Insert", "Command (N-&Z)", "Query"});
+        QVERIFY(edit->hasFocus());  // a menu command gives the focus back to the script
+        QCOMPARE(EditText(), QStringLiteral("Beep 1\nQuery [variable] [string] {string} {options}"));
+        QCOMPARE(edit->textCursor().position(), EditText().size());  // caret after the template
+        QVERIFY(ctx_->editor.modified);
+        QVERIFY(window_->grab().save(QStringLiteral("editor-with-script.png")));
+
+        ChooseInFileDialog(Host("first.qvr"));
+        Trigger({"&File", "Save &As..."});
+        QCOMPARE(ReadFile(Host("first.qvr")),
+                 std::string("Beep 1\r\nQuery [variable] [string] {string} {options}"));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Quorvale - first.qvr"));
+        QVERIFY(!ctx_->editor.modified);
+
+        Trigger({"&File", "&New..."});  // saved: no question
+        QCOMPARE(EditText(), QString());
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Quorvale - (untitled)"));
+
+        ChooseInFileDialog(Host("first.qvr"));
+        Trigger({"&File", "&Open..."});
+        QCOMPARE(EditText(), QStringLiteral("Beep 1\nQuery [variable] [string] {string} {options}"));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Quorvale - FIRST.QVR"));
+        QVERIFY(!ctx_->editor.modified);
+        QTest::keyClicks(edit, QStringLiteral("; "));
+        Trigger({"&File", "&Save"});
+        QCOMPARE(ReadFile(Host("first.qvr")).substr(0, 8), std::string("; Beep 1"));
+    }
+
+    void unsavedChangesAreAskedAbout() {
+        QTest::keyClicks(window_->Editor(), QStringLiteral("x"));
+        QString question;
+        WhenModal([&question](QWidget* box) {
+            question = qobject_cast<QMessageBox*>(box)->text();
+            ClickBoxButton(box, 2);  // Cancel
+        });
+        Trigger({"&File", "&New..."});
+        QCOMPARE(question, QStringLiteral("Save current changes to (untitled)?"));
+        QCOMPARE(EditText(), QStringLiteral("x"));
+        WhenModal([](QWidget* box) { ClickBoxButton(box, 2); });
+        QVERIFY(!window_->close());  // the close button asks too
+        QVERIFY(window_->isVisible());
+        WhenModal([](QWidget* box) { ClickBoxButton(box, 7); });  // No
+        Trigger({"&File", "&New..."});
+        QCOMPARE(EditText(), QString());
+    }
+
+    void everyByteButNulComesBackAndNulFilesAreRefused() {
+        std::string bytes;
+        for (int c = 1; c < 256; ++c)
+            if (c != '\r' && c != '\n') bytes.push_back(static_cast<char>(c));
+        bytes += "\r\nline two";
+        std::ofstream(Host("all.qvr"), std::ios::binary) << bytes;
+        ChooseInFileDialog(Host("all.qvr"));
+        Trigger({"&File", "&Open..."});
+        QCOMPARE(window_->Text(), bytes);
+        ChooseInFileDialog(Host("copy.qvr"));
+        Trigger({"&File", "Save &As..."});
+        QVERIFY(ReadFile(Host("copy.qvr")) == bytes);
+
+        std::ofstream(Host("nul.qvr"), std::ios::binary) << std::string("End\0", 4);
+        QString message;
+        ChooseInFileDialog(Host("nul.qvr"));
+        QTimer::singleShot(0, [&message] {
+            WhenModal([&message](QWidget* box) {
+                message = qobject_cast<QMessageBox*>(box)->text();
+                ClickBoxButton(box, 1);
+            });
+        });
+        Trigger({"&File", "&Open..."});
+        QVERIFY2(message.contains(QStringLiteral("holds NUL bytes")), qPrintable(message));
+        QVERIFY(window_->Text() == bytes);  // the text that was there stays
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Quorvale - copy.qvr"));
+
+        // A lone CR or LF ends a line, as it does for a run; the editor saves every line end as CR LF.
+        std::ofstream(Host("ends.qvr"), std::ios::binary) << "a\rb\nc";
+        ChooseInFileDialog(Host("ends.qvr"));
+        Trigger({"&File", "&Open..."});
+        QCOMPARE(window_->Text(), std::string("a\r\nb\r\nc"));
+    }
+
+    void foreignCharactersAndOversizeTextAreRefused() {
+        ScriptEdit* edit = window_->Editor();
+        QApplication::clipboard()->setText(QString::fromUtf8("Send \xE6\x97\xA5"));
+        QString message;
+        WhenModal([&message](QWidget* box) {
+            message = qobject_cast<QMessageBox*>(box)->text();
+            ClickBoxButton(box, 1);
+        });
+        edit->paste();
+        QVERIFY2(message.contains(QStringLiteral("cannot hold")), qPrintable(message));
+        QCOMPARE(EditText(), QString());
+        message.clear();
+        WhenModal([&message](QWidget* box) {
+            message = qobject_cast<QMessageBox*>(box)->text();
+            ClickBoxButton(box, 1);
+        });
+        QInputMethodEvent composed;
+        composed.setCommitString(QString::fromUtf8("\xE6\x97\xA5"));
+        QApplication::sendEvent(edit, &composed);  // an input method's character is refused too
+        QVERIFY2(message.contains(QStringLiteral("cannot hold")), qPrintable(message));
+        QCOMPARE(EditText(), QString());
+        QApplication::clipboard()->setText(QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC"));
+        edit->paste();
+        QCOMPARE(window_->Text(), std::string("caf\xE9 \x80"));
+
+        window_->SetText(std::string(kMaxScriptBytes - 1, 'a'));
+        edit->moveCursor(QTextCursor::End);
+        QTest::keyClick(edit, Qt::Key_Return);  // a line break takes two bytes: refused
+        QCOMPARE(window_->Text().size(), kMaxScriptBytes - 1);
+        QTest::keyClicks(edit, QStringLiteral("bc"));  // one fits, the next is refused
+        QCOMPARE(window_->Text().size(), kMaxScriptBytes);
+        QCOMPARE(window_->Text().back(), 'b');
+    }
+
+    void gotoPutsTheCaretAtTheLine() {
+        window_->SetText("l1\r\nl2\r\nl3\r\nl4\r\nl5\r\nl6");
+        WhenModal([](QWidget* w) {
+            auto* box = qobject_cast<QInputDialog*>(w);
+            QVERIFY2(box, "no input box");
+            QCOMPARE(box->labelText(), QStringLiteral("Goto which line number?"));
+            QCOMPARE(box->textValue(), QStringLiteral("1"));
+            box->setTextValue(QStringLiteral("5"));
+            box->accept();
+        });
+        Trigger({"&Edit", "&Goto..."});
+        QTextCursor c = window_->Editor()->textCursor();
+        QCOMPARE(c.blockNumber(), 4);
+        QCOMPARE(c.positionInBlock(), 0);
+    }
+
+    void editMenuFollowsSelectionAndClipboard() {
+        window_->SetText("abc");
+        QApplication::clipboard()->clear();
+        QMenu* edit = FindAction(window_->menuBar(), {"&Edit"})->menu();
+        QMetaObject::invokeMethod(edit, "aboutToShow");
+        QVERIFY(!FindAction(window_->menuBar(), {"&Edit", "Cu&t"})->isEnabled());
+        QVERIFY(!FindAction(window_->menuBar(), {"&Edit", "&Paste"})->isEnabled());
+        QTextCursor c = window_->Editor()->textCursor();
+        c.setPosition(0);
+        c.setPosition(2, QTextCursor::KeepAnchor);
+        window_->Editor()->setTextCursor(c);
+        QApplication::clipboard()->setText(QStringLiteral("t"));
+        QMetaObject::invokeMethod(edit, "aboutToShow");
+        QVERIFY(FindAction(window_->menuBar(), {"&Edit", "&Copy"})->isEnabled());
+        QVERIFY(FindAction(window_->menuBar(), {"&Edit", "&Paste"})->isEnabled());
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QApplication::clipboard()->setImage(picture);  // a picture alone is nothing to paste
+        QMetaObject::invokeMethod(edit, "aboutToShow");
+        QVERIFY(!FindAction(window_->menuBar(), {"&Edit", "&Paste"})->isEnabled());
+    }
+
+    void runHidesTheEditorUntilTheRunEnds() {
+        QTest::keyClicks(window_->Editor(), QStringLiteral("Beep 1"));
+        Trigger({"&File", "&Run..."});
+        QCOMPARE(runner_.ranText, std::string("Beep 1"));
+        QVERIFY(!window_->isVisible());
+        QVERIFY(runner_.ended);
+        runner_.ended("Beep 1");
+        QVERIFY(window_->isVisible());
+        QCOMPARE(EditText(), QStringLiteral("Beep 1"));
+    }
+
+    void aboutBoxShowsItsTextsAndLogoCentred() {
+        QStringList texts;
+        QPoint logo;
+        QSize size;
+        QRect frame;
+        WhenModal([&](QWidget* w) {
+            auto* box = qobject_cast<AboutBox*>(w);
+            QVERIFY2(box, "no About box");
+            for (QLabel* l : box->findChildren<QLabel*>())
+                if (!l->text().isEmpty()) texts << l->text();
+            logo = box->LogoPosition();
+            size = box->size();
+            frame = box->frameGeometry();
+            QVERIFY(box->grab().save(QStringLiteral("about-box.png")));
+            QCOMPARE(box->windowTitle(), QStringLiteral("About Quorvale"));
+            auto* ok = box->findChild<QPushButton*>(QStringLiteral("okButton"));
+            QCOMPARE(ok->text(), QStringLiteral("OK!"));
+            QTest::keyClick(box, Qt::Key_Escape);  // Esc closes it as OK does
+        });
+        Trigger({"&Help", "&About Quorvale..."});
+        QVERIFY(texts.contains(QStringLiteral("Quorvale 1.30B")));
+        QVERIFY(texts.contains(QStringLiteral("For Windows 3.XX")));
+        QCOMPARE(logo, QPoint(size.width() / 2 - 80, size.height() - 86));
+        QRect screen = window_->screen()->geometry();
+        QVERIFY(std::abs(frame.center().x() - screen.center().x()) <= 1);
+        QVERIFY(std::abs(frame.center().y() - screen.center().y()) <= 1);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(AboutBoxHeightDu(480), 162);  // VGA and higher
+        QCOMPARE(AboutBoxHeightDu(401), 162);
+        QCOMPARE(AboutBoxHeightDu(400), 164);
+        QCOMPARE(AboutBoxHeightDu(350), 164);  // EGA
+    }
+
+    void helpIndexOpensTheGuides() {
+        Trigger({"&Help", "&Index..."});
+        HelpWindow* help = window_->Help();
+        QVERIFY(help->isVisible());
+        QVERIFY(!help->PageText(0).isEmpty());
+        QVERIFY(!help->PageText(0).contains(QStringLiteral("not part of this build")));
+        Trigger({"&Help", "&How to use Help..."});
+        QVERIFY(help->PageText(2).contains(QStringLiteral("The editor")));
+        QVERIFY(help->PageText(3).contains(QStringLiteral("How to use Help")));
+    }
+};
+
+}  // namespace qv
+
+QTEST_MAIN(qv::EditorGuiTest)
+#include "editor_gui_test.moc"

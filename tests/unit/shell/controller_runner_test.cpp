@@ -1,0 +1,48 @@
+// The editor's runs through the run controller on the simulated desktop: the text runs as it is,
+// the end is noticed once, and a second run cannot start while one is in progress.
+#include <gtest/gtest.h>
+
+#include "core/context.h"
+#include "core/run_controller.h"
+#include "shell/controller_runner.h"
+#include "support/sim_context.h"
+
+namespace qv::test {
+namespace {
+
+TEST(ControllerRunner, RunsTheTextAndHandsTheEndBackOnce) {
+    SimContext sim;
+    sim->run.tickMs = 0;
+    sim->editor.modified = true;
+    ControllerRunner runner(*sim);
+    int ends = 0;
+    std::string final;
+    ASSERT_TRUE(runner.Start("#A = 2\r\n#A = #A * 21", [&](const std::string& text) {
+        ++ends;
+        final = text;
+    }));
+    EXPECT_TRUE(sim->run.running);
+    EXPECT_TRUE(sim->editor.modified);  // handing the text over saves nothing
+    EXPECT_FALSE(runner.Start("Beep 1", [](const std::string&) {}));
+    EXPECT_TRUE(runner.Poll());
+    for (int tick = 0; tick < 10 && sim->run.running; ++tick) BLITIMERPROC(*sim);
+    ASSERT_FALSE(sim->run.running);
+    EXPECT_FALSE(runner.Poll());
+    EXPECT_FALSE(runner.Poll());
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(final, "#A = 2\r\n#A = #A * 21");
+    EXPECT_EQ(sim->vars.intLetters[0], 42);
+    EXPECT_TRUE(runner.Start("", [](const std::string&) {}));  // free again
+}
+
+TEST(ControllerRunner, RefusesWithoutADesktopOrAScriptStore) {
+    Context bare;
+    ControllerRunner runner(bare);
+    bool called = false;
+    EXPECT_FALSE(runner.Start("Beep 1", [&](const std::string&) { called = true; }));
+    EXPECT_FALSE(runner.Poll());
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace qv::test
