@@ -7,6 +7,9 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev
+  # The X11 desktop and the program's own windows; the X tests' server, window manager and tools.
+  libx11-dev libxtst-dev qt6-base-dev
+  xvfb openbox x11-utils fonts-dejavu-core imagemagick
 )
 
 missing=()

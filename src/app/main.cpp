@@ -1,9 +1,11 @@
 // quorvale: runs a .QVR script on the chosen desktop, or (later) opens the editor.
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/options.h"
 #include "app/sim_session.h"
+#include "app/x11_session.h"
 #include "core/exit_status.h"
 
 namespace {
@@ -30,14 +32,12 @@ int main(int argc, char** argv) {
     const qv::Options& o = *parsed.options;
     if (o.help) return PrintToStdout(qv::UsageText());
     if (o.version) return PrintToStdout("quorvale 1.31\n");
-    if (o.desktop == qv::DesktopChoice::X11) {
-        std::fputs("quorvale: the X11 desktop is not available in this build; use --desktop=sim\n", stderr);
-        return qv::kExitUsage;
-    }
     if (o.script.empty()) {
         std::fprintf(stderr, "quorvale: no script given (the editor is not available in this build)\n%s",
                      qv::UsageText().c_str());
         return qv::kExitUsage;
     }
+    if (qv::ChosenDesktop(o, std::getenv("DISPLAY")) == qv::DesktopChoice::X11) return qv::RunOnX11(o);
+    if (o.trace) std::fputs("quorvale: desktop sim\n", stderr);
     return qv::RunSimulated(o);
 }
