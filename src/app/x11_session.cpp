@@ -30,11 +30,15 @@ namespace {
 // What only the simulated desktop has; false after the reason on standard error.
 bool CheckX11Options(const Options& o) {
     const char* refused = nullptr;
-    if (!o.scenarioPath.empty()) refused = "--scenario";
-    else if (!o.transcriptPath.empty()) refused = "--transcript";
-    else if (o.dialogs == DialogsChoice::Scenario) refused = "--dialogs=scenario";
+    if (!o.scenarioPath.empty())
+        refused = "--scenario";
+    else if (!o.transcriptPath.empty())
+        refused = "--transcript";
+    else if (o.dialogs == DialogsChoice::Scenario)
+        refused = "--dialogs=scenario";
     if (!refused) return true;
-    std::fprintf(stderr, "quorvale: %s belongs to the simulated desktop; add --desktop=sim to use it\n", refused);
+    std::fprintf(stderr, "quorvale: %s belongs to the simulated desktop; add --desktop=sim to use it\n",
+                 refused);
     return false;
 }
 
@@ -78,7 +82,8 @@ int RunOnDesktop(X11Desktop& desktop, const Options& o) {
     HostServices services;
     if (!services.Build(o, files.dos)) return kExitUsage;
     ConsoleMessageBoxes console(std::cin, std::cerr);
-    QtMessageBoxes gui([&desktop](Hwnd h) { return desktop.WidgetOf(h); }, [&desktop] { desktop.Connection().Bell(); });
+    QtMessageBoxes gui([&desktop](Hwnd h) { return desktop.WidgetOf(h); },
+                       [&desktop] { desktop.Connection().Bell(); });
     MessageBoxes& boxes = o.dialogs == DialogsChoice::Console ? static_cast<MessageBoxes&>(console) : gui;
     ConsoleDialogs dialogs(std::cin, std::cerr, files.dos, boxes);
     QtClipboard clipboard;

@@ -15,10 +15,13 @@
 
 namespace {
 
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
 
 Window OpenWindow(Display* d, const std::string& title, bool withPid, Atom deleteAtom) {
-    Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 200, 150, 0, 0, WhitePixel(d, DefaultScreen(d)));
+    Window w =
+        XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 200, 150, 0, 0, WhitePixel(d, DefaultScreen(d)));
     const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
     XChangeProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), utf8, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
@@ -52,8 +55,10 @@ int main(int argc, char** argv) {
     const Atom protocolsAtom = XInternAtom(d, "WM_PROTOCOLS", False);
     std::map<Window, std::string> titles;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--no-pid") == 0) withPid = false;
-        else titles[OpenWindow(d, argv[i], withPid, deleteAtom)] = argv[i];
+        if (std::strcmp(argv[i], "--no-pid") == 0)
+            withPid = false;
+        else
+            titles[OpenWindow(d, argv[i], withPid, deleteAtom)] = argv[i];
     }
     while (!titles.empty()) {
         XEvent e;

@@ -6,12 +6,18 @@
 
 #include <QApplication>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <string>
 #include <thread>
 
 #include "platform/host/x11_desktop.h"
+
+extern char** environ;
 
 namespace qv {
 namespace {
@@ -20,7 +26,7 @@ constexpr auto kAppear = std::chrono::seconds(10);
 
 // A QApplication on the xcb platform for the whole test program.
 class QtOnX11 : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under tests/x11/x11_session.sh";
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -28,7 +34,7 @@ public:
     }
     void TearDown() override { app_.reset(); }
 
-private:
+  private:
     int argc_ = 1;
     char name_[16] = "qv_x11_tests";
     char* argv_[2] = {name_, nullptr};
@@ -37,7 +43,7 @@ private:
 const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtOnX11);
 
 class X11DesktopTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string error;
         auto x = X11Connection::Open(nullptr, error);
@@ -49,6 +55,10 @@ protected:
         for (Hwnd h : started_)
             if (desktop_->IsWindow(h)) desktop_->PostMessage(h, WM_CLOSE, 0, 0);
         for (Hwnd h : started_) WaitUntil([&] { return !desktop_->IsWindow(h); });
+        for (pid_t pid : outside_) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
     }
 
     // Polls while letting Qt and the desktop run, until done() holds or kAppear has passed.
@@ -85,14 +95,33 @@ protected:
         return h;
     }
 
+    // Starts the test program with one window titled utf8 (no conversion on the way), as a
+    // program started by anyone else.
+    Hwnd StartOutside(const std::string& utf8, std::string_view shown) {
+        std::string program = QV_TEST_WINDOWS;
+        std::string title = utf8;
+        char* argv[] = {program.data(), title.data(), nullptr};
+        pid_t pid = 0;
+        EXPECT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ), 0);
+        outside_.push_back(pid);
+        Hwnd h = 0;
+        WaitUntil([&] { return (h = Find(shown)) != 0 && desktop_->IsWindowVisible(h); });
+        if (h != 0) started_.push_back(h);
+        return h;
+    }
+
     std::unique_ptr<X11Desktop> desktop_;
+    std::vector<pid_t> outside_;
     std::vector<Hwnd> started_;
 };
 
 TEST_F(X11DesktopTest, OtherProgramsWindowsAreFoundWithTheirTitlesInAnsi) {
-    // U+201C/U+201D have ANSI codes; the CJK characters have none and read as '?'.
-    const Hwnd plain = Start("'QV Plain'", "QV Plain");
-    const Hwnd utf8 = Start("'QV Caf\xC3\xA9 \xE2\x80\x9Cq\xE2\x80\x9D \xE6\x97\xA5\xE6\x9C\xAC'", "QV Caf\xE9 \x93q\x94 ??");
+    // The command line is ANSI and reaches the program in UTF-8; the title comes back in ANSI.
+    const Hwnd plain = Start("'QV Plain \x80'", "QV Plain \x80");
+    // Started outside the desktop with a title in UTF-8: U+201C/U+201D have ANSI codes, the CJK
+    // characters have none and read as '?'.
+    const Hwnd utf8 = StartOutside("QV Caf\xC3\xA9 \xE2\x80\x9Cq\xE2\x80\x9D \xE6\x97\xA5\xE6\x9C\xAC",
+                                   "QV Caf\xE9 \x93q\x94 ??");
     ASSERT_NE(plain, 0);
     ASSERT_NE(utf8, 0);
     EXPECT_NE(plain, utf8);
@@ -108,8 +137,8 @@ TEST_F(X11DesktopTest, OtherProgramsWindowsAreFoundWithTheirTitlesInAnsi) {
     EXPECT_EQ(desktop_->GetWindow(desktop_->GetDesktopWindow(), GW_CHILD), utf8);
     EXPECT_EQ(desktop_->GetActiveWindow(), utf8);
     // A title set from the program is UTF-8 on the X side and reads back the same.
-    ASSERT_TRUE(desktop_->SetWindowText(plain, "QV \x80 Renamed"));
-    EXPECT_EQ(Find("QV \x80 Renamed"), plain);
+    ASSERT_TRUE(desktop_->SetWindowText(plain, "QV \x9C Renamed"));
+    EXPECT_EQ(Find("QV \x9C Renamed"), plain);
 }
 
 TEST_F(X11DesktopTest, MovedAndSizedWindowsReportWhereTheWindowManagerPutThem) {
@@ -200,10 +229,12 @@ TEST_F(X11DesktopTest, OwnWindowsAreListedWhenHiddenAndTheirTimerTicksThroughThe
     EXPECT_FALSE(desktop_->IsWindowVisible(own));
     EXPECT_EQ(Find("Quorvale - (untitled)"), own);
     int ticks = 0;
-    ASSERT_EQ(desktop_->SetTimer(own, 7, 10, [&](Hwnd, std::uint16_t id) {
-        EXPECT_EQ(id, 7);
-        if (++ticks == 3) desktop_->PostQuitMessage(42);
-    }), 7);
+    ASSERT_EQ(desktop_->SetTimer(own, 7, 10,
+                                 [&](Hwnd, std::uint16_t id) {
+                                     EXPECT_EQ(id, 7);
+                                     if (++ticks == 3) desktop_->PostQuitMessage(42);
+                                 }),
+              7);
     EXPECT_EQ(desktop_->RunMessageLoop(), 42);
     EXPECT_EQ(ticks, 3);
     EXPECT_TRUE(desktop_->KillTimer(own, 7));

@@ -11,7 +11,7 @@ class QSocketNotifier;
 namespace qv {
 
 class QtBreakSignal {
-public:
+  public:
     // Installs the handler; a QCoreApplication must exist. Restores the old handler when gone.
     explicit QtBreakSignal(std::function<void()> onBreak);
     ~QtBreakSignal();
@@ -19,7 +19,7 @@ public:
     QtBreakSignal& operator=(const QtBreakSignal&) = delete;
     bool Installed() const { return notifier_ != nullptr; }
 
-private:
+  private:
     std::function<void()> onBreak_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };

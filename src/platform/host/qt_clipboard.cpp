@@ -11,7 +11,9 @@ namespace qv {
 
 namespace {
 
-bool IsTextFormat(std::uint16_t f) { return f == CF_TEXT || f == CF_OEMTEXT; }
+bool IsTextFormat(std::uint16_t f) {
+    return f == CF_TEXT || f == CF_OEMTEXT;
+}
 
 }  // namespace
 
@@ -82,8 +84,10 @@ bool QtClipboard::GetText(std::uint16_t format, std::string& out) const {
             return true;
         }
     std::string ansi;
-    if (!own.empty()) ansi = own.front().second;
-    else if (!OutsideText(ansi)) return false;
+    if (!own.empty())
+        ansi = own.front().second;
+    else if (!OutsideText(ansi))
+        return false;
     out = format == CF_OEMTEXT ? AnsiToOem(ansi) : ansi;
     return true;
 }

@@ -12,7 +12,7 @@
 namespace qv {
 
 class QtClipboard final : public Clipboard {
-public:
+  public:
     bool Open(Hwnd owner) override;
     bool Close() override;
     bool Empty() override;
@@ -21,7 +21,7 @@ public:
     bool GetText(std::uint16_t format, std::string& out) const override;
     bool SetText(std::uint16_t format, std::string_view text) override;
 
-private:
+  private:
     // The formats this program set, while the selection is still its own; empty otherwise.
     const std::vector<std::pair<std::uint16_t, std::string>>& Own() const;
     bool OutsideText(std::string& ansi) const;

@@ -16,11 +16,16 @@ namespace {
 
 QMessageBox::Icon IconOf(std::uint16_t style) {
     switch (style & MB_ICONMASK) {
-        case MB_ICONSTOP: return QMessageBox::Critical;
-        case MB_ICONQUESTION: return QMessageBox::Question;
-        case MB_ICONEXCLAMATION: return QMessageBox::Warning;
-        case MB_ICONINFORMATION: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
+        case MB_ICONSTOP:
+            return QMessageBox::Critical;
+        case MB_ICONQUESTION:
+            return QMessageBox::Question;
+        case MB_ICONEXCLAMATION:
+            return QMessageBox::Warning;
+        case MB_ICONINFORMATION:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
@@ -28,14 +33,20 @@ QMessageBox::ButtonRole RoleOf(std::uint16_t button) {
     switch (button) {
         case IDOK:
         case IDYES:
-        case IDRETRY: return QMessageBox::AcceptRole;
-        case IDNO: return QMessageBox::NoRole;
-        case IDCANCEL: return QMessageBox::RejectRole;
-        default: return QMessageBox::ActionRole;
+        case IDRETRY:
+            return QMessageBox::AcceptRole;
+        case IDNO:
+            return QMessageBox::NoRole;
+        case IDCANCEL:
+            return QMessageBox::RejectRole;
+        default:
+            return QMessageBox::ActionRole;
     }
 }
 
-QString FromAnsi(std::string_view s) { return QString::fromStdString(AnsiToUtf8(s)); }
+QString FromAnsi(std::string_view s) {
+    return QString::fromStdString(AnsiToUtf8(s));
+}
 
 }  // namespace
 

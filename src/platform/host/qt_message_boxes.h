@@ -12,14 +12,15 @@ class QWidget;
 namespace qv {
 
 class QtMessageBoxes final : public MessageBoxes {
-public:
+  public:
     // ownerWidget gives the widget of an own window (nullptr for any other); bell rings.
     QtMessageBoxes(std::function<QWidget*(Hwnd)> ownerWidget, std::function<void()> bell)
         : ownerWidget_(std::move(ownerWidget)), bell_(std::move(bell)) {}
-    std::uint16_t Show(Hwnd owner, std::string_view text, std::string_view caption, std::uint16_t style) override;
+    std::uint16_t Show(Hwnd owner, std::string_view text, std::string_view caption,
+                       std::uint16_t style) override;
     void Beep(std::uint16_t) override { bell_(); }
 
-private:
+  private:
     std::function<QWidget*(Hwnd)> ownerWidget_;
     std::function<void()> bell_;
 };

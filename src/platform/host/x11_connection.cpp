@@ -25,10 +25,10 @@ int RecordXError(::Display*, XErrorEvent* event) {
     return 0;
 }
 
-constexpr long kSourcePager = 2;      // EWMH source indication: a pager or tool acting for the user
+constexpr long kSourcePager = 2;  // EWMH source indication: a pager or tool acting for the user
 constexpr long kStateRemove = 0;
 constexpr long kStateAdd = 1;
-constexpr long kIconicState = 3;       // WM_STATE values
+constexpr long kIconicState = 3;  // WM_STATE values
 constexpr long kNormalState = 1;
 
 }  // namespace
@@ -64,17 +64,30 @@ std::unique_ptr<X11Connection> X11Connection::Open(const char* displayName, std:
     return std::unique_ptr<X11Connection>(new X11Connection(d));
 }
 
-X11Connection::X11Connection(_XDisplay* display) : display_(display), atoms_(std::make_unique<Atoms>(display)) {}
+X11Connection::X11Connection(_XDisplay* display)
+    : display_(display), atoms_(std::make_unique<Atoms>(display)) {}
 
-X11Connection::~X11Connection() { XCloseDisplay(display_); }
+X11Connection::~X11Connection() {
+    XCloseDisplay(display_);
+}
 
-std::string X11Connection::Name() const { return DisplayString(display_); }
+std::string X11Connection::Name() const {
+    return DisplayString(display_);
+}
 
-int X11Connection::ScreenWidth() const { return DisplayWidth(display_, DefaultScreen(display_)); }
-int X11Connection::ScreenHeight() const { return DisplayHeight(display_, DefaultScreen(display_)); }
+int X11Connection::ScreenWidth() const {
+    return DisplayWidth(display_, DefaultScreen(display_));
+}
+int X11Connection::ScreenHeight() const {
+    return DisplayHeight(display_, DefaultScreen(display_));
+}
 
-void X11Connection::Sync() const { XSync(display_, False); }
-void X11Connection::Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void X11Connection::Sync() const {
+    XSync(display_, False);
+}
+void X11Connection::Sleep(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 std::vector<unsigned long> X11Connection::CardinalList(XWindowId w, Atom property, Atom type) const {
     Atom actualType = 0;
@@ -83,7 +96,8 @@ std::vector<unsigned long> X11Connection::CardinalList(XWindowId w, Atom propert
     unsigned char* data = nullptr;
     std::vector<unsigned long> out;
     if (XGetWindowProperty(display_, w, property, 0, 4096, False, type, &actualType, &format, &count, &after,
-                           &data) == Success && data) {
+                           &data) == Success &&
+        data) {
         // Format-32 data arrives as longs, whatever the width of long.
         if (format == 32 && actualType == type) {
             const auto* values = reinterpret_cast<const unsigned long*>(data);
@@ -156,7 +170,8 @@ std::string X11Connection::ClassName(XWindowId w) const {
 
 bool X11Connection::FrameExtents(XWindowId w, long (&extents)[4]) const {
     std::vector<unsigned long> v = CardinalList(w, atoms_->frameExtents, XA_CARDINAL);
-    for (int i = 0; i < 4; ++i) extents[i] = v.size() == 4 ? static_cast<long>(v[static_cast<std::size_t>(i)]) : 0;
+    for (int i = 0; i < 4; ++i)
+        extents[i] = v.size() == 4 ? static_cast<long>(v[static_cast<std::size_t>(i)]) : 0;
     return v.size() == 4;
 }
 
@@ -206,7 +221,8 @@ void X11Connection::SendToRoot(XWindowId w, Atom messageType, const long (&data)
     e.xclient.message_type = messageType;
     e.xclient.format = 32;
     for (int i = 0; i < 5; ++i) e.xclient.data.l[i] = data[i];
-    XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &e);
     XFlush(display_);
 }
 
@@ -218,12 +234,17 @@ void X11Connection::MoveResize(XWindowId w, const Rect& outer) {
     FrameExtents(w, e);
     const long width = std::max<long>(1, outer.right - outer.left - e[0] - e[1]);
     const long height = std::max<long>(1, outer.bottom - outer.top - e[2] - e[3]);
-    SendToRoot(w, atoms_->moveResize, {kNorthWest | kAllFour | (kSourcePager << 12), outer.left, outer.top, width, height});
+    SendToRoot(w, atoms_->moveResize,
+               {kNorthWest | kAllFour | (kSourcePager << 12), outer.left, outer.top, width, height});
 }
 
-void X11Connection::Activate(XWindowId w) { SendToRoot(w, atoms_->activeWindow, {kSourcePager, CurrentTime, 0, 0, 0}); }
+void X11Connection::Activate(XWindowId w) {
+    SendToRoot(w, atoms_->activeWindow, {kSourcePager, CurrentTime, 0, 0, 0});
+}
 
-void X11Connection::Close(XWindowId w) { SendToRoot(w, atoms_->closeWindow, {CurrentTime, kSourcePager, 0, 0, 0}); }
+void X11Connection::Close(XWindowId w) {
+    SendToRoot(w, atoms_->closeWindow, {CurrentTime, kSourcePager, 0, 0, 0});
+}
 
 void X11Connection::Iconify(XWindowId w) {
     XIconifyWindow(display_, w, DefaultScreen(display_));

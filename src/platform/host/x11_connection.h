@@ -26,7 +26,7 @@ struct XWindowState {
 };
 
 class X11Connection {
-public:
+  public:
     // Opens the display (nullptr: $DISPLAY); nullptr with the reason in error when it cannot.
     static std::unique_ptr<X11Connection> Open(const char* displayName, std::string& error);
     ~X11Connection();
@@ -75,7 +75,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Atoms;
     static constexpr int kPollMs = 5;
 

@@ -10,6 +10,7 @@
 // through Supports() and fails as the Windows call fails.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -17,7 +18,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,7 +32,7 @@ class QSocketNotifier;
 namespace qv {
 
 class X11Desktop final : public Desktop {
-public:
+  public:
     static constexpr TaskId kProgramTask = 1;
     // How long a change asked of the window manager may take to read back.
     static constexpr int kSettleMs = 1000;
@@ -45,7 +45,9 @@ public:
 
     X11Connection& Connection() { return *x_; }
     // Where started programs run: the host folder of the current DOS directory (none: ours).
-    void SetCurrentFolder(std::function<std::string()> currentFolder) { currentFolder_ = std::move(currentFolder); }
+    void SetCurrentFolder(std::function<std::string()> currentFolder) {
+        currentFolder_ = std::move(currentFolder);
+    }
     // The Qt widget of an own top-level window; nullptr for any other handle.
     QWidget* WidgetOf(Hwnd hwnd) const;
     // Ctrl+Break from outside the X keyboard (Ctrl+C in the terminal): turns VK_CANCEL over.
@@ -88,7 +90,8 @@ public:
     int GetMenuItemCount(Hmenu) const override { return -1; }
     std::uint16_t GetMenuState(Hmenu, int) const override { return kNoMenuItem; }
     bool PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) override;
-    std::uint32_t SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) override;
+    std::uint32_t SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
+                              std::uint32_t lParam) override;
     std::uint32_t DefaultWindowProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
                                     std::uint32_t lParam) override;
     bool PeekMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last,
@@ -114,7 +117,7 @@ public:
     bool IsDosProgramTask(TaskId) const override { return false; }
     std::uint16_t WinExec(std::string_view commandLine, std::uint16_t showCommand) override;
 
-private:
+  private:
     struct OwnWindow;
     struct Timer;
     struct Started {  // a program started by WinExec whose first window is still to be shown
@@ -151,15 +154,15 @@ private:
     std::function<std::string()> currentFolder_;
     mutable X11HandleTable handles_;
     std::map<Hwnd, std::unique_ptr<OwnWindow>> own_;
-    std::vector<Hwnd> ownTopLevels_;          // in creation order
-    std::map<Hwnd, Rect> hiddenByUs_;         // other programs' windows HIDE took away, where they were
+    std::vector<Hwnd> ownTopLevels_;   // in creation order
+    std::map<Hwnd, Rect> hiddenByUs_;  // other programs' windows HIDE took away, where they were
     Hwnd ownFocus_ = 0;
     std::deque<Message> queue_;
     std::vector<std::unique_ptr<Timer>> timers_;
     std::optional<int> quit_;
     KeyboardState keys_{};
     std::vector<Started> started_;
-    std::vector<int> children_;  // started programs not yet waited for
+    std::vector<int> children_;                      // started programs not yet waited for
     mutable std::map<std::uint32_t, TaskId> tasks_;  // process id -> task
     std::unique_ptr<QTimer> timeLimit_;
     bool timeLimitReached_ = false;

@@ -25,11 +25,16 @@ bool X11Desktop::ActOnOther(XWindowId xid, std::uint16_t msg, std::uint16_t wPar
     if (!x_->Exists(xid)) return false;
     const std::uint16_t command = msg == WM_SYSCOMMAND ? static_cast<std::uint16_t>(wParam & 0xFFF0) : 0;
     const Hwnd hwnd = HandleOfX(xid);
-    if (msg == WM_CLOSE || command == SC_CLOSE) x_->Close(xid);
-    else if (command == SC_MINIMIZE) ShowOther(hwnd, xid, SW_MINIMIZE);
-    else if (command == SC_MAXIMIZE) ShowOther(hwnd, xid, SW_SHOWMAXIMIZED);
-    else if (command == SC_RESTORE) ShowOther(hwnd, xid, SW_RESTORE);
-    else return false;
+    if (msg == WM_CLOSE || command == SC_CLOSE)
+        x_->Close(xid);
+    else if (command == SC_MINIMIZE)
+        ShowOther(hwnd, xid, SW_MINIMIZE);
+    else if (command == SC_MAXIMIZE)
+        ShowOther(hwnd, xid, SW_SHOWMAXIMIZED);
+    else if (command == SC_RESTORE)
+        ShowOther(hwnd, xid, SW_RESTORE);
+    else
+        return false;
     return true;
 }
 
@@ -41,7 +46,8 @@ bool X11Desktop::PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
     return ActOnOther(handles_.XWindowOf(hwnd), msg, wParam);
 }
 
-std::uint32_t X11Desktop::SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
+std::uint32_t X11Desktop::SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
+                                      std::uint32_t lParam) {
     if (Own(hwnd)) return CallProc(hwnd, msg, wParam, lParam);
     ActOnOther(handles_.XWindowOf(hwnd), msg, wParam);
     return 0;
@@ -99,7 +105,8 @@ void X11Desktop::DispatchMessage(const Message& msg) {
 void X11Desktop::PostQuitMessage(int exitCode) {
     quit_ = exitCode;
     // Wakes the loop if it is waiting for Qt's next event.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
 }
 
 void X11Desktop::SetTimeLimit(std::uint32_t ms) {

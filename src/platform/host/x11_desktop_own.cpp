@@ -10,7 +10,9 @@ namespace qv {
 
 namespace {
 
-QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, std::max(1, r.Width()), std::max(1, r.Height())); }
+QRect ToQRect(const Rect& r) {
+    return QRect(r.left, r.top, std::max(1, r.Width()), std::max(1, r.Height()));
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ QWidget* X11Desktop::WidgetOf(Hwnd hwnd) const {
 Hwnd X11Desktop::OwnHandleOfX(XWindowId xid) const {
     for (Hwnd h : ownTopLevels_) {
         const OwnWindow* w = Own(h);
-        if (w && w->widget && w->widget->testAttribute(Qt::WA_WState_Created) && w->widget->winId() == xid) return h;
+        if (w && w->widget && w->widget->testAttribute(Qt::WA_WState_Created) && w->widget->winId() == xid)
+            return h;
     }
     return 0;
 }
@@ -66,14 +69,21 @@ Hwnd X11Desktop::CreateWindow(const WindowParams& p) {
 
 void X11Desktop::ShowOwn(OwnWindow& w, std::uint16_t cmd) {
     w.visible = cmd != SW_HIDE;
-    if (cmd == SW_SHOWMINIMIZED || cmd == SW_MINIMIZE || cmd == SW_SHOWMINNOACTIVE) w.state = ShowState::Minimized;
-    else if (cmd == SW_SHOWMAXIMIZED) w.state = ShowState::Maximized;
-    else if (cmd == SW_SHOWNORMAL || cmd == SW_RESTORE) w.state = ShowState::Normal;
+    if (cmd == SW_SHOWMINIMIZED || cmd == SW_MINIMIZE || cmd == SW_SHOWMINNOACTIVE)
+        w.state = ShowState::Minimized;
+    else if (cmd == SW_SHOWMAXIMIZED)
+        w.state = ShowState::Maximized;
+    else if (cmd == SW_SHOWNORMAL || cmd == SW_RESTORE)
+        w.state = ShowState::Normal;
     if (!w.widget) return;
-    if (!w.visible) w.widget->hide();
-    else if (w.state == ShowState::Minimized) w.widget->showMinimized();
-    else if (w.state == ShowState::Maximized) w.widget->showMaximized();
-    else w.widget->showNormal();
+    if (!w.visible)
+        w.widget->hide();
+    else if (w.state == ShowState::Minimized)
+        w.widget->showMinimized();
+    else if (w.state == ShowState::Maximized)
+        w.widget->showMaximized();
+    else
+        w.widget->showNormal();
 }
 
 void X11Desktop::DestroyOwn(Hwnd hwnd) {
@@ -108,7 +118,8 @@ std::uint32_t X11Desktop::CallProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t w
 
 std::uint32_t X11Desktop::DefaultWindowProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
                                             std::uint32_t /*lParam*/) {
-    return StandardWindowProc(*this, hwnd, msg, wParam, [this](Hwnd w, std::uint16_t m) { CallProc(w, m, 0, 0); });
+    return StandardWindowProc(*this, hwnd, msg, wParam,
+                              [this](Hwnd w, std::uint16_t m) { CallProc(w, m, 0, 0); });
 }
 
 }  // namespace qv

@@ -24,7 +24,12 @@ void X11Desktop::Unhide(Hwnd hwnd, XWindowId xid) {
     x_->Map(xid);
     x_->WaitUntil([&] { return x_->State(xid).managed; }, kSettleMs);
     x_->MoveResize(xid, where);
-    x_->WaitUntil([&] { Rect now; return x_->OuterRect(xid, now) && now == where; }, kSettleMs);
+    x_->WaitUntil(
+        [&] {
+            Rect now;
+            return x_->OuterRect(xid, now) && now == where;
+        },
+        kSettleMs);
 }
 
 void X11Desktop::ShowOther(Hwnd hwnd, XWindowId xid, std::uint16_t cmd) {
@@ -48,7 +53,12 @@ void X11Desktop::ShowOther(Hwnd hwnd, XWindowId xid, std::uint16_t cmd) {
         case SW_SHOWMAXIMIZED:
             x_->SetMaximized(xid, true);
             x_->Activate(xid);
-            x_->WaitUntil([&] { XWindowState s = x_->State(xid); return s.maximized && !s.iconic; }, kSettleMs);
+            x_->WaitUntil(
+                [&] {
+                    XWindowState s = x_->State(xid);
+                    return s.maximized && !s.iconic;
+                },
+                kSettleMs);
             return;
         case SW_RESTORE:
             // A minimized window comes back as it was (maximized or not); a maximized one is
@@ -64,7 +74,12 @@ void X11Desktop::ShowOther(Hwnd hwnd, XWindowId xid, std::uint16_t cmd) {
         case SW_SHOWNORMAL:
             x_->SetMaximized(xid, false);
             x_->Activate(xid);
-            x_->WaitUntil([&] { XWindowState s = x_->State(xid); return !s.maximized && !s.iconic; }, kSettleMs);
+            x_->WaitUntil(
+                [&] {
+                    XWindowState s = x_->State(xid);
+                    return !s.maximized && !s.iconic;
+                },
+                kSettleMs);
             return;
         case SW_SHOW:
             x_->Activate(xid);

@@ -21,7 +21,9 @@ bool X11Desktop::Supports(DesktopFeature feature) const {
     return feature == DesktopFeature::OtherProgramsWindows;
 }
 
-void X11Desktop::ToggleBreak() { keys_[VK_CANCEL] ^= kKeyToggled; }
+void X11Desktop::ToggleBreak() {
+    keys_[VK_CANCEL] ^= kKeyToggled;
+}
 
 std::int16_t X11Desktop::GetKeyState(std::uint8_t vk) const {
     std::uint16_t v = 0;

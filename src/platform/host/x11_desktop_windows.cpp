@@ -89,8 +89,10 @@ bool X11Desktop::SetWindowText(Hwnd hwnd, std::string_view text) {
 
 std::size_t X11Desktop::GetClassName(Hwnd hwnd, Text& out, std::size_t maxChars) const {
     out.clear();
-    if (const OwnWindow* w = Own(hwnd)) out.assign(std::string_view(w->className).substr(0, maxChars));
-    else out.assign(std::string_view(Utf8ToAnsi(x_->ClassName(handles_.XWindowOf(hwnd)))).substr(0, maxChars));
+    if (const OwnWindow* w = Own(hwnd))
+        out.assign(std::string_view(w->className).substr(0, maxChars));
+    else
+        out.assign(std::string_view(Utf8ToAnsi(x_->ClassName(handles_.XWindowOf(hwnd)))).substr(0, maxChars));
     return out.size();
 }
 
@@ -105,7 +107,8 @@ bool X11Desktop::GetWindowRect(Hwnd hwnd, Rect& out) const {
         return true;
     }
     if (hwnd == X11HandleTable::kDesktopWindow) {
-        out = Rect{0, 0, static_cast<std::int16_t>(x_->ScreenWidth()), static_cast<std::int16_t>(x_->ScreenHeight())};
+        out = Rect{0, 0, static_cast<std::int16_t>(x_->ScreenWidth()),
+                   static_cast<std::int16_t>(x_->ScreenHeight())};
         return true;
     }
     if (auto hidden = hiddenByUs_.find(hwnd); hidden != hiddenByUs_.end()) {
@@ -132,7 +135,12 @@ bool X11Desktop::MoveWindow(Hwnd hwnd, int x, int y, int width, int height, bool
     x_->MoveResize(xid, target);
     // The window manager may refuse or adjust (a minimum size, the screen's edge): what it
     // settles on is what the window then reports.
-    x_->WaitUntil([&] { Rect now; return x_->OuterRect(xid, now) && now == target; }, kSettleMs);
+    x_->WaitUntil(
+        [&] {
+            Rect now;
+            return x_->OuterRect(xid, now) && now == target;
+        },
+        kSettleMs);
     return true;
 }
 
@@ -153,7 +161,9 @@ bool X11Desktop::IsZoomed(Hwnd hwnd) const {
     return x_->State(handles_.XWindowOf(hwnd)).maximized;
 }
 
-Hwnd X11Desktop::GetActiveWindow() const { return HandleOfX(x_->ActiveWindow()); }
+Hwnd X11Desktop::GetActiveWindow() const {
+    return HandleOfX(x_->ActiveWindow());
+}
 
 Hwnd X11Desktop::GetFocus() const {
     const Hwnd active = GetActiveWindow();
@@ -212,13 +222,18 @@ int X11Desktop::GetSystemMetrics(std::uint16_t index) const {
     constexpr int kIconSize = 32;
     constexpr int kIconSpacing = 64;
     switch (index) {
-        case SM_CXSCREEN: return x_->ScreenWidth();
-        case SM_CYSCREEN: return x_->ScreenHeight();
+        case SM_CXSCREEN:
+            return x_->ScreenWidth();
+        case SM_CYSCREEN:
+            return x_->ScreenHeight();
         case SM_CXICON:
-        case SM_CYICON: return kIconSize;
+        case SM_CYICON:
+            return kIconSize;
         case SM_CXICONSPACING:
-        case SM_CYICONSPACING: return kIconSpacing;
-        default: return 0;
+        case SM_CYICONSPACING:
+            return kIconSpacing;
+        default:
+            return 0;
     }
 }
 

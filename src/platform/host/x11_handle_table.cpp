@@ -18,7 +18,9 @@ Hwnd X11HandleTable::ForXWindow(XWindowId w) {
     return h;
 }
 
-Hwnd X11HandleTable::ForOwnWindow() { return Allocate(0); }
+Hwnd X11HandleTable::ForOwnWindow() {
+    return Allocate(0);
+}
 
 const X11HandleTable::Entry* X11HandleTable::Find(Hwnd h) const {
     if (h < kFirstHandle || static_cast<std::size_t>(h - kFirstHandle) >= entries_.size()) return nullptr;

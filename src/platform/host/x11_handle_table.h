@@ -13,7 +13,7 @@
 namespace qv {
 
 class X11HandleTable {
-public:
+  public:
     static constexpr Hwnd kDesktopWindow = 0x0010;
     static constexpr Hwnd kFirstHandle = 0x0100;
 
@@ -25,7 +25,7 @@ public:
     XWindowId XWindowOf(Hwnd h) const;
     bool IsOwn(Hwnd h) const;
 
-private:
+  private:
     struct Entry {
         XWindowId xid;  // 0: an own window
     };

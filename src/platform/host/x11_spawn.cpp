@@ -1,5 +1,5 @@
-// WinExec on the X11 desktop: a program started from its command line's words with posix_spawn,
-// no shell in between, in the current DOS directory's host folder. The show command is applied
+// WinExec on the X11 desktop: a program started from its command line's words (in UTF-8) with
+// posix_spawn, no shell in between, in the current DOS directory's host folder. The show command is applied
 // to the first window the program maps (its _NET_WM_PID names the process).
 #include <spawn.h>
 #include <sys/wait.h>
@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/ansi_unicode.h"
 #include "platform/command_words.h"
 #include "platform/host/x11_own_window.h"
 
@@ -29,12 +30,17 @@ constexpr auto kFirstWindowWait = std::chrono::seconds(10);
 
 std::uint16_t WinExecError(int error) {
     switch (error) {
-        case ENOENT: return kFileNotFound;
-        case ENOTDIR: return kPathNotFound;
+        case ENOENT:
+            return kFileNotFound;
+        case ENOTDIR:
+            return kPathNotFound;
         case EACCES:
-        case EPERM: return kAccessDenied;
-        case ENOEXEC: return kNotAProgram;
-        default: return kOutOfMemory;
+        case EPERM:
+            return kAccessDenied;
+        case ENOEXEC:
+            return kNotAProgram;
+        default:
+            return kOutOfMemory;
     }
 }
 
@@ -70,6 +76,8 @@ int Spawn(const std::vector<std::string>& words, const std::string& folder, pid_
 std::uint16_t X11Desktop::WinExec(std::string_view commandLine, std::uint16_t showCommand) {
     std::vector<std::string> words;
     if (!SplitCommandWords(commandLine, words) || words.empty()) return kFileNotFound;
+    // Linux programs take their names and arguments in UTF-8.
+    for (std::string& w : words) w = AnsiToUtf8(w);
     pid_t pid = 0;
     const std::string folder = currentFolder_ ? currentFolder_() : std::string();
     if (const int error = Spawn(words, folder, pid); error != 0) return WinExecError(error);
