@@ -9,7 +9,7 @@ PACKAGES=(
   libsdl2-dev
   # The X11 desktop and the program's own windows; the X tests' server, window manager and tools.
   libx11-dev libxtst-dev qt6-base-dev
-  xvfb openbox x11-utils fonts-dejavu-core imagemagick
+  xvfb openbox x11-utils xclip fonts-dejavu-core imagemagick
 )
 
 missing=()

@@ -97,5 +97,26 @@ status=0
 grep -q 'MISSING.QVR:1:' MISSING.err || { fail "no report line for the missing program"; cat MISSING.err >&2; }
 
 
+# --- the clipboard with another X client: read what it holds, and serve what the script sets ---
+printf 'outside \xc3\xa9\nline two' | xclip -selection clipboard -i
+printf '%s\r\n' 'GETCLIPBOARD 0' 'WRITETO "CLIP.DAT" 0 1' '$[5] = "set by qv " & ANSI 233' '$[6] = "end"' \
+  'SETCLIPBOARD 5 6' 'WAIT 20' >CLIP.QVR
+"$qv" --desktop=x11 --dialogs=console --tick=10 CLIP.QVR </dev/null 2>CLIP.err &
+clip_pid=$!
+served=""
+for _ in $(seq 1 100); do
+  served="$(xclip -selection clipboard -o 2>/dev/null || true)"
+  [ "$served" = "$(printf 'set by qv \xc3\xa9\nend')" ] && break
+  sleep 0.1
+done
+expect_eq "the clipboard served to another client" "$served" "$(printf 'set by qv \xc3\xa9\nend')"
+# --- Ctrl+C in the terminal ends the waiting run as Ctrl+Break ---
+kill -INT "$clip_pid"
+status=0
+wait "$clip_pid" || status=$?
+expect_eq "exit status after Ctrl+C" "$status" "130"
+expect_eq "the clipboard read from another client" "$(od -An -c CLIP.DAT | tr -s ' ')" \
+  "$(printf 'outside \xe9\r\nline two\r\n' | od -An -c | tr -s ' ')"
+
 [ "$failures" -eq 0 ] && echo "x11 scripts: all passed"
 exit $((failures > 0))

@@ -15,6 +15,23 @@ bool IsTextFormat(std::uint16_t f) {
     return f == CF_TEXT || f == CF_OEMTEXT;
 }
 
+// Lines end in CR LF here and in LF on the X side.
+std::string ToXLines(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+    return out;
+}
+
+std::string FromXLines(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
 }  // namespace
 
 bool QtClipboard::Open(Hwnd) {
@@ -33,7 +50,8 @@ bool QtClipboard::Close() {
     std::string ansi;
     for (const auto& [format, text] : set_)
         if (format == CF_TEXT || ansi.empty()) ansi = text;
-    QGuiApplication::clipboard()->setText(QString::fromStdString(AnsiToUtf8(ansi)), QClipboard::Clipboard);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(AnsiToUtf8(ToXLines(ansi))),
+                                          QClipboard::Clipboard);
     return true;
 }
 
@@ -54,7 +72,7 @@ const std::vector<std::pair<std::uint16_t, std::string>>& QtClipboard::Own() con
 bool QtClipboard::OutsideText(std::string& ansi) const {
     const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
     if (text.isEmpty()) return false;
-    ansi = Utf8ToAnsi(text.toStdString());
+    ansi = FromXLines(Utf8ToAnsi(text.toStdString()));
     return true;
 }
 

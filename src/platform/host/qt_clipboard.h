@@ -1,5 +1,6 @@
 // QtClipboard: the X CLIPBOARD selection through Qt, in the two text formats. The X side holds
-// UTF-8; CF_TEXT is that text in ANSI and CF_OEMTEXT its OEM form. While this program owns the
+// UTF-8 with lines ending in LF; CF_TEXT is that text in ANSI with CR LF, CF_OEMTEXT its OEM form.
+// The selection is served by this program's Qt event loop, so it lasts while the program runs. While this program owns the
 // selection, the formats it set are given back exactly as they were set.
 #pragma once
 
