@@ -24,9 +24,11 @@ frame_origin() {
 }
 
 run_script() {  # name; the script is in $1.QVR; the status and standard error are kept
+  local started=$SECONDS
   local status=0
   "$qv" --desktop=x11 --dialogs=console --tick=10 --time-limit=30 "$1.QVR" </dev/null 2>"$1.err" || status=$?
   echo "$status" >"$1.status"
+  echo "$1: $((SECONDS - started)) s" >&2
   [ "$status" = 0 ] || { fail "$1 ended with status $status"; cat "$1.err" >&2; }
 }
 
@@ -100,7 +102,7 @@ grep -q 'MISSING.QVR:1:' MISSING.err || { fail "no report line for the missing p
 # --- the clipboard with another X client: read what it holds, and serve what the script sets ---
 printf 'outside \xc3\xa9\nline two' | xclip -selection clipboard -i
 printf '%s\r\n' 'GETCLIPBOARD 0' 'WRITETO "CLIP.DAT" 0 1' '$[5] = "set by qv " & ANSI 233' '$[6] = "end"' \
-  'SETCLIPBOARD 5 6' 'WAIT 20' >CLIP.QVR
+  'SETCLIPBOARD 5 6' 'WAIT 3' >CLIP.QVR
 "$qv" --desktop=x11 --dialogs=console --tick=10 CLIP.QVR </dev/null 2>CLIP.err &
 clip_pid=$!
 served=""
@@ -110,7 +112,7 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 expect_eq "the clipboard served to another client" "$served" "$(printf 'set by qv \xc3\xa9\nend')"
-# --- Ctrl+C in the terminal ends the waiting run as Ctrl+Break ---
+# --- Ctrl+C in the terminal is Ctrl+Break: noticed when the wait is over, it ends the run ---
 kill -INT "$clip_pid"
 status=0
 wait "$clip_pid" || status=$?
