@@ -90,7 +90,11 @@ class X11DesktopTest : public ::testing::Test {
     Hwnd Start(const std::string& arguments, std::string_view shown, std::uint16_t show = SW_SHOWNORMAL) {
         EXPECT_GE(desktop_->WinExec(std::string(QV_TEST_WINDOWS) + " " + arguments, show), 32);
         Hwnd h = 0;
-        WaitUntil([&] { return (h = Find(shown)) != 0 && desktop_->IsWindowVisible(h); });
+        // A new window shown normally is acted on once the window manager has given it the focus.
+        WaitUntil([&] {
+            return (h = Find(shown)) != 0 && desktop_->IsWindowVisible(h) &&
+                   (show != SW_SHOWNORMAL || desktop_->GetActiveWindow() == h);
+        });
         if (h != 0) started_.push_back(h);
         return h;
     }
@@ -105,7 +109,7 @@ class X11DesktopTest : public ::testing::Test {
         EXPECT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ), 0);
         outside_.push_back(pid);
         Hwnd h = 0;
-        WaitUntil([&] { return (h = Find(shown)) != 0 && desktop_->IsWindowVisible(h); });
+        WaitUntil([&] { return (h = Find(shown)) != 0 && desktop_->GetActiveWindow() == h; });
         if (h != 0) started_.push_back(h);
         return h;
     }

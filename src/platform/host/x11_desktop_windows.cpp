@@ -194,7 +194,13 @@ Hwnd X11Desktop::SetActiveWindow(Hwnd hwnd) {
     const XWindowId xid = handles_.XWindowOf(hwnd);
     if (!x_->Exists(xid) || hiddenByUs_.count(hwnd)) return previous;
     x_->Activate(xid);
-    x_->WaitUntil([&] { return x_->ActiveWindow() == xid; }, kSettleMs);
+    // Active and on top, as the window manager reports each (the two may come apart).
+    x_->WaitUntil(
+        [&] {
+            const std::vector<XWindowId> order = x_->ClientsTopFirst();
+            return x_->ActiveWindow() == xid && !order.empty() && order.front() == xid;
+        },
+        kSettleMs);
     return previous;
 }
 
