@@ -88,6 +88,11 @@ int RunOnDesktop(X11Desktop& desktop, const Options& o) {
     ConsoleDialogs dialogs(std::cin, std::cerr, files.dos, boxes);
     QtClipboard clipboard;
     QtBreakSignal ctrlC([&desktop] { desktop.ToggleBreak(); });
+    if (!desktop.WatchBreakKey())
+        std::fputs(
+            "quorvale: Ctrl+Break on the X keyboard cannot be watched (another program holds it); "
+            "Ctrl+C in the terminal still breaks the run\n",
+            stderr);
     if (o.timeLimitSeconds) desktop.SetTimeLimit(*o.timeLimitSeconds * 1000u);
 
     auto ctx = std::make_unique<Context>();

@@ -17,12 +17,17 @@
 
 #include "platform/host/x11_desktop.h"
 
+// Xlib after every header of ours and Qt's: its macros would change their words.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
 extern char** environ;
 
 namespace qv {
 namespace {
 
-constexpr auto kAppear = std::chrono::seconds(10);
+constexpr std::chrono::milliseconds kAppear{10000};
 
 // A QApplication on the xcb platform for the whole test program.
 class QtOnX11 : public ::testing::Environment {
@@ -63,8 +68,8 @@ class X11DesktopTest : public ::testing::Test {
 
     // Polls while letting Qt and the desktop run, until done() holds or kAppear has passed.
     template <class F>
-    bool WaitUntil(F done) {
-        const auto until = std::chrono::steady_clock::now() + kAppear;
+    bool WaitUntil(F done, std::chrono::milliseconds limit = kAppear) {
+        const auto until = std::chrono::steady_clock::now() + limit;
         while (!done()) {
             if (std::chrono::steady_clock::now() > until) return false;
             Message m;
@@ -246,10 +251,29 @@ TEST_F(X11DesktopTest, OwnWindowsAreListedWhenHiddenAndTheirTimerTicksThroughThe
     EXPECT_FALSE(desktop_->IsWindow(own));
 }
 
-TEST_F(X11DesktopTest, BreakTurnsTheCancelKeyOver) {
+TEST_F(X11DesktopTest, CtrlBreakOnTheXKeyboardTurnsTheCancelKeyOver) {
+    ASSERT_TRUE(desktop_->WatchBreakKey());
+    Display* keyboard = XOpenDisplay(nullptr);
+    ASSERT_NE(keyboard, nullptr);
+    const KeyCode control = XKeysymToKeycode(keyboard, XK_Control_L);
+    const KeyCode pause = XKeysymToKeycode(keyboard, XK_Pause);
+    const auto press = [&](KeyCode key) {
+        XTestFakeKeyEvent(keyboard, key, True, CurrentTime);
+        XTestFakeKeyEvent(keyboard, key, False, CurrentTime);
+        XFlush(keyboard);
+    };
     const std::int16_t before = desktop_->GetKeyState(VK_CANCEL);
-    desktop_->ToggleBreak();
-    EXPECT_NE(desktop_->GetKeyState(VK_CANCEL), before);
+    press(pause);  // Pause alone is no break
+    XTestFakeKeyEvent(keyboard, control, True, CurrentTime);
+    press(pause);
+    XTestFakeKeyEvent(keyboard, control, False, CurrentTime);
+    XFlush(keyboard);
+    EXPECT_TRUE(WaitUntil([&] { return desktop_->GetKeyState(VK_CANCEL) != before; }));
+    press(pause);
+    const std::int16_t after = desktop_->GetKeyState(VK_CANCEL);
+    WaitUntil([&] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(desktop_->GetKeyState(VK_CANCEL), after);
+    XCloseDisplay(keyboard);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <atomic>
@@ -277,6 +278,42 @@ void X11Connection::SetDemandsAttention(XWindowId w, bool on) {
 void X11Connection::Bell() {
     XBell(display_, 0);
     XFlush(display_);
+}
+
+bool X11Connection::GrabBreakKey() {
+    const unsigned int locks[] = {0, LockMask, Mod2Mask, LockMask | Mod2Mask};  // Caps Lock, Num Lock
+    const ::Window root = DefaultRootWindow(display_);
+    for (KeySym sym : {static_cast<KeySym>(XK_Pause), static_cast<KeySym>(XK_Break)}) {
+        const KeyCode code = XKeysymToKeycode(display_, sym);
+        if (code == 0 ||
+            std::find(breakKeycodes_.begin(), breakKeycodes_.end(), code) != breakKeycodes_.end())
+            continue;
+        breakKeycodes_.push_back(code);
+        for (unsigned int lock : locks)
+            XGrabKey(display_, code, ControlMask | lock, root, False, GrabModeAsync, GrabModeAsync);
+    }
+    const int before = lastXError;
+    lastXError = 0;
+    Sync();
+    const bool granted = lastXError == 0 && !breakKeycodes_.empty();
+    if (lastXError == 0) lastXError = before;
+    return granted;
+}
+
+int X11Connection::FileDescriptor() const {
+    return ConnectionNumber(display_);
+}
+
+int X11Connection::TakeBreakPresses() {
+    int presses = 0;
+    while (XPending(display_) > 0) {
+        XEvent e;
+        XNextEvent(display_, &e);
+        if (e.type == KeyPress && (e.xkey.state & ControlMask) &&
+            std::find(breakKeycodes_.begin(), breakKeycodes_.end(), e.xkey.keycode) != breakKeycodes_.end())
+            ++presses;
+    }
+    return presses;
 }
 
 }  // namespace qv

@@ -64,6 +64,14 @@ class X11Connection {
     void SetDemandsAttention(XWindowId w, bool on);
     void Bell();
 
+    // Ctrl+Break on the X keyboard (Ctrl with Pause or Break, whatever the lock keys): grabbed
+    // for this program; false when the keyboard has neither key or another client holds the grab.
+    bool GrabBreakKey();
+    // The X connection's file, for a notifier to wake on.
+    int FileDescriptor() const;
+    // Takes every event that has come in; the number of Ctrl+Break presses among them.
+    int TakeBreakPresses();
+
     // Polls (reading the server afresh each time) until done() holds or timeoutMs have passed.
     template <class F>
     bool WaitUntil(F done, int timeoutMs) const {
@@ -90,6 +98,7 @@ class X11Connection {
 
     _XDisplay* display_;
     std::unique_ptr<Atoms> atoms_;
+    std::vector<unsigned char> breakKeycodes_;
 };
 
 }  // namespace qv

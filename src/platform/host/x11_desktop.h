@@ -53,6 +53,8 @@ class X11Desktop final : public Desktop {
     // Ctrl+Break from outside the X keyboard (Ctrl+C in the terminal): turns VK_CANCEL over.
     // Safe to call from a signal handler's pipe reader only (not from the handler itself).
     void ToggleBreak();
+    // Ctrl+Break on the X keyboard turns VK_CANCEL over from now on; false when it cannot be had.
+    bool WatchBreakKey();
     // Bounds the run in real time: once ms have passed, RunMessageLoop returns nullopt.
     void SetTimeLimit(std::uint32_t ms);
     bool TimeLimitReached() const { return timeLimitReached_; }
@@ -149,6 +151,7 @@ class X11Desktop final : public Desktop {
     // --- queue (x11_desktop_loop.cpp) ---
     bool TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
     void Yield();
+    void TakeXEvents();
 
     std::unique_ptr<X11Connection> x_;
     std::function<std::string()> currentFolder_;
@@ -164,6 +167,7 @@ class X11Desktop final : public Desktop {
     std::vector<Started> started_;
     std::vector<int> children_;                      // started programs not yet waited for
     mutable std::map<std::uint32_t, TaskId> tasks_;  // process id -> task
+    std::unique_ptr<QSocketNotifier> xEvents_;
     std::unique_ptr<QTimer> timeLimit_;
     bool timeLimitReached_ = false;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

@@ -3,6 +3,7 @@
 // hands it out as WM_TIMER after every posted message, one tick at a time, as Windows does.
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
@@ -75,8 +76,22 @@ bool X11Desktop::TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::
     return false;
 }
 
+void X11Desktop::TakeXEvents() {
+    // Xlib may read events into its queue during any request, where the notifier cannot see
+    // them: they are taken at every turn as well.
+    for (int n = x_->TakeBreakPresses(); n > 0; --n) ToggleBreak();
+}
+
+bool X11Desktop::WatchBreakKey() {
+    if (!x_->GrabBreakKey()) return false;
+    xEvents_ = std::make_unique<QSocketNotifier>(x_->FileDescriptor(), QSocketNotifier::Read);
+    QObject::connect(xEvents_.get(), &QSocketNotifier::activated, [this] { TakeXEvents(); });
+    return true;
+}
+
 void X11Desktop::Yield() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    TakeXEvents();
     ShowStartedWindows();
     ReapChildren();
 }
@@ -126,7 +141,9 @@ std::optional<int> X11Desktop::RunMessageLoop() {
             continue;
         }
         // Idle until Qt has something: a timer, an X event, the terminal's Ctrl+C.
+        TakeXEvents();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        TakeXEvents();
         ShowStartedWindows();
         ReapChildren();
     }

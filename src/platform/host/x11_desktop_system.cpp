@@ -1,4 +1,5 @@
 // The X11 desktop's features, keyboard state, clock and tasks; its making and unmaking.
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <ctime>
@@ -10,6 +11,7 @@ namespace qv {
 X11Desktop::X11Desktop(std::unique_ptr<X11Connection> x) : x_(std::move(x)) {}
 
 X11Desktop::~X11Desktop() {
+    xEvents_.reset();
     timers_.clear();
     own_.clear();
     ReapChildren();
