@@ -99,6 +99,22 @@ status=0
 grep -q 'MISSING.QVR:1:' MISSING.err || { fail "no report line for the missing program"; cat MISSING.err >&2; }
 
 
+# --- message boxes on Qt, answered on the X keyboard: Return takes the default, Escape Cancel ---
+# A window found right after a box closed is found even while the box's window is still leaving
+# the window manager's list (the walk once ended at the box that had gone).
+printf '%s\r\n' "RUN \"$tw 'QV Box Behind'\"" 'WAIT UNTIL "QV Box Behind" OPENS' \
+  'QUERY $[0] "Go on?" "QV Box One" YESNOCANCEL DEF2 QUESTION' \
+  'QUERY $[1] "Really?" "QV Box Two" YESNOCANCEL' 'CLOSE "QV Box Behind"' 'WAIT UNTIL "QV Box Behind" CLOSES' \
+  'WRITETO "BOX.DAT" 0 1' >BOX.QVR
+( "$tw" --press "QV Box One" Return && "$tw" --press "QV Box Two" Escape ) >/dev/null &
+presses=$!
+status=0
+"$qv" --desktop=x11 --tick=10 --time-limit=30 BOX.QVR </dev/null 2>BOX.err || status=$?
+wait "$presses" || fail "the boxes were not both shown"
+expect_eq "status after the boxes" "$status" "0"
+[ "$status" = 0 ] || cat BOX.err >&2
+expect_eq "answers of the boxes" "$(tr -d '\r' <BOX.DAT | tr '\n' ' ')" "No Cancel "
+
 # --- the clipboard with another X client: read what it holds, and serve what the script sets ---
 printf 'outside \xc3\xa9\nline two' | xclip -selection clipboard -i
 printf '%s\r\n' 'GETCLIPBOARD 0' 'WRITETO "CLIP.DAT" 0 1' '$[5] = "set by qv " & ANSI 233' '$[6] = "end"' \

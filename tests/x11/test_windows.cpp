@@ -3,15 +3,20 @@
 // them: "mapped TITLE" once shown, "close TITLE" when the window manager asks it to close (the
 // window then goes), and it exits when its last window has gone.
 // --no-pid leaves _NET_WM_PID off, as some X clients do.
+// --press TITLE KEY opens nothing: it waits until the window titled TITLE has the focus, presses
+// KEY there through XTest (an X keysym name: Return, Escape, Right…), writes "pressed TITLE", exits.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -40,6 +45,60 @@ Window OpenWindow(Display* d, const std::string& title, bool withPid, Atom delet
     return w;
 }
 
+std::string TitleOf(Display* d, Window w) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
+                           XInternAtom(d, "UTF8_STRING", False), &type, &format, &count, &after,
+                           &data) == Success &&
+        data) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    return title;
+}
+
+Window ActiveWindow(Display* d) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window w = 0;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_ACTIVE_WINDOW", False), 0, 1, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        if (count == 1) w = *reinterpret_cast<Window*>(data);
+        XFree(data);
+    }
+    return w;
+}
+
+int PressWhenActive(Display* d, const std::string& title, const char* keyName) {
+    const KeyCode key = XKeysymToKeycode(d, XStringToKeysym(keyName));
+    if (key == 0) {
+        std::fprintf(stderr, "qv_test_windows: no key %s\n", keyName);
+        return 1;
+    }
+    for (int tries = 0; tries < 1000; ++tries) {  // ten seconds
+        const Window active = ActiveWindow(d);
+        if (active != 0 && TitleOf(d, active) == title) {
+            // The box may take the focus a moment before it takes keys.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            XTestFakeKeyEvent(d, key, True, CurrentTime);
+            XTestFakeKeyEvent(d, key, False, CurrentTime);
+            XFlush(d);
+            std::printf("pressed %s\n", title.c_str());
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::fprintf(stderr, "qv_test_windows: %s never had the focus\n", title.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +112,7 @@ int main(int argc, char** argv) {
     bool withPid = true;
     const Atom deleteAtom = XInternAtom(d, "WM_DELETE_WINDOW", False);
     const Atom protocolsAtom = XInternAtom(d, "WM_PROTOCOLS", False);
+    if (argc == 4 && std::strcmp(argv[1], "--press") == 0) return PressWhenActive(d, argv[2], argv[3]);
     std::map<Window, std::string> titles;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-pid") == 0)

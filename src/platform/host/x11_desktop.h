@@ -139,6 +139,8 @@ class X11Desktop final : public Desktop {
     // --- other programs' windows (x11_desktop_windows.cpp) ---
     // The top-level windows in Z order, topmost first, then the hidden ones.
     std::vector<Hwnd> TopLevels() const;
+    // GW_HWNDFIRST/LAST/NEXT/PREV among the top-level windows as they are now.
+    Hwnd NextInOrder(Hwnd hwnd, std::uint16_t relation) const;
     Hwnd HandleOfX(XWindowId w) const;
     void ShowOther(Hwnd hwnd, XWindowId w, std::uint16_t showCommand);
     void Unhide(Hwnd hwnd, XWindowId w);
@@ -157,8 +159,9 @@ class X11Desktop final : public Desktop {
     std::function<std::string()> currentFolder_;
     mutable X11HandleTable handles_;
     std::map<Hwnd, std::unique_ptr<OwnWindow>> own_;
-    std::vector<Hwnd> ownTopLevels_;   // in creation order
-    std::map<Hwnd, Rect> hiddenByUs_;  // other programs' windows HIDE took away, where they were
+    std::vector<Hwnd> ownTopLevels_;       // in creation order
+    mutable std::vector<Hwnd> lastOrder_;  // the top-level windows as the last walk step saw them
+    std::map<Hwnd, Rect> hiddenByUs_;      // other programs' windows HIDE took away, where they were
     Hwnd ownFocus_ = 0;
     std::deque<Message> queue_;
     std::vector<std::unique_ptr<Timer>> timers_;

@@ -46,10 +46,29 @@ Hwnd X11Desktop::GetWindow(Hwnd hwnd, std::uint16_t relation) const {
         if (relation == GW_CHILD) return own->children.empty() ? 0 : own->children.front();
         return SiblingOf(Own(own->parent)->children, hwnd, relation);
     }
-    if (!IsWindow(hwnd)) return 0;
-    if (relation == GW_OWNER) return own ? own->owner : HandleOfX(x_->TransientFor(handles_.XWindowOf(hwnd)));
+    if (relation == GW_OWNER)
+        return own ? own->owner
+                   : (IsWindow(hwnd) ? HandleOfX(x_->TransientFor(handles_.XWindowOf(hwnd))) : 0);
     if (relation == GW_CHILD) return own && !own->children.empty() ? own->children.front() : 0;
-    return SiblingOf(TopLevels(), hwnd, relation);
+    // A window that went since the walk reached it still leads on (NextInOrder).
+    return NextInOrder(hwnd, relation);
+}
+
+Hwnd X11Desktop::NextInOrder(Hwnd hwnd, std::uint16_t relation) const {
+    std::vector<Hwnd> order = TopLevels();
+    if (relation == GW_HWNDNEXT && std::find(order.begin(), order.end(), hwnd) == order.end()) {
+        // The window left the list since the walk reached it (a box that just closed): the walk
+        // goes on below where it was, with the windows that are still there.
+        auto it = std::find(lastOrder_.begin(), lastOrder_.end(), hwnd);
+        for (it = it == lastOrder_.end() ? it : std::next(it); it != lastOrder_.end(); ++it)
+            if (std::find(order.begin(), order.end(), *it) != order.end()) break;
+        const Hwnd next = it == lastOrder_.end() ? 0 : *it;
+        lastOrder_ = std::move(order);
+        return next;
+    }
+    const Hwnd next = SiblingOf(order, hwnd, relation);
+    lastOrder_ = std::move(order);
+    return next;
 }
 
 Hwnd X11Desktop::GetParent(Hwnd hwnd) const {
