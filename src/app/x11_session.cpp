@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -75,6 +76,15 @@ std::string CurrentHostFolder(const DosFiles& dos) {
     return host;
 }
 
+// The time limit holds wherever the run is, a box waiting for its answer included, so the run
+// ends at once. Every file a script replaces is replaced in one step, so none is left half written.
+[[noreturn]] void EndAtTimeLimit(const Options& o) {
+    std::fprintf(stderr, "quorvale: %s: the time limit of %u s ran out\n", o.script.c_str(),
+                 *o.timeLimitSeconds);
+    std::fflush(stderr);
+    std::_Exit(kExitTimeLimit);
+}
+
 int RunOnDesktop(X11Desktop& desktop, const Options& o) {
     RunFiles files;
     if (!files.Prepare(o)) return kExitUsage;
@@ -93,7 +103,7 @@ int RunOnDesktop(X11Desktop& desktop, const Options& o) {
             "quorvale: Ctrl+Break on the X keyboard cannot be watched (another program holds it); "
             "Ctrl+C in the terminal still breaks the run\n",
             stderr);
-    if (o.timeLimitSeconds) desktop.SetTimeLimit(*o.timeLimitSeconds * 1000u);
+    if (o.timeLimitSeconds) desktop.SetTimeLimit(*o.timeLimitSeconds * 1000u, [&o] { EndAtTimeLimit(o); });
 
     auto ctx = std::make_unique<Context>();
     files.Attach(*ctx, o);
@@ -102,11 +112,8 @@ int RunOnDesktop(X11Desktop& desktop, const Options& o) {
     ctx->platform.clipboard = &clipboard;
     ctx->platform.dialogs = &dialogs;
     services.Attach(ctx->platform);
-    const int status = LoadAndRunBatch(*ctx, desktop, o, [&] {
-        std::fprintf(stderr, "quorvale: %s: the time limit of %u s ran out\n", o.script.c_str(),
-                     o.timeLimitSeconds.value_or(0));
-        return kExitTimeLimit;
-    });
+    // The desktop never ends a run by itself: the real user can always act.
+    const int status = LoadAndRunBatch(*ctx, desktop, o, [] { return kExitFailed; });
     return CheckTraceOutput(o, status);
 }
 

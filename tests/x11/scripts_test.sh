@@ -91,6 +91,8 @@ printf '%s\r\n' \
 run_script PLACE
 expect_eq "frame origin by the X server" "$(frame_origin 'QV Script Placed')" "200 150"
 xprop -name 'QV Script Placed' WM_STATE | grep -q 'Normal' || fail "the placed window is not shown"
+printf '%s\r\n' 'CLOSE "QV Script Placed"' 'WAIT UNTIL "QV Script Placed" CLOSES' >UNPLACE.QVR
+run_script UNPLACE
 
 printf '%s\r\n' 'RUN "no-such-program-qv"' >MISSING.QVR
 status=0
@@ -114,6 +116,13 @@ wait "$presses" || fail "the boxes were not both shown"
 expect_eq "status after the boxes" "$status" "0"
 [ "$status" = 0 ] || cat BOX.err >&2
 expect_eq "answers of the boxes" "$(tr -d '\r' <BOX.DAT | tr '\n' ' ')" "No Cancel "
+
+# --- the time limit ends a run even while a box waits for its answer ---
+printf '%s\r\n' 'MESSAGE "Nobody answers" "QV Forever"' >FOREVER.QVR
+status=0
+"$qv" --desktop=x11 --tick=10 --time-limit=1 FOREVER.QVR </dev/null 2>FOREVER.err || status=$?
+expect_eq "status at the time limit" "$status" "124"
+grep -q 'FOREVER.QVR: the time limit of 1 s ran out' FOREVER.err || fail "no time-limit message"
 
 # --- the clipboard with another X client: read what it holds, and serve what the script sets ---
 printf 'outside \xc3\xa9\nline two' | xclip -selection clipboard -i

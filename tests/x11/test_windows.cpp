@@ -3,8 +3,9 @@
 // them: "mapped TITLE" once shown, "close TITLE" when the window manager asks it to close (the
 // window then goes), and it exits when its last window has gone.
 // --no-pid leaves _NET_WM_PID off, as some X clients do.
-// --press TITLE KEY opens nothing: it waits until the window titled TITLE has the focus, presses
-// KEY there through XTest (an X keysym name: Return, Escape, Right…), writes "pressed TITLE", exits.
+// --press TITLE KEY opens nothing: it waits for the window titled TITLE, asks the window manager
+// to activate it, and once it has the focus presses KEY there through XTest (an X keysym name: Return,
+// Escape, Right…), writes "pressed TITLE", exits.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -76,13 +77,42 @@ Window ActiveWindow(Display* d) {
     return w;
 }
 
+// The client window titled title, 0 when there is none.
+Window Find(Display* d, const std::string& title) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window found = 0;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_CLIENT_LIST", False), 0, 4096, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        const auto* list = reinterpret_cast<const Window*>(data);
+        for (unsigned long i = 0; i < count && found == 0; ++i)
+            if (TitleOf(d, list[i]) == title) found = list[i];
+        XFree(data);
+    }
+    return found;
+}
+
+void Activate(Display* d, Window w) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2;  // a tool acting for the user
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(d);
+}
+
 int PressWhenActive(Display* d, const std::string& title, const char* keyName) {
     const KeyCode key = XKeysymToKeycode(d, XStringToKeysym(keyName));
     if (key == 0) {
         std::fprintf(stderr, "qv_test_windows: no key %s\n", keyName);
         return 1;
     }
-    for (int tries = 0; tries < 1000; ++tries) {  // ten seconds
+    for (int tries = 0; tries < 2000; ++tries) {  // twenty seconds
         const Window active = ActiveWindow(d);
         if (active != 0 && TitleOf(d, active) == title) {
             // The box may take the focus a moment before it takes keys.
@@ -93,6 +123,8 @@ int PressWhenActive(Display* d, const std::string& title, const char* keyName) {
             std::printf("pressed %s\n", title.c_str());
             return 0;
         }
+        // Another window may have the focus (one that was still being mapped): ask for it.
+        if (const Window w = Find(d, title); w != 0 && tries % 50 == 0) Activate(d, w);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     std::fprintf(stderr, "qv_test_windows: %s never had the focus\n", title.c_str());

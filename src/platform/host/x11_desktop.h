@@ -55,9 +55,9 @@ class X11Desktop final : public Desktop {
     void ToggleBreak();
     // Ctrl+Break on the X keyboard turns VK_CANCEL over from now on; false when it cannot be had.
     bool WatchBreakKey();
-    // Bounds the run in real time: once ms have passed, RunMessageLoop returns nullopt.
-    void SetTimeLimit(std::uint32_t ms);
-    bool TimeLimitReached() const { return timeLimitReached_; }
+    // Bounds the run in real time: once ms have passed, onLimit is called, wherever the program
+    // is (a box waiting for its answer too); it is expected not to return.
+    void SetTimeLimit(std::uint32_t ms, std::function<void()> onLimit);
 
     // --- Desktop ---
     bool Supports(DesktopFeature feature) const override;
@@ -172,7 +172,6 @@ class X11Desktop final : public Desktop {
     mutable std::map<std::uint32_t, TaskId> tasks_;  // process id -> task
     std::unique_ptr<QSocketNotifier> xEvents_;
     std::unique_ptr<QTimer> timeLimit_;
-    bool timeLimitReached_ = false;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 

@@ -124,17 +124,16 @@ void X11Desktop::PostQuitMessage(int exitCode) {
         QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
 }
 
-void X11Desktop::SetTimeLimit(std::uint32_t ms) {
+void X11Desktop::SetTimeLimit(std::uint32_t ms, std::function<void()> onLimit) {
     timeLimit_ = std::make_unique<QTimer>();
     timeLimit_->setSingleShot(true);
-    QObject::connect(timeLimit_.get(), &QTimer::timeout, [this] { timeLimitReached_ = true; });
+    QObject::connect(timeLimit_.get(), &QTimer::timeout, std::move(onLimit));
     timeLimit_->start(static_cast<int>(ms));
 }
 
 std::optional<int> X11Desktop::RunMessageLoop() {
     for (;;) {
         Message m;
-        if (timeLimitReached_) return std::nullopt;
         if (TakeMessage(m, 0, 0, 0, true)) {
             if (m.message == WM_QUIT) return static_cast<int>(m.wParam);
             DispatchMessage(m);
