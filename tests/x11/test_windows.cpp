@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -46,53 +47,43 @@ Window OpenWindow(Display* d, const std::string& title, bool withPid, Atom delet
     return w;
 }
 
-std::string TitleOf(Display* d, Window w) {
-    Atom type = 0;
+// A property's bytes (format-32 items arrive as longs); empty when it is missing.
+std::string Property(Display* d, Window w, const char* name, Atom type) {
+    Atom actual = 0;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    std::string title;
-    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
-                           XInternAtom(d, "UTF8_STRING", False), &type, &format, &count, &after,
-                           &data) == Success &&
+    std::string bytes;
+    if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 4096, False, type, &actual, &format, &count,
+                           &after, &data) == Success &&
         data) {
-        title.assign(reinterpret_cast<char*>(data), count);
+        bytes.assign(reinterpret_cast<char*>(data), format == 32 ? count * sizeof(long) : count);
         XFree(data);
     }
-    return title;
+    return bytes;
+}
+
+std::string TitleOf(Display* d, Window w) {
+    return Property(d, w, "_NET_WM_NAME", XInternAtom(d, "UTF8_STRING", False));
+}
+
+std::vector<Window> Windows(Display* d, const char* rootProperty) {
+    const std::string bytes = Property(d, DefaultRootWindow(d), rootProperty, XA_WINDOW);
+    std::vector<Window> out(bytes.size() / sizeof(Window));
+    std::memcpy(out.data(), bytes.data(), out.size() * sizeof(Window));
+    return out;
 }
 
 Window ActiveWindow(Display* d) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    Window w = 0;
-    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_ACTIVE_WINDOW", False), 0, 1, False,
-                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-        data) {
-        if (count == 1) w = *reinterpret_cast<Window*>(data);
-        XFree(data);
-    }
-    return w;
+    const std::vector<Window> active = Windows(d, "_NET_ACTIVE_WINDOW");
+    return active.empty() ? 0 : active.front();
 }
 
 // The client window titled title, 0 when there is none.
 Window Find(Display* d, const std::string& title) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    Window found = 0;
-    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_CLIENT_LIST", False), 0, 4096, False,
-                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-        data) {
-        const auto* list = reinterpret_cast<const Window*>(data);
-        for (unsigned long i = 0; i < count && found == 0; ++i)
-            if (TitleOf(d, list[i]) == title) found = list[i];
-        XFree(data);
-    }
-    return found;
+    for (Window w : Windows(d, "_NET_CLIENT_LIST"))
+        if (TitleOf(d, w) == title) return w;
+    return 0;
 }
 
 void Activate(Display* d, Window w) {
