@@ -11,16 +11,14 @@
 #include "app/checked_output.h"
 #include "app/dialog_faces.h"
 #include "app/run_files.h"
+#include "app/sim_backend.h"
 #include "app/sim_halt_report.h"
 #include "app/sim_services.h"
 #include "core/context.h"
 #include "core/exit_status.h"
-#include "platform/code_page.h"
 #include "platform/host/console_message_box.h"
 #include "platform/sim/scenario_parser.h"
-#include "platform/sim/sim_clipboard.h"
 #include "platform/sim/sim_desktop.h"
-#include "platform/sim/sim_message_boxes.h"
 
 namespace qv {
 
@@ -54,14 +52,17 @@ int CheckOutputs(const Options& o, CheckedOutput* transcript, int status) {
 // and the console never both apply, so answers that would go unused are refused.
 bool CheckDialogsFace(const Options& o, const Scenario& scenario) {
     if (o.dialogs == DialogsChoice::Gui) {
-        std::fputs("quorvale: --dialogs=gui needs the Qt dialogs, which this build does not have; "
-                   "use --dialogs=scenario or --dialogs=console\n", stderr);
+        std::fputs(
+            "quorvale: --dialogs=gui needs the Qt dialogs, which this build does not have; "
+            "use --dialogs=scenario or --dialogs=console\n",
+            stderr);
         return false;
     }
     if (o.dialogs == DialogsChoice::Console && !scenario.boxAnswers.empty()) {
-        std::fprintf(stderr, "quorvale: %s: scenario line %d: answers are not used with --dialogs=console, "
-                     "where the console answers every box\n", o.scenarioPath.c_str(),
-                     scenario.boxAnswers.front().line);
+        std::fprintf(stderr,
+                     "quorvale: %s: scenario line %d: answers are not used with --dialogs=console, "
+                     "where the console answers every box\n",
+                     o.scenarioPath.c_str(), scenario.boxAnswers.front().line);
         return false;
     }
     return true;
@@ -87,11 +88,10 @@ int RunSimulated(const Options& o) {
 
     RunFiles files;
     if (!files.Prepare(o)) return kExitUsage;
-    SimDesktop desktop(scenario, transcript);
     ConsoleMessageBoxes console(std::cin, std::cerr);
-    SimMessageBoxes boxes(desktop, o.dialogs == DialogsChoice::Console ? &console : nullptr);
+    SimBackend backend(scenario, transcript, o.dialogs == DialogsChoice::Console ? &console : nullptr);
+    SimDesktop& desktop = backend.desktop;
     if (o.timeLimitSeconds) desktop.SetTimeLimit(std::uint64_t{*o.timeLimitSeconds} * 1000);
-    SimClipboard clipboard(desktop, AnsiToOem);
     SimServices services;
     if (std::string error; !services.Build(o, scenario, desktop, files.dos, error)) {
         std::fprintf(stderr, "quorvale: %s\n", error.c_str());
@@ -100,17 +100,15 @@ int RunSimulated(const Options& o) {
 
     auto ctx = std::make_unique<Context>();
     files.Attach(*ctx, o);
-    ctx->platform.desktop = &desktop;
-    ctx->platform.boxes = &boxes;
-    ctx->platform.clipboard = &clipboard;
+    backend.Attach(ctx->platform);
     services.Attach(ctx->platform);
     // The dialogs: scripted answers, or the terminal with --dialogs=console.
-    const std::unique_ptr<Dialogs> dialogs = MakeSimSessionDialogs(o, desktop, *ctx->platform.boxes, files.dos);
+    const std::unique_ptr<Dialogs> dialogs =
+        MakeSimSessionDialogs(o, desktop, *ctx->platform.boxes, files.dos);
     ctx->platform.dialogs = dialogs.get();
 
-    const int status = LoadAndRunBatch(*ctx, desktop, o, [&] {
-        return ReportSimHalt(desktop.Halted(), o.script, ctx->run.executingLine);
-    });
+    const int status = LoadAndRunBatch(
+        *ctx, desktop, o, [&] { return ReportSimHalt(desktop.Halted(), o.script, ctx->run.executingLine); });
     return CheckOutputs(o, transcript ? &transcriptOut : nullptr, status);
 }
 
