@@ -70,7 +70,7 @@ std::string TitleOf(Display* d, Window w) {
 std::vector<Window> Windows(Display* d, const char* rootProperty) {
     const std::string bytes = Property(d, DefaultRootWindow(d), rootProperty, XA_WINDOW);
     std::vector<Window> out(bytes.size() / sizeof(Window));
-    std::memcpy(out.data(), bytes.data(), out.size() * sizeof(Window));
+    if (!out.empty()) std::memcpy(out.data(), bytes.data(), out.size() * sizeof(Window));
     return out;
 }
 
