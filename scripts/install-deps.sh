@@ -10,9 +10,12 @@ PACKAGES=(
   libsdl2-dev
   libpng-dev
   time  # /usr/bin/time: peak memory in bench/side_by_side.sh
-  qt6-base-dev
-  libx11-dev
-  xvfb x11-utils
+
+
+
+  # The X11 desktop and the program's own windows; the X tests' server, window manager and tools.
+  libx11-dev libxtst-dev qt6-base-dev
+  xvfb openbox x11-utils xclip fonts-dejavu-core imagemagick
 )
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 [ "${1:-}" = fuzz ] && PACKAGES+=("${FUZZ_PACKAGES[@]}")

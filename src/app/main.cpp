@@ -1,10 +1,12 @@
 // quorvale: runs a .QVR script on the chosen desktop, or, given none, opens the editor.
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/editor_session.h"
 #include "app/options.h"
 #include "app/sim_session.h"
+#include "app/x11_session.h"
 #include "core/exit_status.h"
 
 namespace {
@@ -32,9 +34,7 @@ int main(int argc, char** argv) {
     if (o.help) return PrintToStdout(qv::UsageText());
     if (o.version) return PrintToStdout("quorvale 1.31\n");
     if (o.script.empty()) return qv::RunEditor(o, argc, argv);
-    if (o.desktop == qv::DesktopChoice::X11) {
-        std::fputs("quorvale: the X11 desktop is not available in this build; use --desktop=sim\n", stderr);
-        return qv::kExitUsage;
-    }
+    if (qv::ChosenDesktop(o, std::getenv("DISPLAY")) == qv::DesktopChoice::X11) return qv::RunOnX11(o);
+    if (o.trace) std::fputs("quorvale: desktop sim\n", stderr);
     return qv::RunSimulated(o);
 }

@@ -103,7 +103,7 @@ std::string ApplyWindir(Options& o, std::string_view v) {
 }
 
 constexpr OptionSpec kOptions[] = {
-    {"--desktop", "sim|x11", "which desktop (sim: the simulated desktop)", ApplyDesktop},
+    {"--desktop", "sim|x11", "which desktop (default: x11 when DISPLAY is set, else sim)", ApplyDesktop},
     {"--dialogs", "FACE", "who answers boxes: scenario (sim's default), gui (x11's), console", ApplyDialogs},
     {"--time-limit", "SECONDS", "end the run after SECONDS (virtual time on sim), status 124", ApplyTimeLimit},
     {"--scenario", "FILE", "the simulated desktop's scenario", ApplyScenario},
@@ -168,6 +168,11 @@ OptionsResult ParseOptions(int argc, char** argv) {
         for (; i < argc; ++i) o.scriptArgs.emplace_back(argv[i]);
     }
     return {o, {}};
+}
+
+DesktopChoice ChosenDesktop(const Options& o, const char* display) {
+    if (o.desktop != DesktopChoice::Default) return o.desktop;
+    return display && *display ? DesktopChoice::X11 : DesktopChoice::Sim;
 }
 
 std::string UsageText() {

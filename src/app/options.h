@@ -8,12 +8,13 @@
 
 namespace qv {
 
-enum class DesktopChoice { Sim, X11 };
+// Default: x11 when DISPLAY names a display, else sim (ChosenDesktop).
+enum class DesktopChoice { Default, Sim, X11 };
 // Default: the desktop's own face (the scenario's answers on sim, Qt on x11).
 enum class DialogsChoice { Default, Scenario, Gui, Console };
 
 struct Options {
-    DesktopChoice desktop = DesktopChoice::Sim;
+    DesktopChoice desktop = DesktopChoice::Default;
     DialogsChoice dialogs = DialogsChoice::Default;
     std::string scenarioPath;
     std::string transcriptPath;  // "-" for standard output
@@ -41,6 +42,8 @@ struct OptionsResult {
 // Reads the options. A value is given as --name=VALUE or as the next word; folders named by
 // options must exist already (nothing is created for a mistyped one).
 OptionsResult ParseOptions(int argc, char** argv);
+// The desktop a run uses: the one --desktop named, else x11 when DISPLAY is set and not empty.
+DesktopChoice ChosenDesktop(const Options& o, const char* display);
 // The usage text, one line per option, from the same table the parser reads.
 std::string UsageText();
 

@@ -1,29 +1,11 @@
 // Building the simulated desktop's outside services (see sim_services.h).
 #include "app/sim_services.h"
 
-#include <filesystem>
-
+#include "app/host_shares.h"
 #include "platform/host/host_network.h"
 #include "platform/sim/sim_network.h"
 
 namespace qv {
-
-namespace {
-
-// The --share shares, each with an existing folder; false with the reason otherwise.
-bool HostShares(const Options& o, std::vector<NetShare>& shares, std::string& error) {
-    for (const auto& [resource, folder] : o.shares) {
-        std::error_code ec;
-        if (!std::filesystem::is_directory(folder, ec)) {
-            error = "--share " + resource + ": " + folder + " is not a folder";
-            return false;
-        }
-        shares.push_back(NetShare{resource, {}, std::filesystem::absolute(folder, ec).string(), false});
-    }
-    return true;
-}
-
-}  // namespace
 
 bool SimServices::Build(const Options& o, const Scenario& scenario, SimDesktop& desktop, DosFiles& dos,
                         std::string& error) {

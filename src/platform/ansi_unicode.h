@@ -1,5 +1,5 @@
-// Windows-1252 (the program's 8-bit text) in Unicode terms, for showing texts where the outside
-// world speaks UTF-8 (a terminal) or Unicode (the editor). Plain code, the same for every backend.
+// Windows-1252 (the program's 8-bit text) in Unicode terms, both ways, for texts that meet an
+// outside world speaking UTF-8 (a terminal, X window titles). Plain code, one table.
 #pragma once
 
 #include <string>
@@ -18,5 +18,14 @@ bool UnicodeToAnsi(char32_t code, unsigned char& ansi);
 
 // The UTF-8 form of one code point (at most U+FFFF is ever needed here, but any is encoded).
 void AppendUtf8(std::string& out, char32_t code);
+
+// The ANSI character of a code point; '?' for one that Windows-1252 has no character for.
+unsigned char UnicodeToAnsi(char32_t code);
+
+// A whole ANSI text in UTF-8 (an undefined code becomes U+FFFD).
+std::string AnsiToUtf8(std::string_view ansi);
+
+// A UTF-8 text in ANSI: each character with no 8-bit form, and each malformed byte, becomes '?'.
+std::string Utf8ToAnsi(std::string_view utf8);
 
 }  // namespace qv

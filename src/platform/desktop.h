@@ -27,6 +27,7 @@ enum class DesktopFeature : std::uint8_t {
     KeyboardHook,           // system-wide key capture
     HardwareInputControl,   // EnableHardwareInput holds the user's input back
     KeystrokeTranslation,   // posted WM_KEYDOWN becomes typed text in the target
+    MouseInput,             // MouseEvent moves the cursor and presses the buttons
 };
 
 // The procedure of a window the program creates itself; it answers sent and dispatched messages.

@@ -1,4 +1,5 @@
-// Windows-1252 in Unicode: the codes that differ from Latin-1, the undefined ones, and UTF-8.
+// Windows-1252 in Unicode: the codes that differ from Latin-1, the undefined ones, and UTF-8
+// both ways (window titles come in as UTF-8 and go out as it).
 #include <gtest/gtest.h>
 
 #include "platform/ansi_unicode.h"
@@ -32,6 +33,31 @@ TEST(AnsiUnicode, CodePointsAndTheirUtf8) {
     std::string out;
     AppendUtf8(out, 0x1F600);
     EXPECT_EQ(out, "\xF0\x9F\x98\x80");
+}
+
+TEST(AnsiUnicode, TextsBothWays) {
+    // Every defined ANSI character survives the trip through UTF-8.
+    std::string all;
+    for (int c = 1; c < 256; ++c)
+        if (AnsiToUnicode(static_cast<unsigned char>(c)) != 0) all += static_cast<char>(c);
+    EXPECT_EQ(Utf8ToAnsi(AnsiToUtf8(all)), all);
+    EXPECT_EQ(AnsiToUtf8("caf\xE9 \x80"), "caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(AnsiToUtf8("\x81"), "\xEF\xBF\xBD");
+
+    struct Row {
+        const char* utf8;
+        const char* ansi;
+    };
+    const Row rows[] = {
+        {"\xE2\x80\x9CQuoted\xE2\x80\x9D", "\x93Quoted\x94"},
+        {"\xE6\x97\xA5\xE6\x9C\xAC", "??"},        // no 8-bit form: one '?' per character
+        {"\xF0\x9F\x98\x80!", "?!"},                 // outside the basic plane
+        {"a\xC3", "a?"},                              // cut short
+        {"\xC0\xAF", "??"},                           // overlong
+        {"\xED\xA0\x80x", "???x"},                   // a surrogate is no character
+        {"\xC2\x81", "?"},                            // U+0081 is undefined in ANSI
+    };
+    for (const Row& r : rows) EXPECT_EQ(Utf8ToAnsi(r.utf8), r.ansi) << r.utf8;
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ Status MoveCursor(Context& ctx, const CommandRecord& rec) {
     if (rec.argCount < 3) return ST_MISSING_PARAM;
     if (rec.kind[1] != ARG_INT || rec.kind[2] != ARG_INT) return ST_INVALID_PARAM;
     Desktop* desktop = ctx.platform.desktop;
-    if (desktop == nullptr) return ST_CANNOT_USE;
+    if (desktop == nullptr || !desktop->Supports(DesktopFeature::MouseInput)) return ST_CANNOT_USE;
     desktop->MouseEvent(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, static_cast<std::int16_t>(rec.value[1]),
                         static_cast<std::int16_t>(rec.value[2]));
     YieldToReceiver(*desktop, ctx.run.mainWindow);
@@ -60,7 +60,7 @@ Status MoveCursor(Context& ctx, const CommandRecord& rec) {
 // DOWN one press, UP one release, CLICK press and release, DCLICK that twice.
 Status UseButton(Context& ctx, std::uint16_t press, std::uint16_t action) {
     Desktop* desktop = ctx.platform.desktop;
-    if (desktop == nullptr) return ST_CANNOT_USE;
+    if (desktop == nullptr || !desktop->Supports(DesktopFeature::MouseInput)) return ST_CANNOT_USE;
     const int count = action == ACTION_CLICK ? 2 : action == ACTION_DCLICK ? 4 : 1;
     std::uint16_t flags = action == ACTION_UP ? static_cast<std::uint16_t>(press << 1) : press;
     for (int i = 0; i < count; ++i) {

@@ -21,7 +21,8 @@ bool SimDesktop::Supports(DesktopFeature feature) const {
         case DesktopFeature::Menus:
         case DesktopFeature::KeyboardHook:
         case DesktopFeature::HardwareInputControl:
-        case DesktopFeature::KeystrokeTranslation: return true;
+        case DesktopFeature::KeystrokeTranslation:
+        case DesktopFeature::MouseInput: return true;
     }
     return false;
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/default_window_proc.h"
 #include "platform/keyboard_layout.h"
 #include "platform/mouse.h"
 #include "platform/sim/sim_desktop.h"
@@ -78,21 +79,11 @@ void SimDesktop::CloseOnAltF4(Hwnd hwnd, std::uint16_t vk, std::uint32_t lParam)
 
 std::uint32_t SimDesktop::DefaultWindowProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
                                             std::uint32_t lParam) {
-    switch (msg) {
-        case WM_SYSKEYDOWN: CloseOnAltF4(hwnd, wParam, lParam); return 0;
-        case WM_SYSCOMMAND:
-            switch (wParam & 0xFFF0) {
-                case SC_CLOSE: CallProc(hwnd, WM_CLOSE, 0, 0); break;
-                case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
-                case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); break;
-                case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
-                default: break;
-            }
-            return 0;
-        case WM_CLOSE: DestroyWindow(hwnd); return 0;
-        case WM_GETTEXTLENGTH: return static_cast<std::uint32_t>(GetWindowTextLength(hwnd));
-        default: return 0;
+    if (msg == WM_SYSKEYDOWN) {
+        CloseOnAltF4(hwnd, wParam, lParam);
+        return 0;
     }
+    return StandardWindowProc(*this, hwnd, msg, wParam, [this](Hwnd w, std::uint16_t m) { CallProc(w, m, 0, 0); });
 }
 
 void SimDesktop::TranslateKey(const Message& m) {

@@ -1,6 +1,7 @@
 // SimDesktop: windows, relations, Z order, show states, activation and focus, menus, metrics.
 #include <algorithm>
 
+#include "platform/default_window_proc.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace qv {
@@ -237,16 +238,10 @@ Hwnd SimDesktop::GetWindow(Hwnd hwnd, std::uint16_t relation) const {
     }
     const SimWindow* w = Find(hwnd);
     if (w == nullptr) return 0;
-    const std::vector<Hwnd>& sib = SiblingsOf(*w);
-    const auto it = std::find(sib.begin(), sib.end(), hwnd);
     switch (relation) {
-        case GW_HWNDFIRST: return sib.front();
-        case GW_HWNDLAST: return sib.back();
-        case GW_HWNDNEXT: return std::next(it) == sib.end() ? 0 : *std::next(it);
-        case GW_HWNDPREV: return it == sib.begin() ? 0 : *std::prev(it);
         case GW_OWNER: return w->owner;
         case GW_CHILD: return w->children.empty() ? 0 : w->children.front();
-        default: return 0;
+        default: return SiblingOf(SiblingsOf(*w), hwnd, relation);
     }
 }
 

@@ -31,7 +31,7 @@ Hwnd KeepingWindow(test::SimContext& sim, std::vector<Received>& got) {
     ScenarioWindow params;
     params.title = "Keeper";
     params.rect = Rect{0, 0, 100, 100};
-    SimDesktop* d = sim.desktop.get();
+    SimDesktop* d = sim.desktop;
     const Hwnd h = d->CreateProgramWindow(params, 0, [d, &got](Hwnd, std::uint16_t m, std::uint16_t w, std::uint32_t l) {
         if (m >= WM_KEYFIRST && m <= WM_KEYLAST) got.push_back({m, w, l, (d->GetKeyState(VK_MENU) & 0x8000) != 0});
         return 0u;

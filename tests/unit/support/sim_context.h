@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/sim_backend.h"
 #include "core/context.h"
 #include "core/run_controller.h"
 #include "core/startup.h"
@@ -20,9 +21,10 @@ namespace qv::test {
 struct SimContext {
     std::ostringstream transcript;
     AtomTable atoms;
-    std::unique_ptr<SimDesktop> desktop;
-    std::unique_ptr<SimMessageBoxes> boxes;
-    std::unique_ptr<SimClipboard> clipboard;
+    std::unique_ptr<SimBackend> backend;
+    SimDesktop* desktop = nullptr;
+    SimMessageBoxes* boxes = nullptr;
+    SimClipboard* clipboard = nullptr;
     TextBuffer script;
     std::unique_ptr<Context> ctx = std::make_unique<Context>();
 
@@ -33,13 +35,12 @@ struct SimContext {
             ScenarioResult r = ParseScenario(scenarioText);
             if (auto* s = std::get_if<Scenario>(&r)) scenario = *s;
         }
-        desktop = std::make_unique<SimDesktop>(scenario, &transcript);
-        boxes = std::make_unique<SimMessageBoxes>(*desktop);
-        clipboard = std::make_unique<SimClipboard>(*desktop);
+        backend = std::make_unique<SimBackend>(scenario, &transcript);
+        desktop = &backend->desktop;
+        boxes = &backend->boxes;
+        clipboard = &backend->clipboard;
         ctx->platform.atoms = &atoms;
-        ctx->platform.desktop = desktop.get();
-        ctx->platform.boxes = boxes.get();
-        ctx->platform.clipboard = clipboard.get();
+        backend->Attach(ctx->platform);
         ctx->platform.script = &script;
         CreateMainWindows(*ctx);
     }

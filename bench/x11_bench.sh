@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# X11 benchmarks, run by hand on a private X server: the CPU a run uses while WAIT 10 waits on the
+# real clock (the aim: under 0.1 % of a core), and the time of 100 MOVEs of a real window (each
+# waits for the window manager to settle).
+# Usage: bench/x11_bench.sh [BUILD_DIR]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+exec "$root/tests/x11/x11_session.sh" bash -c '
+set -euo pipefail
+qv="$1/src/app/quorvale" tw="$1/tests/x11/qv_test_windows"
+work="$(mktemp -d)"; trap "rm -rf \"$work\"" EXIT; cd "$work"
+printf "WAIT 10\r\n" >WAIT.QVR
+printf "END\r\n" >END.QVR
+cpu_of() { /usr/bin/time -f "%U %S" "$qv" --desktop=x11 "$1" 2>&1 >/dev/null | tail -1 | awk "{ print \$1 + \$2 }"; }
+waiting=$(cpu_of WAIT.QVR)
+starting=$(cpu_of END.QVR)
+# The start-up (Qt, the X connection, the sound device) is measured alone and taken off.
+awk -v w="$waiting" -v s="$starting" "BEGIN { printf \"WAIT 10: %.2f s of CPU beyond the start-up (%.2f s): %.3f %% of a core (to 0.01 s)\n\", w - s, s, (w - s) * 10 }"
+
+printf "%s\r\n" "RUN \"$tw QvBench\"" "WAIT UNTIL \"QvBench\" OPENS" "FOR #I 1 TO 50" "MOVE \"QvBench\" 10 10" \
+  "MOVE \"QvBench\" 300 200" "NEXT" "CLOSE \"QvBench\"" >MOVES.QVR
+start=$(date +%s%N)
+"$qv" --desktop=x11 --tick=0 MOVES.QVR >/dev/null 2>&1
+echo "100 MOVEs of a real window (with starting and closing it): $(( ($(date +%s%N) - start) / 1000000 )) ms"
+' bench "$build"

@@ -1,0 +1,27 @@
+// QtBreakSignal: Ctrl+C in the terminal (SIGINT) as Ctrl+Break. The signal handler only writes
+// a byte to a pipe; Qt's event loop reads it and calls onBreak on the program's one thread, so
+// a Ctrl+C also wakes a loop that waits for its next event.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class QSocketNotifier;
+
+namespace qv {
+
+class QtBreakSignal {
+  public:
+    // Installs the handler; a QCoreApplication must exist. Restores the old handler when gone.
+    explicit QtBreakSignal(std::function<void()> onBreak);
+    ~QtBreakSignal();
+    QtBreakSignal(const QtBreakSignal&) = delete;
+    QtBreakSignal& operator=(const QtBreakSignal&) = delete;
+    bool Installed() const { return notifier_ != nullptr; }
+
+  private:
+    std::function<void()> onBreak_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+}  // namespace qv

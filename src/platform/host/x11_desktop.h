@@ -1,0 +1,183 @@
+// X11Desktop: the Desktop of a real X11 session with an EWMH window manager. One handle table
+// serves two kinds of windows: the program's own (the main window and its edit control, boxes'
+// owners, script windows), kept here and shown as Qt widgets, and other programs' windows, read
+// and changed through the X server. Timers are Qt timers and the message loop is Qt's event loop;
+// a timer's tick comes through the queue as WM_TIMER, as on the simulated desktop.
+//
+// Requests to the window manager are carried out by it later; each call that changes a window
+// waits a short while for the change to read back, so the next line of a script sees it.
+// What X11 cannot reach (other programs' menus, child controls, keystroke messages) is declared
+// through Supports() and fails as the Windows call fails.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "platform/host/x11_connection.h"
+#include "platform/host/x11_handle_table.h"
+
+class QTimer;
+class QWidget;
+class QSocketNotifier;
+
+namespace qv {
+
+class X11Desktop final : public Desktop {
+  public:
+    static constexpr TaskId kProgramTask = 1;
+    // How long a change asked of the window manager may take to read back.
+    static constexpr int kSettleMs = 1000;
+
+    // A QApplication must exist (on the xcb platform, on the same display as x).
+    explicit X11Desktop(std::unique_ptr<X11Connection> x);
+    ~X11Desktop() override;
+    X11Desktop(const X11Desktop&) = delete;
+    X11Desktop& operator=(const X11Desktop&) = delete;
+
+    X11Connection& Connection() { return *x_; }
+    // Where started programs run: the host folder of the current DOS directory (none: ours).
+    void SetCurrentFolder(std::function<std::string()> currentFolder) {
+        currentFolder_ = std::move(currentFolder);
+    }
+    // The Qt widget of an own top-level window; nullptr for any other handle.
+    QWidget* WidgetOf(Hwnd hwnd) const;
+    // Ctrl+Break from outside the X keyboard (Ctrl+C in the terminal): turns VK_CANCEL over.
+    // Safe to call from a signal handler's pipe reader only (not from the handler itself).
+    void ToggleBreak();
+    // Ctrl+Break on the X keyboard turns VK_CANCEL over from now on; false when it cannot be had.
+    bool WatchBreakKey();
+    // Bounds the run in real time: once ms have passed, onLimit is called, wherever the program
+    // is (a box waiting for its answer too); it is expected not to return.
+    void SetTimeLimit(std::uint32_t ms, std::function<void()> onLimit);
+
+    // --- Desktop ---
+    bool Supports(DesktopFeature feature) const override;
+    Hwnd CreateWindow(const WindowParams& params) override;
+    bool DestroyWindow(Hwnd hwnd) override;
+    bool IsWindow(Hwnd hwnd) const override;
+    Hwnd GetDesktopWindow() const override { return X11HandleTable::kDesktopWindow; }
+    Hwnd GetWindow(Hwnd hwnd, std::uint16_t relation) const override;
+    Hwnd GetParent(Hwnd hwnd) const override;
+    std::size_t GetWindowText(Hwnd hwnd, Text& out, std::size_t maxChars) const override;
+    std::size_t GetWindowTextLength(Hwnd hwnd) const override;
+    bool SetWindowText(Hwnd hwnd, std::string_view text) override;
+    std::size_t GetClassName(Hwnd hwnd, Text& out, std::size_t maxChars) const override;
+    std::uint16_t GetDlgCtrlID(Hwnd hwnd) const override;
+    bool GetWindowRect(Hwnd hwnd, Rect& out) const override;
+    bool MoveWindow(Hwnd hwnd, int x, int y, int width, int height, bool repaint) override;
+    bool ShowWindow(Hwnd hwnd, std::uint16_t showCommand) override;
+    bool IsWindowVisible(Hwnd hwnd) const override;
+    bool IsIconic(Hwnd hwnd) const override;
+    bool IsZoomed(Hwnd hwnd) const override;
+    Hwnd GetActiveWindow() const override;
+    Hwnd SetActiveWindow(Hwnd hwnd) override;
+    void SwitchToThisWindow(Hwnd hwnd, bool restore) override;
+    Hwnd GetFocus() const override;
+    Hwnd SetFocus(Hwnd hwnd) override;
+    bool FlashWindow(Hwnd hwnd, bool invert) override;
+    std::uint16_t ArrangeIconicWindows(Hwnd parent) override;
+    int GetSystemMetrics(std::uint16_t index) const override;
+    Hmenu GetMenu(Hwnd) const override { return 0; }
+    Hmenu GetSubMenu(Hmenu, int) const override { return 0; }
+    std::uint16_t GetMenuItemID(Hmenu, int) const override { return 0xFFFF; }
+    int GetMenuItemCount(Hmenu) const override { return -1; }
+    std::uint16_t GetMenuState(Hmenu, int) const override { return kNoMenuItem; }
+    bool PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) override;
+    std::uint32_t SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
+                              std::uint32_t lParam) override;
+    std::uint32_t DefaultWindowProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
+                                    std::uint32_t lParam) override;
+    bool PeekMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last,
+                     std::uint16_t flags) override;
+    void DispatchMessage(const Message& msg) override;
+    void PostQuitMessage(int exitCode) override;
+    std::optional<int> RunMessageLoop() override;
+    std::uint16_t SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs, TimerProc callback) override;
+    bool KillTimer(Hwnd hwnd, std::uint16_t id) override;
+    void AwaitOthers() override {}
+    // The user at a real keyboard can always press a key.
+    bool InputCanArrive() const override { return true; }
+    // The mouse through the X server is not built yet: MouseInput is not supported.
+    Point GetCursorPos() const override { return {}; }
+    void MouseEvent(std::uint16_t, std::int16_t, std::int16_t) override {}
+    std::int16_t GetKeyState(std::uint8_t vk) const override;
+    void GetKeyboardState(KeyboardState& out) const override { out = keys_; }
+    void SetKeyboardState(const KeyboardState& state) override { keys_ = state; }
+    bool EnableHardwareInput(bool) override { return true; }
+    bool SetKeyboardHook(KeyHookProc) override { return false; }
+    bool RemoveKeyboardHook() override { return false; }
+    std::uint32_t GetTickCount() const override;
+    DateTime GetLocalDateTime() const override;
+    VersionInfo GetVersion() const override { return VersionInfo{}; }
+    std::uint32_t GetWinFlags() const override { return WF_PMODE | WF_CPU486 | WF_ENHANCED; }
+    std::uint16_t GetNumTasks() const override;
+    TaskId GetWindowTask(Hwnd hwnd) const override;
+    bool IsDosProgramTask(TaskId) const override { return false; }
+    std::uint16_t WinExec(std::string_view commandLine, std::uint16_t showCommand) override;
+
+  private:
+    struct OwnWindow;
+    struct Timer;
+    struct Started {  // a program started by WinExec whose first window is still to be shown
+        int pid;
+        std::uint16_t showCommand;
+        std::chrono::steady_clock::time_point until;
+    };
+
+    // --- own windows (x11_desktop_own.cpp) ---
+    OwnWindow* Own(Hwnd hwnd);
+    const OwnWindow* Own(Hwnd hwnd) const;
+    Hwnd OwnHandleOfX(XWindowId w) const;
+    void ShowOwn(OwnWindow& w, std::uint16_t showCommand);
+    void DestroyOwn(Hwnd hwnd);
+    std::uint32_t CallProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam);
+
+    // --- other programs' windows (x11_desktop_windows.cpp) ---
+    // The top-level windows in Z order, topmost first, then the hidden ones.
+    std::vector<Hwnd> TopLevels() const;
+    // GW_HWNDFIRST/LAST/NEXT/PREV among the top-level windows as they are now.
+    Hwnd NextInOrder(Hwnd hwnd, std::uint16_t relation) const;
+    Hwnd HandleOfX(XWindowId w) const;
+    void ShowOther(Hwnd hwnd, XWindowId w, std::uint16_t showCommand);
+    void Unhide(Hwnd hwnd, XWindowId w);
+    bool ActOnOther(XWindowId w, std::uint16_t msg, std::uint16_t wParam);
+
+    // --- programs (x11_spawn.cpp) ---
+    void ShowStartedWindows();
+    void ReapChildren();
+
+    // --- queue (x11_desktop_loop.cpp) ---
+    bool TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
+    void Yield();
+    void TakeXEvents();
+
+    std::unique_ptr<X11Connection> x_;
+    std::function<std::string()> currentFolder_;
+    mutable X11HandleTable handles_;
+    std::map<Hwnd, std::unique_ptr<OwnWindow>> own_;
+    std::vector<Hwnd> ownTopLevels_;       // in creation order
+    mutable std::vector<Hwnd> lastOrder_;  // the top-level windows as the last walk step saw them
+    std::map<Hwnd, Rect> hiddenByUs_;      // other programs' windows HIDE took away, where they were
+    Hwnd ownFocus_ = 0;
+    std::deque<Message> queue_;
+    std::vector<std::unique_ptr<Timer>> timers_;
+    std::optional<int> quit_;
+    KeyboardState keys_{};
+    std::vector<Started> started_;
+    std::vector<int> children_;                      // started programs not yet waited for
+    mutable std::map<std::uint32_t, TaskId> tasks_;  // process id -> task
+    std::unique_ptr<QSocketNotifier> xEvents_;
+    std::unique_ptr<QTimer> timeLimit_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace qv

@@ -1,0 +1,180 @@
+// The queue, the timers and the message loop of the X11 desktop, on Qt's event loop. Messages
+// posted to own windows wait in the queue; a Qt timer's tick marks its timer due, and the queue
+// hands it out as WM_TIMER after every posted message, one tick at a time, as Windows does.
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "platform/host/x11_own_window.h"
+
+namespace qv {
+
+namespace {
+
+bool InRange(std::uint16_t msg, std::uint16_t first, std::uint16_t last) {
+    return (first == 0 && last == 0) || (msg >= first && msg <= last);
+}
+
+}  // namespace
+
+bool X11Desktop::ActOnOther(XWindowId xid, std::uint16_t msg, std::uint16_t wParam) {
+    // What another program's window can be asked through the window manager; nothing else
+    // reaches it.
+    if (!x_->Exists(xid)) return false;
+    const std::uint16_t command = msg == WM_SYSCOMMAND ? static_cast<std::uint16_t>(wParam & 0xFFF0) : 0;
+    const Hwnd hwnd = HandleOfX(xid);
+    if (msg == WM_CLOSE || command == SC_CLOSE)
+        x_->Close(xid);
+    else if (command == SC_MINIMIZE)
+        ShowOther(hwnd, xid, SW_MINIMIZE);
+    else if (command == SC_MAXIMIZE)
+        ShowOther(hwnd, xid, SW_SHOWMAXIMIZED);
+    else if (command == SC_RESTORE)
+        ShowOther(hwnd, xid, SW_RESTORE);
+    else
+        return false;
+    return true;
+}
+
+bool X11Desktop::PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
+    if (Own(hwnd)) {
+        queue_.push_back(Message{hwnd, msg, wParam, lParam, GetTickCount()});
+        return true;
+    }
+    return ActOnOther(handles_.XWindowOf(hwnd), msg, wParam);
+}
+
+std::uint32_t X11Desktop::SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
+                                      std::uint32_t lParam) {
+    if (Own(hwnd)) return CallProc(hwnd, msg, wParam, lParam);
+    ActOnOther(handles_.XWindowOf(hwnd), msg, wParam);
+    return 0;
+}
+
+bool X11Desktop::TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove) {
+    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+        if ((hwnd != 0 && it->hwnd != hwnd) || !InRange(it->message, first, last)) continue;
+        out = *it;
+        if (remove) queue_.erase(it);
+        return true;
+    }
+    if (quit_ && InRange(WM_QUIT, first, last)) {
+        out = Message{0, WM_QUIT, static_cast<std::uint16_t>(*quit_), 0, GetTickCount()};
+        if (remove) quit_.reset();
+        return true;
+    }
+    if (!InRange(WM_TIMER, first, last)) return false;
+    for (const std::unique_ptr<Timer>& t : timers_) {
+        if (!t->due || (hwnd != 0 && t->hwnd != hwnd)) continue;
+        out = Message{t->hwnd, WM_TIMER, t->id, 0, GetTickCount()};
+        if (remove) t->due = false;
+        return true;
+    }
+    return false;
+}
+
+void X11Desktop::TakeXEvents() {
+    // Xlib may read events into its queue during any request, where the notifier cannot see
+    // them: they are taken at every turn as well.
+    for (int n = x_->TakeBreakPresses(); n > 0; --n) ToggleBreak();
+}
+
+bool X11Desktop::WatchBreakKey() {
+    if (!x_->GrabBreakKey()) return false;
+    xEvents_ = std::make_unique<QSocketNotifier>(x_->FileDescriptor(), QSocketNotifier::Read);
+    QObject::connect(xEvents_.get(), &QSocketNotifier::activated, [this] { TakeXEvents(); });
+    return true;
+}
+
+void X11Desktop::Yield() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    TakeXEvents();
+    ShowStartedWindows();
+    ReapChildren();
+}
+
+bool X11Desktop::PeekMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last,
+                             std::uint16_t flags) {
+    Yield();
+    return TakeMessage(out, hwnd, first, last, (flags & PM_REMOVE) != 0);
+}
+
+void X11Desktop::DispatchMessage(const Message& msg) {
+    if (msg.message == WM_TIMER) {
+        auto it = std::find_if(timers_.begin(), timers_.end(), [&](const std::unique_ptr<Timer>& t) {
+            return t->hwnd == msg.hwnd && t->id == msg.wParam;
+        });
+        if (it != timers_.end() && (*it)->callback) {
+            // A copy keeps the callback alive when it kills its own timer.
+            const std::shared_ptr<TimerProc> callback = (*it)->callback;
+            (*callback)(msg.hwnd, msg.wParam);
+            return;
+        }
+    }
+    if (msg.hwnd != 0) CallProc(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+}
+
+void X11Desktop::PostQuitMessage(int exitCode) {
+    quit_ = exitCode;
+    // Wakes the loop if it is waiting for Qt's next event.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+}
+
+void X11Desktop::SetTimeLimit(std::uint32_t ms, std::function<void()> onLimit) {
+    timeLimit_ = std::make_unique<QTimer>();
+    timeLimit_->setSingleShot(true);
+    QObject::connect(timeLimit_.get(), &QTimer::timeout, std::move(onLimit));
+    timeLimit_->start(static_cast<int>(ms));
+}
+
+std::optional<int> X11Desktop::RunMessageLoop() {
+    for (;;) {
+        Message m;
+        if (TakeMessage(m, 0, 0, 0, true)) {
+            if (m.message == WM_QUIT) return static_cast<int>(m.wParam);
+            DispatchMessage(m);
+            continue;
+        }
+        // Idle until Qt has something: a timer, an X event, the terminal's Ctrl+C.
+        TakeXEvents();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        TakeXEvents();
+        ShowStartedWindows();
+        ReapChildren();
+    }
+}
+
+std::uint16_t X11Desktop::SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs, TimerProc callback) {
+    if (hwnd != 0 && !Own(hwnd)) return 0;
+    if (hwnd == 0) {  // a timer without a window gets an id of its own
+        id = 1;
+        while (std::any_of(timers_.begin(), timers_.end(),
+                           [&](const std::unique_ptr<Timer>& t) { return t->hwnd == 0 && t->id == id; }))
+            ++id;
+    }
+    KillTimer(hwnd, id);
+    auto t = std::make_unique<Timer>();
+    t->hwnd = hwnd;
+    t->id = id;
+    if (callback) t->callback = std::make_shared<TimerProc>(std::move(callback));
+    t->qtimer = std::make_unique<QTimer>();
+    Timer* raw = t.get();
+    QObject::connect(t->qtimer.get(), &QTimer::timeout, [raw] { raw->due = true; });
+    t->qtimer->start(static_cast<int>(std::min<std::uint32_t>(periodMs, 0x7FFFFFFF)));
+    timers_.push_back(std::move(t));
+    return id;
+}
+
+bool X11Desktop::KillTimer(Hwnd hwnd, std::uint16_t id) {
+    auto it = std::find_if(timers_.begin(), timers_.end(),
+                           [&](const std::unique_ptr<Timer>& t) { return t->hwnd == hwnd && t->id == id; });
+    if (it == timers_.end()) return false;
+    timers_.erase(it);
+    return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,86 @@
+// The X11 desktop's features, keyboard state, clock and tasks; its making and unmaking.
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <ctime>
+
+#include "platform/host/x11_own_window.h"
+
+namespace qv {
+
+X11Desktop::X11Desktop(std::unique_ptr<X11Connection> x) : x_(std::move(x)) {}
+
+X11Desktop::~X11Desktop() {
+    xEvents_.reset();
+    timers_.clear();
+    own_.clear();
+    ReapChildren();
+}
+
+bool X11Desktop::Supports(DesktopFeature feature) const {
+    // Another program's menus, controls and keystroke handling live inside that program, out
+    // of the X server's reach; a system-wide hook would need the keyboard grabbed from everyone.
+    return feature == DesktopFeature::OtherProgramsWindows;
+}
+
+void X11Desktop::ToggleBreak() {
+    keys_[VK_CANCEL] ^= kKeyToggled;
+}
+
+std::int16_t X11Desktop::GetKeyState(std::uint8_t vk) const {
+    std::uint16_t v = 0;
+    if (keys_[vk] & kKeyDown) v |= kKeyStateDown;
+    if (keys_[vk] & kKeyToggled) v |= kKeyStateToggled;
+    return static_cast<std::int16_t>(v);
+}
+
+std::uint32_t X11Desktop::GetTickCount() const {
+    // Milliseconds since the system started, wrapping at 32 bits.
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(t.tv_sec) * 1000u +
+                                      static_cast<std::uint64_t>(t.tv_nsec) / 1000000u);
+}
+
+DateTime X11Desktop::GetLocalDateTime() const {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    tm local{};
+    localtime_r(&t.tv_sec, &local);
+    DateTime d;
+    d.year = static_cast<std::uint16_t>(local.tm_year + 1900);
+    d.month = static_cast<std::uint8_t>(local.tm_mon + 1);
+    d.day = static_cast<std::uint8_t>(local.tm_mday);
+    d.dayOfWeek = static_cast<std::uint8_t>(local.tm_wday);
+    d.hour = static_cast<std::uint8_t>(local.tm_hour);
+    d.minute = static_cast<std::uint8_t>(local.tm_min);
+    d.second = static_cast<std::uint8_t>(std::min(local.tm_sec, 59));
+    d.hundredths = static_cast<std::uint8_t>(t.tv_nsec / 10000000);
+    return d;
+}
+
+TaskId X11Desktop::GetWindowTask(Hwnd hwnd) const {
+    if (Own(hwnd)) return kProgramTask;
+    const XWindowId xid = handles_.XWindowOf(hwnd);
+    if (!x_->Exists(xid)) return 0;
+    // A client that gives no process id is a task of its own, named by its window.
+    const std::uint32_t pid = x_->Pid(xid);
+    const std::uint32_t key = pid != 0 ? pid : 0x80000000u | hwnd;
+    auto it = tasks_.find(key);
+    if (it != tasks_.end()) return it->second;
+    const auto task = static_cast<TaskId>(kProgramTask + 1 + tasks_.size());
+    tasks_.emplace(key, task);
+    return task;
+}
+
+std::uint16_t X11Desktop::GetNumTasks() const {
+    // This program and every program with a managed window.
+    std::set<TaskId> tasks{kProgramTask};
+    for (XWindowId xid : x_->ClientsTopFirst()) {
+        const Hwnd h = HandleOfX(xid);
+        if (h != 0) tasks.insert(GetWindowTask(h));
+    }
+    return static_cast<std::uint16_t>(tasks.size());
+}
+
+}  // namespace qv

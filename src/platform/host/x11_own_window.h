@@ -1,0 +1,38 @@
+// A window of the program itself on the X11 desktop: its state is kept here, and a top-level
+// one is shown as a Qt widget that follows it. Children (the edit control) have no widget.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "platform/desktop.h"
+#include "platform/host/x11_desktop.h"
+
+namespace qv {
+
+struct X11Desktop::OwnWindow {
+    std::string className;
+    std::string text;  // ANSI
+    Rect rect;
+    Hwnd parent = 0;
+    Hwnd owner = 0;
+    std::uint16_t id = 0;
+    bool visible = false;
+    ShowState state = ShowState::Normal;
+    WindowProc proc;
+    std::vector<Hwnd> children;
+    std::unique_ptr<QWidget> widget;  // top-level windows only
+};
+
+struct X11Desktop::Timer {
+    Hwnd hwnd;
+    std::uint16_t id;
+    std::shared_ptr<TimerProc> callback;
+    std::unique_ptr<QTimer> qtimer;
+    bool due = false;  // fired since its last WM_TIMER was taken (ticks do not pile up)
+};
+
+}  // namespace qv

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Scripts run by the real program on the X11 desktop (under x11_session.sh), against windows of
+# qv_test_windows. What a script reads (keywords, TITLEFILL) goes to a file; the test compares it
+# with what the X server itself says (xwininfo, xprop). Usage: scripts_test.sh QUORVALE TEST_WINDOWS
+set -euo pipefail
+qv="$1" tw="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+failures=0
+fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
+expect_eq() { [ "$2" = "$3" ] || fail "$1: expected [$3], got [$2]"; }
+
+# The frame's outer left and top of the window titled $1, from the X server: the client's place
+# less the frame extents.
+frame_origin() {
+  local info id x y left top
+  info="$(xwininfo -name "$1")"
+  id="$(sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$info")"
+  x="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")"
+  y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")"
+  read -r left _ top _ < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo "$((x - left)) $((y - top))"
+}
+
+run_script() {  # name; the script is in $1.QVR; the status and standard error are kept
+  local started=$SECONDS
+  local status=0
+  "$qv" --desktop=x11 --dialogs=console --tick=10 --time-limit=30 "$1.QVR" </dev/null 2>"$1.err" || status=$?
+  echo "$status" >"$1.status"
+  echo "$1: $((SECONDS - started)) s" >&2
+  [ "$status" = 0 ] || { fail "$1 ended with status $status"; cat "$1.err" >&2; }
+}
+
+# --- window lookup, placement, state keywords, TITLEFILL, WAIT UNTIL ... OPENS / CLOSES ---
+printf '%s\r\n' \
+  "RUN \"$tw 'QV Script Lower' 'QV Script Caf"$'\xE9 \x93q\x94'"'\"" \
+  'WAIT UNTIL "qv script caf" OPENS' \
+  'WAIT UNTIL "QV Script Lower" OPENS' \
+  'MOVE "QV Script Lower" 120 90' \
+  'SIZE "QV Script Lower" 320 240' \
+  'ACTIVATE "qv script low"' \
+  '$[0] = ACTIVEWINDOW' \
+  '#X = XPOS' '#Y = YPOS' '#W = WIDTH' '#H = HEIGHT' \
+  '$[1] = $#X & " " & $#Y & " " & $#W & " " & $#H' \
+  '#O = ISOPEN "QV Script Caf"' \
+  '$[2] = $#O' \
+  'MAXIMIZE' \
+  '#M = ISMAX' '$[3] = $#M' \
+  'RESTORE' \
+  'MINIMIZE "QV Script Lower"' \
+  'WAIT UNTIL "QV Script Lower" MINIMIZES' \
+  '#M = ISMAX' '$[4] = $#M' \
+  'RESTORE "QV Script Lower"' \
+  'HIDE "QV Script Lower"' \
+  'UNHIDE "QV Script Lower"' \
+  'ACTIVATE "QV Script Lower"' \
+  '#X = XPOS' '#Y = YPOS' '$[5] = $#X & " " & $#Y' \
+  '#N = NUMAPPS' '$[6] = $#N' \
+  'TITLEFILL 10 19' \
+  'CLOSE "QV Script Caf"' \
+  'WAIT UNTIL "QV Script Caf" CLOSES' \
+  '#O = ISOPEN "QV Script Caf"' \
+  '$[7] = $#O' \
+  'WRITETO "OUT.DAT" 0 7' \
+  'WRITETO "TITLES.DAT" 10 19' \
+  'CLOSE "QV Script Lower"' \
+  'WAIT UNTIL "QV Script Lower" CLOSES' >WINDOWS.QVR
+run_script WINDOWS
+mapfile -t out < <(tr -d '\r' <OUT.DAT)
+expect_eq "ACTIVEWINDOW" "${out[0]-}" "QV Script Lower"
+# WIDTH and HEIGHT count both edges' pixels: one more than SIZE gave.
+expect_eq "XPOS YPOS WIDTH HEIGHT" "${out[1]-}" "120 90 321 241"
+expect_eq "ISOPEN of an ANSI title" "${out[2]-}" "1"
+expect_eq "ISMAX after MAXIMIZE" "${out[3]-}" "1"
+# A minimized window is no longer the active one on X: another window (not maximized) is.
+expect_eq "ISMAX of the window active after MINIMIZE" "${out[4]-}" "0"
+expect_eq "place after HIDE and UNHIDE" "${out[5]-}" "120 90"
+# Both windows belong to one other program.
+expect_eq "NUMAPPS" "${out[6]-}" "1"
+expect_eq "ISOPEN after CLOSES" "${out[7]-}" "0"
+grep -q "^QV Script Caf$(printf '\xE9') $(printf '\x93')q$(printf '\x94')"$'\r'"\$" TITLES.DAT ||
+  fail "TITLEFILL does not list the UTF-8 title in ANSI"
+grep -q $'^QV Script Lower\r$' TITLES.DAT || fail "TITLEFILL does not list QV Script Lower"
+
+# --- the X server agrees with MOVE, and a program that cannot be found fails as RUN does ---
+printf '%s\r\n' \
+  "RUN \"$tw 'QV Script Placed'\"" \
+  'WAIT UNTIL "QV Script Placed" OPENS' \
+  'MOVE "QV Script Placed" 200 150' >PLACE.QVR
+run_script PLACE
+expect_eq "frame origin by the X server" "$(frame_origin 'QV Script Placed')" "200 150"
+xprop -name 'QV Script Placed' WM_STATE | grep -q 'Normal' || fail "the placed window is not shown"
+printf '%s\r\n' 'CLOSE "QV Script Placed"' 'WAIT UNTIL "QV Script Placed" CLOSES' >UNPLACE.QVR
+run_script UNPLACE
+
+printf '%s\r\n' 'RUN "no-such-program-qv"' >MISSING.QVR
+status=0
+"$qv" --desktop=x11 --dialogs=console --tick=0 MISSING.QVR </dev/null 2>MISSING.err || status=$?
+[ "$status" -ne 0 ] || fail "RUN of a missing program succeeded"
+grep -q 'MISSING.QVR:1:' MISSING.err || { fail "no report line for the missing program"; cat MISSING.err >&2; }
+
+
+# --- message boxes on Qt, answered on the X keyboard: Return takes the default, Escape Cancel ---
+# A window found right after a box closed is found even while the box's window is still leaving
+# the window manager's list (the walk once ended at the box that had gone).
+printf '%s\r\n' "RUN \"$tw 'QV Box Behind'\"" 'WAIT UNTIL "QV Box Behind" OPENS' \
+  'QUERY $[0] "Go on?" "QV Box One" YESNOCANCEL DEF2 QUESTION' \
+  'QUERY $[1] "Really?" "QV Box Two" YESNOCANCEL' 'CLOSE "QV Box Behind"' 'WAIT UNTIL "QV Box Behind" CLOSES' \
+  'WRITETO "BOX.DAT" 0 1' >BOX.QVR
+( "$tw" --press "QV Box One" Return && "$tw" --press "QV Box Two" Escape ) >/dev/null &
+presses=$!
+status=0
+"$qv" --desktop=x11 --tick=10 --time-limit=30 BOX.QVR </dev/null 2>BOX.err || status=$?
+wait "$presses" || fail "the boxes were not both shown"
+expect_eq "status after the boxes" "$status" "0"
+[ "$status" = 0 ] || cat BOX.err >&2
+expect_eq "answers of the boxes" "$(tr -d '\r' <BOX.DAT | tr '\n' ' ')" "No Cancel "
+
+# --- the time limit ends a run even while a box waits for its answer ---
+printf '%s\r\n' 'MESSAGE "Nobody answers" "QV Forever"' >FOREVER.QVR
+status=0
+"$qv" --desktop=x11 --tick=10 --time-limit=1 FOREVER.QVR </dev/null 2>FOREVER.err || status=$?
+expect_eq "status at the time limit" "$status" "124"
+grep -q 'FOREVER.QVR: the time limit of 1 s ran out' FOREVER.err || fail "no time-limit message"
+
+# --- the clipboard with another X client: read what it holds, and serve what the script sets ---
+printf 'outside \xc3\xa9\nline two' | xclip -selection clipboard -i
+printf '%s\r\n' 'GETCLIPBOARD 0' 'WRITETO "CLIP.DAT" 0 1' '$[5] = "set by qv " & ANSI 233' '$[6] = "end"' \
+  'SETCLIPBOARD 5 6' 'WAIT 3' >CLIP.QVR
+"$qv" --desktop=x11 --dialogs=console --tick=10 CLIP.QVR </dev/null 2>CLIP.err &
+clip_pid=$!
+served=""
+for _ in $(seq 1 100); do
+  served="$(xclip -selection clipboard -o 2>/dev/null || true)"
+  [ "$served" = "$(printf 'set by qv \xc3\xa9\nend')" ] && break
+  sleep 0.1
+done
+expect_eq "the clipboard served to another client" "$served" "$(printf 'set by qv \xc3\xa9\nend')"
+# --- Ctrl+C in the terminal is Ctrl+Break: noticed when the wait is over, it ends the run ---
+kill -INT "$clip_pid"
+status=0
+wait "$clip_pid" || status=$?
+expect_eq "exit status after Ctrl+C" "$status" "130"
+expect_eq "the clipboard read from another client" "$(od -An -c CLIP.DAT | tr -s ' ')" \
+  "$(printf 'outside \xe9\r\nline two\r\n' | od -An -c | tr -s ' ')"
+
+[ "$failures" -eq 0 ] && echo "x11 scripts: all passed"
+exit $((failures > 0))

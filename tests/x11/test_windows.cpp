@@ -1,0 +1,163 @@
+// qv_test_windows: the X11 tests' other program. Opens one top-level window per title given
+// (UTF-8), 200x150 each, and writes one line to standard output for each thing that happens to
+// them: "mapped TITLE" once shown, "close TITLE" when the window manager asks it to close (the
+// window then goes), and it exits when its last window has gone.
+// --no-pid leaves _NET_WM_PID off, as some X clients do.
+// --press TITLE KEY opens nothing: it waits for the window titled TITLE, asks the window manager
+// to activate it, and once it has the focus presses KEY there through XTest (an X keysym name: Return,
+// Escape, Right…), writes "pressed TITLE", exits.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+Window OpenWindow(Display* d, const std::string& title, bool withPid, Atom deleteAtom) {
+    Window w =
+        XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 200, 150, 0, 0, WhitePixel(d, DefaultScreen(d)));
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    XChangeProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), utf8, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
+    XStoreName(d, w, title.c_str());
+    XClassHint hint{const_cast<char*>("qv_test_windows"), const_cast<char*>("QvTestWindows")};
+    XSetClassHint(d, w, &hint);
+    if (withPid) {
+        const unsigned long pid = static_cast<unsigned long>(getpid());
+        XChangeProperty(d, w, XInternAtom(d, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&pid), 1);
+    }
+    Atom protocols[] = {deleteAtom};
+    XSetWMProtocols(d, w, protocols, 1);
+    XSelectInput(d, w, StructureNotifyMask);
+    XMapWindow(d, w);
+    return w;
+}
+
+// A property's bytes (format-32 items arrive as longs); empty when it is missing.
+std::string Property(Display* d, Window w, const char* name, Atom type) {
+    Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string bytes;
+    if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 4096, False, type, &actual, &format, &count,
+                           &after, &data) == Success &&
+        data) {
+        bytes.assign(reinterpret_cast<char*>(data), format == 32 ? count * sizeof(long) : count);
+        XFree(data);
+    }
+    return bytes;
+}
+
+std::string TitleOf(Display* d, Window w) {
+    return Property(d, w, "_NET_WM_NAME", XInternAtom(d, "UTF8_STRING", False));
+}
+
+std::vector<Window> Windows(Display* d, const char* rootProperty) {
+    const std::string bytes = Property(d, DefaultRootWindow(d), rootProperty, XA_WINDOW);
+    std::vector<Window> out(bytes.size() / sizeof(Window));
+    if (!out.empty()) std::memcpy(out.data(), bytes.data(), out.size() * sizeof(Window));
+    return out;
+}
+
+Window ActiveWindow(Display* d) {
+    const std::vector<Window> active = Windows(d, "_NET_ACTIVE_WINDOW");
+    return active.empty() ? 0 : active.front();
+}
+
+// The client window titled title, 0 when there is none.
+Window Find(Display* d, const std::string& title) {
+    for (Window w : Windows(d, "_NET_CLIENT_LIST"))
+        if (TitleOf(d, w) == title) return w;
+    return 0;
+}
+
+void Activate(Display* d, Window w) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2;  // a tool acting for the user
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(d);
+}
+
+int PressWhenActive(Display* d, const std::string& title, const char* keyName) {
+    const KeyCode key = XKeysymToKeycode(d, XStringToKeysym(keyName));
+    if (key == 0) {
+        std::fprintf(stderr, "qv_test_windows: no key %s\n", keyName);
+        return 1;
+    }
+    for (int tries = 0; tries < 2000; ++tries) {  // twenty seconds
+        const Window active = ActiveWindow(d);
+        if (active != 0 && TitleOf(d, active) == title) {
+            // The box may take the focus a moment before it takes keys.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            XTestFakeKeyEvent(d, key, True, CurrentTime);
+            XTestFakeKeyEvent(d, key, False, CurrentTime);
+            XFlush(d);
+            std::printf("pressed %s\n", title.c_str());
+            return 0;
+        }
+        // Another window may have the focus (one that was still being mapped): ask for it.
+        if (const Window w = Find(d, title); w != 0 && tries % 50 == 0) Activate(d, w);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::fprintf(stderr, "qv_test_windows: %s never had the focus\n", title.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setvbuf(stdout, nullptr, _IOLBF, 0);
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::fprintf(stderr, "qv_test_windows: cannot open the display\n");
+        return 1;
+    }
+    XSetErrorHandler(IgnoreXError);
+    bool withPid = true;
+    const Atom deleteAtom = XInternAtom(d, "WM_DELETE_WINDOW", False);
+    const Atom protocolsAtom = XInternAtom(d, "WM_PROTOCOLS", False);
+    if (argc == 4 && std::strcmp(argv[1], "--press") == 0) return PressWhenActive(d, argv[2], argv[3]);
+    std::map<Window, std::string> titles;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--no-pid") == 0)
+            withPid = false;
+        else
+            titles[OpenWindow(d, argv[i], withPid, deleteAtom)] = argv[i];
+    }
+    while (!titles.empty()) {
+        XEvent e;
+        XNextEvent(d, &e);
+        auto it = titles.find(e.xany.window);
+        if (it == titles.end()) continue;
+        if (e.type == MapNotify) {
+            std::printf("mapped %s\n", it->second.c_str());
+        } else if (e.type == ClientMessage && e.xclient.message_type == protocolsAtom &&
+                   static_cast<Atom>(e.xclient.data.l[0]) == deleteAtom) {
+            std::printf("close %s\n", it->second.c_str());
+            XDestroyWindow(d, it->first);
+            titles.erase(it);
+            XFlush(d);
+        }
+    }
+    XCloseDisplay(d);
+    return 0;
+}

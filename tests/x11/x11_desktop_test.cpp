@@ -1,0 +1,280 @@
+// The X11 desktop's calls against a real X server and window manager (run under x11_session.sh):
+// other programs' windows found by title (UTF-8 included), moved, sized, minimized, maximized,
+// hidden and shown again, activated and closed; programs started; the program's own windows and
+// its Qt timer. Every answer is the X server's, read back after the window manager acted.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "platform/host/x11_desktop.h"
+
+// Xlib after every header of ours and Qt's: its macros would change their words.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+extern char** environ;
+
+namespace qv {
+namespace {
+
+constexpr std::chrono::milliseconds kAppear{10000};
+
+// A QApplication on the xcb platform for the whole test program.
+class QtOnX11 : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under tests/x11/x11_session.sh";
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+    void TearDown() override { app_.reset(); }
+
+  private:
+    int argc_ = 1;
+    char name_[16] = "qv_x11_tests";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtOnX11);
+
+class X11DesktopTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        auto x = X11Connection::Open(nullptr, error);
+        ASSERT_TRUE(x) << error;
+        desktop_ = std::make_unique<X11Desktop>(std::move(x));
+    }
+    void TearDown() override {
+        // Whatever a test left open is closed, so the next one starts on an empty screen.
+        for (Hwnd h : started_)
+            if (desktop_->IsWindow(h)) desktop_->PostMessage(h, WM_CLOSE, 0, 0);
+        for (Hwnd h : started_) WaitUntil([&] { return !desktop_->IsWindow(h); });
+        for (pid_t pid : outside_) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+    // Polls while letting Qt and the desktop run, until done() holds or kAppear has passed.
+    template <class F>
+    bool WaitUntil(F done, std::chrono::milliseconds limit = kAppear) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            Message m;
+            desktop_->PeekMessage(m, 0, 0, 0, PM_NOREMOVE);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
+
+    // The first top-level window in Z order whose title is exactly title (ANSI).
+    Hwnd Find(std::string_view title) {
+        for (Hwnd w = desktop_->GetWindow(desktop_->GetDesktopWindow(), GW_CHILD); w != 0;
+             w = desktop_->GetWindow(w, GW_HWNDNEXT)) {
+            Text t;
+            desktop_->GetWindowText(w, t, Text::kCapacity);
+            if (t.view() == title) return w;
+        }
+        return 0;
+    }
+
+    // Starts the test program with the given arguments (a command line) and waits for the
+    // window whose ANSI title is shown; 0 when it does not come.
+    Hwnd Start(const std::string& arguments, std::string_view shown, std::uint16_t show = SW_SHOWNORMAL) {
+        EXPECT_GE(desktop_->WinExec(std::string(QV_TEST_WINDOWS) + " " + arguments, show), 32);
+        Hwnd h = 0;
+        // A new window shown normally is acted on once the window manager has given it the focus.
+        WaitUntil([&] {
+            return (h = Find(shown)) != 0 && desktop_->IsWindowVisible(h) &&
+                   (show != SW_SHOWNORMAL || desktop_->GetActiveWindow() == h);
+        });
+        if (h != 0) started_.push_back(h);
+        return h;
+    }
+
+    // Starts the test program with one window titled utf8 (no conversion on the way), as a
+    // program started by anyone else.
+    Hwnd StartOutside(const std::string& utf8, std::string_view shown) {
+        std::string program = QV_TEST_WINDOWS;
+        std::string title = utf8;
+        char* argv[] = {program.data(), title.data(), nullptr};
+        pid_t pid = 0;
+        EXPECT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ), 0);
+        outside_.push_back(pid);
+        Hwnd h = 0;
+        WaitUntil([&] { return (h = Find(shown)) != 0 && desktop_->GetActiveWindow() == h; });
+        if (h != 0) started_.push_back(h);
+        return h;
+    }
+
+    std::unique_ptr<X11Desktop> desktop_;
+    std::vector<pid_t> outside_;
+    std::vector<Hwnd> started_;
+};
+
+TEST_F(X11DesktopTest, OtherProgramsWindowsAreFoundWithTheirTitlesInAnsi) {
+    // The command line is ANSI and reaches the program in UTF-8; the title comes back in ANSI.
+    const Hwnd plain = Start("'QV Plain \x80'", "QV Plain \x80");
+    // Started outside the desktop with a title in UTF-8: U+201C/U+201D have ANSI codes, the CJK
+    // characters have none and read as '?'.
+    const Hwnd utf8 = StartOutside("QV Caf\xC3\xA9 \xE2\x80\x9Cq\xE2\x80\x9D \xE6\x97\xA5\xE6\x9C\xAC",
+                                   "QV Caf\xE9 \x93q\x94 ??");
+    ASSERT_NE(plain, 0);
+    ASSERT_NE(utf8, 0);
+    EXPECT_NE(plain, utf8);
+    EXPECT_EQ(desktop_->GetWindowTextLength(utf8), 14u);
+    Text cls;
+    desktop_->GetClassName(plain, cls, Text::kCapacity);
+    EXPECT_EQ(cls.view(), "QvTestWindows");
+    // Each program is a task of its own, and the count knows them.
+    EXPECT_NE(desktop_->GetWindowTask(plain), desktop_->GetWindowTask(utf8));
+    EXPECT_NE(desktop_->GetWindowTask(plain), X11Desktop::kProgramTask);
+    EXPECT_GE(desktop_->GetNumTasks(), 3);
+    // The newest window is on top and active.
+    EXPECT_EQ(desktop_->GetWindow(desktop_->GetDesktopWindow(), GW_CHILD), utf8);
+    EXPECT_EQ(desktop_->GetActiveWindow(), utf8);
+    // A title set from the program is UTF-8 on the X side and reads back the same.
+    ASSERT_TRUE(desktop_->SetWindowText(plain, "QV \x9C Renamed"));
+    EXPECT_EQ(Find("QV \x9C Renamed"), plain);
+}
+
+TEST_F(X11DesktopTest, MovedAndSizedWindowsReportWhereTheWindowManagerPutThem) {
+    const Hwnd h = Start("'QV Mover'", "QV Mover");
+    ASSERT_NE(h, 0);
+    const Rect targets[] = {{100, 80, 400, 280}, {10, 20, 250, 200}, {300, 300, 700, 650}};
+    for (const Rect& r : targets) {
+        ASSERT_TRUE(desktop_->MoveWindow(h, r.left, r.top, r.Width(), r.Height(), true));
+        Rect now;
+        ASSERT_TRUE(desktop_->GetWindowRect(h, now));
+        EXPECT_EQ(now, r);
+    }
+}
+
+TEST_F(X11DesktopTest, ShowStatesReadBackFromTheWindowManager) {
+    const Hwnd h = Start("'QV States'", "QV States");
+    ASSERT_NE(h, 0);
+    ASSERT_TRUE(desktop_->MoveWindow(h, 50, 60, 300, 200, true));
+    const Rect normal{50, 60, 350, 260};
+
+    desktop_->ShowWindow(h, SW_SHOWMINIMIZED);
+    EXPECT_TRUE(desktop_->IsIconic(h));
+    EXPECT_TRUE(desktop_->IsWindowVisible(h));
+    desktop_->ShowWindow(h, SW_RESTORE);
+    EXPECT_FALSE(desktop_->IsIconic(h));
+
+    desktop_->ShowWindow(h, SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(desktop_->IsZoomed(h));
+    Rect big;
+    desktop_->GetWindowRect(h, big);
+    EXPECT_GT(big.Width(), normal.Width());
+    desktop_->ShowWindow(h, SW_RESTORE);
+    EXPECT_FALSE(desktop_->IsZoomed(h));
+
+    // Hidden: gone from the window manager, still a window with its title and its place.
+    EXPECT_TRUE(desktop_->ShowWindow(h, SW_HIDE));
+    EXPECT_FALSE(desktop_->IsWindowVisible(h));
+    EXPECT_EQ(Find("QV States"), h);
+    EXPECT_FALSE(desktop_->ShowWindow(h, SW_SHOW));
+    EXPECT_TRUE(desktop_->IsWindowVisible(h));
+    Rect back;
+    desktop_->GetWindowRect(h, back);
+    EXPECT_EQ(back, normal);
+}
+
+TEST_F(X11DesktopTest, ActivationAndPoliteClose) {
+    const Hwnd a = Start("'QV First'", "QV First");
+    const Hwnd b = Start("--no-pid 'QV Second'", "QV Second");  // a client that names no process
+    ASSERT_NE(a, 0);
+    ASSERT_NE(b, 0);
+    EXPECT_NE(desktop_->GetWindowTask(b), 0);
+    EXPECT_EQ(desktop_->SetActiveWindow(a), b);
+    EXPECT_EQ(desktop_->GetActiveWindow(), a);
+    EXPECT_EQ(desktop_->GetWindow(desktop_->GetDesktopWindow(), GW_CHILD), a);
+
+    ASSERT_TRUE(desktop_->PostMessage(a, WM_SYSCOMMAND, SC_CLOSE, 0));
+    ASSERT_TRUE(WaitUntil([&] { return !desktop_->IsWindow(a); }));
+    // A window that is gone is gone: every call answers so, and none ends the program.
+    Text t;
+    EXPECT_EQ(desktop_->GetWindowText(a, t, Text::kCapacity), 0u);
+    Rect r;
+    EXPECT_FALSE(desktop_->GetWindowRect(a, r));
+    EXPECT_FALSE(desktop_->MoveWindow(a, 0, 0, 100, 100, true));
+    EXPECT_FALSE(desktop_->ShowWindow(a, SW_SHOW));
+    EXPECT_EQ(Find("QV First"), 0);
+    // Keystroke messages cannot reach another program's window.
+    EXPECT_FALSE(desktop_->PostMessage(b, WM_KEYDOWN, 'A', 0));
+    EXPECT_FALSE(desktop_->Supports(DesktopFeature::Menus));
+    EXPECT_EQ(desktop_->GetMenu(b), 0);
+}
+
+TEST_F(X11DesktopTest, StartedProgramsTakeTheShowCommandOrFailAsWinExecDoes) {
+    const Hwnd h = Start("'QV Started Small'", "QV Started Small", SW_MINIMIZE);
+    ASSERT_NE(h, 0);
+    EXPECT_TRUE(WaitUntil([&] { return desktop_->IsIconic(h); }));
+    EXPECT_EQ(desktop_->WinExec("/no/such/program arg", SW_SHOWNORMAL), 2);
+    EXPECT_EQ(desktop_->WinExec("no-such-program-anywhere", SW_SHOWNORMAL), 2);
+    EXPECT_EQ(desktop_->WinExec("'unclosed", SW_SHOWNORMAL), 2);
+}
+
+TEST_F(X11DesktopTest, OwnWindowsAreListedWhenHiddenAndTheirTimerTicksThroughTheLoop) {
+    WindowParams main;
+    main.className = "TaskmillWClass";
+    main.title = "Quorvale - (untitled)";
+    main.rect = Rect{20, 20, 620, 420};
+    const Hwnd own = desktop_->CreateWindow(main);
+    ASSERT_NE(own, 0);
+    EXPECT_FALSE(desktop_->IsWindowVisible(own));
+    EXPECT_EQ(Find("Quorvale - (untitled)"), own);
+    int ticks = 0;
+    ASSERT_EQ(desktop_->SetTimer(own, 7, 10,
+                                 [&](Hwnd, std::uint16_t id) {
+                                     EXPECT_EQ(id, 7);
+                                     if (++ticks == 3) desktop_->PostQuitMessage(42);
+                                 }),
+              7);
+    EXPECT_EQ(desktop_->RunMessageLoop(), 42);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_TRUE(desktop_->KillTimer(own, 7));
+    EXPECT_TRUE(desktop_->DestroyWindow(own));
+    EXPECT_FALSE(desktop_->IsWindow(own));
+}
+
+TEST_F(X11DesktopTest, CtrlBreakOnTheXKeyboardTurnsTheCancelKeyOver) {
+    ASSERT_TRUE(desktop_->WatchBreakKey());
+    Display* keyboard = XOpenDisplay(nullptr);
+    ASSERT_NE(keyboard, nullptr);
+    const KeyCode control = XKeysymToKeycode(keyboard, XK_Control_L);
+    const KeyCode pause = XKeysymToKeycode(keyboard, XK_Pause);
+    const auto press = [&](KeyCode key) {
+        XTestFakeKeyEvent(keyboard, key, True, CurrentTime);
+        XTestFakeKeyEvent(keyboard, key, False, CurrentTime);
+        XFlush(keyboard);
+    };
+    const std::int16_t before = desktop_->GetKeyState(VK_CANCEL);
+    press(pause);  // Pause alone is no break
+    XTestFakeKeyEvent(keyboard, control, True, CurrentTime);
+    press(pause);
+    XTestFakeKeyEvent(keyboard, control, False, CurrentTime);
+    XFlush(keyboard);
+    EXPECT_TRUE(WaitUntil([&] { return desktop_->GetKeyState(VK_CANCEL) != before; }));
+    press(pause);
+    const std::int16_t after = desktop_->GetKeyState(VK_CANCEL);
+    WaitUntil([&] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(desktop_->GetKeyState(VK_CANCEL), after);
+    XCloseDisplay(keyboard);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs a command on a private X server with a window manager: Xvfb on a display number it picks
+# itself (-displayfd, so parallel runs never collide), openbox, and a private runtime folder for
+# Qt. Both servers are stopped by their process ids when the command ends. A missing server or
+# window manager is a failure, never a skip. Usage: x11_session.sh COMMAND [ARGS...]
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+for tool in Xvfb openbox xprop; do
+  command -v "$tool" >/dev/null || { echo "x11_session: $tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
+done
+
+work="$(mktemp -d)"
+xvfb_pid="" wm_pid=""
+cleanup() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+display=""
+read -r -t 20 display <"$work/displayfd" || true
+if [ -z "$display" ]; then
+  echo "x11_session: Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1
+fi
+export DISPLAY=":$display"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+openbox --config-file "$here/openbox-rc.xml" >"$work/wm.log" 2>&1 &
+wm_pid=$!
+# The window manager is up when the root window names its check window.
+for _ in $(seq 1 200); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  kill -0 "$wm_pid" 2>/dev/null || { echo "x11_session: openbox ended:" >&2; cat "$work/wm.log" >&2; exit 1; }
+  sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "x11_session: openbox did not start" >&2; exit 1; }
+
+status=0
+"$@" || status=$?
+exit "$status"
