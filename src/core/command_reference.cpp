@@ -127,7 +127,8 @@ constexpr const char* kNameArgument =
      {ST_INVALID_PARAM, "service, topic or the third argument is not a string" fourth},                      \
      {ST_EMPTY_STRING, "service, topic or the third argument is empty"},                                     \
      {ST_DDE_ERROR, "no server answers for the service and topic, or the server refuses the "                \
-                    "transaction or does not answer it within 60 seconds"}}
+                    "transaction, has no value for the item asked for, or does not answer within 60 "        \
+                    "seconds"}}
 #define QV_NET_NAME_FAILURES                                                                                 \
     {ST_INVALID_PARAM, "a name that is neither a string nor a bare word"},                                   \
     {ST_EMPTY_STRING, "an empty quoted name"},                                                               \
@@ -760,8 +761,8 @@ constexpr CommandReference kReference[] = {
      .syntax = "{code}",
      .summary = "Ends the desktop session, and the run with it. With a code, the desktop is asked to end "
                 "the session with that code; without one, the outside system service is asked when it "
-                "is there, otherwise the desktop (with code 0). Whenever the command comes back, the "
-                "session has not ended.",
+                "is there, otherwise the desktop (with code 0). When the session ends the run ends at "
+                "once; otherwise the command fails and the session goes on.",
      .arguments = "An optional integer; an argument of another kind, and anything after the first, is "
                   "ignored.",
      .desktops = "On the simulated desktop the other programs refuse to let the session end unless the "
@@ -1108,8 +1109,8 @@ constexpr CommandReference kReference[] = {
      .summary = "Asks a DDE server for the value of an item, in a conversation of its own.",
      .arguments = "Three strings (bare words are refused), each cut to 254 characters, then a $ variable "
                   "or element.",
-     .sets = "The $ variable: the value, up to its first zero byte and at most 254 characters. When the "
-             "server gives no data the variable keeps its value.",
+     .sets = "The $ variable: the value, up to its first zero byte and at most 254 characters. On a "
+             "failure it keeps its value.",
      .desktops = kDdeDesktops,
      .failures = QV_DDE_FAILURES("four", ", or the fourth is no $ variable"),
      .example = R"(DDEPEEK "CLOCK" "TIME" "NOW" $T)"},
