@@ -17,8 +17,9 @@ constexpr const char* kDirectories = "src/commands/files/directories.cpp";
 
 // Shared wording.
 constexpr const char* kTarget =
-    "A title (a string: the topmost window whose title begins with it, case ignored) or a handle (an @ "
-    "variable); without either, the active window. Further arguments are ignored.";
+    "A title (a string: the topmost window whose title begins with it, case ignored; a text of 64 "
+    "characters or more matches no window) or a handle (an @ variable); without either, the active "
+    "window. Further arguments are ignored.";
 constexpr const char* kSizeTarget =
     "An optional title or handle as for MAXIMIZE (without it, the active window), an optional word "
     "that is skipped (such as TO), then two integers in pixels.";
@@ -1016,8 +1017,8 @@ constexpr CommandReference kReference[] = {
      .handlerFile = "src/commands/window/user_windows.cpp",
      .syntax = "[window]",
      .summary = "Closes a window. A window of this program (one CREATEWINDOW made) goes at once; another "
-                "program's main window is asked to close, as the user would close it, so that program "
-                "can save its work first. The desktop, this program's own main and edit windows and "
+                "program's top-level window is asked to close, as the user would close it, so that "
+                "program can save its work first. The desktop, this program's own main and edit windows and "
                 "another program's controls are refused.",
      .arguments = "A handle (@ variable); the variable keeps its value.",
      .failures = {{ST_MISSING_PARAM, "no argument"},
