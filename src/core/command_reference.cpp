@@ -1159,8 +1159,8 @@ constexpr CommandReference kReference[] = {
      .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
                   QV_NET_NAME_FAILURES,
                   {ST_NETWORK_ERROR,
-                   "local is no drive letter, the letter is connected already or is a drive of its own, "
-                   "no share has the name, or the password is wrong"}},
+                   "local is no drive letter, the letter is connected already (with --share: or is a "
+                   "drive of its own), no share has the name, or the password is wrong"}},
      .example = R"(NETCONNECT "F:" "\\SERVER\SHARE")"},
     {.id = CMD_NETDISCONNECT,
      .availability = kBuilt,
