@@ -17,8 +17,9 @@ constexpr const char* kDirectories = "src/commands/files/directories.cpp";
 
 // Shared wording.
 constexpr const char* kTarget =
-    "A title (a string: the topmost window whose title begins with it, case ignored) or a handle (an @ "
-    "variable); without either, the active window. Further arguments are ignored.";
+    "A title (a string: the topmost window whose title begins with it, case ignored; a text of 64 "
+    "characters or more matches no window) or a handle (an @ variable); without either, the active "
+    "window. Further arguments are ignored.";
 constexpr const char* kSizeTarget =
     "An optional title or handle as for MAXIMIZE (without it, the active window), an optional word "
     "that is skipped (such as TO), then two integers in pixels.";
@@ -37,20 +38,53 @@ constexpr const char* kLedArguments =
 constexpr const char* kRangeArguments =
     "first, last: integers, element numbers of $[...] taken modulo 1000; last is 999 when left out.";
 
+// When a key wait gives up.
+constexpr const char* kKeyWaitDesktops =
+    "On the simulated desktop the keys are the scenario's key lines; when none is left to come the "
+    "wait ends with 6 instead of lasting for ever.";
+
+// Where the DDE servers come from.
+constexpr const char* kDdeDesktops =
+    "On the simulated desktop the DDE servers are the scenario's dde lines, with the items its ddeitem "
+    "lines give; without them every conversation fails with 530. No other desktop is built yet.";
+
+// Where the network shares come from.
+constexpr const char* kNetworkDesktops =
+    "On the simulated desktop the shares are the scenario's share lines (a connection to one maps no "
+    "folder), or, with --share, real folders, which NETCONNECT maps as the drive and NETDISCONNECT "
+    "unmaps. No other desktop is built yet.";
+
+// Where the outside system service comes from.
+constexpr const char* kServiceDesktops =
+    "The outside system service is a service of the simulated desktop: it is there only when the "
+    "scenario has a line service yes, which also gives its settings and the value READ shows. No "
+    "other desktop is built yet.";
+
 constexpr const char* kNameArgument =
     "A name is a string or a bare word (quote names that begin with a keyword).";
 
 // Failure lists that several rows share, as brace lists for the rows' failures field.
 // clang-format off
 #define QV_TARGET_FAILURES                                                                                   \
-    {{ST_INVALID_PARAM, "the first argument is neither a string nor a handle"},                              \
+    {{ST_INVALID_PARAM, "the first argument is neither a string nor a handle, or the window is the "          \
+                        "desktop itself"},                                                                   \
      {ST_EMPTY_STRING, "the title is empty"},                                                                \
-     {ST_NO_WINDOW_TITLE, "no window title begins with the text"}}
+     {ST_STRING_STORAGE, "the title's text cannot be read"},                                                 \
+     {ST_NO_WINDOW_TITLE, "no window title begins with the text"},                                           \
+     {ST_NO_WINDOW_HANDLE, "the handle names no window (it has closed), or there is no active window"}}
 #define QV_SIZE_FAILURES                                                                                     \
     {{ST_MISSING_PARAM, "fewer than two arguments"},                                                         \
-     {ST_INVALID_PARAM, "the two numbers are missing or not integers in -32768..32767"},                     \
+     {ST_INVALID_PARAM, "the two numbers are missing or not integers in -32768..32767; the window is "        \
+                        "the desktop itself; or an edge of the new rectangle would lie outside "             \
+                        "-32768..32767 (the window stays as it was)"},                                       \
      {ST_EMPTY_STRING, "the title is empty"},                                                                \
-     {ST_NO_WINDOW_TITLE, "no window title begins with the text"}}
+     {ST_STRING_STORAGE, "the title's text cannot be read"},                                                 \
+     {ST_NO_WINDOW_TITLE, "no window title begins with the text"},                                           \
+     {ST_NO_WINDOW_HANDLE, "the handle names no window (it has closed), or there is no active window"}}
+#define QV_PLACE_FAILURES                                                                                    \
+    {{ST_NO_WINDOW_HANDLE, "there is no active window"},                                                     \
+     {ST_INVALID_PARAM, "the active window is the desktop itself, or the new place would put an edge "       \
+                        "outside -32768..32767 (the window stays as it was)"}}
 #define QV_BOX_FAILURES                                                                                      \
     {{ST_MISSING_PARAM, "no argument"},                                                                      \
      {ST_INVALID_PARAM, "an option word not in the list, a third string, or an argument that is "            \
@@ -77,17 +111,25 @@ constexpr const char* kNameArgument =
     {{ST_MISSING_PARAM, "no argument"},                                                                      \
      {ST_INVALID_PARAM, "the argument is neither a word nor a string"},                                      \
      {ST_INVALID_KEY_OPTION, "its first letter is none of N, C and S"},                                      \
-     {ST_ABORT, "an empty string (the run ends)"}}
+     {ST_EMPTY_STRING, "an empty string"},                                                                   \
+     {ST_ABORT, "the text cannot be read (the run ends)"}}
+#define QV_KEY_WAIT_FAILURES                                                                                 \
+    {{ST_MISSING_PARAM, "no argument"},                                                                      \
+     {ST_INVALID_PARAM, "the argument is no $ variable"},                                                    \
+     {ST_COMMAND_FAILED, "no key can come any more, so the wait could never end"},                           \
+     {ST_CANNOT_USE, "the desktop cannot watch the keyboard"}}
 #define QV_SERVICE_FAILURE                                                                                   \
-    {ST_CANNOT_USE, "there is no outside system service (always, on the desktops built so far)"}
-#define QV_MDI_FAILURES {{ST_NOT_MDI, "the active window has no MDI client"}}
+    {ST_CANNOT_USE, "there is no outside system service (see Desktops)"}
+#define QV_MDI_FAILURES {{ST_NOT_MDI, "the active window has no MDI client, or there is no active window"}}
 #define QV_NEVER_FAILURES {{ST_CANNOT_USE, "always"}}
 #define QV_HANDLER_FAILURE {ST_NO_WINDOW_HANDLE, "the handle names no window"}
 #define QV_DDE_FAILURES(count, fourth)                                                                       \
     {{ST_MISSING_PARAM, "fewer than " count " arguments"},                                                   \
      {ST_INVALID_PARAM, "service, topic or the third argument is not a string" fourth},                      \
      {ST_EMPTY_STRING, "service, topic or the third argument is empty"},                                     \
-     {ST_DDE_ERROR, "no DDE conversation with the service and topic can be started"}}
+     {ST_DDE_ERROR, "no server answers for the service and topic, or the server refuses the "                \
+                    "transaction, has no value for the item asked for, or does not answer within 60 "        \
+                    "seconds"}}
 #define QV_NET_NAME_FAILURES                                                                                 \
     {ST_INVALID_PARAM, "a name that is neither a string nor a bare word"},                                   \
     {ST_EMPTY_STRING, "an empty quoted name"},                                                               \
@@ -116,7 +158,8 @@ constexpr CommandReference OtherName(CommandId id, CommandAvailability availabil
             .example = example};
 }
 
-// One of the MDI commands that act on the active MDI program and take no arguments.
+// One of the MDI commands that act on the active MDI program and take no arguments; the program
+// arranges its documents after the command has returned. Arguments are not read.
 constexpr CommandReference MdiArrangement(CommandId id, const char* summary, const char* example) {
     return {.id = id,
             .availability = kBuilt,
@@ -127,8 +170,16 @@ constexpr CommandReference MdiArrangement(CommandId id, const char* summary, con
             .example = example};
 }
 
+// One of the MDI commands that act on the active document of the active MDI program.
+constexpr CommandReference MdiDocument(CommandId id, const char* summary, const char* example) {
+    CommandReference ref = MdiArrangement(id, summary, example);
+    ref.failures[1] = {ST_NO_WINDOW_HANDLE, "the MDI program has no active document"};
+    return ref;
+}
+
 constexpr CommandReference kReference[] = {
-    OtherName(CMD_EXECUTE, kBuilt, "src/commands/window/run_program.cpp", CMD_RUN, R"(EXECUTE "NOTEPAD.EXE" MINIMIZED)"),
+    OtherName(CMD_EXECUTE, kBuilt, "src/commands/window/run_program.cpp", CMD_RUN,
+              R"(EXECUTE "NOTEPAD.EXE" MINIMIZED)"),
     {.id = CMD_SIZE,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/size_move.cpp",
@@ -245,15 +296,28 @@ constexpr CommandReference kReference[] = {
      .availability = kBuilt,
      .handlerFile = "src/commands/input/send_keys.cpp",
      .syntax = "[keys]",
-     .summary = "Types keystrokes into the window that has the keyboard focus, as if from the keyboard.",
-     .arguments = "A string. A character types itself. /a, /c and /s before a key hold Alt, Ctrl and "
-                  "Shift for that key (one slash each: /a/s); /e makes the next modifier the right-hand "
-                  "one, or the key an extended key; // types a slash. {NAME} is a named key: {ENTER} "
+     .summary = "Types keystrokes into the program that has the keyboard focus, as keyboard messages. "
+                "They go to the window with the focus (or, when none has it, the active window), or to "
+                "the window that owns it when it is an owned pop-up such as a dialog. The user's own "
+                "keys are held back meanwhile. The whole string is checked first, so a string that "
+                "fails the check sends nothing.",
+     .arguments = "A string of at most 254 characters (the rest is cut off); further arguments are "
+                  "ignored. A character types itself. /a, /c and /s before a key hold Alt, Ctrl and Shift "
+                  "for that key (/a/s for both; in /as the s is the key); /e makes the next modifier the "
+                  "right-hand one, or the key an extended key; a slash before any other character types "
+                  "that character, so // types a slash and /{ a brace. {NAME} is a named key: {ENTER} "
                   "{TAB} {ESC} {BACK} {DEL} {INS} {HOME} {END} {PGUP} {PGDN} {UP} {DOWN} {LEFT} {RIGHT} "
-                  "{F1} to {F24} and others; case is ignored.",
+                  "{F1} to {F24}, {KP0} to {KP9} and others; a name counts when the text in the braces "
+                  "begins with it, case ignored.",
      .failures = {{ST_MISSING_PARAM, "no argument"},
                   {ST_INVALID_PARAM, "the argument is not a string"},
-                  {ST_EMPTY_STRING, "the string is empty"}},
+                  {ST_EMPTY_STRING, "the string is empty"},
+                  {ST_INVALID_KEY_OPTION,
+                   "a name in braces that is no key's name, or options that no key follows at the end "
+                   "(nothing is sent)"},
+                  {ST_COMMAND_FAILED,
+                   "there is neither a focus window nor an active window (nothing is sent), or both "
+                   "went away while the keys were sent (those before were sent)"}},
      .example = R"(SENDKEYS "Dear Sir,{ENTER}/cs")"},
     {.id = CMD_BEEP,
      .availability = kBuilt,
@@ -380,10 +444,15 @@ constexpr CommandReference kReference[] = {
      .availability = kBuilt,
      .handlerFile = "src/commands/window/flash.cpp",
      .syntax = "[count] {title ...}",
-     .summary = "Flashes a window's caption count times, 1.52 seconds a flash; the script waits meanwhile.",
+     .summary = "Flashes a window's caption count times, 1.52 seconds a flash; the script waits meanwhile "
+                "and the other programs go on. The flashing stops early when the window closes.",
      .arguments = "In any order: the first integer is the count; strings are titles, tried in turn, and "
                   "the first that names a window is flashed. Without such a title, the active window.",
-     .failures = {{ST_MISSING_PARAM, "no argument, or no integer among the arguments"}},
+     .failures = {{ST_MISSING_PARAM, "no argument, or no integer among the arguments"},
+                  {ST_EMPTY_STRING, "a title tried is empty"},
+                  {ST_STRING_STORAGE, "a title's text cannot be read"},
+                  {ST_NO_WINDOW_HANDLE, "no title names a window and there is no active window"},
+                  {ST_INVALID_PARAM, "no title names a window and the active window is the desktop"}},
      .example = R"(FLASH 3 "Notepad")"},
     {.id = CMD_PREVAPP,
      .availability = kBuilt,
@@ -444,27 +513,32 @@ constexpr CommandReference kReference[] = {
      .availability = kBuilt,
      .handlerFile = "src/commands/input/service_commands.cpp",
      .syntax = "[value|word] ...",
-     .summary = "Sets the three execution settings (two values and flags) of the outside system service.",
-     .arguments = "Up to three integers, in turn the first value, the second value and the flags (0 keeps "
-                  "a place open for the next integer; the places left open keep their current setting), "
-                  "and the words EXCL, BACK and HIGH (their first four letters count), which set flag bits.",
+     .summary = "Sets the three execution settings (two values and flags) of the outside system service. "
+                "The settings not given keep what the service has now.",
+     .arguments = "Integers and words in any order. Each integer fills the next setting not given yet, in "
+                  "turn the first value, the second value and the flags; 0 is a value like any other. The "
+                  "words EXCL, BACK and HIGH (their first four letters count, case ignored) each set a "
+                  "flag bit and count as giving the flags. Only the flag bits these words set are kept.",
+     .desktops = kServiceDesktops,
      .failures = {QV_SERVICE_FAILURE,
                   {ST_MISSING_PARAM, "no argument"},
                   {ST_INVALID_PARAM,
-                   "an argument that is neither an integer nor a bare word, a fourth integer, "
-                   "or another word"},
-                  {ST_ABORT, "a bare word without text"}},
+                   "an argument that is neither an integer nor a bare word, an integer when all three "
+                   "settings are given already, or another word (nothing is sent)"},
+                  {ST_ABORT, "a bare word without text (the run ends)"}},
      .example = "SETEXEC 100 50 BACK"},
     {.id = CMD_GETEXEC,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/service_commands.cpp",
      .syntax = "[variable] {variable} {variable}",
      .summary = "Reads the execution settings of the outside system service.",
-     .arguments = "Up to three # or ! variables or elements.",
-     .sets = "The variables, in turn: the first value, the second value, the flags.",
+     .arguments = "Up to three # or ! variables or elements; arguments after the third are not read.",
+     .sets = "The variables, in turn: the first value, the second value, the flags (each as a signed "
+             "16-bit number, so 65535 is -1).",
+     .desktops = kServiceDesktops,
      .failures = {QV_SERVICE_FAILURE,
                   {ST_MISSING_PARAM, "no argument"},
-                  {ST_INVALID_PARAM, "an argument that is no # or ! variable (those before it are set)"}},
+                  {ST_INVALID_PARAM, "one of the first three arguments is no # or ! variable (none is set)"}},
      .example = "GETEXEC #A #B #C"},
     {.id = CMD_RUN,
      .availability = kBuilt,
@@ -477,7 +551,9 @@ constexpr CommandReference kReference[] = {
      .failures = {{ST_MISSING_PARAM, "no argument"},
                   {ST_INVALID_PARAM, "the first argument is not a string"},
                   {ST_EMPTY_STRING, "the command line is empty"},
-                  {ST_DOS_ERROR, "the program cannot be started"}},
+                  {ST_STRING_STORAGE, "the command line's text cannot be read"},
+                  {ST_DOS_ERROR, "the program cannot be started"},
+                  {ST_ABORT, "the word's text cannot be read (the run ends)"}},
      .example = R"(RUN "NOTEPAD.EXE README.TXT" MAX)"},
     {.id = CMD_KEYON,
      .availability = kBuilt,
@@ -518,25 +594,34 @@ constexpr CommandReference kReference[] = {
      .handlerFile = "src/commands/input/get_key.cpp",
      .syntax = "[variable]",
      .summary = "Waits until a key is pressed anywhere on the desktop and stores its name; the key "
-                "reaches no program.",
+                "reaches no program. Shift or Ctrl alone counts as a key, and no key reaches a program "
+                "while the command waits. A key typed ahead into this program's windows does not count.",
      .arguments = "A $ variable or element.",
-     .sets = "The variable: the key's name.",
-     .failures = {{ST_MISSING_PARAM, "no argument"}, {ST_INVALID_PARAM, "the argument is no $ variable"}},
+     .sets = "The variable: the key's name as the keyboard gives it (such as Enter or F1).",
+     .desktops = kKeyWaitDesktops,
+     .failures = QV_KEY_WAIT_FAILURES,
      .example = "GETKEY $K"},
     {.id = CMD_PLAYSOUND,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/play_sound.cpp",
      .syntax = "{sound} {SYNC|ASYNC|LOOP|OFF ...}",
-     .summary = "Plays a sound file, or stops the sound that is playing.",
-     .arguments = "sound: a string, a .WAV file. Words, case ignored: SYNC waits until the sound has "
-                  "ended (the default), ASYNC goes on at once, LOOP repeats the sound until it is "
-                  "stopped, OFF stops the sound and ignores whatever follows it.",
-     .failures = {{ST_CANNOT_USE, "no sound service"},
+     .summary = "Plays a waveform (.WAV) sound file, or stops the sound that is playing.",
+     .arguments = "sound: a string, the file as DOS names it (cut to 254 characters). Words, case "
+                  "ignored: SYNC waits until the sound has ended (the default), ASYNC goes on at once, LOOP "
+                  "repeats the sound until it is stopped (and goes on at once), OFF stops the sound and "
+                  "ignores whatever follows it.",
+     .desktops = "On the simulated desktop the multimedia library is there unless the scenario has a line "
+                 "mmsystem no; a synchronous sound lasts its length in virtual time. No other desktop is "
+                 "built yet.",
+     .failures = {{ST_CANNOT_USE, "the multimedia library is not there"},
                   {ST_MISSING_PARAM, "no argument"},
                   {ST_INVALID_PARAM,
                    "an argument that is neither a string nor a word, a second sound, or "
                    "another word"},
-                  {ST_ABORT, "a bare word without text"}},
+                  {ST_COMMAND_FAILED,
+                   "no sound is named (without OFF), or the file cannot be found, read or played as a "
+                   "waveform"},
+                  {ST_ABORT, "a bare word without text (the run ends)"}},
      .example = R"(PLAYSOUND "C:\SOUNDS\DONE.WAV" ASYNC)"},
     {.id = CMD_RD,
      .availability = kBuilt,
@@ -553,19 +638,28 @@ constexpr CommandReference kReference[] = {
      .availability = kBuilt,
      .handlerFile = "src/commands/input/service_commands.cpp",
      .syntax = "[keys]",
-     .summary = "Types keys as raw keyboard codes through the outside system service.",
-     .arguments = "A string in the language of SENDKEYS, except that a slash before any other character "
-                  "types that character (so /{ types a brace).",
+     .summary = "Types keys as raw keyboard codes through the outside system service, each key pressed and "
+                "released; the user's own keys are held back meanwhile. The whole string is checked "
+                "first, so a failing string types nothing.",
+     .arguments = "A string of at most 254 characters (the rest is cut off) in the language of SENDKEYS. "
+                  "A name in braces that is not in SENDKEYS's list types the Shift key; a named key that "
+                  "has no keyboard code (such as {HELP}) is left out. Further arguments are ignored.",
+     .desktops = kServiceDesktops,
      .failures = {QV_SERVICE_FAILURE,
                   {ST_MISSING_PARAM, "no argument"},
                   {ST_INVALID_PARAM, "the argument is not a string"},
-                  {ST_EMPTY_STRING, "the string is empty"}},
+                  {ST_EMPTY_STRING, "the string is empty"},
+                  {ST_INVALID_KEY_OPTION,
+                   "a character that no key of the keyboard types (such as é), or options that no key "
+                   "follows at the end (nothing is typed)"}},
      .example = R"(TYPE "dir{ENTER}")"},
     {.id = CMD_REBOOT,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/service_commands.cpp",
      .syntax = "",
-     .summary = "Asks the outside system service to restart the machine.",
+     .summary = "Asks the outside system service to restart the machine; the run goes on when the service "
+                "comes back.",
+     .desktops = kServiceDesktops,
      .failures = {QV_SERVICE_FAILURE},
      .example = "REBOOT"},
     {.id = CMD_SETENTRY,
@@ -586,12 +680,16 @@ constexpr CommandReference kReference[] = {
      .availability = kBuilt,
      .handlerFile = "src/commands/window/input.cpp",
      .syntax = "[variable] [prompt] {default} {title}",
-     .summary = "Asks for a line of text in a small dialog.",
+     .summary = "Asks for a line of text in a small dialog and stores what was typed. OK on an empty "
+                "field and Cancel both store the empty text.",
      .arguments = "variable: a $ variable or element; prompt, default (the text the field starts with) "
-                  "and title: strings.",
+                  "and title: strings, the last two for this call only. Nothing may follow the title.",
      .sets = "The variable: the text typed (at most 254 characters); empty after Cancel.",
      .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
-                  {ST_INVALID_PARAM, "the first argument is no $ variable, or another is not a string"},
+                  {ST_INVALID_PARAM,
+                   "the first argument is no $ variable, another is not a string, or there are more "
+                   "than four arguments"},
+                  {ST_CANNOT_USE, "the run has no dialogs to show (the variable is left as it was)"},
                   {ST_OUT_OF_MEMORY, "the text cannot be stored"}},
      .example = R"(INPUT $N "Your name?" "Smith" "Login")"},
     {.id = CMD_MATCH,
@@ -662,9 +760,18 @@ constexpr CommandReference kReference[] = {
      .availability = kBuilt,
      .handlerFile = "src/commands/input/service_commands.cpp",
      .syntax = "{code}",
-     .summary = "Ends the desktop session.",
-     .arguments = "An optional integer, handed to the desktop's way of ending a session.",
-     .failures = {{ST_CANNOT_USE, "the session did not end (a program refused)"}},
+     .summary = "Ends the desktop session, and the run with it. With a code, the desktop is asked to end "
+                "the session with that code; without one, the outside system service is asked when it "
+                "is there, otherwise the desktop (with code 0). When the session ends the run ends at "
+                "once; otherwise the command fails and the session goes on.",
+     .arguments = "An optional integer; an argument of another kind, and anything after the first, is "
+                  "ignored.",
+     .desktops = "On the simulated desktop the other programs refuse to let the session end unless the "
+                 "scenario has a line exitwindows accept; the outside system service is there only with "
+                 "a line service yes. No other desktop is built yet.",
+     .failures = {{ST_CANNOT_USE,
+                   "the session did not end: a program refused, or the request went to the outside "
+                   "system service (which always comes back)"}},
      .example = "SHUTDOWN"},
     {.id = CMD_BREAK,
      .availability = kBuilt,
@@ -706,13 +813,20 @@ constexpr CommandReference kReference[] = {
      .handlerFile = "src/commands/window/array_box.cpp",
      .syntax = "[prompt] {title} [first] [last] [target] {last target}",
      .summary = "Lets the user pick entries of $[first] to $[last] from a sorted list; the picked ones go "
-                "to $[target] onward.",
-     .arguments = "Strings: the prompt and the title. Integers: the first and last element listed, the "
-                  "first and last element that take the picks (the last is 999 when left out or 0).",
-     .sets = "$[target] onward; LINES: the number of entries picked (0 after Cancel).",
+                "to $[target] onward. The list leaves empty elements out and is sorted with case ignored; "
+                "the picks are stored in list order, as many as fit up to the last target.",
+     .arguments = "Strings and integers in any order, at least four arguments in all. Strings: the "
+                  "prompt and the title. Integers, taken modulo 1000: the first and last element listed, "
+                  "then the first and last element that take the picks (the last is 999 when left out or "
+                  "0). A last target below the first target stores nothing; a last listed below the "
+                  "first lists nothing.",
+     .sets = "$[target] onward; LINES: the number of entries stored (0 after Cancel), so a loop over "
+             "LINES reads only elements this call wrote.",
      .failures = {{ST_INVALID_PARAM,
-                   "fewer than four arguments, a third string, a fifth integer, or an "
-                   "argument of another kind"}},
+                   "fewer than four arguments, a third string, a fifth integer, or an argument of "
+                   "another kind (a word, a handle, a long number)"},
+                  {ST_CANNOT_USE, "the run has no dialogs to show (nothing is stored, LINES is kept)"},
+                  {ST_OUT_OF_MEMORY, "an entry cannot be stored"}},
      .example = R"(ARRAYBOX "Pick a fruit" "Fruit" 0 4 100 101)"},
     NeverUsable(CMD_COMPRESS, R"(COMPRESS "A.TXT")"),
     NeverUsable(CMD_EXPAND, R"(EXPAND "A.TX_")"),
@@ -747,15 +861,21 @@ constexpr CommandReference kReference[] = {
      .availability = kBuilt,
      .handlerFile = "src/commands/window/comm_file_box.cpp",
      .syntax = "{FILENAME [variable]} {PATHNAME [variable]} {OPEN|SAVE} {READONLY} {caption} {filter}",
-     .summary = "Shows the Open file dialog (SAVE: the Save As dialog) and stores what was chosen.",
-     .arguments = "FILENAME and PATHNAME each name a $ variable, for the chosen file's name and its full "
-                  "path. READONLY shows the read-only check box. caption and filter are strings; a filter "
-                  "is pairs of a description and a pattern, each ended by |.",
+     .summary = "Shows the Open file dialog (SAVE: the Save As dialog) and stores what was chosen. The "
+                "dialog stays open when the name typed holds * or ?, its folder does not exist, or it "
+                "names a folder; Open also when the file does not exist. Save As refuses a read-only "
+                "file and always asks before replacing one that exists (\"Do you want to replace it?\", "
+                "No being the default); No keeps the dialog open.",
+     .arguments = "In any order. FILENAME and PATHNAME each name a $ variable, for the chosen file's name "
+                  "and its full path. OPEN and SAVE choose the dialog (the last one wins). READONLY shows "
+                  "the read-only check box. The words' case is ignored. caption and filter are strings; "
+                  "a filter is pairs of a description and a pattern, each ended by |.",
      .sets = "The named variables; both empty after Cancel.",
      .failures = {{ST_INVALID_PARAM,
                    "FILENAME or PATHNAME without a $ variable after it, another word, a "
                    "third string, or an argument of another kind"},
                   {ST_STRING_STORAGE, "a word whose text cannot be read"},
+                  {ST_CANNOT_USE, "the run has no dialogs to show (the variables are left as they were)"},
                   {ST_OUT_OF_MEMORY, "the name or path cannot be stored"}},
      .example = R"(COMMFILEBOX PATHNAME $P FILENAME $F SAVE "Save report" "Text (*.TXT)|*.TXT|")"},
     {.id = CMD_CENTER,
@@ -763,30 +883,35 @@ constexpr CommandReference kReference[] = {
      .handlerFile = "src/commands/window/screen_place.cpp",
      .syntax = "",
      .summary = "Moves the active window to the middle of the screen.",
+     .failures = QV_PLACE_FAILURES,
      .example = "CENTER"},
     {.id = CMD_LEFT,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/screen_place.cpp",
      .syntax = "",
      .summary = "Moves the active window against the left edge of the screen.",
+     .failures = QV_PLACE_FAILURES,
      .example = "LEFT"},
     {.id = CMD_RIGHT,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/screen_place.cpp",
      .syntax = "",
      .summary = "Moves the active window against the right edge of the screen.",
+     .failures = QV_PLACE_FAILURES,
      .example = "RIGHT"},
     {.id = CMD_TOP,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/screen_place.cpp",
      .syntax = "",
      .summary = "Moves the active window against the top edge of the screen.",
+     .failures = QV_PLACE_FAILURES,
      .example = "TOP"},
     {.id = CMD_BOTTOM,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/screen_place.cpp",
      .syntax = "",
      .summary = "Moves the active window against the bottom edge of the screen.",
+     .failures = QV_PLACE_FAILURES,
      .example = "BOTTOM"},
     {.id = CMD_ONERR,
      .availability = kBuilt,
@@ -846,18 +971,25 @@ constexpr CommandReference kReference[] = {
      .syntax = "[position] [position] {position ...}",
      .summary = "Chooses a menu command of the active window by positions, counted from 0: each position "
                 "but the last opens a pop-up, the last one is the item (CHOOSEMENU 0 1 is the second "
-                "item of the first menu). The script waits until the program has handled the command.",
-     .arguments = "Integers.",
+                "item of the first menu). Only what a person could click is chosen: a pop-up, a "
+                "separator, or a grayed or disabled item is refused. The script waits until the program "
+                "has handled the command, a dialog it opens included.",
+     .arguments = "Integers, at least two.",
      .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
                   {ST_INVALID_PARAM, "an argument that is not an integer"},
-                  {ST_NO_SUCH_MENU, "no pop-up or item at a position"}},
+                  {ST_NO_SUCH_MENU,
+                   "the active window has no menu; a position before the last names no pop-up or a "
+                   "grayed or disabled one; the last position names nothing, a pop-up, a separator, or "
+                   "a grayed or disabled item"}},
      .example = "CHOOSEMENU 0 1"},
     {.id = CMD_CREATEWINDOW,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/user_windows.cpp",
      .syntax = "[handle variable] [x] [y] [width] [height]",
-     .summary = "Opens a plain white window with a border, titled UserWindow, owned by the active window.",
-     .arguments = "An @ variable or element, then four integers in screen pixels.",
+     .summary = "Opens a plain white window with a border, titled UserWindow, owned by the active window. "
+                "It closes with that window; it is shown at once and becomes the active window.",
+     .arguments = "An @ variable or element, then four integers in screen pixels. A negative width or "
+                  "height is taken as 0; an edge beyond -32768..32767 is held at that limit.",
      .sets = "The @ variable: the new window's handle.",
      .failures = {{ST_MISSING_PARAM, "fewer than five arguments"},
                   {ST_INVALID_PARAM, "the first argument is no @ variable, or another is not an integer"},
@@ -867,48 +999,60 @@ constexpr CommandReference kReference[] = {
      .availability = kBuilt,
      .handlerFile = "src/commands/window/user_windows.cpp",
      .syntax = "[window] [file] [x] [y]",
-     .summary = "Draws a .BMP file into a window, its top-left corner at x, y of the window's inside.",
-     .arguments = "A handle (@ variable), a string, two integers.",
+     .summary = "Draws a .BMP file whole into a window, its top-left corner at x, y of the window's inside.",
+     .arguments = "A handle (@ variable), a string (the file, as DOS names it), two integers.",
      .failures = {{ST_MISSING_PARAM, "fewer than four arguments"},
                   {ST_INVALID_PARAM, "arguments of other kinds"},
-                  {ST_EMPTY_STRING, "the file name is empty"},
                   QV_HANDLER_FAILURE,
-                  {ST_DOS_ERROR, "the file cannot be opened or read"},
-                  {ST_NO_BUFFER_MEMORY, "no memory for the file"},
-                  {ST_NOT_A_BITMAP, "the file is not a bitmap"}},
+                  {ST_EMPTY_STRING, "the file name is empty"},
+                  {ST_DOS_ERROR, "the file cannot be opened or read, or is empty"},
+                  {ST_NO_BUFFER_MEMORY,
+                   "the file is larger than 64 MB, or there is no memory for it or "
+                   "for the window's picture"},
+                  {ST_NOT_A_BITMAP, "the file is not a bitmap this program can read"},
+                  {ST_ABORT, "the file name's text cannot be read (the run ends)"}},
      .example = R"(DISPLAYBITMAP @W "LOGO.BMP" 0 0)"},
     {.id = CMD_DESTROYWINDOW,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/user_windows.cpp",
      .syntax = "[window]",
-     .summary = "Closes a window at once (any window, not only those CREATEWINDOW made).",
+     .summary = "Closes a window. A window of this program (one CREATEWINDOW made) goes at once; another "
+                "program's top-level window is asked to close, as the user would close it, so that "
+                "program can save its work first. The desktop, this program's own main and edit windows and "
+                "another program's controls are refused.",
      .arguments = "A handle (@ variable); the variable keeps its value.",
      .failures = {{ST_MISSING_PARAM, "no argument"},
-                  {ST_INVALID_PARAM, "the argument is not a handle"},
-                  QV_HANDLER_FAILURE},
+                  {ST_INVALID_PARAM,
+                   "the argument is not a handle; or the window is the desktop, this program's main or "
+                   "edit window, or a control of another program"},
+                  {ST_NO_WINDOW_HANDLE, "the handle names no window, or the window cannot be closed"}},
      .example = "DESTROYWINDOW @W"},
     {.id = CMD_WRITETEXT,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/user_windows.cpp",
      .syntax = "[window] [text] [x] [y]",
-     .summary = "Writes a line of text into a window at x, y of its inside, black on white.",
+     .summary = "Writes a line of text into a window at x, y of its inside, black on white, in the system "
+                "font. An empty text draws nothing.",
      .arguments = "A handle (@ variable), a string (which may be empty), two integers.",
      .failures = {{ST_MISSING_PARAM, "fewer than four arguments"},
                   {ST_INVALID_PARAM, "arguments of other kinds"},
-                  QV_HANDLER_FAILURE},
+                  {ST_NO_WINDOW_HANDLE, "the handle names no window, or the window cannot be drawn on"},
+                  {ST_NO_BUFFER_MEMORY, "there is no memory for the window's picture"},
+                  {ST_ABORT, "the text cannot be read (the run ends)"}},
      .example = R"(WRITETEXT @W "Hello" 5 5)"},
     {.id = CMD_GETHANDLE,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/user_windows.cpp",
      .syntax = "[handle variable] {title}",
      .summary = "Stores the handle of the window whose title begins with the text (case ignored), or of "
-                "the active window.",
+                "the active window (0 when there is none).",
      .arguments = "An @ variable or element, then an optional string.",
      .sets = "The @ variable.",
      .failures = {{ST_MISSING_PARAM, "no argument"},
                   {ST_INVALID_PARAM, "the first argument is no @ variable, or the second is not a string"},
                   {ST_EMPTY_STRING, "the title is empty"},
-                  {ST_NO_WINDOW_TITLE, "no window title begins with the text"}},
+                  {ST_NO_WINDOW_TITLE, "no window title begins with the text"},
+                  {ST_ABORT, "the title's text cannot be read (the run ends)"}},
      .example = R"(GETHANDLE @N "Notepad")"},
     {.id = CMD_GETTEXT,
      .availability = kBuilt,
@@ -927,11 +1071,13 @@ constexpr CommandReference kReference[] = {
      .handlerFile = "src/commands/window/user_windows.cpp",
      .syntax = "[window] [colour]",
      .summary = "Fills the inside of a window with a colour.",
-     .arguments = "A handle (@ variable), then a bare word, case ignored: BLACK WHITE GRAY GREY RED ORANGE "
-                  "YELLOW GREEN BLUE PURPLE.",
+     .arguments = "A handle (@ variable), then a bare word (a quoted text is no colour), case ignored: "
+                  "BLACK WHITE GRAY GREY RED ORANGE YELLOW GREEN BLUE PURPLE.",
      .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
                   {ST_INVALID_PARAM, "the first argument is not a handle, or the second is no colour word"},
-                  QV_HANDLER_FAILURE},
+                  {ST_NO_WINDOW_HANDLE, "the handle names no window, or the window cannot be drawn on"},
+                  {ST_NO_BUFFER_MEMORY, "there is no memory for the window's picture"},
+                  {ST_ABORT, "the word's text cannot be read (the run ends)"}},
      .example = "PAINTWINDOW @W RED"},
     NeverUsable(CMD_GETCURSORIMAGE, "GETCURSORIMAGE"),
     NeverUsable(CMD_SETCURSORIMAGE, "SETCURSORIMAGE"),
@@ -940,7 +1086,8 @@ constexpr CommandReference kReference[] = {
      .availability = kBuilt,
      .handlerFile = "src/commands/window/get_desktop.cpp",
      .syntax = "[handle variable]",
-     .summary = "Stores the handle of the desktop window.",
+     .summary = "Stores the handle of the desktop window. The window commands refuse it (it is no "
+                "program's window), so it serves to compare handles.",
      .arguments = "An @ variable or element.",
      .sets = "The @ variable.",
      .failures = {{ST_MISSING_PARAM, "no argument"}, {ST_INVALID_PARAM, "the argument is no @ variable"}},
@@ -949,32 +1096,42 @@ constexpr CommandReference kReference[] = {
      .availability = kBuilt,
      .handlerFile = "src/commands/input/dde_commands.cpp",
      .syntax = "[service] [topic] [command]",
-     .summary = "Sends a command string to a DDE server, in a conversation of its own.",
-     .arguments = "Three strings (bare words are refused).",
+     .summary = "Sends a command string to a DDE server, in a conversation of its own that ends with the "
+                "command.",
+     .arguments = "Three strings (bare words are refused), each cut to 254 characters; further arguments "
+                  "are ignored.",
+     .desktops = kDdeDesktops,
      .failures = QV_DDE_FAILURES("three", ""),
      .example = R"(DDEEXEC "PROGMAN" "PROGMAN" "[ShowGroup(Main,1)]")"},
     {.id = CMD_DDEPEEK,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/dde_commands.cpp",
      .syntax = "[service] [topic] [item] [variable]",
-     .summary = "Asks a DDE server for the value of an item.",
-     .arguments = "Three strings (bare words are refused), then a $ variable or element.",
-     .sets = "The $ variable: the value, at most 254 characters.",
+     .summary = "Asks a DDE server for the value of an item, in a conversation of its own.",
+     .arguments = "Three strings (bare words are refused), each cut to 254 characters, then a $ variable "
+                  "or element.",
+     .sets = "The $ variable: the value, up to its first zero byte and at most 254 characters. On a "
+             "failure it keeps its value.",
+     .desktops = kDdeDesktops,
      .failures = QV_DDE_FAILURES("four", ", or the fourth is no $ variable"),
      .example = R"(DDEPEEK "CLOCK" "TIME" "NOW" $T)"},
     {.id = CMD_DDEPOKE,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/dde_commands.cpp",
      .syntax = "[service] [topic] [item] [data]",
-     .summary = "Sends a data string to an item of a DDE server.",
-     .arguments = "Four strings (bare words are refused); the data may be empty.",
+     .summary = "Sends a data string to an item of a DDE server, in a conversation of its own.",
+     .arguments = "Four strings (bare words are refused), each cut to 254 characters; the data may be "
+                  "empty.",
+     .desktops = kDdeDesktops,
      .failures = QV_DDE_FAILURES("four", ", or the data is not a string"),
      .example = R"(DDEPOKE "SHEET" "BOOK1" "R1C1" "42")"},
     {.id = CMD_READ,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/service_commands.cpp",
      .syntax = "",
-     .summary = "Shows in a box the value that the outside system service gives back.",
+     .summary = "Shows in a box titled Quorvale the value that the outside system service gives back, as "
+                "a signed number: \"Result = -1\". Arguments are ignored.",
+     .desktops = kServiceDesktops,
      .failures = {QV_SERVICE_FAILURE},
      .example = "READ"},
     NeverUsable(CMD_WRITE, R"(WRITE "A.TXT")"),
@@ -994,51 +1151,67 @@ constexpr CommandReference kReference[] = {
      .availability = kBuilt,
      .handlerFile = "src/commands/input/network_commands.cpp",
      .syntax = "[local] [resource] {password}",
-     .summary = "Connects a local device name, such as a drive letter, to a network resource.",
-     .arguments = "Names: strings or bare words. An empty password is given by leaving it out.",
+     .summary = "Connects a drive letter to a network resource (a share).",
+     .arguments = "Names, each cut to 254 characters: strings or bare words. local is a drive letter with "
+                  "its colon (F:); the resource is found with case ignored, the password must match "
+                  "exactly. A share without a password is reached by leaving the password out.",
+     .desktops = kNetworkDesktops,
      .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
                   QV_NET_NAME_FAILURES,
-                  {ST_NETWORK_ERROR, "the connection cannot be made"}},
+                  {ST_NETWORK_ERROR,
+                   "local is no drive letter, the letter is connected already (with --share: or is a "
+                   "drive of its own), no share has the name, or the password is wrong"}},
      .example = R"(NETCONNECT "F:" "\\SERVER\SHARE")"},
     {.id = CMD_NETDISCONNECT,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/network_commands.cpp",
      .syntax = "[local]",
-     .summary = "Drops the network connection of a local device name, even with files open on it.",
-     .arguments = "A string or a bare word.",
+     .summary = "Drops the network connection of a drive letter. A connection with files open on it is "
+                "refused and stays, so no program loses what it is writing.",
+     .arguments = "A string or a bare word: the drive letter with its colon (F:).",
+     .desktops = kNetworkDesktops,
      .failures = {{ST_MISSING_PARAM, "no argument"},
                   QV_NET_NAME_FAILURES,
-                  {ST_NETWORK_ERROR, "the connection cannot be dropped"}},
+                  {ST_NETWORK_ERROR,
+                   "the letter is no drive letter or is not connected, files are open on the "
+                   "connection, or (with --share) the drive is the current drive"}},
      .example = R"(NETDISCONNECT "F:")"},
     {.id = CMD_GETCONNECTION,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/network_commands.cpp",
      .syntax = "[local] [variable]",
-     .summary = "Stores the network resource that a local device name is connected to.",
-     .arguments = "A string or a bare word, then a $ letter variable (an element is refused).",
-     .sets = "The variable: the resource, or the empty text when the device is not connected.",
+     .summary = "Stores the network resource that a drive letter is connected to.",
+     .arguments = "A string or a bare word (the drive letter with its colon), then a $ letter variable "
+                  "(an element is refused).",
+     .sets = "The variable: the resource, or the empty text when the letter is not connected.",
+     .desktops = kNetworkDesktops,
      .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
-                  QV_NET_NAME_FAILURES,
-                  {ST_NETWORK_ERROR, "the network cannot be asked"}},
+                  {ST_INVALID_PARAM,
+                   "the first argument is neither a string nor a bare word, or the "
+                   "second is no $ letter variable"},
+                  {ST_EMPTY_STRING, "an empty quoted name"},
+                  {ST_ABORT, "a bare word without text"},
+                  {ST_NETWORK_ERROR, "the name is no drive letter"}},
      .example = R"(GETCONNECTION "F:" $R)"},
     {.id = CMD_MOUSE,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/mouse.cpp",
      .syntax = "MOVE [x] [y]\n[LEFT|RIGHT|MIDDLE] [DOWN|UP|CLICK|DCLICK]",
-     .summary = "Moves the mouse pointer to a point of the screen, or presses, releases, clicks or "
-                "double-clicks a button where it is.",
+     .summary = "Puts the mouse pointer exactly on a point of the screen, whatever the mouse speed, or "
+                "presses, releases, clicks or double-clicks a button where the pointer is.",
      .arguments = "Bare words, case ignored (quoted strings are refused); x and y are integers in screen "
-                  "pixels.",
+                  "pixels, and a point off the screen puts the pointer on the screen's nearest edge.",
      .failures = {{ST_MISSING_PARAM, "fewer than two arguments, or MOVE without both numbers"},
                   {ST_INVALID_PARAM, "a word not in the lists, a string, or a number that is not an integer"},
-                  {ST_ABORT, "a bare word without text"}},
+                  {ST_ABORT, "a bare word without text (the run ends)"}},
      .example = "MOUSE LEFT DCLICK"},
-    OtherName(CMD_MDIACTIVATE, kBuilt, "src/commands/window/focus_on.cpp", CMD_FOCUSON, R"(MDIACTIVATE "Report2")"),
-    MdiArrangement(CMD_MDIMAXIMIZE, "Maximizes the active document window of the active MDI program.",
-                   "MDIMAXIMIZE"),
+    OtherName(CMD_MDIACTIVATE, kBuilt, "src/commands/window/focus_on.cpp", CMD_FOCUSON,
+              R"(MDIACTIVATE "Report2")"),
+    MdiDocument(CMD_MDIMAXIMIZE, "Maximizes the active document window of the active MDI program.",
+                "MDIMAXIMIZE"),
     NeverUsable(CMD_MDIMINIMIZE, "MDIMINIMIZE"),
-    MdiArrangement(CMD_MDIRESTORE, "Restores the active document window of the active MDI program.",
-                   "MDIRESTORE"),
+    MdiDocument(CMD_MDIRESTORE, "Restores the active document window of the active MDI program.",
+                "MDIRESTORE"),
     MdiArrangement(CMD_MDITILE, "Tiles the document windows of the active MDI program.", "MDITILE"),
     MdiArrangement(CMD_MDICASCADE, "Cascades the document windows of the active MDI program.", "MDICASCADE"),
     MdiArrangement(CMD_MDIALIGN, "Arranges the minimized document windows of the active MDI program.",
@@ -1053,10 +1226,13 @@ constexpr CommandReference kReference[] = {
      .handlerFile = "src/commands/input/get_char.cpp",
      .syntax = "[variable]",
      .summary = "Waits until a character is typed anywhere on the desktop and stores it; the key reaches "
-                "no program. Keys that type nothing (such as F1) are swallowed and the wait goes on.",
+                "no program. Keys that type nothing (such as F1) and Alt are swallowed and the wait goes "
+                "on; Shift, Ctrl, Caps Lock and Num Lock reach the system, so they act on the key that "
+                "follows. A key typed ahead into this program's windows does not count.",
      .arguments = "A $ variable or element.",
      .sets = "The variable: the character typed (one or two).",
-     .failures = {{ST_MISSING_PARAM, "no argument"}, {ST_INVALID_PARAM, "the argument is no $ variable"}},
+     .desktops = kKeyWaitDesktops,
+     .failures = QV_KEY_WAIT_FAILURES,
      .example = "GETCHAR $C"},
     {.id = CMD_FOCUSON,
      .availability = kBuilt,
@@ -1069,7 +1245,9 @@ constexpr CommandReference kReference[] = {
      .failures = {{ST_MISSING_PARAM, "no argument"},
                   {ST_INVALID_PARAM, "the argument is not a string"},
                   {ST_EMPTY_STRING, "the text is empty"},
-                  {ST_NO_WINDOW_TITLE, "no window there has a title that begins with the text"}},
+                  {ST_STRING_STORAGE, "the text cannot be read"},
+                  {ST_NO_WINDOW_TITLE,
+                   "no window has the focus, or no window there has a title that begins with the text"}},
      .example = R"(FOCUSON "Cancel")"},
     {.id = CMD_PREVCHILD,
      .availability = kUnmatched,

@@ -39,6 +39,9 @@ struct CommandReference {
     const char* summary = nullptr;    // what the command does, in a sentence or two
     const char* arguments = nullptr;  // each argument in turn; null when it takes none
     const char* sets = nullptr;       // FILES, LINES or the variables it writes; null for none
+    // What depends on the desktop the run uses (servers, shares, services it provides); null when
+    // the command behaves alike on every desktop.
+    const char* desktops = nullptr;
     CommandFailure failures[kMaxCommandFailures] = {};
     const char* example = nullptr;  // one line of script
 };

@@ -152,6 +152,7 @@ std::string CommandSection(int number) {
         out += Prose(d.summary) + "\n\n" + OtherNames(number);
         if (d.arguments) out += "- **Arguments:** " + Prose(d.arguments) + "\n";
         if (d.sets) out += "- **Sets:** " + Prose(d.sets) + "\n";
+        if (d.desktops) out += "- **Desktops:** " + Prose(d.desktops) + "\n";
         out += FailureList(d);
     }
     out += std::string("- **Example:** `") + ref.example + "`\n";
