@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/ansi_case.h"
@@ -101,14 +102,21 @@ std::string DosFiles::CurrentDirectory(char letter) const {
 }
 
 // The exact spelling when it exists, else the first entry equal to it without regard to case;
-// st is the entry's own status (a link is not followed).
-bool DosFiles::FindEntry(const std::string& hostDir, std::string_view name, std::string& found,
-                         struct stat& st) const {
+// st is the entry's own status (a link is not followed). missing says that neither exists: the
+// exact spelling is not there (ENOENT, not some other failure) and the folder holds no other.
+bool DosFiles::FindEntry(const std::string& hostDir, std::string_view name, std::string& found, struct stat& st,
+                         bool& missing) const {
+    missing = false;
     if (lstat(JoinHostPath(hostDir, name).c_str(), &st) == 0) {
         found.assign(name);
         return true;
     }
-    return listings_.FindNoCase(hostDir, name, found) && lstat(JoinHostPath(hostDir, found).c_str(), &st) == 0;
+    const bool exactAbsent = errno == ENOENT;
+    if (!listings_.FindNoCase(hostDir, name, found)) {
+        missing = exactAbsent;
+        return false;
+    }
+    return lstat(JoinHostPath(hostDir, found).c_str(), &st) == 0;
 }
 
 // Whether the symbolic link at hostPath, reached from the drive's folder through entries
@@ -133,7 +141,7 @@ DosError DosFiles::ResolveChild(Resolved& r, std::string_view name) const {
     if (!r.exists || !r.isDirectory) return DOS_PATH_NOT_FOUND;
     std::string found;
     struct stat st {};
-    r.exists = FindEntry(r.hostPath, name, found, st);
+    r.exists = FindEntry(r.hostPath, name, found, st, r.missing);
     if (!r.exists) found.assign(name);
     r.hostParent = r.hostPath;
     r.hostPath = JoinHostPath(r.hostPath, found);
@@ -162,6 +170,7 @@ DosError DosFiles::Resolve(std::string_view dosName, Resolved& out) const {
     out.givenLast.clear();
     out.exists = true;
     out.isDirectory = true;  // DriveOf saw the folder
+    out.missing = false;
     for (std::size_t i = 0; i < logical.size(); ++i) {
         if (DosError err = ResolveChild(out, logical[i]); err != DOS_OK) return err;
         if (!out.exists && i + 1 < logical.size()) return DOS_PATH_NOT_FOUND;
@@ -266,9 +275,15 @@ bool DosFiles::SameFile(std::string_view dosNameA, std::string_view dosNameB) co
 }
 
 bool DosFiles::SameFile(const DosFindResult& found, std::string_view dosName) const {
-    Resolved a, b;
-    if (ResolveFound(found, a) != DOS_OK || Resolve(dosName, b) != DOS_OK || !b.exists) return false;
-    return SameHostFile(a.hostPath, b.hostPath);
+    Resolved b;
+    return Resolve(dosName, b) == DOS_OK && SameFileResolved(found, b);
+}
+
+// A name that does not exist is no file at all, so the found entry is looked at only when r exists.
+bool DosFiles::SameFileResolved(const DosFindResult& found, const Resolved& r) const {
+    Resolved a;
+    if (!r.exists || ResolveFound(found, a) != DOS_OK) return false;
+    return SameHostFile(a.hostPath, r.hostPath);
 }
 
 DosError DosFiles::GetAttributes(std::string_view dosName, std::uint8_t& attributes) const {

@@ -43,8 +43,21 @@ DosError DosReplacement::Begin(std::string_view target) {
     Abandon();
     DosFiles::Resolved r;
     if (DosError e = dos_.Resolve(target, r); e != DOS_OK) return e;
+    return BeginResolved(r);
+}
+
+DosError DosReplacement::BeginCopyOf(const DosFindResult& source, std::string_view target, bool& same) {
+    Abandon();
+    DosFiles::Resolved r;
+    const DosError e = dos_.Resolve(target, r);
+    same = e == DOS_OK && dos_.SameFileResolved(source, r);
+    return same || e != DOS_OK ? e : BeginResolved(r);
+}
+
+DosError DosReplacement::BeginResolved(const DosFiles::Resolved& r) {
     if (r.parts.empty()) return DOS_ACCESS_DENIED;  // a drive's root
-    return Stage(r.hostPath);
+    // A name the resolution found absent, in a folder it found, needs no second look.
+    return r.missing ? StageNew(r.hostParent, r.parts.back()) : Stage(r.hostPath);
 }
 
 DosError DosReplacement::BeginHost(const std::string& hostPath) {
@@ -67,6 +80,15 @@ DosError DosReplacement::Stage(const std::string& hostTarget) {
     // A file that is there stands in a folder; only a new one's folder must be looked at.
     struct stat dir {};
     if (!targetExists_ && (stat(hostDir_.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode))) return DOS_PATH_NOT_FOUND;
+    dos_.WritingFolder(hostDir_);
+    return OpenStaging();
+}
+
+DosError DosReplacement::StageNew(const std::string& hostDir, const std::string& name) {
+    hostDir_ = hostDir;
+    targetName_ = name;
+    targetExists_ = false;
+    old_ = {};
     dos_.WritingFolder(hostDir_);
     return OpenStaging();
 }
@@ -106,7 +128,7 @@ DosError DosReplacement::Write(const void* data, std::size_t count) {
 bool DosReplacement::CarryOver() {
     const std::string oldPath = JoinHostPath(hostDir_, targetName_);
     if (!targetExists_) {
-        dos_.attributes_.MarkArchive(fd_, targetName_);
+        dos_.attributes_.MarkNewArchive(fd_, targetName_);
         return true;
     }
     // Giving the file to its old owner (or only its group) is not always allowed; when it is not,

@@ -16,10 +16,9 @@
 #include <string_view>
 
 #include "platform/dos_error.h"
+#include "platform/dos_files.h"
 
 namespace qv {
-
-class DosFiles;
 
 class DosReplacement {
   public:
@@ -32,6 +31,10 @@ class DosReplacement {
     // read-only, its folder exists) and opens the staging file beside it. A symbolic link is
     // followed, so the file it names is replaced.
     DosError Begin(std::string_view target);
+    // As Begin, for a copy of the entry a search found; the target is resolved once for both
+    // steps. When target is that very file, same is set, nothing is opened and the result is
+    // DOS_OK: a file is never copied onto itself.
+    DosError BeginCopyOf(const DosFindResult& source, std::string_view target, bool& same);
     // The same for a host file (the profiles of the Windows directory, which need no drive).
     DosError BeginHost(const std::string& hostPath);
     // Writes all of data, or reports the failure (a short write: the disk is full).
@@ -49,7 +52,9 @@ class DosReplacement {
     void SetBeforeRename(std::function<bool()> hook) { beforeRename_ = std::move(hook); }
 
   private:
+    DosError BeginResolved(const DosFiles::Resolved& r);
     DosError Stage(const std::string& hostTarget);
+    DosError StageNew(const std::string& hostDir, const std::string& name);
     DosError OpenStaging();
     bool CarryOver();
 
