@@ -148,6 +148,8 @@ DosError DosFiles::ResolveChild(Resolved& r, std::string_view name) const {
     r.givenLast.assign(name);
     r.parts.push_back(found);
     r.isDirectory = r.exists && S_ISDIR(st.st_mode);
+    r.statKnown = r.exists && !S_ISLNK(st.st_mode);
+    r.st = st;
     if (r.exists && S_ISLNK(st.st_mode)) {
         if (!LinkInsideDrive(r.drive, r.hostPath)) return DOS_ACCESS_DENIED;
         r.isDirectory = IsDirectory(r.hostPath);
@@ -171,6 +173,7 @@ DosError DosFiles::Resolve(std::string_view dosName, Resolved& out) const {
     out.exists = true;
     out.isDirectory = true;  // DriveOf saw the folder
     out.missing = false;
+    out.statKnown = false;
     for (std::size_t i = 0; i < logical.size(); ++i) {
         if (DosError err = ResolveChild(out, logical[i]); err != DOS_OK) return err;
         if (!out.exists && i + 1 < logical.size()) return DOS_PATH_NOT_FOUND;
@@ -192,7 +195,9 @@ DosError DosFiles::ResolveFound(const DosFindResult& found, Resolved& out) const
     out.exists = lstat(out.hostPath.c_str(), &st) == 0;
     if (!out.exists) return DOS_FILE_NOT_FOUND;
     out.isDirectory = S_ISDIR(st.st_mode);
-    if (!S_ISLNK(st.st_mode)) return DOS_OK;
+    out.statKnown = !S_ISLNK(st.st_mode);
+    out.st = st;
+    if (out.statKnown) return DOS_OK;
     if (!LinkInsideDrive(out.drive, out.hostPath)) return DOS_ACCESS_DENIED;
     out.isDirectory = IsDirectory(out.hostPath);
     return DOS_OK;

@@ -195,6 +195,8 @@ private:
         bool exists = false;             // whether the last part exists
         bool isDirectory = false;        // whether it is a directory (through a link too)
         bool missing = false;            // the last part is surely absent: no entry of any case
+        bool statKnown = false;          // st holds the last part's status, taken as it was resolved
+        struct stat st {};               // (known only for an entry that is no link)
     };
     struct OpenFile {
         int fd = -1;

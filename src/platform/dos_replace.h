@@ -1,7 +1,8 @@
 // DosReplacement: the one way a file is replaced (SETENTRY, WRITETO, COPY onto a target). The
 // new bytes go to a staging file beside the target (dos_staging.h); only when every byte is
 // written does it take the target's name, in one rename, so the file named holds either all of
-// its old bytes or all of the new ones. A replaced file keeps what made it the user's file: its
+// its old bytes or all of the new ones. A file that does not exist yet is staged, where the file
+// system allows, in a file without a name, which a link names when it is complete. A replaced file keeps what made it the user's file: its
 // DOS attributes (hidden, system; archive is set, as by any write), its permissions and, where
 // the user may set it, its owner and group. A failure at any step leaves the target as it was
 // and no staging file behind.
@@ -57,13 +58,15 @@ class DosReplacement {
     DosError StageNew(const std::string& hostDir, const std::string& name);
     DosError OpenStaging();
     bool CarryOver();
+    DosError LinkUnnamed();
+    DosError RenameNamed();
 
     DosFiles& dos_;
     std::function<bool()> beforeRename_;
     int fd_ = -1;
     std::string hostDir_;      // the folder of the file replaced (links followed)
     std::string targetName_;   // its name there
-    std::string stagingName_;  // empty when no staging file exists
+    std::string stagingName_;  // empty when no named staging file exists (none, or one without a name)
     bool targetExists_ = false;
     struct stat old_ {};
 };

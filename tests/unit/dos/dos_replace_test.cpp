@@ -103,6 +103,34 @@ TEST_F(DosReplaceTest, ANewFileTakesTheBitsOfItsNameAndTheArchiveBit) {
     }
 }
 
+// A new file takes its name only when it is complete, and never over an entry that appeared
+// while it was written; dropped or interrupted, it leaves nothing.
+TEST_F(DosReplaceTest, ANewFileIsNamedOnlyWhenCompleteAndNeverOverAnEntryThatAppeared) {
+    {
+        DosReplacement dropped(dos);
+        ASSERT_EQ(dropped.Begin("NEW.TXT"), DOS_OK);
+        ASSERT_EQ(dropped.Write("new", 3), DOS_OK);
+        EXPECT_FALSE(dir.Exists("NEW.TXT"));
+        DosFindState state;
+        DosFindResult found;
+        EXPECT_EQ(dos.FindFirst("*.*", 0xFF, state, found), DOS_NO_MORE_FILES) << "nothing to list yet";
+    }
+    DosReplacement interrupted(dos);
+    interrupted.SetBeforeRename([] { return false; });
+    ASSERT_EQ(interrupted.Begin("NEW.TXT"), DOS_OK);
+    ASSERT_EQ(interrupted.Write("new", 3), DOS_OK);
+    EXPECT_NE(interrupted.Commit(), DOS_OK);
+    EXPECT_TRUE(HostEntries().empty());
+
+    DosReplacement late(dos);
+    ASSERT_EQ(late.Begin("LATE.TXT"), DOS_OK);
+    ASSERT_EQ(late.Write("ours", 4), DOS_OK);
+    dir.Write("LATE.TXT", "theirs");
+    EXPECT_EQ(late.Commit(), DOS_FILE_EXISTS);
+    EXPECT_EQ(dir.Read("LATE.TXT"), "theirs");
+    EXPECT_EQ(HostEntries(), std::vector<std::string>{"LATE.TXT"});
+}
+
 // A copy resolves its target once: the source itself (under any spelling or drive) is passed
 // over with nothing made; any other target, existing in another case or new, is staged and
 // replaced; a target that cannot be reached fails as Begin does.
