@@ -10,12 +10,6 @@
 
 namespace qv {
 
-bool BreakPressed(const Context& ctx) {
-    const Desktop* desktop = ctx.platform.desktop;
-    if (!desktop) return false;
-    return static_cast<std::uint16_t>(desktop->GetKeyState(VK_CANCEL)) != ctx.run.breakSnapshot;
-}
-
 // lineCount + 1, or lineCount itself when that is the top of the 16-bit range: a wrapped number
 // would be below lineCount and the run would go on. Either is at or past the end.
 void EndRunAtNextTick(Context& ctx) {

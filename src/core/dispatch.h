@@ -1,17 +1,24 @@
 // The dispatcher: routes a parsed command to its handler, with the Ctrl+Break checks around it.
 #pragma once
 
+#include <cstdint>
+
 #include "core/command_record.h"
+#include "core/context.h"
 #include "core/status.h"
+#include "platform/desktop.h"
 
 namespace qv {
 
-struct Context;
-
 Status Dispatch(Context& ctx, const CommandRecord& rec);
 
-// True when the VK_CANCEL key state differs from the one taken when the run started.
-bool BreakPressed(const Context& ctx);
+// True when the VK_CANCEL key state differs from the one taken when the run started. Inline:
+// every line asks several times.
+inline bool BreakPressed(const Context& ctx) {
+    const Desktop* desktop = ctx.platform.desktop;
+    if (!desktop) return false;
+    return static_cast<std::uint16_t>(desktop->GetKeyState(VK_CANCEL)) != ctx.run.breakSnapshot;
+}
 // Ends the run at the next tick.
 void EndRunAtNextTick(Context& ctx);
 

@@ -23,6 +23,13 @@ bool ParseStored(const char* text, ssize_t n, std::uint8_t& bits) {
     return true;
 }
 
+// Writes bits to the extended attribute, through fd when there is one; false when it cannot.
+bool StoreXattr(const std::string& hostPath, int fd, std::uint8_t bits) {
+    char buf[3];
+    std::snprintf(buf, sizeof buf, "%02X", bits);
+    return (fd >= 0 ? fsetxattr(fd, kXattrName, buf, 2, 0) : setxattr(hostPath.c_str(), kXattrName, buf, 2, 0)) == 0;
+}
+
 }  // namespace
 
 bool AttributeStore::ReadStored(const std::string& hostPath, const struct stat& st, std::uint8_t& bits) const {
@@ -40,14 +47,9 @@ bool AttributeStore::ReadStored(const std::string& hostPath, const struct stat& 
 
 bool AttributeStore::WriteStored(const std::string& hostPath, int fd, const struct stat& st, std::uint8_t bits) {
     bits &= kStoredBits;
-    if (useXattrs_) {
-        char buf[3];
-        std::snprintf(buf, sizeof buf, "%02X", bits);
-        int rc = fd >= 0 ? fsetxattr(fd, kXattrName, buf, 2, 0) : setxattr(hostPath.c_str(), kXattrName, buf, 2, 0);
-        if (rc == 0) {
-            memory_.erase({st.st_dev, st.st_ino});
-            return true;
-        }
+    if (useXattrs_ && StoreXattr(hostPath, fd, bits)) {
+        memory_.erase({st.st_dev, st.st_ino});
+        return true;
     }
     memory_[{st.st_dev, st.st_ino}] = bits;  // no xattrs here: remember them for this run
     return true;
@@ -79,6 +81,15 @@ void AttributeStore::MarkArchive(int fd, const std::string& name) {
     std::uint8_t bits = Get(procPath, name, st);
     if (bits & kAttrArchive) return;
     WriteStored(procPath, fd, st, static_cast<std::uint8_t>(bits | kAttrArchive));
+}
+
+void AttributeStore::MarkNewArchive(int fd, const std::string& name) {
+    // Bits held in memory may belong to a removed file whose inode the new one reuses: with any
+    // in memory, or no extended attributes, the general way decides.
+    if (!useXattrs_ || !memory_.empty()) return MarkArchive(fd, name);
+    // What Get gives a file without stored bits: hidden for a leading dot.
+    const bool hidden = !name.empty() && name[0] == '.';
+    if (!StoreXattr("", fd, hidden ? kAttrHidden | kAttrArchive : kAttrArchive)) MarkArchive(fd, name);
 }
 
 void AttributeStore::CarryTo(const std::string& oldPath, const std::string& name, const struct stat& oldSt,

@@ -35,6 +35,9 @@ public:
     // Adds the archive bit to an open file (created or written through the DOS layer) whose
     // bare name is name.
     void MarkArchive(int fd, const std::string& name);
+    // As MarkArchive, for a file this process has just created: it holds no stored bits yet, so
+    // none are read first.
+    void MarkNewArchive(int fd, const std::string& name);
     // Gives the open file newFd, which takes the place of the file at oldPath (stat oldSt, bare
     // name name), that file's hidden and system bits, and the archive bit.
     void CarryTo(const std::string& oldPath, const std::string& name, const struct stat& oldSt, int newFd);

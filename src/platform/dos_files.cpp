@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/ansi_case.h"
@@ -101,14 +102,21 @@ std::string DosFiles::CurrentDirectory(char letter) const {
 }
 
 // The exact spelling when it exists, else the first entry equal to it without regard to case;
-// st is the entry's own status (a link is not followed).
-bool DosFiles::FindEntry(const std::string& hostDir, std::string_view name, std::string& found,
-                         struct stat& st) const {
+// st is the entry's own status (a link is not followed). missing says that neither exists: the
+// exact spelling is not there (ENOENT, not some other failure) and the folder holds no other.
+bool DosFiles::FindEntry(const std::string& hostDir, std::string_view name, std::string& found, struct stat& st,
+                         bool& missing) const {
+    missing = false;
     if (lstat(JoinHostPath(hostDir, name).c_str(), &st) == 0) {
         found.assign(name);
         return true;
     }
-    return listings_.FindNoCase(hostDir, name, found) && lstat(JoinHostPath(hostDir, found).c_str(), &st) == 0;
+    const bool exactAbsent = errno == ENOENT;
+    if (!listings_.FindNoCase(hostDir, name, found)) {
+        missing = exactAbsent;
+        return false;
+    }
+    return lstat(JoinHostPath(hostDir, found).c_str(), &st) == 0;
 }
 
 // Whether the symbolic link at hostPath, reached from the drive's folder through entries
@@ -133,13 +141,15 @@ DosError DosFiles::ResolveChild(Resolved& r, std::string_view name) const {
     if (!r.exists || !r.isDirectory) return DOS_PATH_NOT_FOUND;
     std::string found;
     struct stat st {};
-    r.exists = FindEntry(r.hostPath, name, found, st);
+    r.exists = FindEntry(r.hostPath, name, found, st, r.missing);
     if (!r.exists) found.assign(name);
     r.hostParent = r.hostPath;
     r.hostPath = JoinHostPath(r.hostPath, found);
     r.givenLast.assign(name);
     r.parts.push_back(found);
     r.isDirectory = r.exists && S_ISDIR(st.st_mode);
+    r.statKnown = r.exists && !S_ISLNK(st.st_mode);
+    r.st = st;
     if (r.exists && S_ISLNK(st.st_mode)) {
         if (!LinkInsideDrive(r.drive, r.hostPath)) return DOS_ACCESS_DENIED;
         r.isDirectory = IsDirectory(r.hostPath);
@@ -162,6 +172,8 @@ DosError DosFiles::Resolve(std::string_view dosName, Resolved& out) const {
     out.givenLast.clear();
     out.exists = true;
     out.isDirectory = true;  // DriveOf saw the folder
+    out.missing = false;
+    out.statKnown = false;
     for (std::size_t i = 0; i < logical.size(); ++i) {
         if (DosError err = ResolveChild(out, logical[i]); err != DOS_OK) return err;
         if (!out.exists && i + 1 < logical.size()) return DOS_PATH_NOT_FOUND;
@@ -183,7 +195,9 @@ DosError DosFiles::ResolveFound(const DosFindResult& found, Resolved& out) const
     out.exists = lstat(out.hostPath.c_str(), &st) == 0;
     if (!out.exists) return DOS_FILE_NOT_FOUND;
     out.isDirectory = S_ISDIR(st.st_mode);
-    if (!S_ISLNK(st.st_mode)) return DOS_OK;
+    out.statKnown = !S_ISLNK(st.st_mode);
+    out.st = st;
+    if (out.statKnown) return DOS_OK;
     if (!LinkInsideDrive(out.drive, out.hostPath)) return DOS_ACCESS_DENIED;
     out.isDirectory = IsDirectory(out.hostPath);
     return DOS_OK;
@@ -266,9 +280,15 @@ bool DosFiles::SameFile(std::string_view dosNameA, std::string_view dosNameB) co
 }
 
 bool DosFiles::SameFile(const DosFindResult& found, std::string_view dosName) const {
-    Resolved a, b;
-    if (ResolveFound(found, a) != DOS_OK || Resolve(dosName, b) != DOS_OK || !b.exists) return false;
-    return SameHostFile(a.hostPath, b.hostPath);
+    Resolved b;
+    return Resolve(dosName, b) == DOS_OK && SameFileResolved(found, b);
+}
+
+// A name that does not exist is no file at all, so the found entry is looked at only when r exists.
+bool DosFiles::SameFileResolved(const DosFindResult& found, const Resolved& r) const {
+    Resolved a;
+    if (!r.exists || ResolveFound(found, a) != DOS_OK) return false;
+    return SameHostFile(a.hostPath, r.hostPath);
 }
 
 DosError DosFiles::GetAttributes(std::string_view dosName, std::uint8_t& attributes) const {

@@ -194,6 +194,9 @@ private:
         std::string givenLast;           // the last part as written
         bool exists = false;             // whether the last part exists
         bool isDirectory = false;        // whether it is a directory (through a link too)
+        bool missing = false;            // the last part is surely absent: no entry of any case
+        bool statKnown = false;          // st holds the last part's status, taken as it was resolved
+        struct stat st {};               // (known only for an entry that is no link)
     };
     struct OpenFile {
         int fd = -1;
@@ -205,10 +208,12 @@ private:
     DosError Resolve(std::string_view dosName, Resolved& out) const;
     DosError ResolveFound(const DosFindResult& found, Resolved& out) const;
     DosError ResolveChild(Resolved& r, std::string_view name) const;
-    bool FindEntry(const std::string& hostDir, std::string_view name, std::string& found, struct stat& st) const;
+    bool FindEntry(const std::string& hostDir, std::string_view name, std::string& found, struct stat& st,
+                   bool& missing) const;
     bool LinkInsideDrive(char letter, const std::string& hostPath) const;
     DosError DeleteResolved(const Resolved& r);
     DosError RenameResolved(const Resolved& from, const Resolved& to);
+    bool SameFileResolved(const DosFindResult& found, const Resolved& r) const;
     DosError OpenResolved(const Resolved& r, DosOpenMode mode, std::uint16_t& handle);
     void WritingFolder(const std::string& hostDir);
     std::string DosPathOf(const Resolved& r) const;

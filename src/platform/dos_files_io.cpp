@@ -43,8 +43,9 @@ DosError DosFiles::OpenFound(const DosFindResult& found, DosOpenMode mode, std::
 }
 
 DosError DosFiles::OpenResolved(const Resolved& r, DosOpenMode mode, std::uint16_t& handle) {
-    struct stat st {};
-    if (!r.exists || stat(r.hostPath.c_str(), &st) != 0) return DOS_FILE_NOT_FOUND;
+    // What resolving the name saw is as fresh as a second look: it was taken on the way here.
+    struct stat st = r.st;
+    if (!r.exists || (!r.statKnown && stat(r.hostPath.c_str(), &st) != 0)) return DOS_FILE_NOT_FOUND;
     if (!S_ISREG(st.st_mode)) return DOS_ACCESS_DENIED;  // directories, devices, pipes
     bool writes = mode != DosOpenMode::Read;
     if (writes && (st.st_mode & S_IWUSR) == 0) return DOS_ACCESS_DENIED;  // read-only, even for root

@@ -3,6 +3,7 @@
 #include "platform/dos_replace.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,14 +38,37 @@ bool FileWritten(const std::string& hostPath, std::string& real, struct stat& st
     return true;
 }
 
+// Gives the staging file the target's name. A new file never replaces an entry that appeared
+// since the target was found absent (as its link would not); a file system that cannot make
+// that promise renames plainly.
+bool NameStaged(const std::string& staging, const std::string& target, bool replaces) {
+    if (replaces) return ::rename(staging.c_str(), target.c_str()) == 0;
+    if (renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    return ::rename(staging.c_str(), target.c_str()) == 0;
+}
+
 }  // namespace
 
 DosError DosReplacement::Begin(std::string_view target) {
     Abandon();
     DosFiles::Resolved r;
     if (DosError e = dos_.Resolve(target, r); e != DOS_OK) return e;
+    return BeginResolved(r);
+}
+
+DosError DosReplacement::BeginCopyOf(const DosFindResult& source, std::string_view target, bool& same) {
+    Abandon();
+    DosFiles::Resolved r;
+    const DosError e = dos_.Resolve(target, r);
+    same = e == DOS_OK && dos_.SameFileResolved(source, r);
+    return same || e != DOS_OK ? e : BeginResolved(r);
+}
+
+DosError DosReplacement::BeginResolved(const DosFiles::Resolved& r) {
     if (r.parts.empty()) return DOS_ACCESS_DENIED;  // a drive's root
-    return Stage(r.hostPath);
+    // A name the resolution found absent, in a folder it found, needs no second look.
+    return r.missing ? StageNew(r.hostParent, r.parts.back()) : Stage(r.hostPath);
 }
 
 DosError DosReplacement::BeginHost(const std::string& hostPath) {
@@ -71,7 +95,22 @@ DosError DosReplacement::Stage(const std::string& hostTarget) {
     return OpenStaging();
 }
 
+DosError DosReplacement::StageNew(const std::string& hostDir, const std::string& name) {
+    hostDir_ = hostDir;
+    targetName_ = name;
+    targetExists_ = false;
+    old_ = {};
+    dos_.WritingFolder(hostDir_);
+    return OpenStaging();
+}
+
 DosError DosReplacement::OpenStaging() {
+    // A new file's bytes wait in a file without a name where the file system makes one: nothing
+    // to rename or to leave behind. Where it does not, the named way (which reports any real fault).
+    if (!targetExists_) {
+        fd_ = ::open(hostDir_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd_ >= 0) return DOS_OK;
+    }
     // A replaced file's bytes are readable by nobody else until its permissions are carried over.
     const mode_t mode = targetExists_ ? 0600 : 0666;
     for (unsigned attempt = 0; attempt < kStagingNameAttempts; ++attempt) {
@@ -106,7 +145,7 @@ DosError DosReplacement::Write(const void* data, std::size_t count) {
 bool DosReplacement::CarryOver() {
     const std::string oldPath = JoinHostPath(hostDir_, targetName_);
     if (!targetExists_) {
-        dos_.attributes_.MarkArchive(fd_, targetName_);
+        dos_.attributes_.MarkNewArchive(fd_, targetName_);
         return true;
     }
     // Giving the file to its old owner (or only its group) is not always allowed; when it is not,
@@ -120,6 +159,37 @@ bool DosReplacement::CarryOver() {
 
 DosError DosReplacement::Commit() {
     if (fd_ < 0) return DOS_INVALID_HANDLE;
+    return stagingName_.empty() ? LinkUnnamed() : RenameNamed();
+}
+
+// The file without a name gets the target's name by a link, which never replaces an entry: one
+// that appeared since the target was found absent stays as it is, and the replacement fails.
+DosError DosReplacement::LinkUnnamed() {
+    bool ok = CarryOver();
+    int saved = errno;
+    if (ok && beforeRename_ && !beforeRename_()) {
+        ok = false;
+        saved = EINTR;
+    }
+    const std::string target = JoinHostPath(hostDir_, targetName_);
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    if (ok && linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        ok = false;
+        saved = errno;
+    }
+    // The link needs the file open; a close that reports a lost write takes the name away again.
+    if (::close(fd_) != 0 && ok) {
+        ok = false;
+        saved = errno;
+        ::unlink(target.c_str());
+    }
+    fd_ = -1;
+    if (!ok) return DosErrorOfErrno(saved);
+    dos_.listings_.Added(hostDir_, targetName_);
+    return DOS_OK;
+}
+
+DosError DosReplacement::RenameNamed() {
     bool ok = CarryOver() && (!targetExists_ || fsync(fd_) == 0);
     int saved = errno;
     if (::close(fd_) != 0 && ok) {
@@ -132,7 +202,7 @@ DosError DosReplacement::Commit() {
         saved = EINTR;
     }
     const std::string staging = JoinHostPath(hostDir_, stagingName_);
-    if (ok && ::rename(staging.c_str(), JoinHostPath(hostDir_, targetName_).c_str()) != 0) {
+    if (ok && !NameStaged(staging, JoinHostPath(hostDir_, targetName_), targetExists_)) {
         ok = false;
         saved = errno;
     }

@@ -1,7 +1,8 @@
 // DosReplacement: the one way a file is replaced (SETENTRY, WRITETO, COPY onto a target). The
 // new bytes go to a staging file beside the target (dos_staging.h); only when every byte is
 // written does it take the target's name, in one rename, so the file named holds either all of
-// its old bytes or all of the new ones. A replaced file keeps what made it the user's file: its
+// its old bytes or all of the new ones. A file that does not exist yet is staged, where the file
+// system allows, in a file without a name, which a link names when it is complete. A replaced file keeps what made it the user's file: its
 // DOS attributes (hidden, system; archive is set, as by any write), its permissions and, where
 // the user may set it, its owner and group. A failure at any step leaves the target as it was
 // and no staging file behind.
@@ -16,10 +17,9 @@
 #include <string_view>
 
 #include "platform/dos_error.h"
+#include "platform/dos_files.h"
 
 namespace qv {
-
-class DosFiles;
 
 class DosReplacement {
   public:
@@ -32,6 +32,10 @@ class DosReplacement {
     // read-only, its folder exists) and opens the staging file beside it. A symbolic link is
     // followed, so the file it names is replaced.
     DosError Begin(std::string_view target);
+    // As Begin, for a copy of the entry a search found; the target is resolved once for both
+    // steps. When target is that very file, same is set, nothing is opened and the result is
+    // DOS_OK: a file is never copied onto itself.
+    DosError BeginCopyOf(const DosFindResult& source, std::string_view target, bool& same);
     // The same for a host file (the profiles of the Windows directory, which need no drive).
     DosError BeginHost(const std::string& hostPath);
     // Writes all of data, or reports the failure (a short write: the disk is full).
@@ -49,16 +53,20 @@ class DosReplacement {
     void SetBeforeRename(std::function<bool()> hook) { beforeRename_ = std::move(hook); }
 
   private:
+    DosError BeginResolved(const DosFiles::Resolved& r);
     DosError Stage(const std::string& hostTarget);
+    DosError StageNew(const std::string& hostDir, const std::string& name);
     DosError OpenStaging();
     bool CarryOver();
+    DosError LinkUnnamed();
+    DosError RenameNamed();
 
     DosFiles& dos_;
     std::function<bool()> beforeRename_;
     int fd_ = -1;
     std::string hostDir_;      // the folder of the file replaced (links followed)
     std::string targetName_;   // its name there
-    std::string stagingName_;  // empty when no staging file exists
+    std::string stagingName_;  // empty when no named staging file exists (none, or one without a name)
     bool targetExists_ = false;
     struct stat old_ {};
 };

@@ -50,10 +50,18 @@ bool IsStale(const std::string& path, unsigned long pid, std::time_t now) {
     return idle >= kStagingMaxAgeSeconds || !ProcessRuns(pid);
 }
 
+// This process's id, asked for once: each staged file would otherwise cost a call into the
+// kernel. No process of ours forks and goes on writing through this layer (a program is started
+// by an exec at once), so the id cannot go stale where it is used.
+unsigned long OwnPid() {
+    static const unsigned long pid = static_cast<unsigned long>(getpid());
+    return pid;
+}
+
 }  // namespace
 
 std::string StagingName(unsigned n) {
-    return std::string(kPrefix) + std::to_string(getpid()) + "." + std::to_string(n);
+    return std::string(kPrefix) + std::to_string(OwnPid()) + "." + std::to_string(n);
 }
 
 bool IsStagingName(std::string_view name) {
@@ -67,7 +75,7 @@ void RemoveStaleStaging(const std::string& hostDir) {
     const std::time_t now = std::time(nullptr);
     while (const dirent* entry = readdir(dir)) {
         unsigned long pid = 0;
-        if (!StagingWriter(entry->d_name, pid) || pid == static_cast<unsigned long>(getpid())) continue;
+        if (!StagingWriter(entry->d_name, pid) || pid == OwnPid()) continue;
         const std::string path = JoinHostPath(hostDir, entry->d_name);
         if (IsStale(path, pid, now)) unlink(path.c_str());
     }

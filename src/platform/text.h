@@ -25,11 +25,12 @@ public:
     }
     // Appends as much of s as fits; stops at an embedded NUL.
     void append(std::string_view s) {
-        // Only what fits is looked at. Lines are short: a plain scan beats a call to memchr.
+        // Only what fits is looked at, in one pass. Lines are short: a plain copy byte by byte
+        // beats a scan for the NUL and a call to memcpy.
         const std::size_t fits = s.size() < kCapacity - len_ ? s.size() : kCapacity - len_;
+        char* out = buf_ + len_;
         std::size_t n = 0;
-        while (n < fits && s[n] != '\0') ++n;
-        if (n != 0) std::memcpy(buf_ + len_, s.data(), n);  // an empty view may have no data
+        for (; n < fits && s[n] != '\0'; ++n) out[n] = s[n];
         len_ = static_cast<std::uint8_t>(len_ + n);
         buf_[len_] = '\0';
     }

@@ -43,15 +43,21 @@ bool EnterDirectories(DosFiles& dos, const FileSpec& source, const FileSpec& des
            dos.SetCurrentDrive(source.drive) == DOS_OK && dos.ChangeDirectory(source.dir) == DOS_OK;
 }
 
-// Copies the file the search found (never its name looked up again) to target.
-DosError CopyOneFile(DosFiles& dos, const DosFindResult& source, const std::string& target, char* buffer) {
+// Copies the file the search found (never its name looked up again) to target; copied says
+// whether it was, false for a target that is the source itself.
+DosError CopyOneFile(DosFiles& dos, const DosFindResult& source, const std::string& target, char* buffer,
+                     bool& copied) {
+    copied = false;
+    DosReplacement to(dos);
+    bool same = false;
+    if (DosError e = to.BeginCopyOf(source, target, same); e != DOS_OK || same) return e;
     std::uint16_t from = 0;
     if (DosError e = dos.OpenFound(source, DosOpenMode::Read, from); e != DOS_OK) return e;
-    DosReplacement to(dos);
-    DosError result = to.Begin(target);
-    if (result == DOS_OK) result = to.CopyFrom(from, buffer, kTransferBlock);
+    DosError result = to.CopyFrom(from, buffer, kTransferBlock);
     dos.Close(from);
-    return result == DOS_OK ? to.Commit() : result;
+    if (result == DOS_OK) result = to.Commit();
+    copied = result == DOS_OK;
+    return result;
 }
 
 // Lets other programs run between files, without taking anything off the queue.
@@ -71,8 +77,9 @@ Status CopyMatches(Context& ctx, DosFiles& dos, const FileSpec& source, const Fi
     const std::string pattern = JoinDosName(source.dir, source.pattern);
     for (DosError e = dos.FindFirst(pattern, 0, search, found); e == DOS_OK; e = dos.FindNext(search, found)) {
         const std::string to = JoinDosName(dest.dir, BuildTargetName(found.name, dest.pattern));
-        if (dos.SameFile(found, to)) continue;
-        if (CopyOneFile(dos, found, to, buffer.get()) != DOS_OK) return ST_DOS_ERROR;
+        bool copied = false;
+        if (CopyOneFile(dos, found, to, buffer.get(), copied) != DOS_OK) return ST_DOS_ERROR;
+        if (!copied) continue;  // the file itself
         ++ctx.run.LastFileCount;
         YieldToOthers(ctx);
     }

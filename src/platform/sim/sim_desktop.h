@@ -214,8 +214,21 @@ private:
     std::uint32_t CallProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam);
 
     // Other programs' turn: scenario events that are due, one key event, their posted messages.
-    // Each says whether anything happened; RunOthers counts it in othersActed_.
-    void RunOthers();
+    // Each says whether anything happened; OthersAct counts it in othersActed_. Most steps find
+    // the others with nothing to do, and then cost the three tests of OthersHaveWork, made here
+    // so that every step can have them inline.
+    void RunOthers() {
+        if (OthersHaveWork()) OthersAct();
+    }
+    // Whatever ApplyDueEvents, DeliverKeyEvent or DispatchOtherPrograms draws from must stand in
+    // this test: a scenario event is due, something is posted to them, or, while the user's
+    // input is on, a break, key or capture waits.
+    bool OthersHaveWork() const {
+        const bool eventDue = nextEvent_ < events_.size() && events_[nextEvent_].at <= clock_.Elapsed();
+        const bool input = hardwareInput_ && (breakHeld_ || !keyEvents_.empty() || hook_);
+        return eventDue || input || !otherQueue_.empty();
+    }
+    void OthersAct();
     bool ApplyDueEvents();
     void ApplyEvent(const ScenarioEvent& e);
     bool DeliverKeyEvent();
@@ -239,9 +252,16 @@ private:
     bool OthersCanStillAct() const;
     // At the desktop's first chance after AwaitOthers: ends the run when nobody acted since the
     // program's look began (its turn in the loop, or its last awaited PeekMessage) and nobody
-    // can any more. Consumes the declaration.
-    void CheckAwaitedLook();
-    void CheckTimeLimit();
+    // can any more. Consumes the declaration. Both checks run at every step; only their tests
+    // are inline.
+    void CheckAwaitedLook() {
+        if (awaiting_) ConcludeAwaitedLook();
+    }
+    void ConcludeAwaitedLook();
+    void CheckTimeLimit() {
+        if (timeLimitMs_ && clock_.Elapsed() >= *timeLimitMs_) EndAtTimeLimit();
+    }
+    void EndAtTimeLimit();
     void RunLoopTurns();
     Hmenu AddPopup(const std::vector<ScenarioMenuItem>& items);
 

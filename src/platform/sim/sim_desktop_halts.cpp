@@ -21,8 +21,7 @@ bool SimDesktop::OthersCanStillAct() const {
                        [&](const SimTimer& t) { return t.hwnd != 0 && !IsProgramOwn(t.hwnd); });
 }
 
-void SimDesktop::CheckAwaitedLook() {
-    if (!awaiting_) return;
+void SimDesktop::ConcludeAwaitedLook() {
     awaiting_ = false;
     // Whatever happened since the look began may be what it waits for: it must look again
     // before anything is concluded.
@@ -34,8 +33,7 @@ void SimDesktop::CheckAwaitedLook() {
     lookStart_ = othersActed_;
 }
 
-void SimDesktop::CheckTimeLimit() {
-    if (!timeLimitMs_ || clock_.Elapsed() < *timeLimitMs_) return;
+void SimDesktop::EndAtTimeLimit() {
     HaltRun(SimHaltReason::TimeLimit,
             "the time limit of " + std::to_string(*timeLimitMs_ / 1000) + " s of virtual time ran out");
 }

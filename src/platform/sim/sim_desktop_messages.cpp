@@ -110,14 +110,7 @@ bool SimDesktop::DispatchOtherPrograms() {
     return any;
 }
 
-void SimDesktop::RunOthers() {
-    // Most steps find the others with nothing to do, and then cost three tests: no scenario event
-    // is due, nothing is posted to them, and no break, key or capture waits while the user's input
-    // is on. Whatever ApplyDueEvents, DeliverKeyEvent or DispatchOtherPrograms draws from must
-    // stand in this test.
-    const bool eventDue = nextEvent_ < events_.size() && events_[nextEvent_].at <= clock_.Elapsed();
-    const bool input = hardwareInput_ && (breakHeld_ || !keyEvents_.empty() || hook_);
-    if (!eventDue && !input && otherQueue_.empty()) return;
+void SimDesktop::OthersAct() {
     const bool events = ApplyDueEvents();
     const bool key = DeliverKeyEvent();
     const bool programs = DispatchOtherPrograms();

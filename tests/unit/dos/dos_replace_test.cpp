@@ -84,6 +84,93 @@ TEST_F(DosReplaceTest, ANewFileIsMadeWithTheGivenSpellingAndTheArchiveBit) {
     EXPECT_EQ(Stat("New.Txt").st_mode & 0777, 0666u & ~mask) << "as any file the user makes";
 }
 
+// A new file has no stored bits to keep, so it takes what any file without them has (hidden for
+// a leading dot) and the archive bit, whether the bits live in extended attributes or in memory.
+TEST_F(DosReplaceTest, ANewFileTakesTheBitsOfItsNameAndTheArchiveBit) {
+    DosFiles inMemory{AttributeStore(false)};
+    ASSERT_TRUE(inMemory.MapDrive('D', dir.path()));
+    for (DosFiles* layer : {&dos, &inMemory}) {
+        const bool xattrs = layer == &dos;
+        for (const auto& [name, bits] : {std::pair{"PLAIN.TXT", kAttrArchive}, {".DOT", kAttrHidden | kAttrArchive}}) {
+            const std::string target = std::string("D:\\") + name + (xattrs ? "X" : "M");
+            DosReplacement r(*layer);
+            ASSERT_EQ(r.Begin(target), DOS_OK) << target;
+            ASSERT_EQ(r.Commit(), DOS_OK) << target;
+            std::uint8_t attr = 0;
+            ASSERT_EQ(layer->GetAttributes(target, attr), DOS_OK) << target;
+            EXPECT_EQ(attr, bits) << target;
+        }
+    }
+}
+
+// A new file takes its name only when it is complete, and never over an entry that appeared
+// while it was written; dropped or interrupted, it leaves nothing.
+TEST_F(DosReplaceTest, ANewFileIsNamedOnlyWhenCompleteAndNeverOverAnEntryThatAppeared) {
+    {
+        DosReplacement dropped(dos);
+        ASSERT_EQ(dropped.Begin("NEW.TXT"), DOS_OK);
+        ASSERT_EQ(dropped.Write("new", 3), DOS_OK);
+        EXPECT_FALSE(dir.Exists("NEW.TXT"));
+        DosFindState state;
+        DosFindResult found;
+        EXPECT_EQ(dos.FindFirst("*.*", 0xFF, state, found), DOS_NO_MORE_FILES) << "nothing to list yet";
+    }
+    DosReplacement interrupted(dos);
+    interrupted.SetBeforeRename([] { return false; });
+    ASSERT_EQ(interrupted.Begin("NEW.TXT"), DOS_OK);
+    ASSERT_EQ(interrupted.Write("new", 3), DOS_OK);
+    EXPECT_NE(interrupted.Commit(), DOS_OK);
+    EXPECT_TRUE(HostEntries().empty());
+
+    DosReplacement late(dos);
+    ASSERT_EQ(late.Begin("LATE.TXT"), DOS_OK);
+    ASSERT_EQ(late.Write("ours", 4), DOS_OK);
+    dir.Write("LATE.TXT", "theirs");
+    EXPECT_EQ(late.Commit(), DOS_FILE_EXISTS);
+    EXPECT_EQ(dir.Read("LATE.TXT"), "theirs");
+    EXPECT_EQ(HostEntries(), std::vector<std::string>{"LATE.TXT"});
+}
+
+// A copy resolves its target once: the source itself (under any spelling or drive) is passed
+// over with nothing made; any other target, existing in another case or new, is staged and
+// replaced; a target that cannot be reached fails as Begin does.
+TEST_F(DosReplaceTest, BeginCopyOfPassesOverTheSourceAndStagesAnyOtherTarget) {
+    ASSERT_TRUE(dos.MapDrive('E', dir.path()));
+    dir.Write("A.TXT", "source");
+    dir.Write("B.TXT", "old b");
+    DosFindState state;
+    DosFindResult source;
+    ASSERT_EQ(dos.FindFirst("A.TXT", 0, state, source), DOS_OK);
+    struct CopyCase {
+        const char* target;
+        bool same;
+        DosError err;
+        const char* written;  // the host file that holds the copy afterwards, or null
+    };
+    const CopyCase cases[] = {
+        {"A.TXT", true, DOS_OK, nullptr},           {"a.txt", true, DOS_OK, nullptr},
+        {"E:\\A.TXT", true, DOS_OK, nullptr},       {"b.txt", false, DOS_OK, "B.TXT"},
+        {"New.Txt", false, DOS_OK, "New.Txt"},      {"NOSUCH\\X.TXT", false, DOS_PATH_NOT_FOUND, nullptr},
+        {"Q:\\X.TXT", false, DOS_INVALID_DRIVE, nullptr},
+    };
+    for (const CopyCase& c : cases) {
+        const std::vector<std::string> before = HostEntries();
+        DosReplacement r(dos);
+        bool same = !c.same;
+        EXPECT_EQ(r.BeginCopyOf(source, c.target, same), c.err) << c.target;
+        EXPECT_EQ(same, c.same) << c.target;
+        if (c.written == nullptr) {
+            EXPECT_EQ(HostEntries(), before) << c.target << ": nothing staged";
+            continue;
+        }
+        ASSERT_EQ(r.Write("copy", 4), DOS_OK) << c.target;
+        ASSERT_EQ(r.Commit(), DOS_OK) << c.target;
+        EXPECT_EQ(dir.Read(c.written), "copy") << c.target;
+    }
+    EXPECT_EQ(dir.Read("A.TXT"), "source");
+    EXPECT_EQ(HostEntries(), (std::vector<std::string>{"A.TXT", "B.TXT", "New.Txt"})) << "one entry per name";
+}
+
 // A link inside the drive is followed, so the file it names is replaced and the link stays.
 TEST_F(DosReplaceTest, ALinkInsideTheDriveIsFollowed) {
     dir.Write("real.ini", "old");
