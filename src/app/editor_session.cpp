@@ -58,7 +58,7 @@ int RunEditor(const Options& options, int argc, char** argv) {
     Context ctx;
     ctx.platform.atoms = &atoms;
     DosScriptStore store(dos);
-    QtMessageBoxes boxes;
+    EditorMessageBoxes boxes;
     QtDialogs dialogs(dos, boxes);
     MainWindow window(MainWindowServices{boxes, &dialogs, store, nullptr, ctx});
     boxes.SetParent(&window);

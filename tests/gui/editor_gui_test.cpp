@@ -106,7 +106,7 @@ class EditorGuiTest : public QObject {
     std::unique_ptr<Context> ctx_;
     std::unique_ptr<DosFiles> dos_;
     std::unique_ptr<DosScriptStore> store_;
-    std::unique_ptr<QtMessageBoxes> boxes_;
+    std::unique_ptr<EditorMessageBoxes> boxes_;
     std::unique_ptr<QtDialogs> dialogs_;
     TestRunner runner_;
     std::unique_ptr<MainWindow> window_;
@@ -129,7 +129,7 @@ class EditorGuiTest : public QObject {
         dos_ = std::make_unique<DosFiles>();
         QVERIFY(dos_->MapDrive('C', dir_));
         store_ = std::make_unique<DosScriptStore>(*dos_);
-        boxes_ = std::make_unique<QtMessageBoxes>();
+        boxes_ = std::make_unique<EditorMessageBoxes>();
         dialogs_ = std::make_unique<QtDialogs>(*dos_, *boxes_);
         runner_ = TestRunner{};
         window_ = std::make_unique<MainWindow>(

@@ -28,7 +28,7 @@ QMessageBox::Icon IconOf(std::uint16_t style) {
 
 }  // namespace
 
-std::uint16_t QtMessageBoxes::Show(Hwnd, std::string_view text, std::string_view caption,
+std::uint16_t EditorMessageBoxes::Show(Hwnd, std::string_view text, std::string_view caption,
                                    std::uint16_t style) {
     std::vector<std::uint16_t> buttons = BoxButtons(style);
     if (buttons.empty()) return 0;
@@ -52,7 +52,7 @@ std::uint16_t QtMessageBoxes::Show(Hwnd, std::string_view text, std::string_view
     return 0;
 }
 
-void QtMessageBoxes::Beep(std::uint16_t) {
+void EditorMessageBoxes::Beep(std::uint16_t) {
     QApplication::beep();
 }
 

@@ -1,5 +1,6 @@
-// The Qt face of the message boxes: a modal QMessageBox with the style's buttons, icon and
-// default button, its texts shown from their 8-bit form.
+// The editor's Qt face of the message boxes (the X11 desktop has its own, owned by its windows):
+// a modal QMessageBox with the style's buttons, icon and default button, its texts shown from
+// their 8-bit form.
 #pragma once
 
 #include <QPointer>
@@ -9,10 +10,10 @@
 
 namespace qv {
 
-class QtMessageBoxes : public MessageBoxes {
+class EditorMessageBoxes : public MessageBoxes {
   public:
     // Boxes are owned by parent while it exists (they may be shown before it is).
-    explicit QtMessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
+    explicit EditorMessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
     std::uint16_t Show(Hwnd owner, std::string_view text, std::string_view caption,
                        std::uint16_t style) override;
