@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The editor on the real desktop (under x11_session.sh): started with no script it opens, takes
+# a script typed into it once it has the focus, runs it from File/Run (hiding for the run and
+# coming back after it), and the screen is kept as a picture.
+# Usage: editor_test.sh QUORVALE TEST_WINDOWS SCREENSHOT.png
+set -euo pipefail
+qv="$1" tw="$2" shot="$3"
+work="$(mktemp -d)"
+editor_pid=""
+cleanup() {
+  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null && wait "$editor_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
+title="Quorvale - (untitled)"
+
+# Waits up to twenty seconds for the command to succeed.
+wait_for() {
+  for _ in $(seq 1 400); do "$@" && return 0; sleep 0.05; done
+  return 1
+}
+viewable() { xwininfo -name "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+ran_window() { grep -q '^mapped From the editor$' "$work/editor.out"; }
+
+mkdir "$work/win"
+"$qv" --windir "$work/win" --tick=10 </dev/null >"$work/editor.out" 2>"$work/editor.err" &
+editor_pid=$!
+
+# The script the user types: a program of its own to start, then the run waits for its window.
+"$tw" --type "$title" "RUN \"$tw 'From the editor'\"
+WAIT UNTIL \"From the editor\" OPENS
+" >/dev/null || fail "the editor never took the typed script"
+"$tw" --press "$title" "Alt_L+f" >/dev/null || fail "the File menu could not be opened"
+# The open menu grabs the keyboard; the window keeps the focus, so the key reaches the menu.
+sleep 0.3
+"$tw" --press "$title" "r" >/dev/null || fail "File/Run could not be chosen"
+wait_for ran_window || fail "the run from the editor did not start its program"
+wait_for viewable "$title" || fail "the editor did not come back after the run"
+wait_for viewable "From the editor" || fail "the script's program has no window"
+kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended during the run"
+
+import -window root "$shot" || fail "no screenshot"
+[ -s "$shot" ] || fail "the screenshot is empty"
+[ -s "$work/editor.err" ] && { echo "the editor said:" >&2; cat "$work/editor.err" >&2; }
+[ "$failures" = 0 ] || exit 1
+echo "editor on x11: all passed"
