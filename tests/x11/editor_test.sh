@@ -5,15 +5,13 @@
 # Usage: editor_test.sh QUORVALE TEST_WINDOWS SCREENSHOT.png
 set -euo pipefail
 qv="$1" tw="$2" shot="$3"
-work="$(mktemp -d)"
+. "$(dirname "$0")/checks.sh"
 editor_pid=""
 cleanup() {
   [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null && wait "$editor_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
 title="Quorvale - (untitled)"
 
 # Waits up to twenty seconds for the command to succeed.
