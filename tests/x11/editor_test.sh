@@ -26,21 +26,25 @@ mkdir "$work/win"
 "$qv" --windir "$work/win" --tick=10 </dev/null >"$work/editor.out" 2>"$work/editor.err" &
 editor_pid=$!
 
-# The script the user types: a program of its own to start, then the run waits for its window.
+# The script the user types: a program of its own to start, a wait for its window, and a line
+# that fails, whose report comes as a box; answered Yes (continue), the run reaches its end.
 "$tw" --type "$title" "RUN \"$tw 'From the editor'\"
 WAIT UNTIL \"From the editor\" OPENS
+ACTIVATE \"No such window here\"
 " >/dev/null || fail "the editor never took the typed script"
 "$tw" --press "$title" "Alt_L+f" >/dev/null || fail "the File menu could not be opened"
 # The open menu grabs the keyboard; the window keeps the focus, so the key reaches the menu.
 sleep 0.3
 "$tw" --press "$title" "r" >/dev/null || fail "File/Run could not be chosen"
 wait_for ran_window || fail "the run from the editor did not start its program"
+"$tw" --press "Quorvale - Error" "Return" >/dev/null || fail "the run's failure report came as no box"
 wait_for viewable "$title" || fail "the editor did not come back after the run"
 wait_for viewable "From the editor" || fail "the script's program has no window"
 kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended during the run"
 
 import -window root "$shot" || fail "no screenshot"
 [ -s "$shot" ] || fail "the screenshot is empty"
-[ -s "$work/editor.err" ] && { echo "the editor said:" >&2; cat "$work/editor.err" >&2; }
+grep -q '^quorvale: (untitled):3: No window exists with the title specified$' "$work/editor.err" ||
+  { fail "the run's failure report is not on standard error"; cat "$work/editor.err" >&2; }
 [ "$failures" = 0 ] || exit 1
 echo "editor on x11: all passed"

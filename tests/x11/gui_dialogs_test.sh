@@ -10,9 +10,20 @@ cd "$work"
 printf '%s\r\n' 'INPUT $[0] "Your name?" "Anne" "Asking"' 'WRITETO "OUT.DAT" 0 0' >INPUT.QVR
 "$qv" --desktop=x11 --dialogs=gui --tick=10 --time-limit=30 INPUT.QVR </dev/null 2>input.err &
 run_pid=$!
-"$tw" --press "Asking" "Control_L+a" >/dev/null || fail "the input box never had the focus"
-"$tw" --type "Asking" "Bob" >/dev/null || fail "the input box took no text"
-"$tw" --press "Asking" "Return" >/dev/null || fail "the input box took no Return"
+# The user selects the field, types and presses Return, again while the box stays open: on a
+# loaded machine the window manager may still move the focus after it first reached the box.
+answer() {
+  for _ in 1 2 3 4 5; do
+    "$tw" --press "Asking" "Control_L+a" >/dev/null && "$tw" --type "Asking" "Bob" >/dev/null &&
+      "$tw" --press "Asking" "Return" >/dev/null || return 1
+    for _ in $(seq 1 40); do
+      [ -e OUT.DAT ] || ! kill -0 "$run_pid" 2>/dev/null && return 0
+      sleep 0.05
+    done
+  done
+  return 1
+}
+answer || fail "the input box never took the answer"
 status=0
 wait "$run_pid" || status=$?
 [ "$status" = 0 ] || { fail "the run ended with status $status"; cat input.err >&2; }

@@ -100,12 +100,30 @@ void Activate(Display* d, Window w) {
     XFlush(d);
 }
 
+// Whether the X input focus is on w or inside it: the window manager names the active window
+// a moment before the focus moves there, and keys go where the focus is.
+bool HoldsInputFocus(Display* d, Window w) {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    for (int depth = 0; focus != 0 && focus != PointerRoot && depth < 64; ++depth) {
+        if (focus == w) return true;
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(d, focus, &root, &parent, &children, &count)) return false;
+        if (children) XFree(children);
+        if (parent == root) return false;
+        focus = parent;
+    }
+    return false;
+}
+
 // Waits up to twenty seconds for the window titled title to have the focus, asking the window
 // manager for it now and then (another window may be still being mapped).
 bool WaitUntilActive(Display* d, const std::string& title) {
     for (int tries = 0; tries < 2000; ++tries) {
         const Window active = ActiveWindow(d);
-        if (active != 0 && TitleOf(d, active) == title) {
+        if (active != 0 && TitleOf(d, active) == title && HoldsInputFocus(d, active)) {
             // A window may take the focus a moment before it takes keys.
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             return true;
