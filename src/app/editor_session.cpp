@@ -113,6 +113,7 @@ int RunEditorOn(X11Desktop& desktop, const Options& options) {
     dialogs.SetParent(window.get());
     ctx.run.mainWindow = desktop.AdoptWindow(*window, kMainWindowClass);
     if (!ctx.run.mainWindow || !CreateEditControl(ctx)) {
+        if (ctx.run.mainWindow) desktop.DestroyWindow(ctx.run.mainWindow);
         std::fputs("quorvale: cannot create the main window\n", stderr);
         return kExitFailed;
     }

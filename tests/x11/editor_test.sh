@@ -20,6 +20,15 @@ wait_for() {
   return 1
 }
 viewable() { xwininfo -name "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+# A drop-down menu of the program is on the screen.
+menu_open() {
+  local id
+  for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DROPDOWN_MENU &&
+      xwininfo -id "$id" | grep -q 'Map State: IsViewable' && return 0
+  done
+  return 1
+}
 ran_window() { grep -q '^mapped From the editor$' "$work/editor.out"; }
 
 mkdir "$work/win"
@@ -32,11 +41,22 @@ editor_pid=$!
 WAIT UNTIL \"From the editor\" OPENS
 ACTIVATE \"No such window here\"
 " >/dev/null || fail "the editor never took the typed script"
-"$tw" --press "$title" "Alt_L+f" >/dev/null || fail "the File menu could not be opened"
-# The open menu grabs the keyboard; the window keeps the focus, so the key reaches the menu.
-sleep 0.3
-"$tw" --press "$title" "r" >/dev/null || fail "File/Run could not be chosen"
-wait_for ran_window || fail "the run from the editor did not start its program"
+# File/Run from the keyboard. The open menu grabs the keyboard while the window keeps the focus,
+# so R reaches the menu once it is on the screen; on a loaded machine a key can come before the
+# menu takes keys, so the choice is made again while the menu stays open and nothing ran.
+start_run() {
+  for _ in 1 2 3 4 5; do
+    menu_open || "$tw" --press "$title" "Alt_L+f" >/dev/null || return 1
+    wait_for menu_open || continue
+    "$tw" --press "$title" "r" >/dev/null || return 1
+    for _ in $(seq 1 100); do
+      ran_window && return 0
+      sleep 0.05
+    done
+  done
+  return 1
+}
+start_run || fail "File/Run did not start the run's program"
 "$tw" --press "Quorvale - Error" "Return" >/dev/null || fail "the run's failure report came as no box"
 wait_for viewable "$title" || fail "the editor did not come back after the run"
 wait_for viewable "From the editor" || fail "the script's program has no window"
