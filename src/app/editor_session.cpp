@@ -129,7 +129,7 @@ int RunEditorOn(X11Desktop& desktop, const Options& options) {
     const std::optional<int> status = desktop.RunMessageLoop();
     poll.stop();
     desktop.DestroyWindow(ctx.run.mainWindow);  // before the window it names goes
-    return status.value_or(kExitCompleted);
+    return CheckTraceOutput(options, status.value_or(kExitCompleted));
 }
 
 }  // namespace
