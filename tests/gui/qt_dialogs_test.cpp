@@ -128,8 +128,10 @@ class QtDialogsTest : public QObject {
     }
 
     void fileDialogReturnsADosPathAndRefusesFilesOutsideEveryDrive() {
-        auto choose = [](std::string host) {
-            WhenModal<QFileDialog>([host](QFileDialog* dialog) {
+        QList<QUrl> sidebar;
+        auto choose = [&sidebar](std::string host) {
+            WhenModal<QFileDialog>([host, &sidebar](QFileDialog* dialog) {
+                sidebar = dialog->sidebarUrls();
                 dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(host));
                 QMetaObject::invokeMethod(dialog, "accept");
             });
@@ -141,6 +143,8 @@ class QtDialogsTest : public QObject {
         choose(dir_ + "/drive/Sub/Found.qvr");
         QVERIFY(dialogs_->ChooseFile(0, open, path));
         QCOMPARE(std::string(path.view()), std::string("C:\\Sub\\Found.qvr"));
+        QVERIFY2(sidebar.contains(QUrl::fromLocalFile(QString::fromStdString(dir_ + "/drive"))),
+                 "the dialog does not offer drive C:'s folder");
 
         QString refusal;
         choose(dir_ + "/outside.qvr");
