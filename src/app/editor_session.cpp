@@ -1,44 +1,86 @@
 // The editor session: the display check, the per-display lock, then the Qt window over the DOS
-// layer. Runs from the editor go through a ScriptRunner, which the X11 desktop provides.
+// layer. The editor's window is the run's main window on the X11 desktop, so a run from it (File,
+// Run) hides it, shows it again at the end and gives it the title CALL sets; the run's boxes and
+// dialogs are those of a batch run on X11, in the face --dialogs chose.
 #include "app/editor_session.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
+#include "app/run_files.h"
+#include "app/x11_services.h"
 #include "core/context.h"
 #include "core/exit_status.h"
-#include "platform/atoms.h"
-#include "platform/dos_files.h"
+#include "core/startup.h"
+#include "platform/host/qt_message_boxes.h"
+#include "platform/host/x11_desktop.h"
 #include "platform/host/x_instance_lock.h"
+#include "shell/controller_runner.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/qt_dialogs.h"
-#include "shell/qt/qt_message_boxes.h"
 #include "shell/script_store.h"
 
 namespace qv {
 
 namespace {
 
-bool MapDrives(const Options& options, DosFiles& dos) {
-    for (const auto& [letter, folder] : options.drives) {
-        if (dos.MapDrive(letter, folder)) continue;
-        std::fprintf(stderr, "quorvale: cannot map drive %c: to %s\n", letter, folder.c_str());
-        return false;
-    }
-    return true;
+// How often the editor looks whether its run has ended.
+constexpr int kRunPollMs = 50;
+
+// What the editor cannot honour; false after the reason on standard error.
+bool CheckEditorOptions(const Options& o) {
+    const char* refused = nullptr;
+    if (o.desktop == DesktopChoice::Sim)
+        refused = "--desktop=sim";
+    else if (!o.scenarioPath.empty())
+        refused = "--scenario";
+    else if (!o.transcriptPath.empty())
+        refused = "--transcript";
+    else if (o.dialogs == DialogsChoice::Scenario)
+        refused = "--dialogs=scenario";
+    else if (o.timeLimitSeconds)
+        refused = "--time-limit";
+    else if (!o.screenshotPath.empty())
+        refused = "--screenshot";
+    if (!refused) return true;
+    std::fprintf(stderr, "quorvale: the editor runs its scripts on the X11 desktop; %s needs a script\n",
+                 refused);
+    return false;
 }
 
-}  // namespace
-
-int RunEditor(const Options& options, int argc, char** argv) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
-        std::fputs("quorvale: the editor needs a display (DISPLAY is not set); give a script to run it\n",
-                   stderr);
-        return kExitUsage;
+// The run begins where the user left off: the editor has hidden itself, and the topmost window
+// left is made active (with none, the window manager leaves the focus on the desktop), so the
+// script's keystrokes and ACTIVEWINDOW never meet the editor.
+class EditorRunner final : public ScriptRunner {
+  public:
+    EditorRunner(Context& ctx, X11Desktop& desktop) : ctx_(ctx), desktop_(desktop), runner_(ctx) {}
+    bool Start(std::string_view text, Ended ended) override {
+        if (Hwnd below = TopmostOther()) desktop_.SetActiveWindow(below);
+        return runner_.Start(text, std::move(ended));
     }
-    XInstanceLock lock;
+    // True while a run is in progress (see ControllerRunner::Poll).
+    bool Poll() { return runner_.Poll(); }
+
+  private:
+    Hwnd TopmostOther() const {
+        const Hwnd editor = ctx_.run.mainWindow;
+        Hwnd w = desktop_.GetWindow(editor, GW_HWNDFIRST);
+        // Bounded by the handle space, so a list that changes under the walk cannot loop it.
+        for (std::uint32_t steps = 0; w && steps <= 0xFFFF; ++steps, w = desktop_.GetWindow(w, GW_HWNDNEXT))
+            if (w != editor && desktop_.IsWindowVisible(w)) return w;
+        return 0;
+    }
+
+    Context& ctx_;
+    X11Desktop& desktop_;
+    ControllerRunner runner_;
+};
+
+// 0 once this process holds the display's editor lock; else the exit status, after the reason.
+int AcquireDisplay(XInstanceLock& lock) {
     switch (lock.Acquire()) {
         case InstanceLock::NoDisplay:
             std::fprintf(stderr, "quorvale: the editor needs a display (cannot open display %s)\n",
@@ -51,20 +93,68 @@ int RunEditor(const Options& options, int argc, char** argv) {
         case InstanceLock::Acquired:
             break;
     }
-    DosFiles dos;
-    if (!MapDrives(options, dos)) return kExitUsage;
-    QApplication app(argc, argv);
-    AtomTable atoms;
+    return 0;
+}
+
+int RunEditorOn(X11Desktop& desktop, const Options& options) {
+    RunFiles files;
+    if (!files.Prepare(options)) return kExitUsage;
+    X11Services services(desktop, files);
+    if (!services.Build(options)) return kExitUsage;
     Context ctx;
-    ctx.platform.atoms = &atoms;
-    DosScriptStore store(dos);
-    EditorMessageBoxes boxes;
-    QtDialogs dialogs(dos, boxes);
-    MainWindow window(MainWindowServices{boxes, &dialogs, store, nullptr, ctx});
-    boxes.SetParent(&window);
-    dialogs.SetParent(&window);
-    window.show();
-    return app.exec();
+    services.Attach(ctx, options);
+    DosScriptStore store(files.dos);
+    EditorRunner runner(ctx, desktop);
+    std::unique_ptr<MainWindow> window;
+    // The editor's own questions and refusals: Qt boxes over its window, whatever the run's face.
+    QtMessageBoxes boxes([&window](Hwnd) { return window.get(); }, [&desktop] { desktop.Connection().Bell(); });
+    QtDialogs dialogs(files.dos, boxes);
+    window = std::make_unique<MainWindow>(MainWindowServices{boxes, &dialogs, store, &runner, ctx});
+    dialogs.SetParent(window.get());
+    ctx.run.mainWindow = desktop.AdoptWindow(*window, kMainWindowClass);
+    if (!ctx.run.mainWindow || !CreateEditControl(ctx)) {
+        if (ctx.run.mainWindow) desktop.DestroyWindow(ctx.run.mainWindow);
+        std::fputs("quorvale: cannot create the main window\n", stderr);
+        return kExitFailed;
+    }
+    // The desktop's loop carries the run's ticks; the editor ends once its window is closed
+    // (it is hidden, too, while a run is in progress, which Poll reports).
+    QApplication::setQuitOnLastWindowClosed(false);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&runner, &window, &desktop] {
+        if (!runner.Poll() && !window->isVisible()) desktop.PostQuitMessage(kExitCompleted);
+    });
+    poll.start(kRunPollMs);
+    window->show();
+    const std::optional<int> status = desktop.RunMessageLoop();
+    poll.stop();
+    desktop.DestroyWindow(ctx.run.mainWindow);  // before the window it names goes
+    return CheckTraceOutput(options, status.value_or(kExitCompleted));
+}
+
+}  // namespace
+
+int RunEditor(const Options& options, int argc, char** argv) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        std::fputs("quorvale: the editor needs a display (DISPLAY is not set); give a script to run it\n",
+                   stderr);
+        return kExitUsage;
+    }
+    if (!CheckEditorOptions(options)) return kExitUsage;
+    XInstanceLock lock;
+    if (int refused = AcquireDisplay(lock); refused != 0) return refused;
+    std::string error;
+    std::unique_ptr<X11Connection> x = X11Connection::Open(nullptr, error);
+    if (!x) {
+        std::fprintf(stderr, "quorvale: the editor needs a display (%s)\n", error.c_str());
+        return kExitUsage;
+    }
+    // The editor's window is one of the X11 desktop's, on the same X server.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    X11Desktop desktop(std::move(x));
+    return RunEditorOn(desktop, options);
 }
 
 }  // namespace qv

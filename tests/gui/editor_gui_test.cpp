@@ -24,11 +24,11 @@
 #include "core/script_file.h"
 #include "platform/atoms.h"
 #include "platform/dos_files.h"
+#include "platform/host/qt_message_boxes.h"
 #include "shell/qt/about_box.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/qt_dialogs.h"
-#include "shell/qt/qt_message_boxes.h"
 #include "shell/qt/script_edit.h"
 #include "shell/script_runner.h"
 #include "shell/script_store.h"
@@ -106,7 +106,7 @@ class EditorGuiTest : public QObject {
     std::unique_ptr<Context> ctx_;
     std::unique_ptr<DosFiles> dos_;
     std::unique_ptr<DosScriptStore> store_;
-    std::unique_ptr<EditorMessageBoxes> boxes_;
+    std::unique_ptr<QtMessageBoxes> boxes_;
     std::unique_ptr<QtDialogs> dialogs_;
     TestRunner runner_;
     std::unique_ptr<MainWindow> window_;
@@ -129,12 +129,12 @@ class EditorGuiTest : public QObject {
         dos_ = std::make_unique<DosFiles>();
         QVERIFY(dos_->MapDrive('C', dir_));
         store_ = std::make_unique<DosScriptStore>(*dos_);
-        boxes_ = std::make_unique<EditorMessageBoxes>();
+        boxes_ = std::make_unique<QtMessageBoxes>([this](Hwnd) { return window_.get(); },
+                                                  [] { QApplication::beep(); });
         dialogs_ = std::make_unique<QtDialogs>(*dos_, *boxes_);
         runner_ = TestRunner{};
         window_ = std::make_unique<MainWindow>(
             MainWindowServices{*boxes_, dialogs_.get(), *store_, &runner_, *ctx_});
-        boxes_->SetParent(window_.get());
         dialogs_->SetParent(window_.get());
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));

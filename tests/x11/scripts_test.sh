@@ -4,11 +4,8 @@
 # with what the X server itself says (xwininfo, xprop). Usage: scripts_test.sh QUORVALE TEST_WINDOWS
 set -euo pipefail
 qv="$1" tw="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/checks.sh"
 cd "$work"
-failures=0
-fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
 expect_eq() { [ "$2" = "$3" ] || fail "$1: expected [$3], got [$2]"; }
 
 # The frame's outer left and top of the window titled $1, from the X server: the client's place

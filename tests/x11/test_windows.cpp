@@ -4,11 +4,14 @@
 // window then goes), and it exits when its last window has gone.
 // --no-pid leaves _NET_WM_PID off, as some X clients do.
 // --press TITLE KEY opens nothing: it waits for the window titled TITLE, asks the window manager
-// to activate it, and once it has the focus presses KEY there through XTest (an X keysym name: Return,
-// Escape, Right…), writes "pressed TITLE", exits.
+// to activate it, and once it has the focus presses KEY there through XTest (X keysym names: Return,
+// Escape, Right…, or a chord such as Alt_L+f), writes "pressed TITLE", exits.
+// --type TITLE TEXT does the same with a text to type (printable ASCII, \n for Return): "typed TITLE".
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 #include <unistd.h>
 
@@ -97,29 +100,93 @@ void Activate(Display* d, Window w) {
     XFlush(d);
 }
 
-int PressWhenActive(Display* d, const std::string& title, const char* keyName) {
-    const KeyCode key = XKeysymToKeycode(d, XStringToKeysym(keyName));
-    if (key == 0) {
-        std::fprintf(stderr, "qv_test_windows: no key %s\n", keyName);
-        return 1;
+// Whether the X input focus is on w or inside it: the window manager names the active window
+// a moment before the focus moves there, and keys go where the focus is.
+bool HoldsInputFocus(Display* d, Window w) {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    for (int depth = 0; focus != 0 && focus != PointerRoot && depth < 64; ++depth) {
+        if (focus == w) return true;
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(d, focus, &root, &parent, &children, &count)) return false;
+        if (children) XFree(children);
+        if (parent == root) return false;
+        focus = parent;
     }
-    for (int tries = 0; tries < 2000; ++tries) {  // twenty seconds
+    return false;
+}
+
+// Waits up to twenty seconds for the window titled title to have the focus, asking the window
+// manager for it now and then (another window may be still being mapped).
+bool WaitUntilActive(Display* d, const std::string& title) {
+    for (int tries = 0; tries < 2000; ++tries) {
         const Window active = ActiveWindow(d);
-        if (active != 0 && TitleOf(d, active) == title) {
-            // The box may take the focus a moment before it takes keys.
+        if (active != 0 && TitleOf(d, active) == title && HoldsInputFocus(d, active)) {
+            // A window may take the focus a moment before it takes keys.
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            XTestFakeKeyEvent(d, key, True, CurrentTime);
-            XTestFakeKeyEvent(d, key, False, CurrentTime);
-            XFlush(d);
-            std::printf("pressed %s\n", title.c_str());
-            return 0;
+            return true;
         }
-        // Another window may have the focus (one that was still being mapped): ask for it.
         if (const Window w = Find(d, title); w != 0 && tries % 50 == 0) Activate(d, w);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     std::fprintf(stderr, "qv_test_windows: %s never had the focus\n", title.c_str());
-    return 1;
+    return false;
+}
+
+// Keys held down in order and let go in reverse: "Alt_L+f" is Alt+F.
+bool PressChord(Display* d, const std::string& chord) {
+    std::vector<KeyCode> keys;
+    for (std::size_t at = 0; at <= chord.size();) {
+        std::size_t plus = chord.find('+', at + 1);
+        if (plus == std::string::npos) plus = chord.size();
+        const std::string name = chord.substr(at, plus - at);
+        const KeyCode key = XKeysymToKeycode(d, XStringToKeysym(name.c_str()));
+        if (key == 0) {
+            std::fprintf(stderr, "qv_test_windows: no key %s\n", name.c_str());
+            return false;
+        }
+        keys.push_back(key);
+        at = plus + 1;
+    }
+    for (KeyCode k : keys) XTestFakeKeyEvent(d, k, True, CurrentTime);
+    for (auto k = keys.rbegin(); k != keys.rend(); ++k) XTestFakeKeyEvent(d, *k, False, CurrentTime);
+    XFlush(d);
+    return true;
+}
+
+// Types printable ASCII and line breaks (Return), with Shift where the keymap puts a character.
+bool TypeText(Display* d, const std::string& text) {
+    const KeyCode shift = XKeysymToKeycode(d, XK_Shift_L);
+    for (const char c : text) {
+        const KeySym sym = c == '\n' ? XK_Return : static_cast<KeySym>(static_cast<unsigned char>(c));
+        const KeyCode key = XKeysymToKeycode(d, sym);
+        if (key == 0) {
+            std::fprintf(stderr, "qv_test_windows: no key types '%c'\n", c);
+            return false;
+        }
+        const bool shifted = XkbKeycodeToKeysym(d, key, 0, 0) != sym;
+        if (shifted) XTestFakeKeyEvent(d, shift, True, CurrentTime);
+        XTestFakeKeyEvent(d, key, True, CurrentTime);
+        XTestFakeKeyEvent(d, key, False, CurrentTime);
+        if (shifted) XTestFakeKeyEvent(d, shift, False, CurrentTime);
+        XSync(d, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+int PressWhenActive(Display* d, const std::string& title, const std::string& chord) {
+    if (!WaitUntilActive(d, title) || !PressChord(d, chord)) return 1;
+    std::printf("pressed %s\n", title.c_str());
+    return 0;
+}
+
+int TypeWhenActive(Display* d, const std::string& title, const std::string& text) {
+    if (!WaitUntilActive(d, title) || !TypeText(d, text)) return 1;
+    std::printf("typed %s\n", title.c_str());
+    return 0;
 }
 
 }  // namespace
@@ -136,6 +203,7 @@ int main(int argc, char** argv) {
     const Atom deleteAtom = XInternAtom(d, "WM_DELETE_WINDOW", False);
     const Atom protocolsAtom = XInternAtom(d, "WM_PROTOCOLS", False);
     if (argc == 4 && std::strcmp(argv[1], "--press") == 0) return PressWhenActive(d, argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "--type") == 0) return TypeWhenActive(d, argv[2], argv[3]);
     std::map<Window, std::string> titles;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-pid") == 0)

@@ -63,6 +63,7 @@ std::uint16_t QtMessageBoxes::Show(Hwnd owner, std::string_view text, std::strin
     for (std::uint16_t b : buttons) {
         QPushButton* button = box.addButton(FromAnsi(BoxButtonName(b)), RoleOf(b));
         ids[button] = b;
+        button->setObjectName(QStringLiteral("box-button-%1").arg(b));  // found by the tests
         if (b == DefaultBoxButton(style)) box.setDefaultButton(button);
         // Escape (and the title bar's close) answers Cancel where the box has it, else OK alone.
         if (b == IDCANCEL || (b == IDOK && buttons.size() == 1)) box.setEscapeButton(button);

@@ -1,4 +1,4 @@
-// QtMessageBoxes: message boxes as Qt message boxes, with the style's buttons (named as the
+// QtMessageBoxes: message boxes as Qt message boxes (the script's and the editor's own), with the style's buttons (named as the
 // system names them), icon and default button, over the owner's widget when it has one. BEEP
 // rings the X bell.
 #pragma once

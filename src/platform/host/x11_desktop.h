@@ -59,6 +59,12 @@ class X11Desktop final : public Desktop {
     // is (a box waiting for its answer too); it is expected not to return.
     void SetTimeLimit(std::uint32_t ms, std::function<void()> onLimit);
 
+    // Makes widget, a top-level window of the program made elsewhere (the editor's main window),
+    // one of its own windows here, so that showing it and setting its text through its handle
+    // reach it. The widget stays its maker's: destroy the handle before the widget goes. 0 when
+    // the handle table is full.
+    Hwnd AdoptWindow(QWidget& widget, std::string_view className);
+
     // --- Desktop ---
     bool Supports(DesktopFeature feature) const override;
     Hwnd CreateWindow(const WindowParams& params) override;

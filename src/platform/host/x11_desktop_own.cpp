@@ -67,6 +67,23 @@ Hwnd X11Desktop::CreateWindow(const WindowParams& p) {
     return h;
 }
 
+Hwnd X11Desktop::AdoptWindow(QWidget& widget, std::string_view className) {
+    const Hwnd h = handles_.ForOwnWindow();
+    if (h == 0) return 0;
+    auto w = std::make_unique<OwnWindow>();
+    w->className = className;
+    w->text = Utf8ToAnsi(widget.windowTitle().toStdString());
+    const QRect r = widget.geometry();
+    auto at = [](int v) { return static_cast<std::int16_t>(v); };
+    w->rect = Rect{at(r.left()), at(r.top()), at(r.left() + r.width()), at(r.top() + r.height())};
+    w->visible = widget.isVisible();
+    w->widget.reset(&widget);
+    w->adopted = true;
+    ownTopLevels_.insert(ownTopLevels_.begin(), h);
+    own_.emplace(h, std::move(w));
+    return h;
+}
+
 void X11Desktop::ShowOwn(OwnWindow& w, std::uint16_t cmd) {
     w.visible = cmd != SW_HIDE;
     if (cmd == SW_SHOWMINIMIZED || cmd == SW_MINIMIZE || cmd == SW_SHOWMINNOACTIVE)

@@ -25,6 +25,14 @@ struct X11Desktop::OwnWindow {
     WindowProc proc;
     std::vector<Hwnd> children;
     std::unique_ptr<QWidget> widget;  // top-level windows only
+    bool adopted = false;             // the widget belongs to whoever made it
+
+    OwnWindow() = default;
+    OwnWindow(const OwnWindow&) = delete;
+    OwnWindow& operator=(const OwnWindow&) = delete;
+    ~OwnWindow() {
+        if (adopted) (void)widget.release();
+    }
 };
 
 struct X11Desktop::Timer {

@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "platform/dos_files.h"
@@ -29,6 +30,17 @@ QString NameFilter(const FileFilter& filter) {
         if (p.toLower() != p) patterns << p.toLower();
     }
     return QStringLiteral("%1 (%2)").arg(AnsiToQString(filter.description), patterns.join(QChar(' ')));
+}
+
+// Each usable drive's folder, so the dialog offers the places a script can reach first.
+QList<QUrl> DriveFolders(const DosFiles& dos) {
+    QList<QUrl> folders;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        std::string host;
+        if (dos.DriveUsable(letter) && dos.HostPath(std::string{letter, ':', '\\'}, host) == DOS_OK)
+            folders << QUrl::fromLocalFile(QString::fromStdString(host));
+    }
+    return folders;
 }
 
 }  // namespace
@@ -79,6 +91,7 @@ bool QtDialogs::ChooseFile(Hwnd, const FileDialogRequest& request, Text& path) {
     QStringList filters;
     for (const FileFilter& f : request.filters) filters << NameFilter(f);
     dialog.setNameFilters(filters);
+    dialog.setSidebarUrls(DriveFolders(dos_));
     std::string start;
     if (dos_.HostPath(dos_.CurrentDirectory(), start) == DOS_OK)
         dialog.setDirectory(QString::fromStdString(start));
