@@ -112,7 +112,8 @@ constexpr const char* kNameArgument =
      {ST_INVALID_PARAM, "the argument is neither a word nor a string"},                                      \
      {ST_INVALID_KEY_OPTION, "its first letter is none of N, C and S"},                                      \
      {ST_EMPTY_STRING, "an empty string"},                                                                   \
-     {ST_ABORT, "the text cannot be read (the run ends)"}}
+     {ST_ABORT, "the text cannot be read (the run ends)"},                                                   \
+     {ST_COMMAND_FAILED, "the desktop could not switch the light (a keyboard without it)"}}
 #define QV_KEY_WAIT_FAILURES                                                                                 \
     {{ST_MISSING_PARAM, "no argument"},                                                                      \
      {ST_INVALID_PARAM, "the argument is no $ variable"},                                                    \
@@ -1203,7 +1204,8 @@ constexpr CommandReference kReference[] = {
                   "pixels, and a point off the screen puts the pointer on the screen's nearest edge.",
      .failures = {{ST_MISSING_PARAM, "fewer than two arguments, or MOVE without both numbers"},
                   {ST_INVALID_PARAM, "a word not in the lists, a string, or a number that is not an integer"},
-                  {ST_ABORT, "a bare word without text (the run ends)"}},
+                  {ST_ABORT, "a bare word without text (the run ends)"},
+                  {ST_CANNOT_USE, "the desktop has no mouse to drive (an X server without XTest)"}},
      .example = "MOUSE LEFT DCLICK"},
     OtherName(CMD_MDIACTIVATE, kBuilt, "src/commands/window/focus_on.cpp", CMD_FOCUSON,
               R"(MDIACTIVATE "Report2")"),

@@ -117,6 +117,25 @@ expect_eq "status after the boxes" "$status" "0"
 [ "$status" = 0 ] || cat BOX.err >&2
 expect_eq "answers of the boxes" "$(tr -d '\r' <BOX.DAT | tr '\n' ' ')" "No Cancel "
 
+# --- MOUSE: the pointer goes where asked and the buttons reach the window under it (X numbers
+# the middle button 2); the lights switched by a script are the X keyboard's, and LEDS reads them ---
+"$tw" 'QV Script Mouse' >MOUSE.rec &
+mouse_windows=$!
+printf '%s\r\n' 'WAIT UNTIL "QV Script Mouse" OPENS' 'MOVE "QV Script Mouse" 200 150' \
+  'SIZE "QV Script Mouse" 300 200' 'MOUSE MOVE 321 245' 'MOUSE left click' 'MOUSE MIDDLE DCLICK' \
+  'MOUSE RIGHT DOWN' 'MOUSE RIGHT UP' 'KEYOFF NUM' 'KEYON CAPS' 'TOGGLE S' 'TOGGLE Scroll' 'TOGGLE s' \
+  '$[0] = LEDS' 'KEYOFF c' '$[1] = LEDS' 'WRITETO "LEDS.DAT" 0 1' 'CLOSE "QV Script Mouse"' \
+  'WAIT UNTIL "QV Script Mouse" CLOSES' >MOUSE.QVR
+run_script MOUSE
+wait "$mouse_windows" || fail "the mouse's window did not end"
+expect_eq "buttons in the window under the pointer" "$(grep '^button' MOUSE.rec | tr '\n' ' ')" \
+  "button QV Script Mouse 1 321 245 button QV Script Mouse 2 321 245 button QV Script Mouse 2 321 245 button QV Script Mouse 3 321 245 "
+expect_eq "LEDS after the switches" "$(tr -d '\r' <LEDS.DAT | tr '\n' '|')" "C S|  S|"
+expect_eq "the X keyboard's lights" "$("$tw" --lights)" "Caps Lock 0 Num Lock 0 Scroll Lock 1"
+printf '%s\r\n' 'KEYOFF SCROLL' 'KEYON Num' >LIGHTS.QVR
+run_script LIGHTS
+expect_eq "the X keyboard's lights again" "$("$tw" --lights)" "Caps Lock 0 Num Lock 1 Scroll Lock 0"
+
 # --- the time limit ends a run even while a box waits for its answer ---
 printf '%s\r\n' 'MESSAGE "Nobody answers" "QV Forever"' >FOREVER.QVR
 status=0

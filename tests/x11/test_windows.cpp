@@ -1,11 +1,17 @@
 // qv_test_windows: the X11 tests' other program. Opens one top-level window per title given
 // (UTF-8), 200x150 each, and writes one line to standard output for each thing that happens to
-// them: "mapped TITLE" once shown, "close TITLE" when the window manager asks it to close (the
-// window then goes), and it exits when its last window has gone.
+// them: "mapped TITLE" once shown, "focus TITLE" when it takes the input focus, "button TITLE N X Y"
+// for a press of button N in it with the pointer at (X, Y) on the screen, "key TITLE STATE KEYSYM" (hexadecimal: the modifier
+// mask and the keysym the press looked up, the keymap's changes followed) for each key that is no
+// modifier, "close TITLE" when the window manager asks it to close (the window then goes), and it
+// exits when its last window has gone.
 // --no-pid leaves _NET_WM_PID off, as some X clients do.
 // --press TITLE KEY opens nothing: it waits for the window titled TITLE, asks the window manager
 // to activate it, and once it has the focus presses KEY there through XTest (an X keysym name: Return,
 // Escape, Right…), writes "pressed TITLE", exits.
+// --lights opens nothing: it writes the keyboard's lights as XKB names them ("Caps Lock 1 Num Lock 0
+// Scroll Lock 1") and exits.
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -42,7 +48,7 @@ Window OpenWindow(Display* d, const std::string& title, bool withPid, Atom delet
     }
     Atom protocols[] = {deleteAtom};
     XSetWMProtocols(d, w, protocols, 1);
-    XSelectInput(d, w, StructureNotifyMask);
+    XSelectInput(d, w, StructureNotifyMask | FocusChangeMask | ButtonPressMask | KeyPressMask);
     XMapWindow(d, w);
     return w;
 }
@@ -122,6 +128,29 @@ int PressWhenActive(Display* d, const std::string& title, const char* keyName) {
     return 1;
 }
 
+void PrintKey(const std::string& title, XKeyEvent& key) {
+    char text[16];
+    KeySym sym = NoSymbol;
+    XLookupString(&key, text, sizeof text, &sym, nullptr);
+    if (sym == NoSymbol || IsModifierKey(sym)) return;
+    std::printf("key %s %x %lx\n", title.c_str(), key.state, static_cast<unsigned long>(sym));
+}
+
+int PrintLights(Display* d) {
+    const char* sep = "";
+    for (const char* name : {"Caps Lock", "Num Lock", "Scroll Lock"}) {
+        Bool on = False;
+        if (!XkbGetNamedIndicator(d, XInternAtom(d, name, False), nullptr, &on, nullptr, nullptr)) {
+            std::fprintf(stderr, "qv_test_windows: the keyboard has no %s light\n", name);
+            return 1;
+        }
+        std::printf("%s%s %d", sep, name, on ? 1 : 0);
+        sep = " ";
+    }
+    std::printf("\n");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +164,7 @@ int main(int argc, char** argv) {
     bool withPid = true;
     const Atom deleteAtom = XInternAtom(d, "WM_DELETE_WINDOW", False);
     const Atom protocolsAtom = XInternAtom(d, "WM_PROTOCOLS", False);
+    if (argc == 2 && std::strcmp(argv[1], "--lights") == 0) return PrintLights(d);
     if (argc == 4 && std::strcmp(argv[1], "--press") == 0) return PressWhenActive(d, argv[2], argv[3]);
     std::map<Window, std::string> titles;
     for (int i = 1; i < argc; ++i) {
@@ -146,10 +176,21 @@ int main(int argc, char** argv) {
     while (!titles.empty()) {
         XEvent e;
         XNextEvent(d, &e);
+        if (e.type == MappingNotify) {  // keys bound or unbound: look keys up in the new map
+            XRefreshKeyboardMapping(&e.xmapping);
+            continue;
+        }
         auto it = titles.find(e.xany.window);
         if (it == titles.end()) continue;
         if (e.type == MapNotify) {
             std::printf("mapped %s\n", it->second.c_str());
+        } else if (e.type == FocusIn) {
+            std::printf("focus %s\n", it->second.c_str());
+        } else if (e.type == ButtonPress) {
+            std::printf("button %s %u %d %d\n", it->second.c_str(), e.xbutton.button, e.xbutton.x_root,
+                        e.xbutton.y_root);
+        } else if (e.type == KeyPress) {
+            PrintKey(it->second, e.xkey);
         } else if (e.type == ClientMessage && e.xclient.message_type == protocolsAtom &&
                    static_cast<Atom>(e.xclient.data.l[0]) == deleteAtom) {
             std::printf("close %s\n", it->second.c_str());
