@@ -309,7 +309,8 @@ constexpr CommandReference kReference[] = {
                   "that character, so // types a slash and /{ a brace. {NAME} is a named key: {ENTER} "
                   "{TAB} {ESC} {BACK} {DEL} {INS} {HOME} {END} {PGUP} {PGDN} {UP} {DOWN} {LEFT} {RIGHT} "
                   "{F1} to {F24}, {KP0} to {KP9} and others; a name counts when the text in the braces "
-                  "begins with it, case ignored.",
+                  "begins with it, case ignored. On X11 the keys are typed on the X keyboard and go to "
+                  "whatever has the input focus (see Desktops).",
      .failures = {{ST_MISSING_PARAM, "no argument"},
                   {ST_INVALID_PARAM, "the argument is not a string"},
                   {ST_EMPTY_STRING, "the string is empty"},
@@ -318,7 +319,10 @@ constexpr CommandReference kReference[] = {
                    "(nothing is sent)"},
                   {ST_COMMAND_FAILED,
                    "there is neither a focus window nor an active window (nothing is sent), or both "
-                   "went away while the keys were sent (those before were sent)"}},
+                   "went away while the keys were sent (those before were sent); on X11, a character "
+                   "the keyboard cannot be made to type (nothing is sent)"},
+                  {ST_CANNOT_USE, "the desktop can neither post keystrokes nor type them (an X server "
+                                  "without XTest)"}},
      .example = R"(SENDKEYS "Dear Sir,{ENTER}/cs")"},
     {.id = CMD_BEEP,
      .availability = kBuilt,

@@ -11,6 +11,7 @@
 // Escape, Right…), writes "pressed TITLE", exits.
 // --lights opens nothing: it writes the keyboard's lights as XKB names them ("Caps Lock 1 Num Lock 0
 // Scroll Lock 1") and exits.
+// --keymap opens nothing: it writes the keyboard map, one line per keycode with its keysyms.
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -151,6 +152,20 @@ int PrintLights(Display* d) {
     return 0;
 }
 
+int PrintKeymap(Display* d) {
+    int first = 0, last = 0, perKey = 0;
+    XDisplayKeycodes(d, &first, &last);
+    KeySym* map = XGetKeyboardMapping(d, static_cast<KeyCode>(first), last - first + 1, &perKey);
+    if (!map) return 1;
+    for (int k = first; k <= last; ++k) {
+        std::printf("%d", k);
+        for (int i = 0; i < perKey; ++i) std::printf(" %lx", static_cast<unsigned long>(map[(k - first) * perKey + i]));
+        std::printf("\n");
+    }
+    XFree(map);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -165,6 +180,7 @@ int main(int argc, char** argv) {
     const Atom deleteAtom = XInternAtom(d, "WM_DELETE_WINDOW", False);
     const Atom protocolsAtom = XInternAtom(d, "WM_PROTOCOLS", False);
     if (argc == 2 && std::strcmp(argv[1], "--lights") == 0) return PrintLights(d);
+    if (argc == 2 && std::strcmp(argv[1], "--keymap") == 0) return PrintKeymap(d);
     if (argc == 4 && std::strcmp(argv[1], "--press") == 0) return PressWhenActive(d, argv[2], argv[3]);
     std::map<Window, std::string> titles;
     for (int i = 1; i < argc; ++i) {

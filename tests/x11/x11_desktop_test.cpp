@@ -11,6 +11,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -405,6 +406,45 @@ TEST_F(X11DesktopTest, TheLockKeysStatesAreTheServersLights) {
     desktop_->SetKeyboardState(before);
     for (const auto& light : lights)
         EXPECT_EQ(IndicatorOn(other, light.indicator), (before[light.vk] & kKeyToggled) != 0);
+    XCloseDisplay(other);
+}
+
+// The whole keyboard map, as another X client reads it.
+std::vector<KeySym> Keymap(Display* d) {
+    int first = 0, last = 0, perKey = 0;
+    XDisplayKeycodes(d, &first, &last);
+    KeySym* map = XGetKeyboardMapping(d, static_cast<KeyCode>(first), last - first + 1, &perKey);
+    std::vector<KeySym> all(map, map + (last - first + 1) * perKey);
+    XFree(map);
+    return all;
+}
+
+TEST_F(X11DesktopTest, KeysTheMapLacksAreBoundForTheTypingAndGivenBackAfter) {
+    ASSERT_TRUE(desktop_->Supports(DesktopFeature::KeyboardInput));
+    EXPECT_FALSE(desktop_->Supports(DesktopFeature::KeystrokeTranslation));
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    const std::vector<KeySym> before = Keymap(other);
+    const auto bound = [&](KeySym sym) {
+        const std::vector<KeySym> now = Keymap(other);  // read afresh: Xlib's own copy is not
+        return std::find(now.begin(), now.end(), sym) != now.end();
+    };
+    ASSERT_FALSE(bound(XK_eacute));
+    // An undefined ANSI code cannot be typed: nothing is bound.
+    EXPECT_FALSE(desktop_->BeginKeyInput("a\xE9\x81", ""));
+    EXPECT_EQ(Keymap(other), before);
+    // The euro sign and e acute get keys until the end; F24 too, which the map may lack.
+    ASSERT_TRUE(desktop_->BeginKeyInput("a\x80\xE9", std::string(1, static_cast<char>(VK_F24))));
+    EXPECT_TRUE(bound(0x10020ac));
+    EXPECT_TRUE(bound(XK_eacute));
+    EXPECT_TRUE(bound(XK_Eacute));  // a letter keeps both cases, so Shift and Caps Lock act on it
+    EXPECT_TRUE(bound(XK_F24));
+    desktop_->KeyInput(VK_SHIFT, true, true);  // left held: released at the end
+    desktop_->EndKeyInput();
+    EXPECT_EQ(Keymap(other), before);
+    char keys[32] = {};
+    XQueryKeymap(other, keys);
+    EXPECT_EQ(keys[XKeysymToKeycode(other, XK_Shift_R) / 8] & (1 << (XKeysymToKeycode(other, XK_Shift_R) % 8)), 0);
     XCloseDisplay(other);
 }
 

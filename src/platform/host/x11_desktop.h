@@ -117,6 +117,11 @@ class X11Desktop final : public Desktop {
     bool EnableHardwareInput(bool) override { return true; }
     bool SetKeyboardHook(KeyHookProc) override { return false; }
     bool RemoveKeyboardHook() override { return false; }
+    // Keys typed on the X keyboard (XTest), to whatever has the input focus (x11_desktop_keys.cpp).
+    bool BeginKeyInput(std::string_view chars, std::string_view vks) override;
+    void KeyInput(std::uint8_t vk, bool extended, bool down) override;
+    void CharInput(unsigned char ch) override;
+    void EndKeyInput() override;
     std::uint32_t GetTickCount() const override;
     DateTime GetLocalDateTime() const override;
     VersionInfo GetVersion() const override { return VersionInfo{}; }
@@ -175,6 +180,7 @@ class X11Desktop final : public Desktop {
     std::vector<std::unique_ptr<Timer>> timers_;
     std::optional<int> quit_;
     KeyboardState keys_{};
+    std::vector<XKeysym> heldKeys_;  // pressed by KeyInput and not yet released
     std::vector<Started> started_;
     std::vector<int> children_;                      // started programs not yet waited for
     mutable std::map<std::uint32_t, TaskId> tasks_;  // process id -> task

@@ -14,6 +14,7 @@ X11Desktop::X11Desktop(std::unique_ptr<X11Connection> x) : x_(std::move(x)) {
 }
 
 X11Desktop::~X11Desktop() {
+    EndKeyInput();
     xEvents_.reset();
     timers_.clear();
     own_.clear();
@@ -23,7 +24,7 @@ X11Desktop::~X11Desktop() {
 bool X11Desktop::Supports(DesktopFeature feature) const {
     // Another program's menus, controls and keystroke handling live inside that program, out
     // of the X server's reach; a system-wide hook would need the keyboard grabbed from everyone.
-    if (feature == DesktopFeature::MouseInput) return input_ != nullptr;
+    if (feature == DesktopFeature::MouseInput || feature == DesktopFeature::KeyboardInput) return input_ != nullptr;
     return feature == DesktopFeature::OtherProgramsWindows;
 }
 
