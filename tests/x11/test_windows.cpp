@@ -1,6 +1,7 @@
 // qv_test_windows: the X11 tests' other program. Opens one top-level window per title given
 // (UTF-8), 200x150 each, and writes one line to standard output for each thing that happens to
-// them: "mapped TITLE" once shown, "focus TITLE" when it takes the input focus, "button TITLE N X Y"
+// them: "mapped TITLE" once shown, "focus TITLE" when it takes the input focus and
+// "unfocus TITLE" when it loses it, "button TITLE N X Y"
 // for a press of button N in it with the pointer at (X, Y) on the screen, "key TITLE STATE KEYSYM" (hexadecimal: the modifier
 // mask and the keysym the press looked up, the keymap's changes followed) for each key that is no
 // modifier, "close TITLE" when the window manager asks it to close (the window then goes), and it
@@ -202,6 +203,8 @@ int main(int argc, char** argv) {
             std::printf("mapped %s\n", it->second.c_str());
         } else if (e.type == FocusIn) {
             std::printf("focus %s\n", it->second.c_str());
+        } else if (e.type == FocusOut) {
+            std::printf("unfocus %s\n", it->second.c_str());
         } else if (e.type == ButtonPress) {
             std::printf("button %s %u %d %d\n", it->second.c_str(), e.xbutton.button, e.xbutton.x_root,
                         e.xbutton.y_root);
