@@ -14,7 +14,7 @@ X11Desktop::X11Desktop(std::unique_ptr<X11Connection> x) : x_(std::move(x)) {
 }
 
 X11Desktop::~X11Desktop() {
-    EndKeyInput();
+    EndKeyInput();  // no key stays held and no spare keycode stays bound, however the run ended
     xEvents_.reset();
     timers_.clear();
     own_.clear();
