@@ -1,11 +1,13 @@
 // qv_test_windows: the X11 tests' other program. Opens one top-level window per title given
 // (UTF-8), 200x150 each, and writes one line to standard output for each thing that happens to
-// them: "mapped TITLE" once shown, "focus TITLE" when it takes the input focus and
-// "unfocus TITLE" when it loses it, "button TITLE N X Y"
-// for a press of button N in it with the pointer at (X, Y) on the screen, "key TITLE STATE KEYSYM" (hexadecimal: the modifier
-// mask and the keysym the press looked up, the keymap's changes followed) for each key that is no
-// modifier, "close TITLE" when the window manager asks it to close (the window then goes), and it
-// exits when its last window has gone.
+// them:
+//   mapped TITLE          once shown
+//   focus TITLE           it takes the input focus ("unfocus TITLE": it loses it)
+//   button TITLE N X Y    button N pressed in it, the pointer at (X, Y) on the screen
+//   key TITLE STATE SYM   a key that is no modifier pressed in it: the modifier mask and the keysym
+//                         looked up (hexadecimal), the keymap's changes followed
+//   close TITLE           the window manager asks it to close (the window then goes)
+// and it exits when its last window has gone.
 // --no-pid leaves _NET_WM_PID off, as some X clients do.
 // --press TITLE KEY opens nothing: it waits for the window titled TITLE, asks the window manager
 // to activate it, and once it has the focus presses KEY there through XTest (an X keysym name: Return,
@@ -160,7 +162,8 @@ int PrintKeymap(Display* d) {
     if (!map) return 1;
     for (int k = first; k <= last; ++k) {
         std::printf("%d", k);
-        for (int i = 0; i < perKey; ++i) std::printf(" %lx", static_cast<unsigned long>(map[(k - first) * perKey + i]));
+        for (int i = 0; i < perKey; ++i)
+            std::printf(" %lx", static_cast<unsigned long>(map[(k - first) * perKey + i]));
         std::printf("\n");
     }
     XFree(map);

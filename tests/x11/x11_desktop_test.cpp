@@ -142,7 +142,9 @@ class X11DesktopTest : public ::testing::Test {
         posix_spawn_file_actions_destroy(&files);
         outside_.push_back(pid);
         Hwnd h = 0;
-        WaitUntil([&] { return (h = Find(title)) != 0 && Recorded().find("focus " + title + "\n") != std::string::npos; });
+        WaitUntil([&] {
+            return (h = Find(title)) != 0 && Recorded().find("\nfocus " + title + "\n") != std::string::npos;
+        });
         if (h != 0) started_.push_back(h);
         return h;
     }
@@ -444,7 +446,8 @@ TEST_F(X11DesktopTest, KeysTheMapLacksAreBoundForTheTypingAndGivenBackAfter) {
     EXPECT_EQ(Keymap(other), before);
     char keys[32] = {};
     XQueryKeymap(other, keys);
-    EXPECT_EQ(keys[XKeysymToKeycode(other, XK_Shift_R) / 8] & (1 << (XKeysymToKeycode(other, XK_Shift_R) % 8)), 0);
+    EXPECT_EQ(
+        keys[XKeysymToKeycode(other, XK_Shift_R) / 8] & (1 << (XKeysymToKeycode(other, XK_Shift_R) % 8)), 0);
     XCloseDisplay(other);
 }
 

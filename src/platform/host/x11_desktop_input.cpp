@@ -31,7 +31,8 @@ void X11Desktop::GetKeyboardState(KeyboardState& out) const {
     out = keys_;
     if (!input_) return;
     for (const LightKey& k : kLightKeys)
-        out[k.vk] = static_cast<std::uint8_t>((out[k.vk] & ~kKeyToggled) | (input_->LightOn(k.light) ? kKeyToggled : 0));
+        out[k.vk] = static_cast<std::uint8_t>((out[k.vk] & ~kKeyToggled) |
+                                              (input_->LightOn(k.light) ? kKeyToggled : 0));
 }
 
 void X11Desktop::SetKeyboardState(const KeyboardState& state) {
@@ -61,7 +62,8 @@ void X11Desktop::MouseEvent(std::uint16_t flags, std::int16_t dx, std::int16_t d
             x += now.x;
             y += now.y;
         }
-        input_->MovePointerTo(std::clamp(x, 0, x_->ScreenWidth() - 1), std::clamp(y, 0, x_->ScreenHeight() - 1));
+        input_->MovePointerTo(std::clamp(x, 0, x_->ScreenWidth() - 1),
+                              std::clamp(y, 0, x_->ScreenHeight() - 1));
     }
     for (const ButtonFlags& b : kButtonFlags) {
         if (flags & b.press) input_->PressButton(b.button, true);

@@ -24,7 +24,8 @@ X11Desktop::~X11Desktop() {
 bool X11Desktop::Supports(DesktopFeature feature) const {
     // Another program's menus, controls and keystroke handling live inside that program, out
     // of the X server's reach; a system-wide hook would need the keyboard grabbed from everyone.
-    if (feature == DesktopFeature::MouseInput || feature == DesktopFeature::KeyboardInput) return input_ != nullptr;
+    if (feature == DesktopFeature::MouseInput || feature == DesktopFeature::KeyboardInput)
+        return input_ != nullptr;
     return feature == DesktopFeature::OtherProgramsWindows;
 }
 

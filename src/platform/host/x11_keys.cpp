@@ -112,8 +112,8 @@ bool X11Input::TypeKeysym(XKeysym keysym, bool shiftHeld) {
     if (it == keys_.end()) return false;
     bool shift = it->second.level == 1;
     XkbStateRec state{};
-    if (it->second.level >= 0 && HasTwoCases(keysym) && XkbGetState(display_, XkbUseCoreKbd, &state) == Success &&
-        (state.locked_mods & LockMask))
+    if (it->second.level >= 0 && HasTwoCases(keysym) &&
+        XkbGetState(display_, XkbUseCoreKbd, &state) == Success && (state.locked_mods & LockMask))
         shift = !shift;  // Caps Lock turns a letter's level over
     const auto shiftKey = keys_.find(XK_Shift_L);
     const bool pressShift = shift && !shiftHeld && it->second.level >= 0 && shiftKey != keys_.end();

@@ -13,9 +13,12 @@ namespace {
 
 const char* IndicatorName(LockLight light) {
     switch (light) {
-        case LockLight::Caps: return "Caps Lock";
-        case LockLight::Num: return "Num Lock";
-        case LockLight::Scroll: return "Scroll Lock";
+        case LockLight::Caps:
+            return "Caps Lock";
+        case LockLight::Num:
+            return "Num Lock";
+        case LockLight::Scroll:
+            return "Scroll Lock";
     }
     return "";
 }
