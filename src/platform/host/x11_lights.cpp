@@ -11,16 +11,11 @@
 namespace qv {
 namespace {
 
+// By LockLight: the names XKB keymaps give the three indicators.
+constexpr const char* kIndicatorNames[] = {"Caps Lock", "Num Lock", "Scroll Lock"};
+
 const char* IndicatorName(LockLight light) {
-    switch (light) {
-        case LockLight::Caps:
-            return "Caps Lock";
-        case LockLight::Num:
-            return "Num Lock";
-        case LockLight::Scroll:
-            return "Scroll Lock";
-    }
-    return "";
+    return kIndicatorNames[static_cast<int>(light)];
 }
 
 }  // namespace
