@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # X11 benchmarks, run by hand on a private X server: the CPU a run uses while WAIT 10 waits on the
 # real clock (the aim: under 0.1 % of a core), and the time of 100 MOVEs of a real window (each
-# waits for the window manager to settle).
+# waits for the window manager to settle), and the keys a second that SENDKEYS types into a real
+# window, every key checked to have arrived.
 # Usage: bench/x11_bench.sh [BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -23,4 +24,20 @@ printf "%s\r\n" "RUN \"$tw QvBench\"" "WAIT UNTIL \"QvBench\" OPENS" "FOR #I 1 T
 start=$(date +%s%N)
 "$qv" --desktop=x11 --tick=0 MOVES.QVR >/dev/null 2>&1
 echo "100 MOVEs of a real window (with starting and closing it): $(( ($(date +%s%N) - start) / 1000000 )) ms"
+
+# 5000 keys in 25 SENDKEYS of 200 (letters, digits, shifted symbols, Enter): the time of the run less
+# that of a run that only starts and ends.
+chunk="Brown fox 0123456789 !@#%^&*()_+-=[];:<>?|~ abcde{ENTER}"
+line="SENDKEYS \"$chunk$chunk$chunk$chunk\""
+for _ in $(seq 25); do printf "%s\r\n" "$line"; done >KEYS.QVR
+"$tw" QvKeys >KEYS.rec &
+tw_pid=$!
+for _ in $(seq 500); do grep -q "^focus QvKeys$" KEYS.rec && break; sleep 0.02; done
+wall_ms() { local t=$(date +%s%N); "$qv" --desktop=x11 --tick=0 "$1" >/dev/null 2>&1; echo $(( ($(date +%s%N) - t) / 1000000 )); }
+ms=$(( $(wall_ms KEYS.QVR) - $(wall_ms END.QVR) ))
+sleep 1
+kill "$tw_pid"; wait "$tw_pid" 2>/dev/null || true
+typed=$(grep -c "^key QvKeys" KEYS.rec || true)
+[ "$typed" = 5000 ] || { echo "SENDKEYS: $typed of 5000 keys arrived" >&2; grep -v "^key" KEYS.rec >&2; exit 1; }
+echo "SENDKEYS into a real window: 5000 keys, none lost, in $ms ms: $(( 5000 * 1000 / (ms > 0 ? ms : 1) )) keys a second"
 ' bench "$build"

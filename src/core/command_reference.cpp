@@ -112,7 +112,8 @@ constexpr const char* kNameArgument =
      {ST_INVALID_PARAM, "the argument is neither a word nor a string"},                                      \
      {ST_INVALID_KEY_OPTION, "its first letter is none of N, C and S"},                                      \
      {ST_EMPTY_STRING, "an empty string"},                                                                   \
-     {ST_ABORT, "the text cannot be read (the run ends)"}}
+     {ST_ABORT, "the text cannot be read (the run ends)"},                                                   \
+     {ST_COMMAND_FAILED, "the desktop could not switch the light (a keyboard without it)"}}
 #define QV_KEY_WAIT_FAILURES                                                                                 \
     {{ST_MISSING_PARAM, "no argument"},                                                                      \
      {ST_INVALID_PARAM, "the argument is no $ variable"},                                                    \
@@ -308,7 +309,8 @@ constexpr CommandReference kReference[] = {
                   "that character, so // types a slash and /{ a brace. {NAME} is a named key: {ENTER} "
                   "{TAB} {ESC} {BACK} {DEL} {INS} {HOME} {END} {PGUP} {PGDN} {UP} {DOWN} {LEFT} {RIGHT} "
                   "{F1} to {F24}, {KP0} to {KP9} and others; a name counts when the text in the braces "
-                  "begins with it, case ignored.",
+                  "begins with it, case ignored. On X11 the keys are typed on the X keyboard and go to "
+                  "whatever has the input focus (see Desktops).",
      .failures = {{ST_MISSING_PARAM, "no argument"},
                   {ST_INVALID_PARAM, "the argument is not a string"},
                   {ST_EMPTY_STRING, "the string is empty"},
@@ -317,7 +319,10 @@ constexpr CommandReference kReference[] = {
                    "(nothing is sent)"},
                   {ST_COMMAND_FAILED,
                    "there is neither a focus window nor an active window (nothing is sent), or both "
-                   "went away while the keys were sent (those before were sent)"}},
+                   "went away while the keys were sent (those before were sent); on X11, a character "
+                   "the keyboard cannot be made to type (nothing is sent)"},
+                  {ST_CANNOT_USE, "the desktop can neither post keystrokes nor type them (an X server "
+                                  "without XTest)"}},
      .example = R"(SENDKEYS "Dear Sir,{ENTER}/cs")"},
     {.id = CMD_BEEP,
      .availability = kBuilt,
@@ -1203,7 +1208,8 @@ constexpr CommandReference kReference[] = {
                   "pixels, and a point off the screen puts the pointer on the screen's nearest edge.",
      .failures = {{ST_MISSING_PARAM, "fewer than two arguments, or MOVE without both numbers"},
                   {ST_INVALID_PARAM, "a word not in the lists, a string, or a number that is not an integer"},
-                  {ST_ABORT, "a bare word without text (the run ends)"}},
+                  {ST_ABORT, "a bare word without text (the run ends)"},
+                  {ST_CANNOT_USE, "the desktop has no mouse to drive (an X server without XTest)"}},
      .example = "MOUSE LEFT DCLICK"},
     OtherName(CMD_MDIACTIVATE, kBuilt, "src/commands/window/focus_on.cpp", CMD_FOCUSON,
               R"(MDIACTIVATE "Report2")"),

@@ -28,6 +28,8 @@ enum class DesktopFeature : std::uint8_t {
     HardwareInputControl,   // EnableHardwareInput holds the user's input back
     KeystrokeTranslation,   // posted WM_KEYDOWN becomes typed text in the target
     MouseInput,             // MouseEvent moves the cursor and presses the buttons
+    KeyboardInput,          // KeyInput and CharInput type on the keyboard itself, to whatever has
+                            // the input focus (where posting keystrokes to one window is not possible)
 };
 
 // The procedure of a window the program creates itself; it answers sent and dispatched messages.
@@ -147,6 +149,22 @@ public:
     // False when the desktop knows that no key and no Ctrl+Break can ever come again (a scripted
     // user with nothing left to do), so a wait for a key would never end.
     virtual bool InputCanArrive() const = 0;
+
+    // --- the keyboard's own input (KeyboardInput; a desktop without it keeps these) ------------
+    // Readies the keyboard to type every ANSI character of chars and every virtual key of vks,
+    // giving keys to those the keyboard has none for, until EndKeyInput; false (the keyboard as it
+    // was) when some cannot be typed.
+    virtual bool BeginKeyInput(std::string_view chars, std::string_view vks) {
+        (void)chars, (void)vks;
+        return false;
+    }
+    // A press or release of a virtual key; extended: its right-hand form (Alt, Ctrl, Shift).
+    virtual void KeyInput(std::uint8_t vk, bool extended, bool down) { (void)vk, (void)extended, (void)down; }
+    // Presses and releases the key that types the ANSI character ch (with Shift when it needs
+    // it; Shift held by KeyInput stays held).
+    virtual void CharInput(unsigned char ch) { (void)ch; }
+    // Releases what is still held and gives the keyboard back its own keys.
+    virtual void EndKeyInput() {}
 
     // --- mouse ----------------------------------------------------------------------------------
     virtual Point GetCursorPos() const = 0;

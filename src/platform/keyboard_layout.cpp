@@ -111,6 +111,15 @@ std::uint16_t VkKeyScan(unsigned char ansi) {
     return 0xFFFF;
 }
 
+bool LayoutKeyOf(unsigned char ansi, LayoutKey& out) {
+    const std::uint16_t scan = VkKeyScan(ansi);
+    if (scan == 0xFFFF) return false;
+    const std::uint16_t state = scan >> 8;
+    out = LayoutKey{static_cast<std::uint8_t>(scan & 0xFF), (state & kKeyShift) != 0, (state & kKeyCtrl) != 0,
+                    (state & kKeyAlt) != 0};
+    return true;
+}
+
 std::uint16_t MapVirtualKey(std::uint16_t virtualKey) {
     if (const PrintableKey* key = PrintableOf(virtualKey)) return key->scan;
     for (const ScanOf& s : kOtherScans)

@@ -18,6 +18,14 @@ constexpr std::uint16_t kKeyAlt = 4;
 // key of the layout types it (accented letters among them).
 std::uint16_t VkKeyScan(unsigned char ansi);
 
+// VkKeyScan taken apart: the key that types an ANSI character and the modifiers it needs;
+// false when no key of the layout types it.
+struct LayoutKey {
+    std::uint8_t vk = 0;
+    bool shift = false, ctrl = false, alt = false;
+};
+bool LayoutKeyOf(unsigned char ansi, LayoutKey& out);
+
 // Map type 0 of the virtual-key translation: the scan code of a virtual key, 0 when it has none.
 std::uint16_t MapVirtualKey(std::uint16_t virtualKey);
 

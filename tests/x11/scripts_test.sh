@@ -114,6 +114,56 @@ expect_eq "status after the boxes" "$status" "0"
 [ "$status" = 0 ] || cat BOX.err >&2
 expect_eq "answers of the boxes" "$(tr -d '\r' <BOX.DAT | tr '\n' ' ')" "No Cancel "
 
+# --- MOUSE: the pointer goes where asked and the buttons reach the window under it (X numbers
+# the middle button 2); the lights switched by a script are the X keyboard's, and LEDS reads them ---
+"$tw" 'QV Script Mouse' >MOUSE.rec &
+mouse_windows=$!
+printf '%s\r\n' 'WAIT UNTIL "QV Script Mouse" OPENS' 'MOVE "QV Script Mouse" 200 150' \
+  'SIZE "QV Script Mouse" 300 200' 'MOUSE MOVE 321 245' 'MOUSE left click' 'MOUSE MIDDLE DCLICK' \
+  'MOUSE RIGHT DOWN' 'MOUSE RIGHT UP' 'KEYOFF NUM' 'KEYON CAPS' 'TOGGLE S' 'TOGGLE Scroll' 'TOGGLE s' \
+  '$[0] = LEDS' 'KEYOFF c' '$[1] = LEDS' 'WRITETO "LEDS.DAT" 0 1' 'CLOSE "QV Script Mouse"' \
+  'WAIT UNTIL "QV Script Mouse" CLOSES' >MOUSE.QVR
+run_script MOUSE
+wait "$mouse_windows" || fail "the mouse's window did not end"
+expect_eq "buttons in the window under the pointer" "$(grep '^button' MOUSE.rec | tr '\n' ' ')" \
+  "button QV Script Mouse 1 321 245 button QV Script Mouse 2 321 245 button QV Script Mouse 2 321 245 button QV Script Mouse 3 321 245 "
+expect_eq "LEDS after the switches" "$(tr -d '\r' <LEDS.DAT | tr '\n' '|')" "C S|  S|"
+expect_eq "the X keyboard's lights" "$("$tw" --lights)" "Caps Lock 0 Num Lock 0 Scroll Lock 1"
+printf '%s\r\n' 'KEYOFF SCROLL' 'KEYON Num' >LIGHTS.QVR
+run_script LIGHTS
+expect_eq "the X keyboard's lights again" "$("$tw" --lights)" "Caps Lock 0 Num Lock 1 Scroll Lock 0"
+
+# --- SENDKEYS types on the X keyboard into the window with the input focus: 1000 keys (letters,
+# digits, shifted symbols, accented letters and the euro sign, which a US keymap lacks, Enter)
+# arrive complete and in order; the options' modifiers reach it; the keymap is given back after ---
+chunk="Brown fox 0123456789 !@#\$%^&*()_+-=[];:'<>?|~"$'\xE9\xDF\xFC\x80'
+# Each key's keysym is its Latin-1 code, but the euro sign's is its Unicode one; Enter is Return.
+expected=""
+for byte in $(printf '%s' "$chunk" | od -An -tx1); do
+  case "$byte" in 80) expected+="10020ac " ;; *) expected+="$byte " ;; esac
+done
+expected+="ff0d "
+line="$(printf 'SENDKEYS "%s{ENTER}%s{ENTER}%s{ENTER}%s{ENTER}"' "$chunk" "$chunk" "$chunk" "$chunk")"
+all_expected=""
+for _ in 1 2 3 4 5; do all_expected+="$expected$expected$expected$expected"; done
+keymap_before="$("$tw" --keymap)"
+"$tw" 'QV Script Keys' >KEYS.rec &
+keys_windows=$!
+for _ in $(seq 1 500); do grep -q '^focus QV Script Keys$' KEYS.rec 2>/dev/null && break; sleep 0.02; done
+grep -q '^focus QV Script Keys$' KEYS.rec || fail "the keys' window never had the focus"
+# With Caps Lock on, the letters still arrive as they were given.
+printf '%s\r\n' 'KEYOFF NUM' 'KEYOFF CAPS' "$line" "$line" 'KEYON CAPS' "$line" 'KEYOFF CAPS' "$line" "$line" \
+  'SENDKEYS "/ca/ax/sb"' 'SEND "/e/c{END}"' \
+  'CLOSE "QV Script Keys"' 'WAIT UNTIL "QV Script Keys" CLOSES' >KEYS.QVR
+run_script KEYS
+wait "$keys_windows" || fail "the keys' window did not end"
+got="$(awk '$1 == "key" {printf "%s ", $NF}' KEYS.rec)"
+expect_eq "number of keys typed" "$(wc -w <<<"$got")" "$((1000 + 4))"
+expect_eq "1000 keys typed in order" "$(awk '{for (i = 1; i <= 1000; ++i) printf "%s ", $i}' <<<"$got")" "$all_expected"
+# The modifier mask (Shift 1, Control 4, Mod1 8) and keysym of the chords, then right Ctrl+End.
+expect_eq "chords" "$(grep '^key' KEYS.rec | tail -n 4 | awk '{printf "%s %s|", $(NF-1), $NF}')" "4 61|8 78|1 42|4 ff57|"
+expect_eq "the keymap after typing" "$("$tw" --keymap)" "$keymap_before"
+
 # --- the time limit ends a run even while a box waits for its answer ---
 printf '%s\r\n' 'MESSAGE "Nobody answers" "QV Forever"' >FOREVER.QVR
 status=0

@@ -1,12 +1,22 @@
 // qv_test_windows: the X11 tests' other program. Opens one top-level window per title given
 // (UTF-8), 200x150 each, and writes one line to standard output for each thing that happens to
-// them: "mapped TITLE" once shown, "close TITLE" when the window manager asks it to close (the
-// window then goes), and it exits when its last window has gone.
+// them:
+//   mapped TITLE          once shown
+//   focus TITLE           it takes the input focus ("unfocus TITLE": it loses it)
+//   button TITLE N X Y    button N pressed in it, the pointer at (X, Y) on the screen
+//   key TITLE STATE SYM   a key that is no modifier pressed in it: the modifier mask and the keysym
+//                         looked up (hexadecimal), the keymap's changes followed
+//   close TITLE           the window manager asks it to close (the window then goes)
+// and it exits when its last window has gone.
 // --no-pid leaves _NET_WM_PID off, as some X clients do.
 // --press TITLE KEY opens nothing: it waits for the window titled TITLE, asks the window manager
 // to activate it, and once it has the focus presses KEY there through XTest (X keysym names: Return,
 // Escape, Right…, or a chord such as Alt_L+f), writes "pressed TITLE", exits.
 // --type TITLE TEXT does the same with a text to type (printable ASCII, \n for Return): "typed TITLE".
+// --lights opens nothing: it writes the keyboard's lights as XKB names them ("Caps Lock 1 Num Lock 0
+// Scroll Lock 1") and exits.
+// --keymap opens nothing: it writes the keyboard map, one line per keycode with its keysyms.
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/XKBlib.h>
@@ -45,7 +55,7 @@ Window OpenWindow(Display* d, const std::string& title, bool withPid, Atom delet
     }
     Atom protocols[] = {deleteAtom};
     XSetWMProtocols(d, w, protocols, 1);
-    XSelectInput(d, w, StructureNotifyMask);
+    XSelectInput(d, w, StructureNotifyMask | FocusChangeMask | ButtonPressMask | KeyPressMask);
     XMapWindow(d, w);
     return w;
 }
@@ -189,6 +199,44 @@ int TypeWhenActive(Display* d, const std::string& title, const std::string& text
     return 0;
 }
 
+void PrintKey(const std::string& title, XKeyEvent& key) {
+    char text[16];
+    KeySym sym = NoSymbol;
+    XLookupString(&key, text, sizeof text, &sym, nullptr);
+    if (sym == NoSymbol || IsModifierKey(sym)) return;
+    std::printf("key %s %x %lx\n", title.c_str(), key.state, static_cast<unsigned long>(sym));
+}
+
+int PrintLights(Display* d) {
+    const char* sep = "";
+    for (const char* name : {"Caps Lock", "Num Lock", "Scroll Lock"}) {
+        Bool on = False;
+        if (!XkbGetNamedIndicator(d, XInternAtom(d, name, False), nullptr, &on, nullptr, nullptr)) {
+            std::fprintf(stderr, "qv_test_windows: the keyboard has no %s light\n", name);
+            return 1;
+        }
+        std::printf("%s%s %d", sep, name, on ? 1 : 0);
+        sep = " ";
+    }
+    std::printf("\n");
+    return 0;
+}
+
+int PrintKeymap(Display* d) {
+    int first = 0, last = 0, perKey = 0;
+    XDisplayKeycodes(d, &first, &last);
+    KeySym* map = XGetKeyboardMapping(d, static_cast<KeyCode>(first), last - first + 1, &perKey);
+    if (!map) return 1;
+    for (int k = first; k <= last; ++k) {
+        std::printf("%d", k);
+        for (int i = 0; i < perKey; ++i)
+            std::printf(" %lx", static_cast<unsigned long>(map[(k - first) * perKey + i]));
+        std::printf("\n");
+    }
+    XFree(map);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,6 +250,8 @@ int main(int argc, char** argv) {
     bool withPid = true;
     const Atom deleteAtom = XInternAtom(d, "WM_DELETE_WINDOW", False);
     const Atom protocolsAtom = XInternAtom(d, "WM_PROTOCOLS", False);
+    if (argc == 2 && std::strcmp(argv[1], "--lights") == 0) return PrintLights(d);
+    if (argc == 2 && std::strcmp(argv[1], "--keymap") == 0) return PrintKeymap(d);
     if (argc == 4 && std::strcmp(argv[1], "--press") == 0) return PressWhenActive(d, argv[2], argv[3]);
     if (argc == 4 && std::strcmp(argv[1], "--type") == 0) return TypeWhenActive(d, argv[2], argv[3]);
     std::map<Window, std::string> titles;
@@ -214,10 +264,23 @@ int main(int argc, char** argv) {
     while (!titles.empty()) {
         XEvent e;
         XNextEvent(d, &e);
+        if (e.type == MappingNotify) {  // keys bound or unbound: look keys up in the new map
+            XRefreshKeyboardMapping(&e.xmapping);
+            continue;
+        }
         auto it = titles.find(e.xany.window);
         if (it == titles.end()) continue;
         if (e.type == MapNotify) {
             std::printf("mapped %s\n", it->second.c_str());
+        } else if (e.type == FocusIn) {
+            std::printf("focus %s\n", it->second.c_str());
+        } else if (e.type == FocusOut) {
+            std::printf("unfocus %s\n", it->second.c_str());
+        } else if (e.type == ButtonPress) {
+            std::printf("button %s %u %d %d\n", it->second.c_str(), e.xbutton.button, e.xbutton.x_root,
+                        e.xbutton.y_root);
+        } else if (e.type == KeyPress) {
+            PrintKey(it->second, e.xkey);
         } else if (e.type == ClientMessage && e.xclient.message_type == protocolsAtom &&
                    static_cast<Atom>(e.xclient.data.l[0]) == deleteAtom) {
             std::printf("close %s\n", it->second.c_str());

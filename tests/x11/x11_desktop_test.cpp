@@ -6,18 +6,24 @@
 
 #include <QApplication>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #include "platform/host/x11_desktop.h"
+#include "platform/mouse.h"
 
 // Xlib after every header of ours and Qt's: its macros would change their words.
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -119,7 +125,42 @@ class X11DesktopTest : public ::testing::Test {
         return h;
     }
 
+    // Starts the test program with one window titled title whose record goes to a file, and
+    // waits until the window has the input focus; 0 when it does not come.
+    Hwnd StartRecorded(const std::string& title) {
+        record_ = ::testing::TempDir() + "qv_record_" + std::to_string(getpid()) + "_" +
+                  std::to_string(outside_.size()) + ".txt";
+        std::remove(record_.c_str());
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, record_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::string program = QV_TEST_WINDOWS;
+        std::string name = title;
+        char* argv[] = {program.data(), name.data(), nullptr};
+        pid_t pid = 0;
+        EXPECT_EQ(posix_spawn(&pid, argv[0], &files, nullptr, argv, environ), 0);
+        posix_spawn_file_actions_destroy(&files);
+        outside_.push_back(pid);
+        Hwnd h = 0;
+        WaitUntil([&] {
+            return (h = Find(title)) != 0 && Recorded().find("\nfocus " + title + "\n") != std::string::npos;
+        });
+        if (h != 0) started_.push_back(h);
+        return h;
+    }
+    std::string Recorded() const {
+        std::ifstream in(record_);
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }
+    // Waits until the record holds line; true when it does.
+    bool WaitForRecord(const std::string& line) {
+        return WaitUntil([&] { return Recorded().find(line + "\n") != std::string::npos; });
+    }
+
     std::unique_ptr<X11Desktop> desktop_;
+    std::string record_;
     std::vector<pid_t> outside_;
     std::vector<Hwnd> started_;
 };
@@ -274,6 +315,140 @@ TEST_F(X11DesktopTest, CtrlBreakOnTheXKeyboardTurnsTheCancelKeyOver) {
     WaitUntil([&] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(desktop_->GetKeyState(VK_CANCEL), after);
     XCloseDisplay(keyboard);
+}
+
+TEST_F(X11DesktopTest, TheMouseMovesThePointerExactlyAndItsButtonsReachTheWindowUnderIt) {
+    ASSERT_TRUE(desktop_->Supports(DesktopFeature::MouseInput));
+    const Hwnd h = StartRecorded("QV Mouse");
+    ASSERT_NE(h, 0);
+    ASSERT_TRUE(desktop_->MoveWindow(h, 100, 100, 300, 200, true));
+    // The pointer goes where asked; the X server itself says so, not only our reading of it.
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    const auto serverPointer = [&] {
+        ::Window root = 0, child = 0;
+        int x = 0, y = 0, wx = 0, wy = 0;
+        unsigned int mask = 0;
+        XQueryPointer(other, DefaultRootWindow(other), &root, &child, &x, &y, &wx, &wy, &mask);
+        return std::pair{x, y};
+    };
+    const Point points[] = {{3, 5}, {1023, 767}, {640, 20}};
+    for (const Point& p : points) {
+        desktop_->MouseEvent(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p.x, p.y);
+        EXPECT_EQ(serverPointer(), std::pair(int{p.x}, int{p.y}));
+        EXPECT_EQ(desktop_->GetCursorPos().x, p.x);
+        EXPECT_EQ(desktop_->GetCursorPos().y, p.y);
+    }
+    // Off the screen: kept at its edge. A relative move goes from where the pointer is.
+    desktop_->MouseEvent(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, -40, 2000);
+    EXPECT_EQ(serverPointer(), std::pair(0, 767));
+    desktop_->MouseEvent(MOUSEEVENTF_MOVE, 30, -7);
+    EXPECT_EQ(serverPointer(), std::pair(30, 760));
+    XCloseDisplay(other);
+
+    // Presses land in the window under the pointer, with X's numbers (the middle button is 2).
+    Rect frame;
+    ASSERT_TRUE(desktop_->GetWindowRect(h, frame));
+    const std::int16_t x = static_cast<std::int16_t>(frame.left + 150);
+    const std::int16_t y = static_cast<std::int16_t>(frame.bottom - 20);
+    desktop_->MouseEvent(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y);
+    const std::string at = " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    desktop_->MouseEvent(MOUSEEVENTF_LEFTDOWN, 0, 0);
+    desktop_->MouseEvent(MOUSEEVENTF_LEFTUP, 0, 0);
+    desktop_->MouseEvent(MOUSEEVENTF_MIDDLEDOWN | MOUSEEVENTF_MIDDLEUP, 0, 0);
+    desktop_->MouseEvent(MOUSEEVENTF_RIGHTDOWN, 0, 0);
+    desktop_->MouseEvent(MOUSEEVENTF_RIGHTUP, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Recorded().find("button QV Mouse 3" + at) != std::string::npos; }))
+        << Recorded();
+    const std::string record = Recorded();
+    const auto left = record.find("button QV Mouse 1" + at);
+    const auto middle = record.find("button QV Mouse 2" + at);
+    ASSERT_NE(left, std::string::npos) << record;
+    ASSERT_NE(middle, std::string::npos) << record;
+    EXPECT_LT(left, middle);
+    EXPECT_LT(middle, record.find("button QV Mouse 3" + at));
+}
+
+// A light as another X client sees it: the keyboard's named indicator.
+bool IndicatorOn(Display* d, const char* name) {
+    Bool on = False;
+    EXPECT_TRUE(XkbGetNamedIndicator(d, XInternAtom(d, name, False), nullptr, &on, nullptr, nullptr)) << name;
+    return on;
+}
+
+TEST_F(X11DesktopTest, TheLockKeysStatesAreTheServersLights) {
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    const struct {
+        std::uint8_t vk;
+        const char* indicator;
+    } lights[] = {{VK_CAPITAL, "Caps Lock"}, {VK_NUMLOCK, "Num Lock"}, {VK_SCROLL, "Scroll Lock"}};
+    KeyboardState before;
+    desktop_->GetKeyboardState(before);
+    for (const auto& light : lights) {
+        for (const bool on : {true, false, true}) {
+            KeyboardState keys;
+            desktop_->GetKeyboardState(keys);
+            keys[light.vk] = on ? kKeyToggled : 0;
+            keys['Q'] = kKeyDown;  // another key's byte is kept as it was set
+            desktop_->SetKeyboardState(keys);
+            EXPECT_EQ(IndicatorOn(other, light.indicator), on) << light.indicator;
+            EXPECT_EQ((desktop_->GetKeyState(light.vk) & kKeyStateToggled) != 0, on) << light.indicator;
+            EXPECT_NE(desktop_->GetKeyState('Q') & kKeyStateDown, 0);
+        }
+    }
+    // Caps Lock is the locked modifier itself, so keys typed now come out in capitals.
+    XkbStateRec state{};
+    ASSERT_EQ(XkbGetState(other, XkbUseCoreKbd, &state), Success);
+    EXPECT_NE(state.locked_mods & LockMask, 0);
+    // A light switched on the keyboard (by another client) is what the desktop reads next.
+    XkbLockModifiers(other, XkbUseCoreKbd, LockMask, 0);
+    XSync(other, False);
+    EXPECT_EQ(desktop_->GetKeyState(VK_CAPITAL) & kKeyStateToggled, 0);
+    desktop_->SetKeyboardState(before);
+    for (const auto& light : lights)
+        EXPECT_EQ(IndicatorOn(other, light.indicator), (before[light.vk] & kKeyToggled) != 0);
+    XCloseDisplay(other);
+}
+
+// The whole keyboard map, as another X client reads it.
+std::vector<KeySym> Keymap(Display* d) {
+    int first = 0, last = 0, perKey = 0;
+    XDisplayKeycodes(d, &first, &last);
+    KeySym* map = XGetKeyboardMapping(d, static_cast<KeyCode>(first), last - first + 1, &perKey);
+    std::vector<KeySym> all(map, map + (last - first + 1) * perKey);
+    XFree(map);
+    return all;
+}
+
+TEST_F(X11DesktopTest, KeysTheMapLacksAreBoundForTheTypingAndGivenBackAfter) {
+    ASSERT_TRUE(desktop_->Supports(DesktopFeature::KeyboardInput));
+    EXPECT_FALSE(desktop_->Supports(DesktopFeature::KeystrokeTranslation));
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    const std::vector<KeySym> before = Keymap(other);
+    const auto bound = [&](KeySym sym) {
+        const std::vector<KeySym> now = Keymap(other);  // read afresh: Xlib's own copy is not
+        return std::find(now.begin(), now.end(), sym) != now.end();
+    };
+    ASSERT_FALSE(bound(XK_eacute));
+    // An undefined ANSI code cannot be typed: nothing is bound.
+    EXPECT_FALSE(desktop_->BeginKeyInput("a\xE9\x81", ""));
+    EXPECT_EQ(Keymap(other), before);
+    // The euro sign and e acute get keys until the end; F24 too, which the map may lack.
+    ASSERT_TRUE(desktop_->BeginKeyInput("a\x80\xE9", std::string(1, static_cast<char>(VK_F24))));
+    EXPECT_TRUE(bound(0x10020ac));
+    EXPECT_TRUE(bound(XK_eacute));
+    EXPECT_TRUE(bound(XK_Eacute));  // a letter keeps both cases, so Shift and Caps Lock act on it
+    EXPECT_TRUE(bound(XK_F24));
+    desktop_->KeyInput(VK_SHIFT, true, true);  // left held: released at the end
+    desktop_->EndKeyInput();
+    EXPECT_EQ(Keymap(other), before);
+    char keys[32] = {};
+    XQueryKeymap(other, keys);
+    EXPECT_EQ(
+        keys[XKeysymToKeycode(other, XK_Shift_R) / 8] & (1 << (XKeysymToKeycode(other, XK_Shift_R) % 8)), 0);
+    XCloseDisplay(other);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // KEYON, KEYOFF and TOGGLE key: Num Lock, Caps Lock or Scroll Lock switched by rewriting its byte
 // of the keyboard state (the held bit goes too); the first character of the word or string
-// alone names the light. An empty text is ST_EMPTY_STRING like every other empty argument.
+// alone names the light. An empty text is ST_EMPTY_STRING like every other empty argument. A
+// light that the desktop could not switch (a keyboard without it) reads back unchanged and is
+// reported as ST_COMMAND_FAILED rather than passed over.
 #include "core/arg_text.h"
 #include "core/command_table.h"
 #include "core/context.h"
@@ -44,7 +46,8 @@ Status HandleKeyLight(Context& ctx, const CommandRecord& rec) {
     keys[vk] = NewLightByte(rec.command, keys[vk]);
     desktop->SetKeyboardState(keys);
     desktop->EnableHardwareInput(hardwareInput);
-    return ST_OK;
+    const bool on = (desktop->GetKeyState(vk) & kKeyStateToggled) != 0;
+    return on == ((keys[vk] & kKeyToggled) != 0) ? ST_OK : ST_COMMAND_FAILED;
 }
 
 }  // namespace qv

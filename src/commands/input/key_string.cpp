@@ -2,6 +2,7 @@
 #include "commands/input/key_string.h"
 
 #include "commands/input/key_name_table.h"
+#include "platform/keyboard_layout.h"
 #include "platform/virtual_keys.h"
 
 namespace qv {
@@ -61,6 +62,21 @@ ParsedKey ReadKey(std::string_view text, std::size_t& pos, KeyDialect dialect) {
         ++pos;
     }
     return key;
+}
+
+bool KeyOnLayout(const ParsedKey& key, std::uint8_t& vk, KeyModifiers& mods) {
+    mods = key.mods;
+    if (key.named) {
+        vk = key.vk;
+        return true;
+    }
+    LayoutKey layout;
+    if (!LayoutKeyOf(key.ch, layout)) return false;
+    vk = layout.vk;
+    mods.shift = mods.shift || layout.shift;
+    mods.ctrl = mods.ctrl || layout.ctrl;
+    mods.alt = mods.alt || layout.alt;
+    return true;
 }
 
 }  // namespace qv

@@ -38,4 +38,9 @@ struct ParsedKey {
 // Reads the key at pos and moves pos past its last character. pos < text.size() on entry.
 ParsedKey ReadKey(std::string_view text, std::size_t& pos, KeyDialect dialect);
 
+// The key's virtual key on the keyboard layout and its modifiers: a named key's code and options,
+// or the layout's key for a plain character with the modifiers that character needs added to
+// the options; false when no key of the layout types the character.
+bool KeyOnLayout(const ParsedKey& key, std::uint8_t& vk, KeyModifiers& mods);
+
 }  // namespace qv

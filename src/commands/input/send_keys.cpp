@@ -2,9 +2,13 @@
 // string is read before anything is sent, so a name the key-name table lacks, or options that no
 // key follows, send nothing (ST_INVALID_KEY_OPTION). A slash makes the next character a plain
 // key, so "/{" types a brace. The user's own input is held back while the keys go out and is
-// then given back the setting it had.
+// then given back the setting it had. A desktop that cannot post keystrokes to one window types
+// them on its keyboard instead, to whatever has the input focus; a string with a character that
+// keyboard cannot type is refused before any key goes (ST_COMMAND_FAILED); a desktop that can do
+// neither refuses the command (ST_CANNOT_USE).
 #include "commands/input/key_string.h"
 #include "commands/input/key_string_arg.h"
+#include "commands/input/send_key_input.h"
 #include "commands/input/send_key_messages.h"
 #include "core/context.h"
 #include "core/handlers.h"
@@ -33,6 +37,16 @@ bool SendKeyString(KeySendState& s, std::string_view text) {
     return true;
 }
 
+// Every key typed on the keyboard, the keyboard given back as it was afterwards.
+Status TypeKeyString(Desktop& desktop, std::string_view text) {
+    if (!BeginTypingKeys(desktop, text)) return ST_COMMAND_FAILED;
+    const bool hardwareInput = desktop.EnableHardwareInput(false);
+    for (std::size_t pos = 0; pos < text.size();) TypeOneKey(desktop, ReadKey(text, pos, KeyDialect::Type));
+    desktop.EnableHardwareInput(hardwareInput);
+    desktop.EndKeyInput();
+    return ST_OK;
+}
+
 }  // namespace
 
 Status HandleSendKeys(Context& ctx, const CommandRecord& rec) {
@@ -40,6 +54,10 @@ Status HandleSendKeys(Context& ctx, const CommandRecord& rec) {
     if (Status s = ReadKeyStringArg(ctx, rec, text); s != ST_OK) return s;
     if (!EveryKeyCanBeSent(text.view())) return ST_INVALID_KEY_OPTION;
     Desktop* desktop = ctx.platform.desktop;
+    if (desktop != nullptr && !desktop->Supports(DesktopFeature::KeystrokeTranslation)) {
+        if (!desktop->Supports(DesktopFeature::KeyboardInput)) return ST_CANNOT_USE;
+        return TypeKeyString(*desktop, text.view());
+    }
     if (desktop == nullptr || KeyTarget(*desktop) == 0) return ST_COMMAND_FAILED;
     KeySendState state{*desktop, ctx.run.mainWindow};
     BeginKeySending(state);

@@ -66,18 +66,11 @@ TypedKey Sequences(std::uint8_t scan, bool extended, const Hands& h, const Modif
 // The virtual key of a parsed key and the modifiers the character itself needs; false when no
 // key of the layout types the character.
 bool KeyOf(const ParsedKey& key, std::uint16_t& vk, Hands& hands) {
-    hands = HandsOf(key.mods);
-    if (key.named) {
-        vk = key.vk;
-        return true;
-    }
-    const std::uint16_t scan = VkKeyScan(key.ch);
-    if (scan == 0xFFFF) return false;
-    vk = scan & 0xFF;
-    const std::uint16_t state = scan >> 8;
-    hands.shift = hands.shift || (state & kKeyShift) != 0;
-    hands.ctrl = hands.ctrl || (state & kKeyCtrl) != 0;
-    hands.alt = hands.alt || (state & kKeyAlt) != 0;
+    std::uint8_t code = 0;
+    KeyModifiers mods;
+    if (!KeyOnLayout(key, code, mods)) return false;
+    vk = code;
+    hands = HandsOf(mods);
     return true;
 }
 

@@ -7,7 +7,8 @@
 // Requests to the window manager are carried out by it later; each call that changes a window
 // waits a short while for the change to read back, so the next line of a script sees it.
 // What X11 cannot reach (other programs' menus, child controls, keystroke messages) is declared
-// through Supports() and fails as the Windows call fails.
+// through Supports() and fails as the Windows call fails. The mouse, the keyboard and its lights
+// are the X server's own (XTest, XKB), as the user's hands would move them.
 #pragma once
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "platform/desktop.h"
 #include "platform/host/x11_connection.h"
 #include "platform/host/x11_handle_table.h"
+#include "platform/host/x11_input.h"
 
 class QTimer;
 class QWidget;
@@ -112,15 +114,20 @@ class X11Desktop final : public Desktop {
     void AwaitOthers() override {}
     // The user at a real keyboard can always press a key.
     bool InputCanArrive() const override { return true; }
-    // The mouse through the X server is not built yet: MouseInput is not supported.
-    Point GetCursorPos() const override { return {}; }
-    void MouseEvent(std::uint16_t, std::int16_t, std::int16_t) override {}
+    Point GetCursorPos() const override;
+    void MouseEvent(std::uint16_t flags, std::int16_t dx, std::int16_t dy) override;
     std::int16_t GetKeyState(std::uint8_t vk) const override;
-    void GetKeyboardState(KeyboardState& out) const override { out = keys_; }
-    void SetKeyboardState(const KeyboardState& state) override { keys_ = state; }
+    // The lock keys' toggled bits are the X server's lights; every other byte is kept here.
+    void GetKeyboardState(KeyboardState& out) const override;
+    void SetKeyboardState(const KeyboardState& state) override;
     bool EnableHardwareInput(bool) override { return true; }
     bool SetKeyboardHook(KeyHookProc) override { return false; }
     bool RemoveKeyboardHook() override { return false; }
+    // Keys typed on the X keyboard (XTest), to whatever has the input focus (x11_desktop_keys.cpp).
+    bool BeginKeyInput(std::string_view chars, std::string_view vks) override;
+    void KeyInput(std::uint8_t vk, bool extended, bool down) override;
+    void CharInput(unsigned char ch) override;
+    void EndKeyInput() override;
     std::uint32_t GetTickCount() const override;
     DateTime GetLocalDateTime() const override;
     VersionInfo GetVersion() const override { return VersionInfo{}; }
@@ -167,6 +174,7 @@ class X11Desktop final : public Desktop {
     void TakeXEvents();
 
     std::unique_ptr<X11Connection> x_;
+    std::unique_ptr<X11Input> input_;  // nullptr: the server cannot take made-up input
     std::function<std::string()> currentFolder_;
     mutable X11HandleTable handles_;
     std::map<Hwnd, std::unique_ptr<OwnWindow>> own_;
@@ -178,6 +186,7 @@ class X11Desktop final : public Desktop {
     std::vector<std::unique_ptr<Timer>> timers_;
     std::optional<int> quit_;
     KeyboardState keys_{};
+    std::vector<XKeysym> heldKeys_;  // pressed by KeyInput and not yet released
     std::vector<Started> started_;
     std::vector<int> children_;                      // started programs not yet waited for
     mutable std::map<std::uint32_t, TaskId> tasks_;  // process id -> task

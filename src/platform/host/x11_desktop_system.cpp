@@ -8,9 +8,13 @@
 
 namespace qv {
 
-X11Desktop::X11Desktop(std::unique_ptr<X11Connection> x) : x_(std::move(x)) {}
+X11Desktop::X11Desktop(std::unique_ptr<X11Connection> x) : x_(std::move(x)) {
+    std::string error;
+    input_ = X11Input::Open(x_->Display(), error);
+}
 
 X11Desktop::~X11Desktop() {
+    EndKeyInput();  // no key stays held and no spare keycode stays bound, however the run ended
     xEvents_.reset();
     timers_.clear();
     own_.clear();
@@ -20,6 +24,8 @@ X11Desktop::~X11Desktop() {
 bool X11Desktop::Supports(DesktopFeature feature) const {
     // Another program's menus, controls and keystroke handling live inside that program, out
     // of the X server's reach; a system-wide hook would need the keyboard grabbed from everyone.
+    if (feature == DesktopFeature::MouseInput || feature == DesktopFeature::KeyboardInput)
+        return input_ != nullptr;
     return feature == DesktopFeature::OtherProgramsWindows;
 }
 
@@ -28,9 +34,11 @@ void X11Desktop::ToggleBreak() {
 }
 
 std::int16_t X11Desktop::GetKeyState(std::uint8_t vk) const {
+    KeyboardState keys;
+    GetKeyboardState(keys);
     std::uint16_t v = 0;
-    if (keys_[vk] & kKeyDown) v |= kKeyStateDown;
-    if (keys_[vk] & kKeyToggled) v |= kKeyStateToggled;
+    if (keys[vk] & kKeyDown) v |= kKeyStateDown;
+    if (keys[vk] & kKeyToggled) v |= kKeyStateToggled;
     return static_cast<std::int16_t>(v);
 }
 

@@ -23,6 +23,8 @@ bool SimDesktop::Supports(DesktopFeature feature) const {
         case DesktopFeature::HardwareInputControl:
         case DesktopFeature::KeystrokeTranslation:
         case DesktopFeature::MouseInput: return true;
+        // Keystrokes are posted to the window they are for, as on Windows.
+        case DesktopFeature::KeyboardInput: return false;
     }
     return false;
 }
