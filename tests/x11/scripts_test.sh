@@ -88,6 +88,14 @@ printf '%s\r\n' \
 run_script PLACE
 expect_eq "frame origin by the X server" "$(frame_origin 'QV Script Placed')" "200 150"
 xprop -name 'QV Script Placed' WM_STATE | grep -q 'Normal' || fail "the placed window is not shown"
+# CENTER puts the active window's frame in the middle of the 1024x768 screen, as the X server sees it.
+printf '%s\r\n' 'ACTIVATE "QV Script Placed"' 'CENTER' '#X = XPOS' '#Y = YPOS' '#W = WIDTH' '#H = HEIGHT' \
+  '$[0] = $#X' '$[1] = $#Y' '$[2] = $#W' '$[3] = $#H' 'WRITETO "CENTER.DAT" 0 3' >CENTER.QVR
+run_script CENTER
+read -r cx cy cw ch < <(tr -d '\r' <CENTER.DAT | tr '\n' ' '; echo) || true
+expect_eq "CENTER: frame origin by the X server" "$(frame_origin 'QV Script Placed')" "$cx $cy"
+expect_eq "CENTER: left edge" "$cx" "$(( (1024 - (cw - 1)) / 2 ))"
+expect_eq "CENTER: top edge" "$cy" "$(( (768 - (ch - 1)) / 2 ))"
 printf '%s\r\n' 'CLOSE "QV Script Placed"' 'WAIT UNTIL "QV Script Placed" CLOSES' >UNPLACE.QVR
 run_script UNPLACE
 
