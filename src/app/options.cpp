@@ -122,8 +122,8 @@ constexpr OptionSpec kOptions[] = {
 
 const OptionSpec* FindOption(std::string_view name) {
     if (name == "-h") name = "--help";
-    for (const OptionSpec& spec : kOptions)
-        if (name == spec.name) return &spec;
+    for (const OptionSpec& option : kOptions)
+        if (name == option.name) return &option;
     return nullptr;
 }
 
@@ -133,19 +133,19 @@ std::string ApplyArgument(Options& o, int argc, char** argv, int& i) {
     std::string_view arg = argv[i];
     std::size_t eq = arg.find('=');
     std::string_view name = arg.substr(0, eq);
-    const OptionSpec* spec = FindOption(name);
-    if (!spec) return "unknown option " + std::string(name);
+    const OptionSpec* option = FindOption(name);
+    if (!option) return "unknown option " + std::string(name);
     std::string_view value;
-    if (!spec->valueName) {
+    if (!option->valueName) {
         if (eq != std::string_view::npos) return std::string(name) + " takes no value";
     } else if (eq != std::string_view::npos) {
         value = arg.substr(eq + 1);
     } else if (i + 1 < argc) {
         value = argv[++i];
     }
-    if (spec->valueName && value.empty())
-        return std::string(name) + " needs a value (" + spec->valueName + ")";
-    return spec->apply(o, value);
+    if (option->valueName && value.empty())
+        return std::string(name) + " needs a value (" + option->valueName + ")";
+    return option->apply(o, value);
 }
 
 }  // namespace
@@ -177,12 +177,12 @@ DesktopChoice ChosenDesktop(const Options& o, const char* display) {
 
 std::string UsageText() {
     std::string text = "usage: quorvale [OPTIONS] [SCRIPT [ARGS...]]\n";
-    for (const OptionSpec& spec : kOptions) {
-        std::string left = std::string("  ") + spec.name;
-        if (spec.valueName) left += std::string("=") + spec.valueName;
+    for (const OptionSpec& option : kOptions) {
+        std::string left = std::string("  ") + option.name;
+        if (option.valueName) left += std::string("=") + option.valueName;
         if (left.size() < 24) left.resize(24, ' ');
         else left += ' ';
-        text += left + spec.help + "\n";
+        text += left + option.help + "\n";
     }
     return text + "An option's value may also be given as the next word (--tick 0).\n";
 }

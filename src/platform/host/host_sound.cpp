@@ -83,24 +83,24 @@ void HostSound::Feed(void* self, std::uint8_t* stream, int len) {
 }
 
 bool HostSound::Start(const std::vector<std::uint8_t>& file, bool loop) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wanted;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length) == nullptr) return false;
+    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &wanted, &buffer, &length) == nullptr) return false;
     samples_.assign(buffer, buffer + length);
     SDL_FreeWAV(buffer);
     position_ = 0;
     loop_ = loop && !samples_.empty();
     drained_ = false;
-    spec.callback = &HostSound::Feed;
-    spec.userdata = this;
+    wanted.callback = &HostSound::Feed;
+    wanted.userdata = this;
     SDL_AudioSpec obtained;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &spec, &obtained, 0);
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device_ == 0) return false;
     silence_ = obtained.silence;
-    const std::uint32_t frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8u * spec.channels;
-    const std::uint64_t bytesPerSecond = static_cast<std::uint64_t>(frameBytes) * static_cast<std::uint32_t>(spec.freq);
+    const std::uint32_t frameBytes = SDL_AUDIO_BITSIZE(wanted.format) / 8u * wanted.channels;
+    const std::uint64_t bytesPerSecond = static_cast<std::uint64_t>(frameBytes) * static_cast<std::uint32_t>(wanted.freq);
     lengthMs_ = bytesPerSecond == 0 ? 0 : samples_.size() * 1000 / bytesPerSecond;
     SDL_PauseAudioDevice(device_, 0);
     return true;

@@ -31,7 +31,7 @@ void ExpectRow(const PixelImage& image, int y, std::vector<Rgb> row) {
 // A 2 x 2 picture: red, green on the top row; blue, white below.
 struct DepthCase {
     const char* name;
-    BmpSpec spec;
+    BmpSpec layout;
 };
 
 BmpSpec Indexed(std::uint16_t bits, std::vector<std::uint8_t> data, std::uint32_t headerSize = 40) {
@@ -67,7 +67,7 @@ TEST(BitmapReader, EachDepthGivesItsPixelsTopRowFirst) {
     };
     for (const DepthCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const PixelImage image = Decoded(BuildBmp(c.spec));
+        const PixelImage image = Decoded(BuildBmp(c.layout));
         ASSERT_EQ(image.height, 2);
         ExpectRow(image, 0, {kRed, kGreen});
         ExpectRow(image, 1, {kBlue, kWhite});
@@ -124,7 +124,7 @@ TEST(BitmapReader, RefusesEveryHeaderThatDoesNotFit) {
     const BmpSpec good = Indexed(8, {0, 1, 0, 0, 2, 3, 0, 0});
     struct Case {
         const char* name;
-        BmpSpec spec;
+        BmpSpec layout;
     };
     auto with = [&](auto change) {
         BmpSpec s = good;
@@ -169,7 +169,7 @@ TEST(BitmapReader, RefusesEveryHeaderThatDoesNotFit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::uint8_t> file = BuildBmp(c.spec);
+        std::vector<std::uint8_t> file = BuildBmp(c.layout);
         if (std::string(c.name) == "file size near 4 GiB") file[5] = 0xFF;  // wraps if added in 32 bits
         PixelImage image(1, 1, kRed);
         EXPECT_EQ(DecodeBitmap(file, image), BitmapResult::NotABitmap);
