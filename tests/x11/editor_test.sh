@@ -57,7 +57,7 @@ start_run() {
   return 1
 }
 start_run || fail "File/Run did not start the run's program"
-"$tw" --press "Quorvale - Error" "Return" >/dev/null || fail "the run's failure report came as no box"
+"$tw" --answer "Quorvale - Error" "Return" >/dev/null || fail "the run's failure report came as no box"
 wait_for viewable "$title" || fail "the editor did not come back after the run"
 wait_for viewable "From the editor" || fail "the script's program has no window"
 kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended during the run"

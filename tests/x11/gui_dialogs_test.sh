@@ -15,7 +15,7 @@ run_pid=$!
 answer() {
   for _ in 1 2 3 4 5; do
     "$tw" --press "Asking" "Control_L+a" >/dev/null && "$tw" --type "Asking" "Bob" >/dev/null &&
-      "$tw" --press "Asking" "Return" >/dev/null || return 1
+      "$tw" --answer "Asking" "Return" >/dev/null || return 1
     for _ in $(seq 1 40); do
       [ -e OUT.DAT ] || ! kill -0 "$run_pid" 2>/dev/null && return 0
       sleep 0.05

@@ -113,7 +113,7 @@ printf '%s\r\n' "RUN \"$tw 'QV Box Behind'\"" 'WAIT UNTIL "QV Box Behind" OPENS'
   'QUERY $[0] "Go on?" "QV Box One" YESNOCANCEL DEF2 QUESTION' \
   'QUERY $[1] "Really?" "QV Box Two" YESNOCANCEL' 'CLOSE "QV Box Behind"' 'WAIT UNTIL "QV Box Behind" CLOSES' \
   'WRITETO "BOX.DAT" 0 1' >BOX.QVR
-( "$tw" --press "QV Box One" Return && "$tw" --press "QV Box Two" Escape ) >/dev/null &
+( "$tw" --answer "QV Box One" Return && "$tw" --answer "QV Box Two" Escape ) >/dev/null &
 presses=$!
 status=0
 "$qv" --desktop=x11 --tick=10 --time-limit=30 BOX.QVR </dev/null 2>BOX.err || status=$?

@@ -12,6 +12,8 @@
 // --press TITLE KEY opens nothing: it waits for the window titled TITLE, asks the window manager
 // to activate it, and once it has the focus presses KEY there through XTest (X keysym names: Return,
 // Escape, Right…, or a chord such as Alt_L+f), writes "pressed TITLE", exits.
+// --answer TITLE KEY does the same for a window the key closes, pressing again while it stays:
+// "answered TITLE".
 // --type TITLE TEXT does the same with a text to type (printable ASCII, \n for Return): "typed TITLE".
 // --lights opens nothing: it writes the keyboard's lights as XKB names them ("Caps Lock 1 Num Lock 0
 // Scroll Lock 1") and exits.
@@ -193,6 +195,24 @@ int PressWhenActive(Display* d, const std::string& title, const std::string& cho
     return 0;
 }
 
+// For a window that the key closes (a box answered by it): presses again, as a person would,
+// while the window is still there with the focus a while after the key, since on a busy machine
+// a window can hold the focus a moment before its widgets take keys. "answered TITLE".
+int AnswerWhenActive(Display* d, const std::string& title, const std::string& chord) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (!WaitUntilActive(d, title) || !PressChord(d, chord)) return 1;
+        for (int waited = 0; waited < 150; ++waited) {
+            if (Find(d, title) == 0) {
+                std::printf("answered %s\n", title.c_str());
+                return 0;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    std::fprintf(stderr, "qv_test_windows: %s did not close on %s\n", title.c_str(), chord.c_str());
+    return 1;
+}
+
 int TypeWhenActive(Display* d, const std::string& title, const std::string& text) {
     if (!WaitUntilActive(d, title) || !TypeText(d, text)) return 1;
     std::printf("typed %s\n", title.c_str());
@@ -253,6 +273,7 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--lights") == 0) return PrintLights(d);
     if (argc == 2 && std::strcmp(argv[1], "--keymap") == 0) return PrintKeymap(d);
     if (argc == 4 && std::strcmp(argv[1], "--press") == 0) return PressWhenActive(d, argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "--answer") == 0) return AnswerWhenActive(d, argv[2], argv[3]);
     if (argc == 4 && std::strcmp(argv[1], "--type") == 0) return TypeWhenActive(d, argv[2], argv[3]);
     std::map<Window, std::string> titles;
     for (int i = 1; i < argc; ++i) {

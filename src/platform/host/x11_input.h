@@ -26,9 +26,11 @@ using XKeysym = unsigned long;  // an X keysym; 0 is none
 
 class X11Input {
   public:
-    // How long receivers are given to read keys typed with bound keysyms before the spare
-    // keycodes are unbound: a client looks a key up in the map as it is when it reads the key.
-    static constexpr int kUnbindSettleMs = 200;
+    // How long the others are given to take in a change of the keymap: after binding, before the
+    // first key (the window manager and the clients refresh their maps), and after the last key,
+    // before the spare keycodes are unbound (a client looks a key up in the map as it is when it
+    // reads the key).
+    static constexpr int kKeymapSettleMs = 200;
 
     // nullptr, with the reason in error, when the server lacks XTest or XKB.
     static std::unique_ptr<X11Input> Open(_XDisplay* display, std::string& error);
@@ -58,7 +60,7 @@ class X11Input {
     // Presses and releases the key that gives keysym, with Shift when its level needs it (Caps
     // Lock counted for letters) unless shiftHeld, and without it otherwise.
     bool TypeKeysym(XKeysym keysym, bool shiftHeld);
-    // Gives the bound keycodes back their empty map, after kUnbindSettleMs.
+    // Gives the bound keycodes back their empty map, after kKeymapSettleMs.
     void UnbindKeysyms();
 
     // Waits until the server has carried out every request sent so far.

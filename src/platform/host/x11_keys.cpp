@@ -80,12 +80,15 @@ bool X11Input::BindKeysyms(const std::vector<XKeysym>& keysyms) {
         }
     }
     Sync();
+    // The window manager and the clients refresh their keymaps (and a window manager may regrab
+    // its keys) when the map changes; a key typed while they do can be taken by them. Let them.
+    if (!missing.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(kKeymapSettleMs));
     return true;
 }
 
 void X11Input::UnbindKeysyms() {
     if (bound_.empty()) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(kUnbindSettleMs));
+    std::this_thread::sleep_for(std::chrono::milliseconds(kKeymapSettleMs));
     for (unsigned char keycode : bound_) {
         KeySym none[2] = {NoSymbol, NoSymbol};
         XChangeKeyboardMapping(display_, keycode, 2, none, 1);
