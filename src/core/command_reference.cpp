@@ -7,7 +7,6 @@ namespace qv {
 namespace {
 
 constexpr auto kBuilt = CommandAvailability::Available;
-constexpr auto kNotYet = CommandAvailability::NotYet;
 constexpr auto kNever = CommandAvailability::NeverUsable;
 constexpr auto kUnmatched = CommandAvailability::NeverMatched;
 

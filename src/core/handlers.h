@@ -13,10 +13,6 @@ struct Context;
 using CommandHandler = Status (*)(Context& ctx, const CommandRecord& rec);
 
 #define QV_HANDLER(name) Status name(Context& ctx, const CommandRecord& rec);
-// A handler that is not available yet reports ST_CANNOT_USE; it is defined with this.
-#define QV_UNBUILT_HANDLER(name) \
-    Status name(Context&, const CommandRecord&) { return ST_CANNOT_USE; }
-
 // Carried out by the dispatcher.
 QV_HANDLER(HandleCannotUse)
 QV_HANDLER(HandleEnd)
