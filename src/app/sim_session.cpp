@@ -48,24 +48,27 @@ int CheckOutputs(const Options& o, CheckedOutput* transcript, int status) {
     return CheckTraceOutput(o, status);
 }
 
-// Who answers the boxes: the scenario, or the person at the console. The scenario's answers
-// and the console never both apply, so answers that would go unused are refused.
+// Who answers the boxes and dialogs: the scenario, or the person at the console. The scenario's
+// answers and the console never both apply, so answers that would go unused are refused.
 bool CheckDialogsFace(const Options& o, const Scenario& scenario) {
     if (o.dialogs == DialogsChoice::Gui) {
         std::fputs(
-            "quorvale: --dialogs=gui needs the Qt dialogs, which this build does not have; "
-            "use --dialogs=scenario or --dialogs=console\n",
+            "quorvale: --dialogs=gui needs the Qt dialogs of the X11 desktop (--desktop=x11); on the "
+            "simulated desktop use --dialogs=scenario or --dialogs=console\n",
             stderr);
         return false;
     }
-    if (o.dialogs == DialogsChoice::Console && !scenario.boxAnswers.empty()) {
-        std::fprintf(stderr,
-                     "quorvale: %s: scenario line %d: answers are not used with --dialogs=console, "
-                     "where the console answers every box\n",
-                     o.scenarioPath.c_str(), scenario.boxAnswers.front().line);
-        return false;
-    }
-    return true;
+    if (o.dialogs != DialogsChoice::Console) return true;
+    int line = 0;
+    if (!scenario.boxAnswers.empty()) line = scenario.boxAnswers.front().line;
+    if (!scenario.dialogAnswers.empty() && (line == 0 || scenario.dialogAnswers.front().line < line))
+        line = scenario.dialogAnswers.front().line;
+    if (line == 0) return true;
+    std::fprintf(stderr,
+                 "quorvale: %s: scenario line %d: answers are not used with --dialogs=console, "
+                 "where the console answers every box and dialog\n",
+                 o.scenarioPath.c_str(), line);
+    return false;
 }
 
 // Every screenshot that could not be written is a line on standard error, and makes a run that
