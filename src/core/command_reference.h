@@ -1,7 +1,7 @@
 // The command reference: for every word of the command table, how to write it, what it does,
 // what it sets, how it fails and where its handler lives. docs/commands.md is generated from it
 // (qv_gen_command_docs) and a test keeps the two equal, so the user documentation cannot drift
-// from the code; the editor's Insert menu is meant to read the same table.
+// from the code. The editor's Insert menu takes its templates from the same rows.
 #pragma once
 
 #include <cstdint>
@@ -44,11 +44,19 @@ struct CommandReference {
     const char* desktops = nullptr;
     CommandFailure failures[kMaxCommandFailures] = {};
     const char* example = nullptr;  // one line of script
+    // What the editor's Insert menu puts into the script for this word, kept exactly as users
+    // know it (its misspellings too): one template per line when several menu items insert the
+    // word; "" for an item that inserts nothing; null when no menu item or id inserts the word.
+    const char* insertTemplate = nullptr;
 };
 
 // The reference of a command number 1..kCommandCount, or null.
 const CommandReference* CommandReferenceOf(int number);
 // The row whose fields describe the command: its own, or that of the word it is another name for.
 const CommandReference& DescribingReference(const CommandReference& ref);
+
+// The Insert template of a word that the editor knows but the command table does not hold
+// (LISTBOX), compared without regard to case; null for any other word.
+const char* TemplateOfOtherWord(const char* word);
 
 }  // namespace qv

@@ -1,201 +1,254 @@
-// The template table behind the Insert menu.
+// The Insert menu's items in menu order. Each row says which word, and which of its templates, an
+// item inserts; the texts stay in the word's own table, so the menu and the command reference
+// cannot differ.
 #include "shell/insert_templates.h"
+
+#include "core/command_reference.h"
+#include "values/int_keywords.h"
+#include "values/string_keywords.h"
 
 namespace qv {
 
 namespace {
 
-constexpr InsertTemplate kTemplates[] = {
-    {InsertMenu::CommandsAToM, "Activate", "Activate [string]", CMD_ACTIVATE, "ACTIVATE", false},
-    {InsertMenu::CommandsAToM, "Alert", "Alert [string] {string} {options}", CMD_ALERT, "ALERT", false},
-    {InsertMenu::CommandsAToM, "Align", "Align", CMD_ALIGN, "ALIGN", false},
-    {InsertMenu::CommandsAToM, "ArrayBox",
-     "ArrayBox [string] {string} [integer] [integer] [integer] {integer}", CMD_ARRAYBOX, "ARRAYBOX", false},
-    {InsertMenu::CommandsAToM, "Ask", "Ask [string variable] [string] {string} {options}", CMD_ASK, "ASK",
-     false},
-    {InsertMenu::CommandsAToM, "Beep", "Beep [integer]", CMD_BEEP, "BEEP", false},
-    {InsertMenu::CommandsAToM, "Bottom", "Bottom", CMD_BOTTOM, "BOTTOM", false},
-    {InsertMenu::CommandsAToM, "Break", "Break", CMD_BREAK, "BREAK", false},
-    {InsertMenu::CommandsAToM, "Call", "Call [string]", CMD_CALL, "CALL", false},
-    {InsertMenu::CommandsAToM, "CD", "CD [string]", CMD_CD, "CD", false},
-    {InsertMenu::CommandsAToM, "Center", "Center", CMD_CENTER, "CENTER", false},
-    {InsertMenu::CommandsAToM, "Close", "Close {string}", CMD_CLOSE, "CLOSE", false},
-    {InsertMenu::CommandsAToM, "ChDir", "ChDir [string]", CMD_CHDIR, "CHDIR", false},
-    {InsertMenu::CommandsAToM, "ChooseMenu", "ChooseMenu [integer] [integer] {integer} ...", CMD_CHOOSEMENU,
-     "CHOOSEMENU", false},
-    {InsertMenu::CommandsAToM, "CommFileBox",
-     "CommFileBox [FILENAME [string variable] | PATHNAME [string variable]] [OPEN | SAVE] [string] {string}",
-     CMD_COMMFILEBOX, "COMMFILEBOX", false},
-    {InsertMenu::CommandsAToM, "Continue", "Continue", CMD_CONTINUE, "CONTINUE", true},
-    {InsertMenu::CommandsAToM, "Copy", "Copy [string] {string}", CMD_COPY, "COPY", false},
-    {InsertMenu::CommandsAToM, "CreateWindow",
-     "CreateWindow [handle] [integer] [integer] [integer] [integer]", CMD_CREATEWINDOW, "CREATEWINDOW",
-     false},
-    {InsertMenu::CommandsAToM, "DDEExec", "DDEExec [string] [string] [string]", CMD_DDEEXEC, "DDEEXEC",
-     false},
-    {InsertMenu::CommandsAToM, "DDEPeek", "DDEPeek [string] [string] [string] [string variable]", CMD_DDEPEEK,
-     "DDEPEEK", false},
-    {InsertMenu::CommandsAToM, "DDEPoke", "DDEPoke [string] [string] [string] [string]", CMD_DDEPOKE,
-     "DDEPOKE", false},
-    {InsertMenu::CommandsAToM, "Del", "Del [string]", CMD_DEL, "DEL", false},
-    {InsertMenu::CommandsAToM, "Delete", "Delete [string]", CMD_DELETE, "DELETE", false},
-    {InsertMenu::CommandsAToM, "DestroyWindow", "DestroyWindow [handle]", CMD_DESTROYWINDOW, "DESTROYWINDOW",
-     false},
-    {InsertMenu::CommandsAToM, "DisplayBitmap", "DisplayBitmap [handle] [string] [integer] [integer]",
-     CMD_DISPLAYBITMAP, "DISPLAYBITMAP", false},
-    {InsertMenu::CommandsAToM, "End", "End", CMD_END, "END", false},
-    {InsertMenu::CommandsAToM, "ErrOff", "ErrOff", CMD_ERROFF, "ERROFF", false},
-    {InsertMenu::CommandsAToM, "Execute", "Execute [string] {how}", CMD_EXECUTE, "EXECUTE", false},
-    {InsertMenu::CommandsAToM, "FileFill", "FileFill [string] [integer] {integer}", CMD_FILEFILL, "FILEFILL",
-     false},
-    {InsertMenu::CommandsAToM, "Flash", "Flash [string]", CMD_FLASH, "FLASH", false},
-    {InsertMenu::CommandsAToM, "FocusOn", "FocusOn [string]", CMD_FOCUSON, "FOCUSON", true},
-    {InsertMenu::CommandsAToM, "For", "For [integer variable] [integer] [integer] {integer}", CMD_FOR, "FOR",
-     false},
-    {InsertMenu::CommandsAToM, "GetClipboard", "GetClipboard [integer] {intger}", CMD_GETCLIPBOARD,
-     "GETCLIPBOARD", false},
-    {InsertMenu::CommandsAToM, "GetConnection", "GetConnection [string] [string variable]", CMD_GETCONNECTION,
-     "GETCONNECTION", false},
-    {InsertMenu::CommandsAToM, "GetDesktop", "", CMD_GETDESKTOP, "GETDESKTOP", false},
-    {InsertMenu::CommandsAToM, "GetEntry", "GetEntry [string] [string] [string variable] [string]",
-     CMD_GETENTRY, "GETENTRY", false},
-    {InsertMenu::CommandsAToM, "GetKey", "GetKey [string variable]", CMD_GETKEY, "GETKEY", false},
-    {InsertMenu::CommandsAToM, "GetHandle", "GetHandle [handle] [string]", CMD_GETHANDLE, "GETHANDLE", false},
-    {InsertMenu::CommandsAToM, "GetText", "GetText [handle] [string variable]", CMD_GETTEXT, "GETTEXT",
-     false},
-    {InsertMenu::CommandsAToM, "Goto", "Goto [label]", CMD_GOTO, "GOTO", false},
-    {InsertMenu::CommandsAToM, "Handle", "Handle", CMD_HANDLE, "HANDLE", false},
-    {InsertMenu::CommandsAToM, "Hide", "Hide [string]", CMD_HIDE, "HIDE", false},
-    {InsertMenu::CommandsAToM, "If", "If [condition] {THEN} [command]", CMD_IF, "IF", false},
-    {InsertMenu::CommandsAToM, "Input", "Input [string variable] [string] {string}", CMD_INPUT, "INPUT",
-     false},
-    {InsertMenu::CommandsAToM, "KeyOff", "KeyOff [LED-Key]", CMD_KEYOFF, "KEYOFF", false},
-    {InsertMenu::CommandsAToM, "KeyOn", "KeyOn [LED-Key]", CMD_KEYON, "KEYON", true},
-    {InsertMenu::CommandsAToM, "Left", "Left", CMD_LEFT, "LEFT", false},
-    {InsertMenu::CommandsAToM, "Match", "Match [string] [string variable]", CMD_MATCH, "MATCH", false},
-    {InsertMenu::CommandsAToM, "Maximize", "Maximize", CMD_MAXIMIZE, "MAXIMIZE", false},
-    {InsertMenu::CommandsAToM, "MD", "MD [string]", CMD_MD, "MD", false},
-    {InsertMenu::CommandsAToM, "MDIActivate", "MDIActivate [string]", CMD_MDIACTIVATE, "MDIACTIVATE", false},
-    {InsertMenu::CommandsAToM, "MDIAlign", "MDIAlign", CMD_MDIALIGN, "MDIALIGN", false},
-    {InsertMenu::CommandsAToM, "MDICascade", "MDICascade", CMD_MDICASCADE, "MDICASCADE", false},
-    {InsertMenu::CommandsAToM, "MDIMaximize", "MDIMaximize", CMD_MDIMAXIMIZE, "MDIMAXIMIZE", false},
-    {InsertMenu::CommandsAToM, "MDIRestore", "MDIRestore", CMD_MDIRESTORE, "MDIRESTORE", false},
-    {InsertMenu::CommandsAToM, "MDITile", "MDITile", CMD_MDITILE, "MDITILE", false},
-    {InsertMenu::CommandsAToM, "Message", "Message [string] {string} {options}", CMD_MESSAGE, "MESSAGE",
-     false},
-    {InsertMenu::CommandsAToM, "MkDir", "MkDir [string]", CMD_MKDIR, "MKDIR", false},
-    {InsertMenu::CommandsAToM, "Minimize", "Minimize", CMD_MINIMIZE, "MINIMIZE", false},
-    {InsertMenu::CommandsAToM, "Mouse", "Mouse {MOVE [integer] [integer]} -or- {[button] [what]}", CMD_MOUSE,
-     "MOUSE", false},
-    {InsertMenu::CommandsAToM, "Move", "Move [integer] [integer]", CMD_MOVE, "MOVE", false},
-    {InsertMenu::CommandsNToZ, "NetConnect", "NetConnect [string] [string] {string}", CMD_NETCONNECT,
-     "NETCONNECT", false},
-    {InsertMenu::CommandsNToZ, "NetDisconnect", "NetDisconnect [string]", CMD_NETDISCONNECT, "NETDISCONNECT",
-     false},
-    {InsertMenu::CommandsNToZ, "Next", "Next", CMD_NEXT, "NEXT", false},
-    {InsertMenu::CommandsNToZ, "NextApp", "NextApp", CMD_NEXTAPP, "NEXTAPP", false},
-    {InsertMenu::CommandsNToZ, "OnErr", "OnErr [integer]", CMD_ONERR, "ONERR", false},
-    {InsertMenu::CommandsNToZ, "PaintWindow", "PaintWindow [handle] [color text]", CMD_PAINTWINDOW,
-     "PAINTWINDOW", false},
-    {InsertMenu::CommandsNToZ, "PlaySound", "PlaySound [string] {how}", CMD_PLAYSOUND, "PLAYSOUND", false},
-    {InsertMenu::CommandsNToZ, "PrevApp", "PrevApp", CMD_PREVAPP, "PREVAPP", false},
-    {InsertMenu::CommandsNToZ, "Query", "Query [variable] [string] {string} {options}", CMD_QUERY, "QUERY",
-     false},
-    {InsertMenu::CommandsNToZ, "RD", "RD [string]", CMD_RD, "RD", false},
-    {InsertMenu::CommandsNToZ, "ReadFrom", "ReadFrom [string] [integer] {integer}", CMD_READFROM, "READFROM",
-     false},
-    {InsertMenu::CommandsNToZ, "Remove", "Remove [string]", CMD_REMOVE, "REMOVE", false},
-    {InsertMenu::CommandsNToZ, "Ren", "Ren [string] [string]", CMD_REN, "REN", false},
-    {InsertMenu::CommandsNToZ, "Rename", "Rename [string] [string]", CMD_RENAME, "RENAME", true},
-    {InsertMenu::CommandsNToZ, "Restore", "Restore {string}", CMD_RESTORE, "RESTORE", false},
-    {InsertMenu::CommandsNToZ, "Retry", "Retry", CMD_RETRY, "RETRY", false},
-    {InsertMenu::CommandsNToZ, "Right", "Right", CMD_RIGHT, "RIGHT", false},
-    {InsertMenu::CommandsNToZ, "RmDir", "RmDir [string]", CMD_RMDIR, "RMDIR", false},
-    {InsertMenu::CommandsNToZ, "Run", "Run [string] {how}", CMD_RUN, "RUN", false},
-    {InsertMenu::CommandsNToZ, "Send", "Send [string]", CMD_SEND, "SEND", false},
-    {InsertMenu::CommandsNToZ, "SendKeys", "SendKeys [string]", CMD_SENDKEYS, "SENDKEYS", false},
-    {InsertMenu::CommandsNToZ, "SetAttr", "SetAttr [string] [attribute text] {attribute text}...",
-     CMD_SETATTR, "SETATTR", false},
-    {InsertMenu::CommandsNToZ, "SetClipboard", "SetClipboard [integer] {integer}", CMD_SETCLIPBOARD,
-     "SETCLIPBOARD", false},
-    {InsertMenu::CommandsNToZ, "SetDirectory", "SetDirectory [string]", CMD_SETDIRECTORY, "SETDIRECTORY",
-     false},
-    {InsertMenu::CommandsNToZ, "SetEntry", "SetEntry [string] [string] [string] [string]", CMD_SETENTRY,
-     "SETENTRY", false},
-    {InsertMenu::CommandsNToZ, "Size", "Size [integer] [integer]", CMD_SIZE, "SIZE", true},
-    {InsertMenu::CommandsNToZ, "Stop", "Stop {string}", CMD_STOP, "STOP", false},
-    {InsertMenu::CommandsNToZ, "TitleFill", "TitleFill [integer] {integer}", CMD_TITLEFILL, "TITLEFILL",
-     false},
-    {InsertMenu::CommandsNToZ, "Toggle", "Toggle [LED-Key]", CMD_TOGGLE, "TOGGLE", false},
-    {InsertMenu::CommandsNToZ, "Top", "Top", CMD_TOP, "TOP", false},
-    {InsertMenu::CommandsNToZ, "Unhide", "Unhide [string]", CMD_UNHIDE, "UNHIDE", false},
-    {InsertMenu::CommandsNToZ, "Wait", "Wait {integer}", CMD_WAIT, "WAIT", false},
-    {InsertMenu::CommandsNToZ, "Wait Until", "Wait Until [string] [what]", CMD_WAIT, "WAIT", false},
-    {InsertMenu::CommandsNToZ, "Window", "Window", CMD_WINDOW, "WINDOW", false},
-    {InsertMenu::CommandsNToZ, "WriteText", "WriteText [handle] [string]", CMD_WRITETEXT, "WRITETEXT", false},
-    {InsertMenu::CommandsNToZ, "WriteTo", "WriteTo [string] [integer] {integer}", CMD_WRITETO, "WRITETO",
-     false},
-    {InsertMenu::Keywords, "ActiveChild", "ActiveChild", CMD_NONE, "ACTIVECHILD", false},
-    {InsertMenu::Keywords, "ActiveWindow", "ActiveWindow", CMD_NONE, "ACTIVEWINDOW", false},
-    {InsertMenu::Keywords, "ANSI", "ANSI [integer]", CMD_NONE, "ANSI", false},
-    {InsertMenu::Keywords, "Clipboard", "Clipboard", CMD_NONE, "CLIPBOARD", false},
-    {InsertMenu::Keywords, "CPU", "CPU", CMD_NONE, "CPU", false},
-    {InsertMenu::Keywords, "Date", "Date", CMD_NONE, "DATE", false},
-    {InsertMenu::Keywords, "Day", "Day", CMD_NONE, "DAY", false},
-    {InsertMenu::Keywords, "DOSVer", "DOSVer", CMD_NONE, "DOSVER", false},
-    {InsertMenu::Keywords, "ErrVal", "ErrVal", CMD_NONE, "ERRVAL", false},
-    {InsertMenu::Keywords, "QVRVer", "QVRVer", CMD_NONE, "QVRVER", false},
-    {InsertMenu::Keywords, "Files", "Files", CMD_NONE, "FILES", false},
-    {InsertMenu::Keywords, "GetAttr", "GetAttr [string]", CMD_NONE, "GETATTR", false},
-    {InsertMenu::Keywords, "GetDirectory", "GetDirectory", CMD_NONE, "GETDIRECTORY", false},
-    {InsertMenu::Keywords, "Height", "Height", CMD_NONE, "HEIGHT", false},
-    {InsertMenu::Keywords, "Hour", "Hour", CMD_NONE, "HOUR", false},
-    {InsertMenu::Keywords, "IsMax", "IsMax", CMD_NONE, "ISMAX", false},
-    {InsertMenu::Keywords, "IsMin", "IsMin", CMD_NONE, "ISMIN", false},
-    {InsertMenu::Keywords, "IsOpen", "IsOpen [string]", CMD_NONE, "ISOPEN", false},
-    {InsertMenu::Keywords, "IsWin", "IsWin", CMD_NONE, "ISWIN", false},
-    {InsertMenu::Keywords, "LEDs", "LEDs", CMD_NONE, "LEDS", false},
-    {InsertMenu::Keywords, "Left", "Left [string] [integer]", CMD_NONE, "LEFT", false},
-    {InsertMenu::Keywords, "Length", "Length [string]", CMD_NONE, "LENGTH", false},
-    {InsertMenu::Keywords, "Lines", "Lines", CMD_NONE, "LINES", false},
-    {InsertMenu::Keywords, "Lowercase", "Lowercase [string]", CMD_NONE, "LOWERCASE", true},
-    {InsertMenu::Keywords, "Mid", "Mid [string] [integer] [integer]", CMD_NONE, "MID", false},
-    {InsertMenu::Keywords, "Minutes", "Minutes", CMD_NONE, "MINUTES", false},
-    {InsertMenu::Keywords, "Mode", "Mode", CMD_NONE, "MODE", false},
-    {InsertMenu::Keywords, "Month", "Month", CMD_NONE, "MONTH", false},
-    {InsertMenu::Keywords, "NumApps", "NumApps", CMD_NONE, "NUMAPPS", false},
-    {InsertMenu::Keywords, "Parameters", "Parameters", CMD_NONE, "PARAMETERS", false},
-    {InsertMenu::Keywords, "Right", "Right [string] [integer]", CMD_NONE, "RIGHT", false},
-    {InsertMenu::Keywords, "SCRH", "SCRH", CMD_NONE, "SCRH", false},
-    {InsertMenu::Keywords, "SCRW", "SCRW", CMD_NONE, "SCRW", false},
-    {InsertMenu::Keywords, "Seconds", "Seconds", CMD_NONE, "SECONDS", false},
-    {InsertMenu::Keywords, "SysDirectory", "SysDirectory", CMD_NONE, "SYSDIRECTORY", false},
-    {InsertMenu::Keywords, "TempFileName", "TempFileName", CMD_NONE, "TEMPFILENAME", false},
-    {InsertMenu::Keywords, "Time", "Time", CMD_NONE, "TIME", false},
-    {InsertMenu::Keywords, "Uppercase", "Uppercase [string]", CMD_NONE, "UPPERCASE", false},
-    {InsertMenu::Keywords, "Weekday", "Weekday", CMD_NONE, "WEEKDAY", false},
-    {InsertMenu::Keywords, "Width", "Width", CMD_NONE, "WIDTH", false},
-    {InsertMenu::Keywords, "WinDirectory", "WinDirectory", CMD_NONE, "WINDIRECTORY", false},
-    {InsertMenu::Keywords, "WinVer", "WinVer", CMD_NONE, "WINVER", false},
-    {InsertMenu::Keywords, "XPos", "XPos", CMD_NONE, "XPOS", false},
-    {InsertMenu::Keywords, "Year", "Year", CMD_NONE, "YEAR", false},
-    {InsertMenu::Keywords, "YPos", "YPos", CMD_NONE, "YPOS", false},
-    {InsertMenu::None, "Decrypt", "Decrypt [string]", CMD_DECRYPT, "DECRYPT", false},
-    {InsertMenu::None, "Encrypt", "Encrypt [string] [string]", CMD_ENCRYPT, "ENCRYPT", false},
-    {InsertMenu::None, "ListBox", "ListBox [string variable] [string] [string] {string} {string} {...}",
-     CMD_NONE, "LISTBOX", false},
-    {InsertMenu::None, "ShutDown", "ShutDown {integer}", CMD_SHUTDOWN, "SHUTDOWN", false},
-    {InsertMenu::None, "Type", "Type [string]", CMD_TYPE, "TYPE", false},
-    {InsertMenu::None, "GetExec", "GetExec [integer variable] {integer variable} {integer variable}",
-     CMD_GETEXEC, "GETEXEC", false},
-    {InsertMenu::None, "Reboot", "Reboot", CMD_REBOOT, "REBOOT", false},
-    {InsertMenu::None, "SetExec", "SetExec [integer] {integer} {integer}", CMD_SETEXEC, "SETEXEC", false},
+constexpr bool kNewColumn = true;
+constexpr bool kSameColumn = false;
+constexpr std::uint8_t kSecondForm = 1;
+
+constexpr InsertItem Command(InsertMenu menu, int id, const char* label, CommandId command, bool newColumn,
+                             std::uint8_t form) {
+    return {static_cast<std::int16_t>(id), menu, label, TemplateSource::Command, command, form, newColumn};
+}
+constexpr InsertItem AToM(int id, const char* label, CommandId command, bool newColumn = kSameColumn,
+                          std::uint8_t form = 0) {
+    return Command(InsertMenu::CommandsAToM, id, label, command, newColumn, form);
+}
+constexpr InsertItem NToZ(int id, const char* label, CommandId command, bool newColumn = kSameColumn,
+                          std::uint8_t form = 0) {
+    return Command(InsertMenu::CommandsNToZ, id, label, command, newColumn, form);
+}
+// A command whose template only an id, no menu item, inserts.
+constexpr InsertItem Unlisted(int id, const char* label, CommandId command) {
+    return Command(InsertMenu::None, id, label, command, kSameColumn, 0);
+}
+// A word that is no command: its template is found by the item's label.
+constexpr InsertItem Word(InsertMenu menu, TemplateSource source, int id, const char* label, bool newColumn) {
+    return {static_cast<std::int16_t>(id), menu, label, source, CMD_NONE, 0, newColumn};
+}
+constexpr InsertItem IntWord(int id, const char* label, bool newColumn = kSameColumn) {
+    return Word(InsertMenu::Keywords, TemplateSource::IntKeyword, id, label, newColumn);
+}
+constexpr InsertItem TextWord(int id, const char* label, bool newColumn = kSameColumn) {
+    return Word(InsertMenu::Keywords, TemplateSource::StringKeyword, id, label, newColumn);
+}
+constexpr InsertItem Other(int id, const char* label) {
+    return Word(InsertMenu::None, TemplateSource::OtherWord, id, label, kSameColumn);
+}
+
+constexpr InsertItem kItems[] = {
+    AToM(201, "Activate", CMD_ACTIVATE),
+    AToM(202, "Alert", CMD_ALERT),
+    AToM(203, "Align", CMD_ALIGN),
+    AToM(204, "ArrayBox", CMD_ARRAYBOX),
+    AToM(205, "Ask", CMD_ASK),
+    AToM(206, "Beep", CMD_BEEP),
+    AToM(207, "Bottom", CMD_BOTTOM),
+    AToM(208, "Break", CMD_BREAK),
+    AToM(209, "Call", CMD_CALL),
+    AToM(210, "CD", CMD_CD),
+    AToM(211, "Center", CMD_CENTER),
+    AToM(212, "Close", CMD_CLOSE),
+    AToM(302, "ChDir", CMD_CHDIR),
+    AToM(273, "ChooseMenu", CMD_CHOOSEMENU),
+    AToM(274, "CommFileBox", CMD_COMMFILEBOX),
+    AToM(284, "Continue", CMD_CONTINUE, kNewColumn),
+    AToM(213, "Copy", CMD_COPY),
+    AToM(275, "CreateWindow", CMD_CREATEWINDOW),
+    AToM(285, "DDEExec", CMD_DDEEXEC),
+    AToM(286, "DDEPeek", CMD_DDEPEEK),
+    AToM(287, "DDEPoke", CMD_DDEPOKE),
+    AToM(215, "Del", CMD_DEL),
+    AToM(216, "Delete", CMD_DELETE),
+    AToM(276, "DestroyWindow", CMD_DESTROYWINDOW),
+    AToM(278, "DisplayBitmap", CMD_DISPLAYBITMAP),
+    AToM(219, "End", CMD_END),
+    AToM(288, "ErrOff", CMD_ERROFF),
+    AToM(220, "Execute", CMD_EXECUTE),
+    AToM(222, "FileFill", CMD_FILEFILL),
+    AToM(223, "Flash", CMD_FLASH),
+    AToM(300, "FocusOn", CMD_FOCUSON, kNewColumn),
+    AToM(224, "For", CMD_FOR),
+    AToM(225, "GetClipboard", CMD_GETCLIPBOARD),
+    AToM(289, "GetConnection", CMD_GETCONNECTION),
+    AToM(282, "GetDesktop", CMD_GETDESKTOP),
+    AToM(226, "GetEntry", CMD_GETENTRY),
+    AToM(299, "GetKey", CMD_GETKEY),
+    AToM(279, "GetHandle", CMD_GETHANDLE),
+    AToM(280, "GetText", CMD_GETTEXT),
+    AToM(227, "Goto", CMD_GOTO),
+    AToM(291, "Handle", CMD_HANDLE),
+    AToM(228, "Hide", CMD_HIDE),
+    AToM(229, "If", CMD_IF),
+    AToM(230, "Input", CMD_INPUT),
+    AToM(231, "KeyOff", CMD_KEYOFF),
+    AToM(232, "KeyOn", CMD_KEYON, kNewColumn),
+    AToM(233, "Left", CMD_LEFT),
+    AToM(235, "Match", CMD_MATCH),
+    AToM(236, "Maximize", CMD_MAXIMIZE),
+    AToM(237, "MD", CMD_MD),
+    AToM(304, "MDIActivate", CMD_MDIACTIVATE),
+    AToM(306, "MDIAlign", CMD_MDIALIGN),
+    AToM(305, "MDICascade", CMD_MDICASCADE),
+    AToM(307, "MDIMaximize", CMD_MDIMAXIMIZE),
+    AToM(308, "MDIRestore", CMD_MDIRESTORE),
+    AToM(309, "MDITile", CMD_MDITILE),
+    AToM(238, "Message", CMD_MESSAGE),
+    AToM(239, "MkDir", CMD_MKDIR),
+    AToM(240, "Minimize", CMD_MINIMIZE),
+    AToM(298, "Mouse", CMD_MOUSE),
+    AToM(242, "Move", CMD_MOVE),
+    NToZ(292, "NetConnect", CMD_NETCONNECT),
+    NToZ(293, "NetDisconnect", CMD_NETDISCONNECT),
+    NToZ(243, "Next", CMD_NEXT),
+    NToZ(244, "NextApp", CMD_NEXTAPP),
+    NToZ(294, "OnErr", CMD_ONERR),
+    NToZ(281, "PaintWindow", CMD_PAINTWINDOW),
+    NToZ(245, "PlaySound", CMD_PLAYSOUND),
+    NToZ(246, "PrevApp", CMD_PREVAPP),
+    NToZ(247, "Query", CMD_QUERY),
+    NToZ(248, "RD", CMD_RD),
+    NToZ(249, "ReadFrom", CMD_READFROM),
+    NToZ(250, "Remove", CMD_REMOVE),
+    NToZ(251, "Ren", CMD_REN),
+    NToZ(252, "Rename", CMD_RENAME, kNewColumn),
+    NToZ(303, "Restore", CMD_RESTORE),
+    NToZ(296, "Retry", CMD_RETRY),
+    NToZ(253, "Right", CMD_RIGHT),
+    NToZ(254, "RmDir", CMD_RMDIR),
+    NToZ(255, "Run", CMD_RUN),
+    NToZ(256, "Send", CMD_SEND),
+    NToZ(257, "SendKeys", CMD_SENDKEYS),
+    NToZ(283, "SetAttr", CMD_SETATTR),
+    NToZ(258, "SetClipboard", CMD_SETCLIPBOARD),
+    NToZ(259, "SetDirectory", CMD_SETDIRECTORY),
+    NToZ(260, "SetEntry", CMD_SETENTRY),
+    NToZ(262, "Size", CMD_SIZE, kNewColumn),
+    NToZ(263, "Stop", CMD_STOP),
+    NToZ(264, "TitleFill", CMD_TITLEFILL),
+    NToZ(265, "Toggle", CMD_TOGGLE),
+    NToZ(266, "Top", CMD_TOP),
+    NToZ(268, "Unhide", CMD_UNHIDE),
+    NToZ(269, "Wait", CMD_WAIT),
+    NToZ(272, "Wait Until", CMD_WAIT, kSameColumn, kSecondForm),
+    NToZ(270, "Window", CMD_WINDOW),
+    NToZ(277, "WriteText", CMD_WRITETEXT),
+    NToZ(271, "WriteTo", CMD_WRITETO),
+    TextWord(519, "ActiveChild"),
+    TextWord(501, "ActiveWindow"),
+    TextWord(502, "ANSI"),
+    TextWord(503, "Clipboard"),
+    TextWord(504, "CPU"),
+    TextWord(505, "Date"),
+    IntWord(401, "Day"),
+    IntWord(402, "DOSVer"),
+    IntWord(426, "ErrVal"),
+    IntWord(403, "QVRVer"),
+    IntWord(404, "Files"),
+    IntWord(405, "GetAttr"),
+    TextWord(506, "GetDirectory"),
+    IntWord(406, "Height"),
+    IntWord(407, "Hour"),
+    IntWord(408, "IsMax"),
+    IntWord(409, "IsMin"),
+    IntWord(410, "IsOpen"),
+    IntWord(411, "IsWin"),
+    TextWord(516, "LEDs"),
+    TextWord(507, "Left"),
+    IntWord(412, "Length"),
+    IntWord(413, "Lines"),
+    TextWord(508, "Lowercase", kNewColumn),
+    TextWord(509, "Mid"),
+    IntWord(414, "Minutes"),
+    TextWord(510, "Mode"),
+    IntWord(415, "Month"),
+    IntWord(416, "NumApps"),
+    TextWord(511, "Parameters"),
+    TextWord(512, "Right"),
+    IntWord(417, "SCRH"),
+    IntWord(418, "SCRW"),
+    IntWord(419, "Seconds"),
+    TextWord(513, "SysDirectory"),
+    TextWord(517, "TempFileName"),
+    TextWord(518, "Time"),
+    TextWord(514, "Uppercase"),
+    IntWord(420, "Weekday"),
+    IntWord(421, "Width"),
+    TextWord(515, "WinDirectory"),
+    IntWord(422, "WinVer"),
+    IntWord(423, "XPos"),
+    IntWord(424, "Year"),
+    IntWord(425, "YPos"),
+    Unlisted(214, "Decrypt", CMD_DECRYPT),
+    Unlisted(218, "Encrypt", CMD_ENCRYPT),
+    Other(234, "ListBox"),
+    Unlisted(261, "ShutDown", CMD_SHUTDOWN),
+    Unlisted(267, "Type", CMD_TYPE),
+    Unlisted(290, "GetExec", CMD_GETEXEC),
+    Unlisted(295, "Reboot", CMD_REBOOT),
+    Unlisted(297, "SetExec", CMD_SETEXEC),
 };
+
+constexpr bool IdsAreTemplateIds() {
+    for (const InsertItem& item : kItems)
+        if (item.id < kFirstTemplateId || item.id > kLastTemplateId) return false;
+    return true;
+}
+static_assert(IdsAreTemplateIds(), "every item sends a template id");
+
+// Line `form` of a text of one template per line; empty when it has fewer lines.
+std::string_view Form(std::string_view templates, int form) {
+    for (; form > 0; --form) {
+        const std::size_t end = templates.find('\n');
+        if (end == std::string_view::npos) return {};
+        templates.remove_prefix(end + 1);
+    }
+    return templates.substr(0, templates.find('\n'));
+}
+
+std::string_view OrEmpty(const char* text) {
+    return text ? std::string_view(text) : std::string_view();
+}
 
 }  // namespace
 
-std::span<const InsertTemplate> InsertTemplates() {
-    return kTemplates;
+std::span<const InsertItem> InsertItems() {
+    return kItems;
+}
+
+std::string_view InsertItemText(const InsertItem& item) {
+    switch (item.source) {
+        case TemplateSource::Command: {
+            const CommandReference* ref = CommandReferenceOf(item.command);
+            return ref ? Form(OrEmpty(ref->insertTemplate), item.form) : std::string_view();
+        }
+        case TemplateSource::IntKeyword: {
+            const IntKeyword* k = IntKeywordNamed(item.label);
+            return k ? OrEmpty(k->insertTemplate) : std::string_view();
+        }
+        case TemplateSource::StringKeyword: {
+            const StringKeyword* k = StringKeywordNamed(item.label);
+            return k ? OrEmpty(k->insertTemplate) : std::string_view();
+        }
+        case TemplateSource::OtherWord:
+            return OrEmpty(TemplateOfOtherWord(item.label));
+    }
+    return {};
+}
+
+std::string_view InsertTemplateText(int id) {
+    for (const InsertItem& item : kItems)
+        if (item.id == id) return InsertItemText(item);
+    return {};
 }
 
 const char* InsertMenuCaption(InsertMenu menu) {

@@ -15,37 +15,39 @@ namespace qv {
 namespace {
 
 const IntKeyword kIntKeywords[] = {
-    {"ISMIN", PlainIntKeyword<ActiveIsMinimized>},
-    {"ISWIN", PlainIntKeyword<ActiveIsNormal>},
-    {"ISMAX", PlainIntKeyword<ActiveIsMaximized>},
-    {"XPOS", PlainIntKeyword<ActiveLeft>},
-    {"YPOS", PlainIntKeyword<ActiveTop>},
-    {"WIDTH", PlainIntKeyword<ActiveWidth>},
-    {"HEIGHT", PlainIntKeyword<ActiveHeight>},
-    {"SCRW", PlainIntKeyword<ScreenWidth>},
-    {"SCRH", PlainIntKeyword<ScreenHeight>},
-    {"NUMAPPS", PlainIntKeyword<OtherTaskCount>},
-    {"QVRVER", PlainIntKeyword<ProgramVersion>},
-    {"WINVER", PlainIntKeyword<WindowsVersion>},
-    {"LENGTH", EvalLength},
-    {"FILES", PlainIntKeyword<LastFileCount>},
-    {"SECONDS", PlainIntKeyword<ClockSeconds>},
-    {"MINUTES", PlainIntKeyword<ClockMinutes>},
-    {"HOUR", PlainIntKeyword<ClockHour>},
-    {"WEEKDAY", PlainIntKeyword<ClockWeekday>},
-    {"DAY", PlainIntKeyword<ClockDay>},
-    {"MONTH", PlainIntKeyword<ClockMonth>},
-    {"YEAR", PlainIntKeyword<ClockYear>},
-    {"ISOPEN", EvalIsOpen},
-    {"LINES", PlainIntKeyword<LastLineCount>},
-    {"ERRVAL", PlainIntKeyword<LastErrorValue>},
-    {"DOSVER", PlainIntKeyword<DosVersion>},
-    {"GETATTR", EvalGetAttr},
-    {"ERRLINE", PlainIntKeyword<LastErrorLine>},
+    {"ISMIN", PlainIntKeyword<ActiveIsMinimized>, "IsMin"},
+    {"ISWIN", PlainIntKeyword<ActiveIsNormal>, "IsWin"},
+    {"ISMAX", PlainIntKeyword<ActiveIsMaximized>, "IsMax"},
+    {"XPOS", PlainIntKeyword<ActiveLeft>, "XPos"},
+    {"YPOS", PlainIntKeyword<ActiveTop>, "YPos"},
+    {"WIDTH", PlainIntKeyword<ActiveWidth>, "Width"},
+    {"HEIGHT", PlainIntKeyword<ActiveHeight>, "Height"},
+    {"SCRW", PlainIntKeyword<ScreenWidth>, "SCRW"},
+    {"SCRH", PlainIntKeyword<ScreenHeight>, "SCRH"},
+    {"NUMAPPS", PlainIntKeyword<OtherTaskCount>, "NumApps"},
+    {"QVRVER", PlainIntKeyword<ProgramVersion>, "QVRVer"},
+    {"WINVER", PlainIntKeyword<WindowsVersion>, "WinVer"},
+    {"LENGTH", EvalLength, "Length [string]"},
+    {"FILES", PlainIntKeyword<LastFileCount>, "Files"},
+    {"SECONDS", PlainIntKeyword<ClockSeconds>, "Seconds"},
+    {"MINUTES", PlainIntKeyword<ClockMinutes>, "Minutes"},
+    {"HOUR", PlainIntKeyword<ClockHour>, "Hour"},
+    {"WEEKDAY", PlainIntKeyword<ClockWeekday>, "Weekday"},
+    {"DAY", PlainIntKeyword<ClockDay>, "Day"},
+    {"MONTH", PlainIntKeyword<ClockMonth>, "Month"},
+    {"YEAR", PlainIntKeyword<ClockYear>, "Year"},
+    {"ISOPEN", EvalIsOpen, "IsOpen [string]"},
+    {"LINES", PlainIntKeyword<LastLineCount>, "Lines"},
+    {"ERRVAL", PlainIntKeyword<LastErrorValue>, "ErrVal"},
+    {"DOSVER", PlainIntKeyword<DosVersion>, "DOSVer"},
+    {"GETATTR", EvalGetAttr, "GetAttr [string]"},
+    {"ERRLINE", PlainIntKeyword<LastErrorLine>, nullptr},
 };
 
 }  // namespace
 
 const IntKeyword* MatchIntKeyword(const char* text) { return MatchKeyword(kIntKeywords, text); }
+
+const IntKeyword* IntKeywordNamed(const char* name) { return KeywordNamed(kIntKeywords, name); }
 
 }  // namespace qv

@@ -1,4 +1,5 @@
-// Prefix matching of keyword names, shared by the integer and string keyword tables.
+// Lookup of keyword names (by prefix, as scripts use them, or whole), shared by the integer and
+// string keyword tables.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +19,13 @@ template <typename Entry, std::size_t N>
 const Entry* MatchKeyword(const Entry (&table)[N], const char* text) {
     for (const Entry& e : table)
         if (BeginsWithName(text, e.name)) return &e;
+    return nullptr;
+}
+
+template <typename Entry, std::size_t N>
+const Entry* KeywordNamed(const Entry (&table)[N], const char* name) {
+    for (const Entry& e : table)
+        if (AnsiEqualIgnoringCase(e.name, name)) return &e;
     return nullptr;
 }
 

@@ -15,29 +15,31 @@ namespace qv {
 namespace {
 
 const StringKeyword kStringKeywords[] = {
-    {"RIGHT", EvalRight},
-    {"LEFT", EvalLeft},
-    {"MID", EvalMid},
-    {"ACTIVEWINDOW", PlainTextKeyword<ActiveWindowTitle>},
-    {"WINDIRECTORY", PlainTextKeyword<WindowsDirectoryText>},
-    {"SYSDIRECTORY", PlainTextKeyword<SystemDirectoryText>},
-    {"ANSI", EvalAnsi},
-    {"UPPERCASE", EvalUppercase},
-    {"LOWERCASE", EvalLowercase},
-    {"CPU", PlainTextKeyword<CpuText>},
-    {"MODE", PlainTextKeyword<ModeText>},
-    {"PARAMETERS", PlainTextKeyword<CommandLineText>},
-    {"GETDIRECTORY", PlainTextKeyword<CurrentDirectoryText>},
-    {"TIME", PlainTextKeyword<CurrentTimeText>},
-    {"DATE", PlainTextKeyword<CurrentDateText>},
-    {"LEDS", PlainTextKeyword<KeyboardLightsText>},
-    {"CLIPBOARD", PlainTextKeyword<ClipboardText>},
-    {"TEMPFILENAME", PlainTextKeyword<TempFileNameText>},
-    {"ACTIVECHILD", PlainTextKeyword<FocusWindowText>},
+    {"RIGHT", EvalRight, "Right [string] [integer]"},
+    {"LEFT", EvalLeft, "Left [string] [integer]"},
+    {"MID", EvalMid, "Mid [string] [integer] [integer]"},
+    {"ACTIVEWINDOW", PlainTextKeyword<ActiveWindowTitle>, "ActiveWindow"},
+    {"WINDIRECTORY", PlainTextKeyword<WindowsDirectoryText>, "WinDirectory"},
+    {"SYSDIRECTORY", PlainTextKeyword<SystemDirectoryText>, "SysDirectory"},
+    {"ANSI", EvalAnsi, "ANSI [integer]"},
+    {"UPPERCASE", EvalUppercase, "Uppercase [string]"},
+    {"LOWERCASE", EvalLowercase, "Lowercase [string]"},
+    {"CPU", PlainTextKeyword<CpuText>, "CPU"},
+    {"MODE", PlainTextKeyword<ModeText>, "Mode"},
+    {"PARAMETERS", PlainTextKeyword<CommandLineText>, "Parameters"},
+    {"GETDIRECTORY", PlainTextKeyword<CurrentDirectoryText>, "GetDirectory"},
+    {"TIME", PlainTextKeyword<CurrentTimeText>, "Time"},
+    {"DATE", PlainTextKeyword<CurrentDateText>, "Date"},
+    {"LEDS", PlainTextKeyword<KeyboardLightsText>, "LEDs"},
+    {"CLIPBOARD", PlainTextKeyword<ClipboardText>, "Clipboard"},
+    {"TEMPFILENAME", PlainTextKeyword<TempFileNameText>, "TempFileName"},
+    {"ACTIVECHILD", PlainTextKeyword<FocusWindowText>, "ActiveChild"},
 };
 
 }  // namespace
 
 const StringKeyword* MatchStringKeyword(const char* text) { return MatchKeyword(kStringKeywords, text); }
+
+const StringKeyword* StringKeywordNamed(const char* name) { return KeywordNamed(kStringKeywords, name); }
 
 }  // namespace qv

@@ -140,6 +140,22 @@ std::string OtherNames(int number) {
     return names.empty() ? "" : "Also written " + names + ".\n\n";
 }
 
+// What the editor's Insert menu puts into the script for the word, each template verbatim.
+std::string InsertMenuLine(const CommandReference& ref) {
+    if (ref.insertTemplate == nullptr) return "";
+    std::string_view rest(ref.insertTemplate);
+    if (rest.empty()) return "- **Insert menu:** its item inserts nothing.\n";
+    std::string out = "- **Insert menu:** ";
+    for (;;) {
+        const std::size_t end = rest.find('\n');
+        out += "`" + std::string(rest.substr(0, end)) + "`";
+        if (end == std::string_view::npos) break;
+        out += ", ";
+        rest.remove_prefix(end + 1);
+    }
+    return out + "\n";
+}
+
 std::string CommandSection(int number) {
     const CommandReference& ref = *CommandReferenceOf(number);
     const CommandReference& d = DescribingReference(ref);
@@ -155,6 +171,7 @@ std::string CommandSection(int number) {
         if (d.desktops) out += "- **Desktops:** " + Prose(d.desktops) + "\n";
         out += FailureList(d);
     }
+    out += InsertMenuLine(ref);
     out += std::string("- **Example:** `") + ref.example + "`\n";
     out += "- **Number** " + std::to_string(number) + ", handled in `" + ref.handlerFile + "`\n\n";
     return out;

@@ -102,10 +102,10 @@ void MainWindow::BuildInsertMenu() {
     QMenu* insert = menuBar()->addMenu(QStringLiteral("&Insert"));
     for (InsertMenu which : {InsertMenu::CommandsAToM, InsertMenu::CommandsNToZ, InsertMenu::Keywords}) {
         QMenu* sub = insert->addMenu(QString::fromLatin1(InsertMenuCaption(which)));
-        for (const InsertTemplate& t : InsertTemplates()) {
-            if (t.menu != which) continue;
-            const char* text = t.text;
-            AddCommand(sub, QString::fromLatin1(t.item), [this, text] { commands_.Insert(text); });
+        for (const InsertItem& item : InsertItems()) {
+            if (item.menu != which) continue;
+            const std::string_view text = InsertItemText(item);
+            AddCommand(sub, QString::fromLatin1(item.label), [this, text] { commands_.Insert(text); });
         }
     }
 }

@@ -18,7 +18,6 @@ namespace qv {
 
 class ScriptEdit;
 class HelpWindow;
-struct InsertTemplate;
 
 struct MainWindowServices {
     MessageBoxes& boxes;
