@@ -26,6 +26,8 @@
 #include "platform/dos_files.h"
 #include "platform/host/qt_message_boxes.h"
 #include "shell/qt/about_box.h"
+#include "shell/qt/column_grid.h"
+#include "shell/qt/column_menu.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/qt_dialogs.h"
@@ -83,6 +85,15 @@ std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A menu's items: a column menu's stand in its grid.
+QList<QAction*> MenuItems(QMenu* menu) {
+    auto* columns = qobject_cast<ColumnMenu*>(menu);
+    if (!columns) return menu->actions();
+    QList<QAction*> items;
+    for (int i = 0; i < columns->Grid()->Count(); ++i) items << columns->Grid()->ItemAt(i);
+    return items;
+}
+
 QAction* FindAction(QWidget* menuOwner, const QStringList& path) {
     QList<QAction*> actions = menuOwner->actions();
     QAction* found = nullptr;
@@ -91,9 +102,22 @@ QAction* FindAction(QWidget* menuOwner, const QStringList& path) {
         for (QAction* a : actions)
             if (a->text() == step) found = a;
         if (!found) return nullptr;
-        if (found->menu()) actions = found->menu()->actions();
+        if (found->menu()) actions = MenuItems(found->menu());
     }
     return found;
+}
+
+// The index of the item with that text in a column menu, or -1.
+int ItemIndex(ColumnMenu* menu, const QString& text) {
+    for (int i = 0; i < menu->Grid()->Count(); ++i)
+        if (menu->Grid()->ItemAt(i)->text() == text) return i;
+    return -1;
+}
+
+void MoveMouse(QWidget* widget, QPoint point) {
+    QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
 }
 
 }  // namespace
@@ -118,6 +142,30 @@ class EditorGuiTest : public QObject {
         a->trigger();
     }
     std::string Host(const std::string& name) const { return dir_ + "/" + name; }
+    ColumnMenu* InsertSubMenu(const QString& caption) {
+        QAction* a = FindAction(window_->menuBar(), {QStringLiteral("&Insert"), caption});
+        return a ? qobject_cast<ColumnMenu*>(a->menu()) : nullptr;
+    }
+    // Opens the Insert menu from the bar (unless it is open), then sub from it by the keys, and
+    // highlights sub's first item.
+    bool OpenFromMenuBar(QMenu* insert, ColumnMenu* sub) {
+        if (!insert->isVisible()) {
+            window_->menuBar()->setActiveAction(insert->menuAction());
+            if (!QTest::qWaitForWindowExposed(insert)) return false;
+        }
+        insert->setActiveAction(sub->menuAction());
+        QTest::keyClick(insert, Qt::Key_Right);
+        if (!QTest::qWaitForWindowExposed(sub)) return false;
+        QTest::keyClick(sub, Qt::Key_Down);
+        return sub->Grid()->Current() == 0;
+    }
+    // Opens the sub-menu over the window, as the Insert menu would.
+    ColumnMenu* OpenInsertSubMenu(const QString& caption) {
+        ColumnMenu* menu = InsertSubMenu(caption);
+        if (!menu) return nullptr;
+        menu->popup(window_->mapToGlobal(QPoint(10, 10)));
+        return QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
+    }
 
   private slots:
     void init() {
@@ -169,9 +217,9 @@ class EditorGuiTest : public QObject {
         QCOMPARE(items("&Help"),
                  (QStringList{"&Index...", "&How to use Help...", "-", "&About Quorvale..."}));
         QCOMPARE(items("&Insert"), (QStringList{"&Command (A-M)", "Command (N-&Z)", "&Keyword"}));
-        QCOMPARE(FindAction(window_->menuBar(), {"&Insert", "&Command (A-M)"})->menu()->actions().size(), 61);
-        QCOMPARE(FindAction(window_->menuBar(), {"&Insert", "Command (N-&Z)"})->menu()->actions().size(), 36);
-        QCOMPARE(FindAction(window_->menuBar(), {"&Insert", "&Keyword"})->menu()->actions().size(), 45);
+        QCOMPARE(MenuItems(InsertSubMenu("&Command (A-M)")).size(), 61);
+        QCOMPARE(MenuItems(InsertSubMenu("Command (N-&Z)")).size(), 36);
+        QCOMPARE(MenuItems(InsertSubMenu("&Keyword")).size(), 45);
         QVERIFY(window_->grab().save(QStringLiteral("editor-window.png")));
     }
 
@@ -207,6 +255,153 @@ class EditorGuiTest : public QObject {
         QTest::keyClicks(edit, QStringLiteral("; "));
         Trigger({"&File", "&Save"});
         QCOMPARE(ReadFile(Host("first.qvr")).substr(0, 8), std::string("; Beep 1"));
+    }
+
+    // Each sub-menu stands in its columns: the first item tops the first, an item that starts a
+    // column tops its own, right of the bar, and the last item is in the last column.
+    void insertMenusStandInTheirColumns() {
+        struct Place {
+            const char* menu;
+            const char* item;
+            int column;
+        };
+        const Place places[] = {
+            {"&Command (A-M)", "Activate", 0},   {"&Command (A-M)", "CommFileBox", 0},
+            {"&Command (A-M)", "Continue", 1},   {"&Command (A-M)", "FocusOn", 2},
+            {"&Command (A-M)", "KeyOn", 3},      {"&Command (A-M)", "Move", 3},
+            {"Command (N-&Z)", "NetConnect", 0}, {"Command (N-&Z)", "Rename", 1},
+            {"Command (N-&Z)", "Size", 2},       {"Command (N-&Z)", "WriteTo", 2},
+            {"&Keyword", "ActiveChild", 0},      {"&Keyword", "Lines", 0},
+            {"&Keyword", "Lowercase", 1},        {"&Keyword", "YPos", 1},
+        };
+        for (const Place& p : places) {
+            ColumnMenu* menu = InsertSubMenu(QString::fromLatin1(p.menu));
+            QVERIFY2(menu, p.menu);
+            const int index = ItemIndex(menu, QString::fromLatin1(p.item));
+            QVERIFY2(index >= 0, p.item);
+            QCOMPARE(menu->Grid()->ColumnOf(index), p.column);
+            const QRect rect = menu->Grid()->ItemRect(index);
+            if (index > 0 && menu->Grid()->ColumnOf(index - 1) != p.column) {
+                QCOMPARE(rect.top(), menu->Grid()->ItemRect(0).top());
+                QVERIFY2(rect.left() > menu->Grid()->ItemRect(index - 1).right(), p.item);
+            }
+        }
+        const std::pair<const char*, int> columns[] = {
+            {"&Command (A-M)", 4}, {"Command (N-&Z)", 3}, {"&Keyword", 2}};
+        for (const auto& [caption, count] : columns) {
+            ColumnGrid* grid = InsertSubMenu(QString::fromLatin1(caption))->Grid();
+            QCOMPARE(grid->ColumnOf(grid->Count() - 1) + 1, count);
+        }
+        ColumnMenu* menu = OpenInsertSubMenu(QStringLiteral("&Command (A-M)"));
+        QVERIFY(menu);
+        QVERIFY(menu->Grid()->width() >= menu->Grid()->sizeHint().width());  // every column shows
+        QVERIFY(menu->grab().save(QStringLiteral("insert-menu-columns.png")));
+        menu->hide();
+    }
+
+    // A click on an item of each sub-menu inserts its text in place of the selection, leaves the
+    // caret after it, closes the menu and gives the script the focus; hovering highlights.
+    void insertMenusChooseByMouse() {
+        struct Choice {
+            const char* menu;
+            const char* item;
+            const char* inserted;
+        };
+        const Choice choices[] = {
+            {"&Command (A-M)", "KeyOn", "KeyOn [LED-Key]"},
+            {"Command (N-&Z)", "Wait Until", "Wait Until [string] [what]"},
+            {"&Keyword", "Time", "Time"},
+        };
+        ScriptEdit* edit = window_->Editor();
+        for (const Choice& c : choices) {
+            edit->setPlainText(QStringLiteral("A Foo B"));
+            QTextCursor cursor = edit->textCursor();
+            cursor.setPosition(2);
+            cursor.setPosition(5, QTextCursor::KeepAnchor);
+            edit->setTextCursor(cursor);
+            edit->clearFocus();
+            ColumnMenu* menu = OpenInsertSubMenu(QString::fromLatin1(c.menu));
+            QVERIFY2(menu, c.menu);
+            const int index = ItemIndex(menu, QString::fromLatin1(c.item));
+            QVERIFY2(index >= 0, c.item);
+            const QPoint centre = menu->Grid()->ItemRect(index).center();
+            MoveMouse(menu->Grid(), centre);
+            QCOMPARE(menu->Grid()->Current(), index);
+            QTest::mouseClick(menu->Grid(), Qt::LeftButton, {}, centre);
+            QVERIFY(!menu->isVisible());
+            const QString inserted = QString::fromLatin1(c.inserted);
+            QCOMPARE(EditText(), QStringLiteral("A ") + inserted + QStringLiteral(" B"));
+            QCOMPARE(edit->textCursor().position(), 2 + inserted.size());
+            QVERIFY(edit->hasFocus());
+        }
+    }
+
+    // Arrows move within a column (wrapping) and across columns, Enter chooses, Escape closes
+    // without inserting; a mnemonic chooses its item.
+    void insertMenuKeysMoveAndChoose() {
+        ScriptEdit* edit = window_->Editor();
+        edit->setPlainText(QString());
+        ColumnMenu* menu = OpenInsertSubMenu(QStringLiteral("&Keyword"));
+        QVERIFY(menu);
+        ColumnGrid* grid = menu->Grid();
+        QCOMPARE(grid->Current(), -1);
+        const std::pair<Qt::Key, const char*> steps[] = {
+            {Qt::Key_Down, "ActiveChild"}, {Qt::Key_Down, "ActiveWindow"}, {Qt::Key_Right, "Mid"},
+            {Qt::Key_Right, "Mid"},  // no column further right
+            {Qt::Key_Up, "Lowercase"},     {Qt::Key_Up, "YPos"},           {Qt::Key_Left, "Length"},
+        };
+        for (const auto& [key, item] : steps) {
+            QTest::keyClick(menu, key);
+            QVERIFY2(grid->Current() >= 0, item);
+            QCOMPARE(grid->ItemAt(grid->Current())->text(), QString::fromLatin1(item));
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(EditText(), QStringLiteral("Length [string]"));
+
+        menu = OpenInsertSubMenu(QStringLiteral("&Keyword"));
+        QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(EditText(), QStringLiteral("Length [string]"));
+
+        ColumnMenu plain(QStringLiteral("Plain"));
+        QAction* alpha = plain.AddItem(QStringLiteral("&Alpha"), false);
+        plain.AddItem(QStringLiteral("&Beta"), true);
+        QSignalSpy chosen(alpha, &QAction::triggered);
+        plain.popup(window_->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(&plain));
+        QTest::keyClick(&plain, Qt::Key_A);
+        QCOMPARE(chosen.count(), 1);
+        QVERIFY(!plain.isVisible());
+    }
+
+    // Opened from the menu bar, a sub-menu is a menu among menus: Left in its first column goes
+    // back to the Insert menu, Right in its last on to the bar's next menu, and choosing closes
+    // every menu up to the bar.
+    void insertSubMenusBelongToTheMenuBar() {
+        window_->Editor()->setPlainText(QString());
+        QMenuBar* bar = window_->menuBar();
+        QMenu* insert = FindAction(bar, {QStringLiteral("&Insert")})->menu();
+        ColumnMenu* menu = InsertSubMenu(QStringLiteral("&Keyword"));
+        QVERIFY(OpenFromMenuBar(insert, menu));
+        QTest::keyClick(menu, Qt::Key_Left);
+        QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(insert->isVisible());
+
+        QVERIFY(OpenFromMenuBar(insert, menu));
+        QTest::keyClick(menu, Qt::Key_Right);  // to the second, last column
+        QTest::keyClick(menu, Qt::Key_Right);
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(bar->activeAction()->text(), QStringLiteral("&Help"));
+        bar->activeAction()->menu()->hide();
+
+        QVERIFY(OpenFromMenuBar(insert, menu));
+        QTest::keyClick(menu, Qt::Key_Enter);
+        QTRY_VERIFY(!insert->isVisible());
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(EditText(), QStringLiteral("ActiveChild"));
     }
 
     void unsavedChangesAreAskedAbout() {

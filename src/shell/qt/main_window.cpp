@@ -14,6 +14,7 @@
 #include "shell/qt/about_box.h"
 #include "shell/qt/ansi_qt.h"
 #include "shell/qt/artwork.h"
+#include "shell/qt/column_menu.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/script_edit.h"
 
@@ -62,11 +63,16 @@ MainWindow::MainWindow(MainWindowServices s, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 QAction* MainWindow::AddCommand(QMenu* menu, const QString& text, std::function<void()> command) {
-    return menu->addAction(text, this, [this, command] {
+    return OnTriggered(menu->addAction(text), std::move(command));
+}
+
+QAction* MainWindow::OnTriggered(QAction* action, std::function<void()> command) {
+    connect(action, &QAction::triggered, this, [this, command] {
         command();
         // Once a menu command is done, typing goes on in the script.
         edit_->setFocus();
     });
+    return action;
 }
 
 void MainWindow::BuildFileMenu() {
@@ -101,11 +107,13 @@ void MainWindow::UpdateEditMenu() {
 void MainWindow::BuildInsertMenu() {
     QMenu* insert = menuBar()->addMenu(QStringLiteral("&Insert"));
     for (InsertMenu which : {InsertMenu::CommandsAToM, InsertMenu::CommandsNToZ, InsertMenu::Keywords}) {
-        QMenu* sub = insert->addMenu(QString::fromLatin1(InsertMenuCaption(which)));
+        auto* sub = new ColumnMenu(QString::fromLatin1(InsertMenuCaption(which)), insert);
+        insert->addMenu(sub);
         for (const InsertItem& item : InsertItems()) {
             if (item.menu != which) continue;
-            const std::string_view text = InsertItemText(item);
-            AddCommand(sub, QString::fromLatin1(item.label), [this, text] { commands_.Insert(text); });
+            // An item inserts what its id maps to: the one lookup for every template id.
+            OnTriggered(sub->AddItem(QString::fromLatin1(item.label), item.newColumn),
+                        [this, id = item.id] { commands_.Insert(InsertTemplateText(id)); });
         }
     }
 }

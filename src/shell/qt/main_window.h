@@ -53,6 +53,7 @@ class MainWindow : public QMainWindow, public EditorView {
 
   private:
     QAction* AddCommand(QMenu* menu, const QString& text, std::function<void()> command);
+    QAction* OnTriggered(QAction* action, std::function<void()> command);
     void BuildFileMenu();
     void BuildEditMenu();
     void BuildInsertMenu();
