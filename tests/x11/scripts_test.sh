@@ -244,6 +244,20 @@ grep -q 'BREAK.QVR:1: USER_BREAK' BREAK.err || { fail "no USER_BREAK report"; ca
 [ -e BREAK.DAT ] && fail "the line after the break ran"
 expect_eq "the keyboard after the break" "$("$tw" --try-grab)" "free"
 
+# A run killed while it waits (SIGKILL: no code of ours runs) leaves the keyboard free: the X server
+# gives a grab back with its client's connection.
+"$tw" --grabbed-keys 'QV Script Killed' '' >KILLED.rec &
+killed_window=$!
+for _ in $(seq 1 500); do grep -q '^focus QV Script Killed$' KILLED.rec 2>/dev/null && break; sleep 0.02; done
+printf '%s\r\n' 'GETKEY $[0]' >KILLED.QVR
+"$qv" --desktop=x11 --dialogs=console --tick=10 --time-limit=30 KILLED.QVR </dev/null 2>KILLED.err &
+killed_run=$!
+for _ in $(seq 1 500); do grep -q '^grab QV Script Killed$' KILLED.rec 2>/dev/null && break; sleep 0.02; done
+grep -q '^grab QV Script Killed$' KILLED.rec || fail "the run to be killed never took the keyboard"
+kill -KILL "$killed_run"; wait "$killed_run" 2>/dev/null || true
+wait_ended "$killed_window" 10 || fail "the keyboard stayed grabbed after the run was killed"
+expect_eq "the keyboard after the killed run" "$("$tw" --try-grab)" "free"
+
 # A keyboard another program holds cannot be had: both commands fail with "Command failed",
 # reported per line, and the run goes on to its end.
 "$tw" --grab >HOLD.rec &

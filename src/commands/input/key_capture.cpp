@@ -20,7 +20,7 @@ Status Wait(Context& ctx, Desktop& desktop, const KeyCapture& capture) {
         Message m;
         if (desktop.PeekMessage(m, 0, 0, 0, PM_REMOVE))
             desktop.DispatchMessage(m);
-        else
+        else if (!capture.caught)  // the look may have handed the hook its key
             desktop.WaitMessage();
     }
     return ST_OK;
