@@ -533,12 +533,16 @@ TEST_F(X11DesktopTest, TheHookHasEveryKeyAsKeyboardMessagesNameItAndNoProgramGet
     EXPECT_EQ(seen.size(), 2u);
     EXPECT_TRUE(std::none_of(seen.begin(), seen.end(), [](const Hooked& h) { return h.vk == VK_PAUSE; }));
     EXPECT_TRUE(desktop_->RemoveKeyboardHook());
-    // The window with the focus got none of the hooked keys; once the hook has gone it gets the next.
+    // The window with the focus got none of the hooked keys; once the hook has gone it gets the
+    // next, also with hardware input switched off: X never holds the user's input back.
+    EXPECT_FALSE(desktop_->Supports(DesktopFeature::HardwareInputControl));
+    EXPECT_TRUE(desktop_->EnableHardwareInput(false));
     Tap(keyboard, XK_b);
     EXPECT_TRUE(WaitUntil([&] { return Recorded().find(" 62\n") != std::string::npos; }));
     const std::string record = Recorded();
     const std::size_t firstKey = record.find("key QV Hooked ");
     EXPECT_EQ(record.find('\n', firstKey), record.find(" 62\n") + 3) << record;
+    EXPECT_TRUE(desktop_->EnableHardwareInput(true));
     XCloseDisplay(keyboard);
 }
 
