@@ -146,6 +146,9 @@ public:
     // One keyboard hook at a time; false when one is installed already or the feature is missing.
     virtual bool SetKeyboardHook(KeyHookProc hook) = 0;
     virtual bool RemoveKeyboardHook() = 0;
+    // Waits until a message or an input event may have come, so a loop of PeekMessage does not
+    // spin; a desktop whose PeekMessage moves time on itself returns at once.
+    virtual void WaitMessage() {}
     // False when the desktop knows that no key and no Ctrl+Break can ever come again (a scripted
     // user with nothing left to do), so a wait for a key would never end.
     virtual bool InputCanArrive() const = 0;

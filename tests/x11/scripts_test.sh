@@ -2,11 +2,20 @@
 # Scripts run by the real program on the X11 desktop (under x11_session.sh), against windows of
 # qv_test_windows. What a script reads (keywords, TITLEFILL) goes to a file; the test compares it
 # with what the X server itself says (xwininfo, xprop). Usage: scripts_test.sh QUORVALE TEST_WINDOWS
+# TEST_EDIT
 set -euo pipefail
-qv="$1" tw="$2"
+qv="$1" tw="$2" te="$3"
 . "$(dirname "$0")/checks.sh"
 cd "$work"
 expect_eq() { [ "$2" = "$3" ] || fail "$1: expected [$3], got [$2]"; }
+# Waits up to $2 seconds for the process $1 to end, with its status; one still running then is
+# stopped by its id, and that is a failure.
+wait_ended() {
+  local _
+  for _ in $(seq 1 $(($2 * 50))); do kill -0 "$1" 2>/dev/null || break; sleep 0.02; done
+  if kill -0 "$1" 2>/dev/null; then kill "$1"; wait "$1" 2>/dev/null; return 1; fi
+  wait "$1"
+}
 
 # The frame's outer left and top of the window titled $1, from the X server: the client's place
 # less the frame extents.
@@ -171,6 +180,97 @@ expect_eq "1000 keys typed in order" "$(awk '{for (i = 1; i <= 1000; ++i) printf
 # The modifier mask (Shift 1, Control 4, Mod1 8) and keysym of the chords, then right Ctrl+End.
 expect_eq "chords" "$(grep '^key' KEYS.rec | tail -n 4 | awk '{printf "%s %s|", $(NF-1), $NF}')" "4 61|8 78|1 42|4 ff57|"
 expect_eq "the keymap after typing" "$("$tw" --keymap)" "$keymap_before"
+
+# --- chords reach a real Qt program: Ctrl+A (/ca) selects all of its edit field, Alt+F (/af) opens
+# its File menu ---
+"$te" 'QV Script Chords' 'select all of me' >CHORDS.rec &
+chords_window=$!
+for _ in $(seq 1 500); do grep -q '^focus QV Script Chords$' CHORDS.rec 2>/dev/null && break; sleep 0.02; done
+grep -q '^focus QV Script Chords$' CHORDS.rec || fail "the chords' window never had the focus"
+printf '%s\r\n' 'SENDKEYS "/ca"' 'SENDKEYS "/af"' >CHORDS.QVR
+run_script CHORDS
+wait_ended "$chords_window" 10 || fail "the chords' window did not end on its menu"
+# Nothing was typed into the field: the chords acted as chords.
+expect_eq "what the chords did" "$(grep -m 1 '^selection ' CHORDS.rec)|$(grep '^menu ' CHORDS.rec)|$(grep -c '^text ' CHORDS.rec)" \
+  "selection select all of me|menu File|0"
+
+# --- GETKEY and GETCHAR catch keys typed on the X keyboard while the run holds it: the test window,
+# which has the focus, types each case's keys once the run's grab has taken the keyboard from it,
+# and none of them reaches it. Each line of the table: the command, the keys, what is stored ---
+cases=(
+  "GETKEY|Shift_L|Shift"
+  "GETKEY|Control_R|Right Ctrl"
+  "GETKEY|F1|F1"
+  "GETCHAR|a|a"
+  "GETCHAR|Shift_L+a|A"
+  "GETCHAR|Return|"$'\r'
+  "GETCHAR|F1 b|b"
+  "GETCHAR|Shift_L+1|!"
+  "GETCHAR|Alt_L+c|c"
+  "KEYON CAPS|GETCHAR|a|A"
+)
+keys=() lines=() expected_keys=""
+for c in "${cases[@]}"; do
+  IFS='|' read -r -a f <<<"$c"
+  [ "${#f[@]}" = 4 ] && { lines+=("${f[0]}"); f=("${f[@]:1}"); }
+  lines+=("${f[0]} \$[${#keys[@]}]")
+  keys+=("${f[1]}")
+  expected_keys+="${f[2]-}|"
+done
+"$tw" --grabbed-keys 'QV Script Grab' "${keys[@]}" >GRAB.rec &
+grab_window=$!
+for _ in $(seq 1 500); do grep -q '^focus QV Script Grab$' GRAB.rec 2>/dev/null && break; sleep 0.02; done
+grep -q '^focus QV Script Grab$' GRAB.rec || fail "the grab's window never had the focus"
+printf '%s\r\n' 'KEYOFF CAPS' "${lines[@]}" 'KEYOFF CAPS' "WRITETO \"GRAB.DAT\" 0 $((${#keys[@]} - 1))" >GRAB.QVR
+run_script GRAB
+wait_ended "$grab_window" 10 || fail "the grab's window did not see every grab end"
+expect_eq "keys caught" "$(sed 's/\r$//' GRAB.DAT | tr '\n' '|')" "$expected_keys"
+expect_eq "grabs taken and given back" "$(grep -c '^grab QV Script Grab$' GRAB.rec)|$(grep -c '^ungrab QV Script Grab$' GRAB.rec)" \
+  "${#keys[@]}|${#keys[@]}"
+# The keys released after a grab has ended may reach the window; no key pressed during one does.
+grep -q '^key' GRAB.rec && fail "a caught key reached the window: $(grep '^key' GRAB.rec | head -n 1)"
+expect_eq "the keyboard after the run" "$("$tw" --try-grab)" "free"
+
+# Ctrl+Break while GETCHAR waits ends the run as Ctrl+Break does, and gives the keyboard back.
+"$tw" --grabbed-keys 'QV Script Break' "Control_L+Pause" >BREAK.rec &
+break_window=$!
+for _ in $(seq 1 500); do grep -q '^focus QV Script Break$' BREAK.rec 2>/dev/null && break; sleep 0.02; done
+printf '%s\r\n' 'GETCHAR $[0]' 'WRITETO "BREAK.DAT" 0 0' >BREAK.QVR
+status=0
+"$qv" --desktop=x11 --dialogs=console --tick=10 --time-limit=30 BREAK.QVR </dev/null 2>BREAK.err || status=$?
+wait_ended "$break_window" 10 || fail "the break's window did not see the grab end"
+expect_eq "status after Ctrl+Break in GETCHAR" "$status" "130"
+grep -q 'BREAK.QVR:1: USER_BREAK' BREAK.err || { fail "no USER_BREAK report"; cat BREAK.err >&2; }
+[ -e BREAK.DAT ] && fail "the line after the break ran"
+expect_eq "the keyboard after the break" "$("$tw" --try-grab)" "free"
+
+# A run killed while it waits (SIGKILL: no code of ours runs) leaves the keyboard free: the X server
+# gives a grab back with its client's connection.
+"$tw" --grabbed-keys 'QV Script Killed' '' >KILLED.rec &
+killed_window=$!
+for _ in $(seq 1 500); do grep -q '^focus QV Script Killed$' KILLED.rec 2>/dev/null && break; sleep 0.02; done
+printf '%s\r\n' 'GETKEY $[0]' >KILLED.QVR
+"$qv" --desktop=x11 --dialogs=console --tick=10 --time-limit=30 KILLED.QVR </dev/null 2>KILLED.err &
+killed_run=$!
+for _ in $(seq 1 500); do grep -q '^grab QV Script Killed$' KILLED.rec 2>/dev/null && break; sleep 0.02; done
+grep -q '^grab QV Script Killed$' KILLED.rec || fail "the run to be killed never took the keyboard"
+kill -KILL "$killed_run"; wait "$killed_run" 2>/dev/null || true
+wait_ended "$killed_window" 10 || fail "the keyboard stayed grabbed after the run was killed"
+expect_eq "the keyboard after the killed run" "$("$tw" --try-grab)" "free"
+
+# A keyboard another program holds cannot be had: both commands fail with "Command failed",
+# reported per line, and the run goes on to its end.
+"$tw" --grab >HOLD.rec &
+holder=$!
+for _ in $(seq 1 500); do grep -q '^grabbed$' HOLD.rec 2>/dev/null && break; sleep 0.02; done
+grep -q '^grabbed$' HOLD.rec || fail "the other program did not grab the keyboard"
+printf '%s\r\n' 'GETKEY $[0]' 'GETCHAR $[1]' '$[2] = "went on"' 'WRITETO "HELD.DAT" 2 2' >HELD.QVR
+status=0
+"$qv" --desktop=x11 --dialogs=console --tick=10 --time-limit=30 HELD.QVR </dev/null 2>HELD.err || status=$?
+kill "$holder"; wait "$holder" 2>/dev/null || true
+[ "$status" -ne 0 ] || fail "a held keyboard was reported as success"
+expect_eq "reports of the held keyboard" "$(grep -c 'HELD.QVR:[12]: Command failed' HELD.err)" "2"
+expect_eq "the run after the failures" "$(tr -d '\r' <HELD.DAT)" "went on"
 
 # --- the time limit ends a run even while a box waits for its answer ---
 printf '%s\r\n' 'MESSAGE "Nobody answers" "QV Forever"' >FOREVER.QVR

@@ -15,6 +15,14 @@
 // --answer TITLE KEY does the same for a window the key closes, pressing again while it stays:
 // "answered TITLE".
 // --type TITLE TEXT does the same with a text to type (printable ASCII, \n for Return): "typed TITLE".
+// --grabbed-keys TITLE KEYS... opens the window TITLE and, each time another client grabs the
+// keyboard from it ("grab TITLE"), presses the next KEYS there (chords separated by spaces, such
+// as "F1 b" or "Shift_L+a"); it exits once the grab after the last KEYS has ended ("ungrab TITLE").
+// Outside this mode too, a grab taken or ended while a window has the focus writes "grab TITLE"
+// or "ungrab TITLE" instead of "unfocus" and "focus".
+// --grab opens nothing: it grabs the keyboard, writes "grabbed" and holds it until it is killed.
+// --try-grab opens nothing: it tries to grab the keyboard and lets go at once; it writes "free"
+// (exit status 0) or "held" (1) when another client holds a grab.
 // --lights opens nothing: it writes the keyboard's lights as XKB names them ("Caps Lock 1 Num Lock 0
 // Scroll Lock 1") and exits.
 // --keymap opens nothing: it writes the keyboard map, one line per keycode with its keysyms.
@@ -189,6 +197,41 @@ bool TypeText(Display* d, const std::string& text) {
     return true;
 }
 
+// Chords one after another: "F1 b" presses F1, then b.
+bool PressChords(Display* d, const std::string& chords) {
+    for (std::size_t at = 0; at < chords.size();) {
+        std::size_t space = chords.find(' ', at);
+        if (space == std::string::npos) space = chords.size();
+        if (space > at && !PressChord(d, chords.substr(at, space - at))) return false;
+        XSync(d, False);
+        at = space + 1;
+    }
+    return true;
+}
+
+bool TryGrab(Display* d) {
+    return XGrabKeyboard(d, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync, CurrentTime) ==
+           GrabSuccess;
+}
+
+int TryGrabOnce(Display* d) {
+    const bool free = TryGrab(d);
+    if (free) XUngrabKeyboard(d, CurrentTime);
+    XSync(d, False);
+    std::printf(free ? "free\n" : "held\n");
+    return free ? 0 : 1;
+}
+
+int HoldGrab(Display* d) {
+    if (!TryGrab(d)) {
+        std::fprintf(stderr, "qv_test_windows: the keyboard is grabbed already\n");
+        return 1;
+    }
+    XSync(d, False);
+    std::printf("grabbed\n");
+    for (;;) pause();
+}
+
 int PressWhenActive(Display* d, const std::string& title, const std::string& chord) {
     if (!WaitUntilActive(d, title) || !PressChord(d, chord)) return 1;
     std::printf("pressed %s\n", title.c_str());
@@ -275,7 +318,16 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--press") == 0) return PressWhenActive(d, argv[2], argv[3]);
     if (argc == 4 && std::strcmp(argv[1], "--answer") == 0) return AnswerWhenActive(d, argv[2], argv[3]);
     if (argc == 4 && std::strcmp(argv[1], "--type") == 0) return TypeWhenActive(d, argv[2], argv[3]);
+    if (argc == 2 && std::strcmp(argv[1], "--grab") == 0) return HoldGrab(d);
+    if (argc == 2 && std::strcmp(argv[1], "--try-grab") == 0) return TryGrabOnce(d);
     std::map<Window, std::string> titles;
+    std::vector<std::string> grabbedKeys;  // --grabbed-keys: what to press at each grab
+    std::size_t grabs = 0;
+    if (argc >= 4 && std::strcmp(argv[1], "--grabbed-keys") == 0) {
+        titles[OpenWindow(d, argv[2], withPid, deleteAtom)] = argv[2];
+        grabbedKeys.assign(argv + 3, argv + argc);
+        argc = 1;
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-pid") == 0)
             withPid = false;
@@ -293,6 +345,12 @@ int main(int argc, char** argv) {
         if (it == titles.end()) continue;
         if (e.type == MapNotify) {
             std::printf("mapped %s\n", it->second.c_str());
+        } else if (e.type == FocusOut && e.xfocus.mode == NotifyGrab) {
+            std::printf("grab %s\n", it->second.c_str());
+            if (grabs < grabbedKeys.size() && !PressChords(d, grabbedKeys[grabs++])) return 1;
+        } else if (e.type == FocusIn && e.xfocus.mode == NotifyUngrab) {
+            std::printf("ungrab %s\n", it->second.c_str());
+            if (!grabbedKeys.empty() && grabs == grabbedKeys.size()) break;
         } else if (e.type == FocusIn) {
             std::printf("focus %s\n", it->second.c_str());
         } else if (e.type == FocusOut) {

@@ -1,7 +1,8 @@
 // The X11 desktop's calls against a real X server and window manager (run under x11_session.sh):
 // other programs' windows found by title (UTF-8 included), moved, sized, minimized, maximized,
 // hidden and shown again, activated and closed; programs started; the program's own windows and
-// its Qt timer. Every answer is the X server's, read back after the window manager acted.
+// its Qt timer; the mouse, the lights, typed keys and the keyboard hook's grab. Every answer is
+// the X server's, read back after the window manager acted.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -448,6 +449,157 @@ TEST_F(X11DesktopTest, KeysTheMapLacksAreBoundForTheTypingAndGivenBackAfter) {
     XQueryKeymap(other, keys);
     EXPECT_EQ(
         keys[XKeysymToKeycode(other, XK_Shift_R) / 8] & (1 << (XKeysymToKeycode(other, XK_Shift_R) % 8)), 0);
+    XCloseDisplay(other);
+}
+
+// A key event seen by a keyboard hook.
+struct Hooked {
+    std::uint16_t vk;
+    std::uint32_t keyData;
+    bool operator==(const Hooked&) const = default;
+};
+
+// Presses and releases key on the X keyboard through another client.
+void Tap(Display* keyboard, KeySym sym) {
+    const KeyCode key = XKeysymToKeycode(keyboard, sym);
+    XTestFakeKeyEvent(keyboard, key, True, CurrentTime);
+    XTestFakeKeyEvent(keyboard, key, False, CurrentTime);
+    XSync(keyboard, False);
+}
+
+int GrabFrom(Display* other) {
+    const int result =
+        XGrabKeyboard(other, DefaultRootWindow(other), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    if (result == GrabSuccess) XUngrabKeyboard(other, CurrentTime);
+    XSync(other, False);
+    return result;
+}
+
+TEST_F(X11DesktopTest, TheHookHasEveryKeyAsKeyboardMessagesNameItAndNoProgramGetsIt) {
+    ASSERT_TRUE(desktop_->Supports(DesktopFeature::KeyboardHook));
+    ASSERT_TRUE(desktop_->WatchBreakKey());
+    ASSERT_NE(StartRecorded("QV Hooked"), 0);
+    Display* keyboard = XOpenDisplay(nullptr);
+    ASSERT_NE(keyboard, nullptr);
+    std::vector<Hooked> seen;
+    ASSERT_TRUE(desktop_->SetKeyboardHook([&](std::int16_t, std::uint16_t vk, std::uint32_t keyData) {
+        seen.push_back({vk, keyData});
+        return 1;
+    }));
+    const struct {
+        KeySym sym;
+        bool numLock;
+        std::uint16_t vk;
+        std::uint32_t scan;
+        bool extended;
+    } cases[] = {
+        {XK_a, false, 'A', 0x1E, false},
+        {XK_1, false, '1', 0x02, false},
+        {XK_minus, false, 0xBD, 0x0C, false},
+        {XK_Return, false, VK_RETURN, 0x1C, false},
+        {XK_F1, false, VK_F1, 0x3B, false},
+        {XK_Shift_L, false, VK_SHIFT, 0x2A, false},
+        {XK_Shift_R, false, VK_SHIFT, 0x36, false},
+        {XK_Control_R, false, VK_CONTROL, 0x1D, true},
+        {XK_Right, false, VK_RIGHT, 0x4D, true},
+        {XK_KP_Enter, false, VK_RETURN, 0x1C, true},
+        {XK_KP_End, false, VK_END, 0x4F, false},
+        {XK_KP_End, true, VK_NUMPAD0 + 1, 0x4F, false},
+    };
+    KeyboardState before;
+    desktop_->GetKeyboardState(before);
+    for (const auto& c : cases) {
+        KeyboardState keys = before;
+        keys[VK_NUMLOCK] = c.numLock ? kKeyToggled : 0;
+        desktop_->SetKeyboardState(keys);
+        seen.clear();
+        Tap(keyboard, c.sym);
+        ASSERT_TRUE(WaitUntil([&] { return seen.size() >= 2; })) << XKeysymToString(c.sym);
+        const std::uint32_t press = 1u | c.scan << 16 | (c.extended ? 0x01000000u : 0);
+        EXPECT_EQ(seen, (std::vector<Hooked>{{c.vk, press}, {c.vk, press | 0xC0000000u}}))
+            << XKeysymToString(c.sym) << (c.numLock ? " with Num Lock" : "");
+    }
+    desktop_->SetKeyboardState(before);
+    // Ctrl+Break is the run's own: it turns VK_CANCEL over and the hook never sees the Pause key.
+    seen.clear();
+    const std::int16_t breakBefore = desktop_->GetKeyState(VK_CANCEL);
+    const KeyCode control = XKeysymToKeycode(keyboard, XK_Control_L);
+    XTestFakeKeyEvent(keyboard, control, True, CurrentTime);
+    Tap(keyboard, XK_Pause);
+    XTestFakeKeyEvent(keyboard, control, False, CurrentTime);
+    XSync(keyboard, False);
+    EXPECT_TRUE(
+        WaitUntil([&] { return desktop_->GetKeyState(VK_CANCEL) != breakBefore && seen.size() >= 2; }));
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(std::none_of(seen.begin(), seen.end(), [](const Hooked& h) { return h.vk == VK_PAUSE; }));
+    EXPECT_TRUE(desktop_->RemoveKeyboardHook());
+    // The window with the focus got none of the hooked keys; once the hook has gone it gets the
+    // next, also with hardware input switched off: X never holds the user's input back.
+    EXPECT_FALSE(desktop_->Supports(DesktopFeature::HardwareInputControl));
+    EXPECT_TRUE(desktop_->EnableHardwareInput(false));
+    Tap(keyboard, XK_b);
+    EXPECT_TRUE(WaitUntil([&] { return Recorded().find(" 62\n") != std::string::npos; }));
+    const std::string record = Recorded();
+    const std::size_t firstKey = record.find("key QV Hooked ");
+    EXPECT_EQ(record.find('\n', firstKey), record.find(" 62\n") + 3) << record;
+    EXPECT_TRUE(desktop_->EnableHardwareInput(true));
+    XCloseDisplay(keyboard);
+}
+
+TEST_F(X11DesktopTest, KeysTheHookLetsThroughAreHeldForTheNextKeyUntilItGoes) {
+    Display* keyboard = XOpenDisplay(nullptr);
+    ASSERT_NE(keyboard, nullptr);
+    std::vector<std::int16_t> shiftAtA, controlAtA;
+    ASSERT_TRUE(desktop_->SetKeyboardHook([&](std::int16_t, std::uint16_t vk, std::uint32_t keyData) {
+        if (vk == VK_SHIFT) return 0;  // let through; Ctrl is swallowed
+        if (vk == 'A' && (keyData & 0x80000000u) == 0) {
+            shiftAtA.push_back(desktop_->GetKeyState(VK_SHIFT));
+            controlAtA.push_back(desktop_->GetKeyState(VK_CONTROL));
+        }
+        return 1;
+    }));
+    const KeyCode shift = XKeysymToKeycode(keyboard, XK_Shift_L);
+    const KeyCode control = XKeysymToKeycode(keyboard, XK_Control_L);
+    XTestFakeKeyEvent(keyboard, shift, True, CurrentTime);
+    XTestFakeKeyEvent(keyboard, control, True, CurrentTime);
+    Tap(keyboard, XK_a);
+    ASSERT_TRUE(WaitUntil([&] { return !shiftAtA.empty(); }));
+    EXPECT_NE(shiftAtA[0] & kKeyStateDown, 0);
+    EXPECT_EQ(controlAtA[0] & kKeyStateDown, 0);
+    // Removed with Shift still down: its release goes elsewhere, and Shift does not stay held here.
+    EXPECT_TRUE(desktop_->RemoveKeyboardHook());
+    EXPECT_FALSE(desktop_->RemoveKeyboardHook());
+    EXPECT_EQ(desktop_->GetKeyState(VK_SHIFT) & kKeyStateDown, 0);
+    XTestFakeKeyEvent(keyboard, control, False, CurrentTime);
+    XTestFakeKeyEvent(keyboard, shift, False, CurrentTime);
+    XSync(keyboard, False);
+    XCloseDisplay(keyboard);
+}
+
+TEST_F(X11DesktopTest, AKeyboardHeldElsewhereCannotBeHookedAndTheHookAlwaysGivesItBack) {
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    const auto hook = [](std::int16_t, std::uint16_t, std::uint32_t) { return 1; };
+    ASSERT_EQ(
+        XGrabKeyboard(other, DefaultRootWindow(other), False, GrabModeAsync, GrabModeAsync, CurrentTime),
+        GrabSuccess);
+    XSync(other, False);
+    EXPECT_FALSE(desktop_->SetKeyboardHook(hook));
+    EXPECT_FALSE(desktop_->RemoveKeyboardHook());
+    XUngrabKeyboard(other, CurrentTime);
+    XSync(other, False);
+    ASSERT_TRUE(desktop_->SetKeyboardHook(hook));
+    EXPECT_FALSE(desktop_->SetKeyboardHook(hook));  // one at a time
+    EXPECT_EQ(GrabFrom(other), AlreadyGrabbed);
+    EXPECT_TRUE(desktop_->RemoveKeyboardHook());
+    EXPECT_EQ(GrabFrom(other), GrabSuccess);
+    // A desktop destroyed with its hook installed gives the keyboard back.
+    std::string error;
+    auto second = std::make_unique<X11Desktop>(X11Connection::Open(nullptr, error));
+    ASSERT_TRUE(second->SetKeyboardHook(hook));
+    EXPECT_EQ(GrabFrom(other), AlreadyGrabbed);
+    second.reset();
+    EXPECT_EQ(GrabFrom(other), GrabSuccess);
     XCloseDisplay(other);
 }
 

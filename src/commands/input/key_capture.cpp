@@ -18,7 +18,10 @@ Status Wait(Context& ctx, Desktop& desktop, const KeyCapture& capture) {
         if (BreakPressed(ctx)) return ST_USER_BREAK;
         if (!desktop.InputCanArrive()) return ST_COMMAND_FAILED;
         Message m;
-        if (desktop.PeekMessage(m, 0, 0, 0, PM_REMOVE)) desktop.DispatchMessage(m);
+        if (desktop.PeekMessage(m, 0, 0, 0, PM_REMOVE))
+            desktop.DispatchMessage(m);
+        else if (!capture.caught)  // the look may have handed the hook its key
+            desktop.WaitMessage();
     }
     return ST_OK;
 }
@@ -34,7 +37,9 @@ Status CaptureKey(Context& ctx, const CommandRecord& rec, CaptureProc hook, KeyC
     const KeyHookProc proc = [c, desktop, hook](std::int16_t, std::uint16_t vk, std::uint32_t keyData) {
         return hook(*c, *desktop, vk, keyData);
     };
-    if (desktop == nullptr || !desktop->SetKeyboardHook(proc)) return ST_CANNOT_USE;
+    if (desktop == nullptr || !desktop->Supports(DesktopFeature::KeyboardHook)) return ST_CANNOT_USE;
+    // Another program holds the keyboard: the key could not be caught.
+    if (!desktop->SetKeyboardHook(proc)) return ST_COMMAND_FAILED;
     const Status result = Wait(ctx, *desktop, capture);
     desktop->RemoveKeyboardHook();
     return result;

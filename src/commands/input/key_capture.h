@@ -32,8 +32,9 @@ using CaptureProc = std::int32_t (*)(KeyCapture& capture, const Desktop& desktop
 // queue dropped (a key typed ahead into its windows is not the answer; other messages are kept),
 // argument 1 checked to name a string variable or string array element (ST_MISSING_PARAM,
 // ST_INVALID_PARAM), then the wait with hook installed. ST_OK when capture.caught,
-// ST_USER_BREAK on Ctrl+Break, ST_COMMAND_FAILED when no key can come, ST_CANNOT_USE without
-// a keyboard hook.
+// ST_USER_BREAK on Ctrl+Break, ST_COMMAND_FAILED when no key can come or the hook cannot be
+// had (another program holds the keyboard), ST_CANNOT_USE without a keyboard hook. The hook is
+// removed on every way out of the wait.
 Status CaptureKey(Context& ctx, const CommandRecord& rec, CaptureProc hook, KeyCapture& capture);
 
 }  // namespace qv

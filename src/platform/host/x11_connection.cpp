@@ -304,16 +304,4 @@ int X11Connection::FileDescriptor() const {
     return ConnectionNumber(display_);
 }
 
-int X11Connection::TakeBreakPresses() {
-    int presses = 0;
-    while (XPending(display_) > 0) {
-        XEvent e;
-        XNextEvent(display_, &e);
-        if (e.type == KeyPress && (e.xkey.state & ControlMask) &&
-            std::find(breakKeycodes_.begin(), breakKeycodes_.end(), e.xkey.keycode) != breakKeycodes_.end())
-            ++presses;
-    }
-    return presses;
-}
-
 }  // namespace qv

@@ -25,6 +25,13 @@ struct XWindowState {
     bool maximized = false;  // maximized both ways
 };
 
+// A key event taken while the keyboard is grabbed: the keysym of the key at its first level (a
+// keypad key's as Num Lock reads it), and whether it went down or up.
+struct XKeyTaken {
+    unsigned long keysym = 0;
+    bool down = false;
+};
+
 class X11Connection {
   public:
     // Opens the display (nullptr: $DISPLAY); nullptr with the reason in error when it cannot.
@@ -69,8 +76,17 @@ class X11Connection {
     bool GrabBreakKey();
     // The X connection's file, for a notifier to wake on.
     int FileDescriptor() const;
-    // Takes every event that has come in; the number of Ctrl+Break presses among them.
-    int TakeBreakPresses();
+    // True when Xlib has read events that nobody has taken yet (the file then stays quiet).
+    bool HasQueuedEvents() const;
+    // Takes every event that has come in; the number of Ctrl+Break presses among them. While the
+    // keyboard is grabbed, every other key event is appended to keys (x11_key_grab.cpp).
+    int TakeEvents(std::vector<XKeyTaken>& keys);
+
+    // The whole keyboard for this program alone (a grab of the root window): every key event
+    // comes here and reaches no other client. False when another client holds a grab or the
+    // server has frozen the keyboard. Released by UngrabKeyboard or when the connection closes.
+    bool GrabKeyboard();
+    void UngrabKeyboard();
 
     // Polls (reading the server afresh each time) until done() holds or timeoutMs have passed.
     template <class F>
@@ -99,6 +115,7 @@ class X11Connection {
     _XDisplay* display_;
     std::unique_ptr<Atoms> atoms_;
     std::vector<unsigned char> breakKeycodes_;
+    bool keyboardGrabbed_ = false;
 };
 
 }  // namespace qv

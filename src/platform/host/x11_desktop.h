@@ -121,8 +121,13 @@ class X11Desktop final : public Desktop {
     void GetKeyboardState(KeyboardState& out) const override;
     void SetKeyboardState(const KeyboardState& state) override;
     bool EnableHardwareInput(bool) override { return true; }
-    bool SetKeyboardHook(KeyHookProc) override { return false; }
-    bool RemoveKeyboardHook() override { return false; }
+    // The hook holds the whole keyboard (a grab of the root window) while it is installed, so a
+    // key it swallows reaches no program; false when another program holds the keyboard
+    // (x11_desktop_capture.cpp). Keys it lets through count in the held state until it goes.
+    bool SetKeyboardHook(KeyHookProc hook) override;
+    bool RemoveKeyboardHook() override;
+    // Sleeps in Qt's event loop until an event: an X event, a timer's tick, the terminal's Ctrl+C.
+    void WaitMessage() override;
     // Keys typed on the X keyboard (XTest), to whatever has the input focus (x11_desktop_keys.cpp).
     bool BeginKeyInput(std::string_view chars, std::string_view vks) override;
     void KeyInput(std::uint8_t vk, bool extended, bool down) override;
@@ -172,6 +177,10 @@ class X11Desktop final : public Desktop {
     bool TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
     void Yield();
     void TakeXEvents();
+    void WatchXEvents();
+
+    // --- keyboard hook (x11_desktop_capture.cpp) ---
+    void FeedHook(const XKeyTaken& key);
 
     std::unique_ptr<X11Connection> x_;
     std::unique_ptr<X11Input> input_;  // nullptr: the server cannot take made-up input
@@ -186,7 +195,9 @@ class X11Desktop final : public Desktop {
     std::vector<std::unique_ptr<Timer>> timers_;
     std::optional<int> quit_;
     KeyboardState keys_{};
-    std::vector<XKeysym> heldKeys_;  // pressed by KeyInput and not yet released
+    std::vector<XKeysym> heldKeys_;      // pressed by KeyInput and not yet released
+    std::shared_ptr<KeyHookProc> hook_;  // installed: the keyboard is grabbed
+    KeyboardState keysBeforeHook_{};     // keys_ when the hook came, for the held bits
     std::vector<Started> started_;
     std::vector<int> children_;                      // started programs not yet waited for
     mutable std::map<std::uint32_t, TaskId> tasks_;  // process id -> task

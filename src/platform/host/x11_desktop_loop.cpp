@@ -79,13 +79,20 @@ bool X11Desktop::TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::
 void X11Desktop::TakeXEvents() {
     // Xlib may read events into its queue during any request, where the notifier cannot see
     // them: they are taken at every turn as well.
-    for (int n = x_->TakeBreakPresses(); n > 0; --n) ToggleBreak();
+    std::vector<XKeyTaken> keys;
+    for (int n = x_->TakeEvents(keys); n > 0; --n) ToggleBreak();
+    for (const XKeyTaken& key : keys) FeedHook(key);
+}
+
+void X11Desktop::WatchXEvents() {
+    if (xEvents_) return;
+    xEvents_ = std::make_unique<QSocketNotifier>(x_->FileDescriptor(), QSocketNotifier::Read);
+    QObject::connect(xEvents_.get(), &QSocketNotifier::activated, [this] { TakeXEvents(); });
 }
 
 bool X11Desktop::WatchBreakKey() {
     if (!x_->GrabBreakKey()) return false;
-    xEvents_ = std::make_unique<QSocketNotifier>(x_->FileDescriptor(), QSocketNotifier::Read);
-    QObject::connect(xEvents_.get(), &QSocketNotifier::activated, [this] { TakeXEvents(); });
+    WatchXEvents();
     return true;
 }
 

@@ -14,7 +14,8 @@ X11Desktop::X11Desktop(std::unique_ptr<X11Connection> x) : x_(std::move(x)) {
 }
 
 X11Desktop::~X11Desktop() {
-    EndKeyInput();  // no key stays held and no spare keycode stays bound, however the run ended
+    EndKeyInput();         // no key stays held and no spare keycode stays bound, however the run ended
+    RemoveKeyboardHook();  // nor the keyboard grabbed
     xEvents_.reset();
     timers_.clear();
     own_.clear();
@@ -23,10 +24,11 @@ X11Desktop::~X11Desktop() {
 
 bool X11Desktop::Supports(DesktopFeature feature) const {
     // Another program's menus, controls and keystroke handling live inside that program, out
-    // of the X server's reach; a system-wide hook would need the keyboard grabbed from everyone.
+    // of the X server's reach. The keyboard hook is a grab of the whole keyboard. The user's
+    // input is never held back: a disabled keyboard outlives a program that is killed.
     if (feature == DesktopFeature::MouseInput || feature == DesktopFeature::KeyboardInput)
         return input_ != nullptr;
-    return feature == DesktopFeature::OtherProgramsWindows;
+    return feature == DesktopFeature::OtherProgramsWindows || feature == DesktopFeature::KeyboardHook;
 }
 
 void X11Desktop::ToggleBreak() {

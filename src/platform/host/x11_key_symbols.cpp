@@ -1,8 +1,12 @@
-// Virtual keys as X keysyms (see x11_key_symbols.h).
+// Virtual keys as X keysyms, and keys' keysyms as virtual keys (see x11_key_symbols.h).
 #include "platform/host/x11_key_symbols.h"
 
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include "platform/keyboard_layout.h"
 #include "platform/virtual_keys.h"
 
 namespace qv {
@@ -50,7 +54,59 @@ constexpr VirtualKeySym kKeys[] = {
     {VK_SCROLL, XK_Scroll_Lock},
 };
 
+// Keys whose keysym alone does not say which key they are: the right-hand modifiers, the keypad's
+// movement keys (Num Lock off) and Enter, the Print key. scan 0: the virtual key's own.
+struct KeysymKey {
+    XKeysym keysym;
+    std::uint8_t vk;
+    std::uint8_t scan;
+    bool extended;
+};
+
+constexpr KeysymKey kKeysymKeys[] = {
+    {XK_Shift_R, VK_SHIFT, 0x36, false},  {XK_Control_R, VK_CONTROL, 0, true},
+    {XK_Alt_R, VK_MENU, 0, true},         {XK_ISO_Level3_Shift, VK_MENU, 0, true},
+    {XK_Meta_L, VK_MENU, 0, false},       {XK_Print, VK_SNAPSHOT, 0x37, true},
+    {XK_KP_Enter, VK_RETURN, 0, true},    {XK_KP_Divide, VK_DIVIDE, 0, true},
+    {XK_KP_Home, VK_HOME, 0, false},      {XK_KP_Up, VK_UP, 0, false},
+    {XK_KP_Prior, VK_PRIOR, 0, false},    {XK_KP_Left, VK_LEFT, 0, false},
+    {XK_KP_Begin, VK_CLEAR, 0x4C, false}, {XK_KP_Right, VK_RIGHT, 0, false},
+    {XK_KP_End, VK_END, 0, false},        {XK_KP_Down, VK_DOWN, 0, false},
+    {XK_KP_Next, VK_NEXT, 0, false},      {XK_KP_Insert, VK_INSERT, 0, false},
+    {XK_KP_Delete, VK_DELETE, 0, false},
+};
+
+// The gray movement keys beside the keypad share their scan codes with it, told apart as extended.
+bool IsGrayKey(std::uint8_t vk) {
+    return (vk >= VK_PRIOR && vk <= VK_DOWN) || vk == VK_INSERT || vk == VK_DELETE;
+}
+
+std::uint8_t VirtualKeyOfPlainKeysym(XKeysym keysym) {
+    if (keysym >= 0x20 && keysym <= 0x7E) {  // a key that types printable ASCII at its first level
+        const std::uint16_t key = VkKeyScan(static_cast<unsigned char>(keysym));
+        if (key != 0xFFFF) return static_cast<std::uint8_t>(key & 0xFF);
+    }
+    for (unsigned vk = 1; vk <= 0xFF; ++vk)
+        if (KeysymOfVirtualKey(static_cast<std::uint8_t>(vk), false) == keysym)
+            return static_cast<std::uint8_t>(vk);
+    return 0;
+}
+
 }  // namespace
+
+VirtualKeyOfX VirtualKeyOfKeysym(XKeysym keysym) {
+    VirtualKeyOfX key;
+    const auto special = std::find_if(std::begin(kKeysymKeys), std::end(kKeysymKeys),
+                                      [&](const KeysymKey& k) { return k.keysym == keysym; });
+    if (special != std::end(kKeysymKeys)) {
+        key = VirtualKeyOfX{special->vk, special->scan, special->extended};
+    } else {
+        key.vk = VirtualKeyOfPlainKeysym(keysym);
+        key.extended = IsGrayKey(key.vk);
+    }
+    if (key.vk != 0 && key.scan == 0) key.scan = static_cast<std::uint8_t>(MapVirtualKey(key.vk) & 0xFF);
+    return key;
+}
 
 XKeysym KeysymOfVirtualKey(std::uint8_t vk, bool extended) {
     if (extended && vk == VK_SHIFT) return XK_Shift_R;

@@ -1,0 +1,69 @@
+// The keyboard grab of the X11 desktop's key capture, and the events taken from the connection:
+// Ctrl+Break presses counted, and while the keyboard is grabbed every other key event kept as the
+// keysym its key gives (see x11_connection.h).
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+
+#include "platform/host/x11_connection.h"
+
+namespace qv {
+namespace {
+
+// The key's own keysym, whatever the modifiers: its first level, so Shift+a is still the a key.
+// A keypad key gives a digit or a movement as Num Lock and Shift (the event's state) decide.
+unsigned long KeysymOfKey(::Display* d, const XKeyEvent& key) {
+    KeySym sym = XkbKeycodeToKeysym(d, static_cast<KeyCode>(key.keycode), 0, 0);
+    if (IsKeypadKey(sym)) {
+        KeySym looked = NoSymbol;
+        unsigned int unused = 0;
+        if (XkbLookupKeySym(d, static_cast<KeyCode>(key.keycode), key.state, &unused, &looked) &&
+            looked != NoSymbol)
+            sym = looked;
+    }
+    return sym;
+}
+
+}  // namespace
+
+bool X11Connection::HasQueuedEvents() const {
+    return XEventsQueued(display_, QueuedAlready) > 0;
+}
+
+int X11Connection::TakeEvents(std::vector<XKeyTaken>& keys) {
+    int presses = 0;
+    while (XPending(display_) > 0) {
+        XEvent e;
+        XNextEvent(display_, &e);
+        if (e.type != KeyPress && e.type != KeyRelease) continue;
+        const bool breakKey =
+            std::find(breakKeycodes_.begin(), breakKeycodes_.end(), e.xkey.keycode) != breakKeycodes_.end();
+        if (breakKey && (e.xkey.state & ControlMask)) {
+            if (e.type == KeyPress) ++presses;
+            continue;  // Ctrl+Break is the run's, never a captured key
+        }
+        if (keyboardGrabbed_) keys.push_back(XKeyTaken{KeysymOfKey(display_, e.xkey), e.type == KeyPress});
+    }
+    return presses;
+}
+
+bool X11Connection::GrabKeyboard() {
+    if (keyboardGrabbed_) return true;
+    // Asynchronous both ways: the keys keep coming to us, and the pointer is left alone.
+    const int result = XGrabKeyboard(display_, DefaultRootWindow(display_), False, GrabModeAsync,
+                                     GrabModeAsync, CurrentTime);
+    keyboardGrabbed_ = result == GrabSuccess;
+    return keyboardGrabbed_;
+}
+
+void X11Connection::UngrabKeyboard() {
+    if (!keyboardGrabbed_) return;
+    XUngrabKeyboard(display_, CurrentTime);
+    XSync(display_, False);
+    keyboardGrabbed_ = false;
+}
+
+}  // namespace qv
