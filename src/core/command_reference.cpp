@@ -42,12 +42,14 @@ constexpr const char* kRangeArguments =
 // When a key wait gives up.
 constexpr const char* kKeyWaitDesktops =
     "On the simulated desktop the keys are the scenario's key lines; when none is left to come the "
-    "wait ends with 6 instead of lasting for ever.";
+    "wait ends with 6 instead of lasting for ever. On the X11 desktop the command takes the whole "
+    "keyboard (a grab) while it waits and gives it back on every way out, Ctrl+Break included.";
 
 // Where the DDE servers come from.
 constexpr const char* kDdeDesktops =
     "On the simulated desktop the DDE servers are the scenario's dde lines, with the items its ddeitem "
-    "lines give; without them every conversation fails with 530. No other desktop is built yet.";
+    "lines give; without them every conversation fails with 530. The X11 desktop has no DDE: every "
+    "conversation fails with 530 there.";
 
 // Where the network shares come from.
 constexpr const char* kNetworkDesktops =
@@ -118,7 +120,8 @@ constexpr const char* kNameArgument =
 #define QV_KEY_WAIT_FAILURES                                                                                 \
     {{ST_MISSING_PARAM, "no argument"},                                                                      \
      {ST_INVALID_PARAM, "the argument is no $ variable"},                                                    \
-     {ST_COMMAND_FAILED, "no key can come any more, so the wait could never end"},                           \
+     {ST_COMMAND_FAILED, "no key can come any more, so the wait could never end; or "  \
+                          "another program holds the X keyboard"},                           \
      {ST_CANNOT_USE, "the desktop cannot watch the keyboard"}}
 #define QV_SERVICE_FAILURE                                                                                   \
     {ST_CANNOT_USE, "there is no outside system service (see Desktops)"}
