@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -73,6 +74,11 @@ void ChooseInFileDialog(const std::string& hostPath) {
         // Typed as a user would: the dialog's list may not have read the folder yet.
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY2(name, "the file dialog has no name field");
+        // Typing into the focused field drops a preselected file (Save As preselects the
+        // script's); offscreen the field never has the focus, so that is done here.
+        auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        QVERIFY2(list, "the file dialog has no file list");
+        list->clearSelection();
         name->setText(QString::fromStdString(hostPath));
         QMetaObject::invokeMethod(dialog, "accept");
     });
@@ -225,6 +231,25 @@ class EditorGuiTest : public QObject {
         WhenModal([](QWidget* box) { ClickBoxButton(box, 7); });  // No
         Trigger({"&File", "&New..."});
         QCOMPARE(EditText(), QString());
+    }
+
+    // The session manager's request itself cannot be made offscreen (only Qt builds the
+    // QSessionManager it passes); this drives what the editor answers it.
+    void sessionEndAsksAboutUnsavedChanges() {
+        QVERIFY(window_->SessionMayEnd(true));  // nothing to lose: no question
+        QTest::keyClicks(window_->Editor(), QStringLiteral("x"));
+        QString question;
+        WhenModal([&question](QWidget* box) {
+            question = qobject_cast<QMessageBox*>(box)->text();
+            ClickBoxButton(box, 2);  // Cancel
+        });
+        QVERIFY(!window_->SessionMayEnd(true));
+        QCOMPARE(question, QStringLiteral("Save current changes to (untitled)?"));
+        QVERIFY(!window_->SessionMayEnd(false));  // no leave to ask: refused, nothing dropped
+        QCOMPARE(EditText(), QStringLiteral("x"));
+        QVERIFY(ctx_->editor.modified);
+        WhenModal([](QWidget* box) { ClickBoxButton(box, 7); });  // No
+        QVERIFY(window_->SessionMayEnd(true));
     }
 
     void everyByteButNulComesBackAndNulFilesAreRefused() {

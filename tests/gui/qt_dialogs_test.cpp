@@ -154,6 +154,33 @@ class QtDialogsTest : public QObject {
         QCOMPARE(refusal, QStringLiteral("That file lies outside every drive, so scripts cannot reach it."));
         QCOMPARE(std::string(untouched.view()), std::string("kept"));
     }
+
+    void saveDialogStartsAtTheGivenFileOrInTheCurrentDirectory() {
+        QString folder, name;
+        auto look = [&folder, &name] {
+            WhenModal<QFileDialog>([&folder, &name](QFileDialog* dialog) {
+                folder = dialog->directory().absolutePath();
+                name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                dialog->reject();
+            });
+        };
+        FileDialogRequest save;
+        save.save = true;
+        save.caption = "Save";
+        save.startPath = "C:\\sub\\FOUND.QVR";  // as the script's name may spell it
+        Text path;
+        look();
+        QVERIFY(!dialogs_->ChooseFile(0, save, path));
+        QCOMPARE(folder, QString::fromStdString(dir_ + "/drive/Sub"));
+        QCOMPARE(name, QStringLiteral("Found.qvr"));
+
+        save.startPath.clear();  // untitled
+        QVERIFY(dos_->ChangeDirectory("C:\\") == DOS_OK);
+        look();
+        QVERIFY(!dialogs_->ChooseFile(0, save, path));
+        QCOMPARE(folder, QString::fromStdString(dir_ + "/drive"));
+        QCOMPARE(name, QString());
+    }
 };
 
 }  // namespace qv

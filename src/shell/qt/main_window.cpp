@@ -6,7 +6,9 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSessionManager>
 #include <QTextBlock>
+#include <cstdio>
 
 #include "platform/message_box.h"
 #include "shell/editor_messages.h"
@@ -56,7 +58,26 @@ MainWindow::MainWindow(MainWindowServices s, QWidget* parent)
     BuildEditMenu();
     BuildInsertMenu();
     BuildHelpMenu();
+    WatchSessionEnd();
     resize(640, 440);
+}
+
+void MainWindow::WatchSessionEnd() {
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        // Leave to interact is asked for only when there is something to ask about.
+        const bool mayAsk = commands_.Modified() && manager.allowsInteraction();
+        if (!SessionMayEnd(mayAsk)) manager.cancel();
+        if (mayAsk) manager.release();
+    });
+}
+
+bool MainWindow::SessionMayEnd(bool mayAsk) {
+    if (commands_.MayEndSession(mayAsk)) return true;
+    if (!mayAsk)
+        std::fputs("quorvale: the desktop session may not end: the script has unsaved changes, and the "
+                   "session manager lets no one be asked about them\n",
+                   stderr);
+    return false;
 }
 
 MainWindow::~MainWindow() = default;

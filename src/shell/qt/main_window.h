@@ -37,6 +37,9 @@ class MainWindow : public QMainWindow, public EditorView {
     EditorCommands& Commands() { return commands_; }
     ScriptEdit* Editor() const { return edit_; }
     HelpWindow* Help();
+    // The session manager asks whether the desktop session may end (EditorCommands::MayEndSession);
+    // a refusal made without asking the user is said on standard error.
+    bool SessionMayEnd(bool mayAsk);
 
     // EditorView
     std::string Text() const override;
@@ -61,6 +64,7 @@ class MainWindow : public QMainWindow, public EditorView {
     void UpdateEditMenu();
     bool AllowInsertion(const QString& text);
     void ShowAbout();
+    void WatchSessionEnd();
 
     ScriptEdit* edit_;
     MessageBoxes& boxes_;

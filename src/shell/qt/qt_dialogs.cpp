@@ -3,6 +3,7 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -44,6 +45,19 @@ QList<QUrl> DriveFolders(const DosFiles& dos) {
 }
 
 }  // namespace
+
+// The folder of startPath with its name preselected; without one (or when it cannot be
+// reached), the current directory with no name.
+void QtDialogs::StartAt(QFileDialog& dialog, const std::string& startPath) const {
+    std::string host;
+    if (!startPath.empty() && dos_.HostPath(startPath, host) == DOS_OK) {
+        const QFileInfo file(QString::fromStdString(host));
+        dialog.setDirectory(file.absolutePath());
+        dialog.selectFile(file.fileName());
+        return;
+    }
+    if (dos_.HostPath(dos_.CurrentDirectory(), host) == DOS_OK) dialog.setDirectory(QString::fromStdString(host));
+}
 
 bool QtDialogs::Refuse(std::string_view text) {
     boxes_.Show(0, text, kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
@@ -92,9 +106,7 @@ bool QtDialogs::ChooseFile(Hwnd, const FileDialogRequest& request, Text& path) {
     for (const FileFilter& f : request.filters) filters << NameFilter(f);
     dialog.setNameFilters(filters);
     dialog.setSidebarUrls(DriveFolders(dos_));
-    std::string start;
-    if (dos_.HostPath(dos_.CurrentDirectory(), start) == DOS_OK)
-        dialog.setDirectory(QString::fromStdString(start));
+    StartAt(dialog, request.startPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     std::string dosPath = dos_.MappedDosPath(dialog.selectedFiles().front().toStdString());
     if (dosPath.empty()) return Refuse(kOutsideDrives);

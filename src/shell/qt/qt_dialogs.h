@@ -5,8 +5,11 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <string>
 
 #include "platform/dialogs.h"
+
+class QFileDialog;
 
 namespace qv {
 
@@ -23,6 +26,7 @@ class QtDialogs : public Dialogs {
 
   private:
     bool Refuse(std::string_view text);
+    void StartAt(QFileDialog& dialog, const std::string& startPath) const;
 
     DosFiles& dos_;
     MessageBoxes& boxes_;
