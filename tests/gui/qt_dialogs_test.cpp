@@ -155,6 +155,26 @@ class QtDialogsTest : public QObject {
         QCOMPARE(std::string(untouched.view()), std::string("kept"));
     }
 
+    // The dialog's UTF-8 host names reach the script as its 8-bit names, and back.
+    void fileDialogPathsRoundTripNamesBeyondAscii() {
+        std::filesystem::create_directory(dir_ + "/drive/R\xC3\xA9sum\xC3\xA9");
+        std::ofstream(dir_ + "/drive/R\xC3\xA9sum\xC3\xA9/caf\xC3\xA9.qvr") << "END";
+        QString folder;
+        WhenModal<QFileDialog>([this, &folder](QFileDialog* dialog) {
+            folder = dialog->directory().absolutePath();
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QString::fromStdString(dir_ + "/drive/R\xC3\xA9sum\xC3\xA9/caf\xC3\xA9.qvr"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        FileDialogRequest open;
+        open.caption = "Open";
+        open.startPath = "C:\\r\xE9sum\xE9\\x.qvr";
+        Text path;
+        QVERIFY(dialogs_->ChooseFile(0, open, path));
+        QCOMPARE(folder, QString::fromUtf8(dir_ + "/drive/R\xC3\xA9sum\xC3\xA9"));
+        QCOMPARE(std::string(path.view()), std::string("C:\\R\xE9sum\xE9\\caf\xE9.qvr"));
+    }
+
     void saveDialogStartsAtTheGivenFileOrInTheCurrentDirectory() {
         QString folder, name;
         auto look = [&folder, &name] {
