@@ -13,6 +13,7 @@
 #include "platform/dos_files.h"
 #include "platform/message_box.h"
 #include "shell/editor_messages.h"
+#include "shell/qt/drive_folders_only.h"
 #include "shell/qt/ansi_qt.h"
 
 namespace qv {
@@ -36,11 +37,7 @@ QString NameFilter(const FileFilter& filter) {
 // Each usable drive's folder, so the dialog offers the places a script can reach first.
 QList<QUrl> DriveFolders(const DosFiles& dos) {
     QList<QUrl> folders;
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        std::string host;
-        if (dos.DriveUsable(letter) && dos.HostPath(std::string{letter, ':', '\\'}, host) == DOS_OK)
-            folders << QUrl::fromLocalFile(QString::fromStdString(host));
-    }
+    for (const QString& folder : DriveFolderPaths(dos)) folders << QUrl::fromLocalFile(folder);
     return folders;
 }
 
@@ -106,6 +103,7 @@ bool QtDialogs::ChooseFile(Hwnd, const FileDialogRequest& request, Text& path) {
     for (const FileFilter& f : request.filters) filters << NameFilter(f);
     dialog.setNameFilters(filters);
     dialog.setSidebarUrls(DriveFolders(dos_));
+    KeepInsideDrives(dialog, dos_);
     StartAt(dialog, request.startPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     std::string dosPath = dos_.MappedDosPath(dialog.selectedFiles().front().toStdString());
