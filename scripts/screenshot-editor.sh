@@ -19,29 +19,10 @@ done
 for tool in import xwininfo xprop; do
   command -v "$tool" >/dev/null || { echo "screenshot-editor: $tool is not installed" >&2; exit 1; }
 done
-work="$(mktemp -d)"
-editor_pid=""
-cleanup() {
-  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null && { wait "$editor_pid" 2>/dev/null || true; }
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$root/tests/x11/checks.sh"
+. "$root/tests/x11/editor_windows.sh"
 title="Quorvale - (untitled)"
 
-# Waits up to twenty seconds for the command to succeed.
-wait_for() {
-  for _ in $(seq 1 400); do "$@" && return 0; sleep 0.05; done
-  return 1
-}
-# A drop-down menu of the program is on the screen.
-menu_open() {
-  local id
-  for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
-    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DROPDOWN_MENU &&
-      xwininfo -id "$id" | grep -q 'Map State: IsViewable' && return 0
-  done
-  return 1
-}
 field() { awk -v key="$1" -F: '$1 ~ key {gsub(/ /, "", $2); print $2}'; }
 
 mkdir "$work/win"
