@@ -31,6 +31,7 @@
 #include "shell/qt/main_window.h"
 #include "shell/qt/qt_dialogs.h"
 #include "shell/qt/script_edit.h"
+#include "shell/qt/session_end_request.h"
 #include "shell/script_runner.h"
 #include "shell/script_store.h"
 
@@ -233,23 +234,45 @@ class EditorGuiTest : public QObject {
         QCOMPARE(EditText(), QString());
     }
 
-    // The session manager's request itself cannot be made offscreen (only Qt builds the
-    // QSessionManager it passes); this drives what the editor answers it.
+    // Only Qt builds the QSessionManager of a real request, so a fake manager stands in for it;
+    // the box is the real one.
     void sessionEndAsksAboutUnsavedChanges() {
-        QVERIFY(window_->SessionMayEnd(true));  // nothing to lose: no question
+        struct Manager : SessionEndRequest {
+            bool allows = true;
+            QStringList calls;
+            bool AllowsInteraction() override {
+                calls << "allows?";
+                return allows;
+            }
+            void Release() override { calls << "release"; }
+            void Cancel() override { calls << "cancel"; }
+        };
+        Manager nothingToLose;
+        window_->AnswerSessionEnd(nothingToLose);
+        QCOMPARE(nothingToLose.calls, QStringList{});  // no leave asked for, no question
+
         QTest::keyClicks(window_->Editor(), QStringLiteral("x"));
         QString question;
         WhenModal([&question](QWidget* box) {
             question = qobject_cast<QMessageBox*>(box)->text();
             ClickBoxButton(box, 2);  // Cancel
         });
-        QVERIFY(!window_->SessionMayEnd(true));
+        Manager cancelled;
+        window_->AnswerSessionEnd(cancelled);
         QCOMPARE(question, QStringLiteral("Save current changes to (untitled)?"));
-        QVERIFY(!window_->SessionMayEnd(false));  // no leave to ask: refused, nothing dropped
+        QCOMPARE(cancelled.calls, (QStringList{"allows?", "release", "cancel"}));
+
+        Manager noLeave;  // refused without a question; nothing is dropped
+        noLeave.allows = false;
+        window_->AnswerSessionEnd(noLeave);
+        QCOMPARE(noLeave.calls, (QStringList{"allows?", "cancel"}));
         QCOMPARE(EditText(), QStringLiteral("x"));
         QVERIFY(ctx_->editor.modified);
+
         WhenModal([](QWidget* box) { ClickBoxButton(box, 7); });  // No
-        QVERIFY(window_->SessionMayEnd(true));
+        Manager dropped;
+        window_->AnswerSessionEnd(dropped);
+        QCOMPARE(dropped.calls, (QStringList{"allows?", "release"}));
     }
 
     void everyByteButNulComesBackAndNulFilesAreRefused() {

@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QSessionManager>
 #include <QTextBlock>
 #include <cstdio>
 
@@ -18,6 +17,7 @@
 #include "shell/qt/artwork.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/script_edit.h"
+#include "shell/qt/session_end_request.h"
 
 namespace qv {
 
@@ -64,20 +64,22 @@ MainWindow::MainWindow(MainWindowServices s, QWidget* parent)
 
 void MainWindow::WatchSessionEnd() {
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-        // Leave to interact is asked for only when there is something to ask about.
-        const bool mayAsk = commands_.Modified() && manager.allowsInteraction();
-        if (!SessionMayEnd(mayAsk)) manager.cancel();
-        if (mayAsk) manager.release();
+        QtSessionEndRequest request(manager);
+        AnswerSessionEnd(request);
     });
 }
 
-bool MainWindow::SessionMayEnd(bool mayAsk) {
-    if (commands_.MayEndSession(mayAsk)) return true;
+void MainWindow::AnswerSessionEnd(SessionEndRequest& request) {
+    // Leave to interact is asked for only when there is something to ask about.
+    const bool mayAsk = commands_.Modified() && request.AllowsInteraction();
+    const bool mayEnd = commands_.MayEndSession(mayAsk);
+    if (mayAsk) request.Release();
+    if (mayEnd) return;
+    request.Cancel();
     if (!mayAsk)
         std::fputs("quorvale: the desktop session may not end: the script has unsaved changes, and the "
                    "session manager lets no one be asked about them\n",
                    stderr);
-    return false;
 }
 
 MainWindow::~MainWindow() = default;

@@ -17,6 +17,7 @@ class QMenu;
 namespace qv {
 
 class ScriptEdit;
+class SessionEndRequest;
 class HelpWindow;
 struct InsertTemplate;
 
@@ -37,9 +38,10 @@ class MainWindow : public QMainWindow, public EditorView {
     EditorCommands& Commands() { return commands_; }
     ScriptEdit* Editor() const { return edit_; }
     HelpWindow* Help();
-    // The session manager asks whether the desktop session may end (EditorCommands::MayEndSession);
-    // a refusal made without asking the user is said on standard error.
-    bool SessionMayEnd(bool mayAsk);
+    // The session manager asks whether the desktop session may end (EditorCommands::MayEndSession):
+    // the end is cancelled when refused, and a refusal made without asking the user is said on
+    // standard error.
+    void AnswerSessionEnd(SessionEndRequest& request);
 
     // EditorView
     std::string Text() const override;
