@@ -176,6 +176,23 @@ class QtDialogsTest : public QObject {
         QVERIFY(dialogs_->ChooseFile(0, open, path));
         QCOMPARE(folder, QString::fromUtf8(dir_ + "/drive/R\xC3\xA9sum\xC3\xA9"));
         QCOMPARE(std::string(path.view()), std::string("C:\\R\xE9sum\xE9\\caf\xE9.qvr"));
+
+        // A new name a script could not spell is refused for what it is, not as lying elsewhere.
+        WhenModal<QFileDialog>([this](QFileDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QString::fromStdString(dir_ + "/drive/\xE6\x97\xA5.qvr"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QString refusal;
+        AnswerBox(refusal);
+        FileDialogRequest save;
+        save.save = true;
+        save.caption = "Save";
+        Text untouched("kept");
+        QVERIFY(!dialogs_->ChooseFile(0, save, untouched));
+        QCOMPARE(refusal, QStringLiteral("The name of that file, or of a folder on its way, holds characters that a "
+                                         "script cannot name."));
+        QCOMPARE(std::string(untouched.view()), std::string("kept"));
     }
 
     // Up from a drive's folder, or straight to a folder outside, the dialog goes back inside; it

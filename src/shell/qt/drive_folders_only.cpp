@@ -19,6 +19,13 @@ QStringList DriveFolderPaths(const DosFiles& dos) {
     return folders;
 }
 
+bool InsideADriveFolder(const DosFiles& dos, const QString& hostPath) {
+    for (const QString& folder : DriveFolderPaths(dos))
+        if (hostPath == folder || hostPath.startsWith(folder.endsWith(QChar('/')) ? folder : folder + QChar('/')))
+            return true;
+    return false;
+}
+
 DriveFoldersOnly::DriveFoldersOnly(const DosFiles& dos, QObject* parent)
     : QSortFilterProxyModel(parent), dos_(dos), driveFolders_(DriveFolderPaths(dos)) {}
 

@@ -16,6 +16,8 @@ class DosFiles;
 
 // Each usable drive's host folder, A: to Z:.
 QStringList DriveFolderPaths(const DosFiles& dos);
+// Whether hostPath lies in a drive's folder by its path alone, whether or not a script can name it.
+bool InsideADriveFolder(const DosFiles& dos, const QString& hostPath);
 
 class DriveFoldersOnly : public QSortFilterProxyModel {
   public:

@@ -21,6 +21,8 @@ namespace qv {
 namespace {
 
 constexpr std::string_view kOutsideDrives = "That file lies outside every drive, so scripts cannot reach it.";
+constexpr std::string_view kNameNotEightBit =
+    "The name of that file, or of a folder on its way, holds characters that a script cannot name.";
 constexpr std::string_view kPathTooLong = "The path of that file is too long for a script to name.";
 constexpr std::string_view kNotAnsiReply = "The reply holds characters that a script cannot hold.";
 
@@ -106,8 +108,9 @@ bool QtDialogs::ChooseFile(Hwnd, const FileDialogRequest& request, Text& path) {
     KeepInsideDrives(dialog, dos_);
     StartAt(dialog, request.startPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    std::string dosPath = dos_.MappedDosPath(dialog.selectedFiles().front().toStdString());
-    if (dosPath.empty()) return Refuse(kOutsideDrives);
+    const QString chosen = dialog.selectedFiles().front();
+    std::string dosPath = dos_.MappedDosPath(chosen.toStdString());
+    if (dosPath.empty()) return Refuse(InsideADriveFolder(dos_, chosen) ? kNameNotEightBit : kOutsideDrives);
     if (dosPath.size() > Text::kCapacity) return Refuse(kPathTooLong);
     path.assign(dosPath);
     return true;
