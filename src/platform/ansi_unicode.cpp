@@ -131,4 +131,28 @@ std::string Utf8ToAnsi(std::string_view utf8) {
     return out;
 }
 
+std::string AnsiToUtf8Exact(std::string_view ansi) {
+    std::string out;
+    out.reserve(ansi.size());
+    for (char c : ansi) {
+        const auto byte = static_cast<unsigned char>(c);
+        const char32_t code = AnsiToUnicode(byte);
+        AppendUtf8(out, code == 0 ? char32_t{byte} : code);
+    }
+    return out;
+}
+
+bool Utf8ToAnsiExact(std::string_view utf8, std::string& ansi) {
+    ansi.clear();
+    ansi.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const char32_t code = DecodeUtf8(utf8, pos);
+        unsigned char byte = 0;
+        // Malformed bytes decode as U+FFFD, which has no 8-bit form either.
+        if (code == kReplacement || !UnicodeToAnsi(code, byte)) return false;
+        ansi += static_cast<char>(byte);
+    }
+    return true;
+}
+
 }  // namespace qv

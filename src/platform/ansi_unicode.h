@@ -28,4 +28,11 @@ std::string AnsiToUtf8(std::string_view ansi);
 // A UTF-8 text in ANSI: each character with no 8-bit form, and each malformed byte, becomes '?'.
 std::string Utf8ToAnsi(std::string_view utf8);
 
+// The exact pair, for names that must come back as they went: the five undefined codes travel as
+// the code points of their own numbers (0x81 is U+0081), so every ANSI text has one UTF-8 form and
+// Utf8ToAnsiExact gives it back. Utf8ToAnsiExact is false, and ansi unspecified, for malformed
+// UTF-8 or a character with no 8-bit form.
+std::string AnsiToUtf8Exact(std::string_view ansi);
+bool Utf8ToAnsiExact(std::string_view utf8, std::string& ansi);
+
 }  // namespace qv

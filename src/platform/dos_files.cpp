@@ -12,6 +12,7 @@
 
 #include "platform/ansi_case.h"
 #include "platform/dos_errno.h"
+#include "platform/dos_host_name.h"
 #include "platform/dos_path.h"
 #include "platform/dos_staging.h"
 
@@ -65,7 +66,10 @@ bool DosFiles::MapDrive(char letter, const std::string& hostDir) {
     if (index < 0) return false;
     Drive& drive = drives_[static_cast<std::size_t>(index)];
     drive.root = CanonicalHostPath(hostDir);
-    if (!PartsBelow(drive.root, CanonicalHostPath("."), drive.cwd)) drive.cwd.clear();
+    // A current directory that scripts could not name starts them at the root instead.
+    std::vector<std::string> named;
+    if (!PartsBelow(drive.root, CanonicalHostPath("."), drive.cwd) || !ScriptPartsOfHost(drive.cwd, named))
+        drive.cwd.clear();
     return true;
 }
 
@@ -96,8 +100,9 @@ std::string DosFiles::CurrentDirectory(char letter) const {
     if (index < 0) return {};
     std::string path{up, ':'};
     const Drive& drive = drives_[static_cast<std::size_t>(index)];
-    if (drive.cwd.empty()) return path + "\\";
-    for (const std::string& part : drive.cwd) path += "\\" + part;
+    std::vector<std::string> parts;
+    if (drive.cwd.empty() || !ScriptPartsOfHost(drive.cwd, parts)) return path + "\\";
+    for (const std::string& part : parts) path += "\\" + part;
     return path;
 }
 
@@ -107,8 +112,9 @@ std::string DosFiles::CurrentDirectory(char letter) const {
 bool DosFiles::FindEntry(const std::string& hostDir, std::string_view name, std::string& found, struct stat& st,
                          bool& missing) const {
     missing = false;
-    if (lstat(JoinHostPath(hostDir, name).c_str(), &st) == 0) {
-        found.assign(name);
+    const std::string host = HostNameOfScript(name);
+    if (lstat(JoinHostPath(hostDir, host).c_str(), &st) == 0) {
+        found = host;
         return true;
     }
     const bool exactAbsent = errno == ENOENT;
@@ -142,7 +148,7 @@ DosError DosFiles::ResolveChild(Resolved& r, std::string_view name) const {
     std::string found;
     struct stat st {};
     r.exists = FindEntry(r.hostPath, name, found, st, r.missing);
-    if (!r.exists) found.assign(name);
+    if (!r.exists) found = HostNameOfScript(name);
     r.hostParent = r.hostPath;
     r.hostPath = JoinHostPath(r.hostPath, found);
     r.givenLast.assign(name);
@@ -164,7 +170,10 @@ DosError DosFiles::Resolve(std::string_view dosName, Resolved& out) const {
     out.drive = name.drive != 0 ? name.drive : currentDrive_;
     const Drive* drive = DriveOf(out.drive);
     if (drive == nullptr) return DOS_INVALID_DRIVE;
-    std::vector<std::string> logical = name.absolute ? std::vector<std::string>{} : drive->cwd;
+    std::vector<std::string> logical;
+    // The current directory is kept in host names, which MapDrive and ChangeDirectory made sure
+    // scripts can name.
+    if (!name.absolute && !ScriptPartsOfHost(drive->cwd, logical)) logical.clear();
     ApplyDosParts(logical, name.parts);
     out.parts.clear();
     out.hostPath = drive->root;
@@ -188,9 +197,10 @@ DosError DosFiles::ResolveFound(const DosFindResult& found, Resolved& out) const
     out = Resolved{};
     out.drive = found.drive;
     out.hostParent = found.hostDir;
-    out.hostPath = JoinHostPath(found.hostDir, found.name);
+    const std::string host = HostNameOfScript(found.name);
+    out.hostPath = JoinHostPath(found.hostDir, host);
     out.givenLast = found.name;
-    out.parts = {found.name};
+    out.parts = {host};
     struct stat st {};
     out.exists = lstat(out.hostPath.c_str(), &st) == 0;
     if (!out.exists) return DOS_FILE_NOT_FOUND;
@@ -203,10 +213,13 @@ DosError DosFiles::ResolveFound(const DosFindResult& found, Resolved& out) const
     return DOS_OK;
 }
 
+// Every part of a resolved name was found by, or made from, a name a script spelt.
 std::string DosFiles::DosPathOf(const Resolved& r) const {
     std::string path{r.drive, ':'};
-    if (r.parts.empty()) return path + "\\";
-    for (const std::string& part : r.parts) path += "\\" + part;
+    std::vector<std::string> parts;
+    ScriptPartsOfHost(r.parts, parts);
+    if (parts.empty()) return path + "\\";
+    for (const std::string& part : parts) path += "\\" + part;
     return path;
 }
 
@@ -240,6 +253,7 @@ std::string DosFiles::MappedDosPath(const std::string& hostPath) const {
         const Drive* drive = DriveOf(letter);
         std::vector<std::string> parts;
         if (drive == nullptr || !PartsBelow(drive->root, canonical, parts)) continue;
+        if (!ScriptPartsOfHost(parts, parts)) continue;  // a name scripts cannot spell
         std::string path{letter, ':'};
         if (parts.empty()) return path + "\\";
         for (const std::string& part : parts) path += "\\" + part;
@@ -392,20 +406,21 @@ DosError DosFiles::RenameResolved(const Resolved& from, const Resolved& to) {
     if (from.parts.empty()) return DOS_ACCESS_DENIED;
     if (to.drive != from.drive) return DOS_NOT_SAME_DEVICE;
     if (to.parts.empty()) return DOS_ACCESS_DENIED;
-    const std::string target = JoinHostPath(to.hostParent, to.givenLast);
+    const std::string targetName = HostNameOfScript(to.givenLast);
+    const std::string target = JoinHostPath(to.hostParent, targetName);
     WritingFolder(to.hostParent);
     DosError err = DOS_OK;
     if (to.exists) {
         // Only a change of case of the same entry may land on an existing name; another entry
         // that differs only in case (the host keeps both) is not this one, and the very same
         // spelling is no rename at all.
-        if (to.hostPath != from.hostPath || to.givenLast == from.parts.back()) return DOS_ACCESS_DENIED;
+        if (to.hostPath != from.hostPath || targetName == from.parts.back()) return DOS_ACCESS_DENIED;
         err = ::rename(from.hostPath.c_str(), target.c_str()) == 0 ? DOS_OK : DosErrorOfErrno(errno);
     } else {
         err = MoveEntry(from.hostPath, target);
     }
     if (err != DOS_OK) return err;
-    listings_.Moved(from.hostParent, from.parts.back(), to.hostParent, to.givenLast);
+    listings_.Moved(from.hostParent, from.parts.back(), to.hostParent, targetName);
     return DOS_OK;
 }
 

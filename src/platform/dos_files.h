@@ -10,7 +10,8 @@
 // a boundary: a symbolic link that leads outside it (or nowhere) is refused with
 // DOS_ACCESS_DENIED, unless SetFollowLinks allows it. An existing entry whose name differs only
 // in case is that entry (found through cached listings, dos_listing.h); a new entry takes the
-// spelling it is given.
+// spelling it is given. Names cross between the script's 8-bit form and the host's UTF-8 in one
+// place (dos_host_name.h): a host name scripts cannot spell is out of their reach.
 // Full paths ("C:\DOCS\A.TXT") carry the spelling stored on disk for the parts that exist (the
 // host file system keeps case, so upper-casing them would lose it) and the given spelling for a
 // last part that does not exist.
@@ -44,7 +45,7 @@ namespace qv {
 
 // One entry found by a search.
 struct DosFindResult {
-    std::string name;             // as stored on disk, without a directory
+    std::string name;             // as scripts see the name stored on disk, without a directory
     std::uint32_t size = 0;
     std::uint8_t attributes = 0;  // kAttr... bits
     std::uint16_t date = 0;       // DOS form: (year - 1980) << 9 | month << 5 | day
@@ -65,7 +66,7 @@ private:
     friend class DosFiles;
     char drive_ = 0;
     std::string hostDir_;
-    std::vector<std::string> names_;
+    std::vector<std::string> names_;  // script names (dos_host_name.h), in byte order
     std::size_t next_ = 0;
     std::uint8_t mask_ = 0;
 };
@@ -183,15 +184,15 @@ private:
     friend class DosReplacement;
     struct Drive {
         std::string root;               // host folder; empty when unmapped
-        std::vector<std::string> cwd;   // current directory below the root, in on-disk spelling
+        std::vector<std::string> cwd;   // current directory below the root, in host names
     };
     // A DOS name resolved against the drive table.
     struct Resolved {
         char drive = 0;
-        std::vector<std::string> parts;  // on-disk spelling where the entry exists
+        std::vector<std::string> parts;  // host names: on disk where the entry exists
         std::string hostPath;
         std::string hostParent;          // host folder holding the last part (the root for a root)
-        std::string givenLast;           // the last part as written
+        std::string givenLast;           // the last part as the script wrote it
         bool exists = false;             // whether the last part exists
         bool isDirectory = false;        // whether it is a directory (through a link too)
         bool missing = false;            // the last part is surely absent: no entry of any case

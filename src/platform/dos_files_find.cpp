@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/dos_files.h"
+#include "platform/dos_host_name.h"
 #include "platform/dos_path.h"
 #include "platform/dos_staging.h"
 #include "platform/dos_wildcard.h"
@@ -53,9 +54,11 @@ DosError DosFiles::FindFirst(std::string_view pattern, std::uint8_t mask, DosFin
     if (!dir.exists || stat(dir.hostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return DOS_PATH_NOT_FOUND;
     DIR* handle = opendir(dir.hostPath.c_str());
     if (handle == nullptr) return DOS_PATH_NOT_FOUND;
+    std::string seen;
     while (const dirent* entry = readdir(handle)) {
         std::string_view name = entry->d_name;
-        if (Listable(name) && !namePart.empty() && DosNameMatches(namePart, name)) state.names_.emplace_back(name);
+        if (Listable(name) && !namePart.empty() && ScriptNameOfHost(name, seen) && DosNameMatches(namePart, seen))
+            state.names_.push_back(seen);
     }
     closedir(handle);
     std::sort(state.names_.begin(), state.names_.end());
@@ -68,7 +71,7 @@ DosError DosFiles::FindFirst(std::string_view pattern, std::uint8_t mask, DosFin
 DosError DosFiles::FindNext(DosFindState& state, DosFindResult& found) const {
     while (state.next_ < state.names_.size()) {
         const std::string& name = state.names_[state.next_++];
-        std::string path = JoinHostPath(state.hostDir_, name);
+        std::string path = JoinHostPath(state.hostDir_, HostNameOfScript(name));
         struct stat st {};
         if (lstat(path.c_str(), &st) != 0) continue;  // gone since the search started
         if (S_ISLNK(st.st_mode) && (!LinkInsideDrive(state.drive_, path) || stat(path.c_str(), &st) != 0)) continue;

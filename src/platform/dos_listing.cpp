@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/ansi_case.h"
+#include "platform/dos_host_name.h"
 #include "platform/dos_limits.h"
 
 namespace qv {
@@ -16,6 +17,13 @@ std::string Folded(std::string_view name) {
     std::string folded(name);
     for (char& c : folded) c = AnsiUpperChar(c);
     return folded;
+}
+
+// The key a host name is found by: its script name, folded; false for a name scripts cannot see.
+bool KeyOfHost(std::string_view hostName, std::string& key) {
+    if (!ScriptNameOfHost(hostName, key)) return false;
+    key = Folded(key);
+    return true;
 }
 
 bool Expired(std::chrono::steady_clock::time_point readAt) {
@@ -52,8 +60,9 @@ DosListingCache::Listing* DosListingCache::Read(const std::string& hostDir) {
     if (dir == nullptr) return nullptr;
     while (const dirent* entry = readdir(dir)) {
         std::string_view name = entry->d_name;
-        if (name == "." || name == "..") continue;
-        listing.byFolded[Folded(name)].emplace_back(name);
+        std::string key;
+        if (name == "." || name == ".." || !KeyOfHost(name, key)) continue;
+        listing.byFolded[key].emplace_back(name);
     }
     closedir(dir);
     for (auto& [folded, names] : listing.byFolded) std::sort(names.begin(), names.end());
@@ -63,10 +72,10 @@ DosListingCache::Listing* DosListingCache::Read(const std::string& hostDir) {
     return &(listings_[hostDir] = std::move(listing));
 }
 
-bool DosListingCache::FindNoCase(const std::string& hostDir, std::string_view name, std::string& found) {
+bool DosListingCache::FindNoCase(const std::string& hostDir, std::string_view scriptName, std::string& found) {
     Listing* listing = Current(hostDir);
     if (listing == nullptr) return false;
-    auto it = listing->byFolded.find(Folded(name));
+    auto it = listing->byFolded.find(Folded(scriptName));
     if (it == listing->byFolded.end() || it->second.empty()) return false;
     found = it->second.front();
     return true;
@@ -82,16 +91,18 @@ void DosListingCache::Restamp(const std::string& hostDir) {
 
 void DosListingCache::Add(const std::string& hostDir, std::string_view name) {
     auto it = listings_.find(hostDir);
-    if (it == listings_.end()) return;
-    std::vector<std::string>& names = it->second.byFolded[Folded(name)];
+    std::string key;
+    if (it == listings_.end() || !KeyOfHost(name, key)) return;
+    std::vector<std::string>& names = it->second.byFolded[key];
     auto at = std::lower_bound(names.begin(), names.end(), name);
     if (at == names.end() || *at != name) names.insert(at, std::string(name));
 }
 
 void DosListingCache::Remove(const std::string& hostDir, std::string_view name) {
     auto it = listings_.find(hostDir);
-    if (it == listings_.end()) return;
-    auto group = it->second.byFolded.find(Folded(name));
+    std::string key;
+    if (it == listings_.end() || !KeyOfHost(name, key)) return;
+    auto group = it->second.byFolded.find(key);
     if (group == it->second.byFolded.end()) return;
     std::vector<std::string>& names = group->second;
     names.erase(std::remove(names.begin(), names.end(), name), names.end());

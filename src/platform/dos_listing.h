@@ -2,6 +2,8 @@
 // a name that does not exist yet (each new file of a COPY) costs one lookup instead of a read of
 // the whole directory. A listing is trusted while its directory's identity and modification time
 // are unchanged and it is younger than kListingMaxAgeMs; the layer's own writes update it in place.
+// Entries are found by their script names (dos_host_name.h) and given as host names; a host name
+// that scripts cannot see is not in the listing.
 #pragma once
 
 #include <sys/types.h>
@@ -17,10 +19,10 @@ namespace qv {
 
 class DosListingCache {
   public:
-    // The entry of hostDir equal to name without regard to case; of several, the first in byte
-    // order. False when there is none.
-    bool FindNoCase(const std::string& hostDir, std::string_view name, std::string& found);
-    // The layer itself made or removed the entry name of hostDir.
+    // The host name of the entry of hostDir whose script name equals scriptName without regard to
+    // case; of several, the first in byte order. False when there is none.
+    bool FindNoCase(const std::string& hostDir, std::string_view scriptName, std::string& found);
+    // The layer itself made or removed the entry name (a host name) of hostDir.
     void Added(const std::string& hostDir, std::string_view name);
     void Removed(const std::string& hostDir, std::string_view name);
     // The layer itself renamed fromName of fromDir to toName of toDir.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/ansi_case.h"
+#include "platform/dos_host_name.h"
 
 namespace qv {
 namespace {
@@ -58,17 +59,19 @@ void ApplyDosParts(std::vector<std::string>& dir, const std::vector<std::string>
 }
 
 bool FindEntryNoCase(const std::string& hostDir, std::string_view name, std::string& found) {
-    if (EntryExists(JoinHostPath(hostDir, name))) {
-        found.assign(name);
+    const std::string host = HostNameOfScript(name);
+    if (EntryExists(JoinHostPath(hostDir, host))) {
+        found = host;
         return true;
     }
     DIR* dir = opendir(hostDir.c_str());
     if (dir == nullptr) return false;
     bool any = false;
+    std::string seen;
     while (const dirent* entry = readdir(dir)) {
         std::string_view candidate = entry->d_name;
         if (candidate == "." || candidate == "..") continue;
-        if (!AnsiEqualIgnoringCase(candidate, name)) continue;
+        if (!ScriptNameOfHost(candidate, seen) || !AnsiEqualIgnoringCase(seen, name)) continue;
         if (!any || candidate < found) found.assign(candidate);
         any = true;
     }

@@ -1,7 +1,6 @@
 // Parsing DOS names and finding directory entries without regard to case: the pieces of name
 // resolution that need no drive table. Both `\` and `/` separate parts; "X:" at the start names
-// a drive. Bytes are taken as they are (8-bit ANSI on the script's side, whatever the file
-// system holds on the host's); case is folded with the ANSI rules.
+// a drive. Parts are the script's 8-bit ANSI names; case is folded with the ANSI rules.
 #pragma once
 
 #include <string>
@@ -23,8 +22,9 @@ DosName ParseDosName(std::string_view text);
 void ApplyDosParts(std::vector<std::string>& dir, const std::vector<std::string>& parts);
 
 
-// The entry of hostDir called name: the exact spelling when it exists, else the first entry (in
-// byte order) equal to it without regard to case. False when there is none.
+// The host name of the entry of hostDir that the script's name stands for (dos_host_name.h): the
+// exact spelling when it exists, else the first entry (in byte order) equal to it without regard
+// to case. False when there is none.
 bool FindEntryNoCase(const std::string& hostDir, std::string_view name, std::string& found);
 
 // hostDir + "/" + name, without doubling the slash of the root.

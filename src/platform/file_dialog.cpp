@@ -37,9 +37,11 @@ FileDialogRequest FileDialogRequestOf(std::int32_t options, std::string_view fir
     return request;
 }
 
-std::uint16_t ShowFileDialog(Dialogs* dialogs, Hwnd owner, std::int32_t options, Text& first, Text& second) {
+std::uint16_t ShowFileDialog(Dialogs* dialogs, Hwnd owner, std::int32_t options, Text& first, Text& second,
+                             std::string_view startPath) {
     if (options < 0 || options > 15) return FD_BAD_OPTIONS;
-    const FileDialogRequest request = FileDialogRequestOf(options, first.view(), second.view());
+    FileDialogRequest request = FileDialogRequestOf(options, first.view(), second.view());
+    request.startPath = std::string(startPath);
     if ((options & FD_CUSTOM_TITLE) != 0) first.clear();  // the caption's buffer returns the name
     Text path;
     if (dialogs == nullptr || !dialogs->ChooseFile(owner, request, path)) return FD_CANCELLED;

@@ -39,7 +39,8 @@ FileDialogRequest FileDialogRequestOf(std::int32_t options, std::string_view fir
 // Shows the dialog. On FD_CHOSEN, first holds the chosen file's name without its directory and
 // second its full path. With FD_CUSTOM_TITLE the first text (the caption) is emptied as the
 // dialog opens; otherwise a dialog that is not chosen leaves both texts as they were. Without a
-// dialogs service the dialog counts as failed.
-std::uint16_t ShowFileDialog(Dialogs* dialogs, Hwnd owner, std::int32_t options, Text& first, Text& second);
+// dialogs service the dialog counts as failed. startPath: see FileDialogRequest.
+std::uint16_t ShowFileDialog(Dialogs* dialogs, Hwnd owner, std::int32_t options, Text& first, Text& second,
+                             std::string_view startPath = {});
 
 }  // namespace qv

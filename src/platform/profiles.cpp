@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "platform/dos_files.h"
+#include "platform/dos_host_name.h"
 #include "platform/dos_limits.h"
 #include "platform/dos_path.h"
 #include "platform/dos_replace.h"
@@ -114,7 +115,7 @@ std::string Profiles::SystemDirectoryDos() {
 bool Profiles::HostPathOf(std::string_view file, std::string& hostPath) const {
     if (file.find_first_of("\\/:") != std::string_view::npos) return dos_.HostPath(file, hostPath) == DOS_OK;
     std::string found;
-    hostPath = JoinHostPath(windowsDir_, FindEntryNoCase(windowsDir_, file, found) ? std::string_view(found) : file);
+    hostPath = JoinHostPath(windowsDir_, FindEntryNoCase(windowsDir_, file, found) ? found : HostNameOfScript(file));
     return true;
 }
 

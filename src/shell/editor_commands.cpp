@@ -60,6 +60,15 @@ bool EditorCommands::AskSaveChanges() {
     return SaveTo(s_.ctx.editor.fileName.view(), s_.ctx.editor.filePath.view());
 }
 
+bool EditorCommands::Modified() const {
+    return s_.ctx.editor.modified;
+}
+
+bool EditorCommands::MayEndSession(bool mayAsk) {
+    if (!Modified()) return true;
+    return mayAsk && AskSaveChanges();
+}
+
 void EditorCommands::New() {
     if (!AskSaveChanges()) return;
     s_.ctx.editor.fileName.clear();
@@ -105,9 +114,11 @@ void EditorCommands::Save() {
 }
 
 bool EditorCommands::ChooseSaveName(std::string& name, std::string& path) {
-    Text first(Untitled() ? std::string_view() : s_.ctx.editor.fileName.view());
-    Text second(Untitled() ? std::string_view() : s_.ctx.editor.filePath.view());
-    if (ShowFileDialog(s_.dialogs, 0, FD_SAVE, first, second) != FD_CHOSEN) return false;
+    Text first;
+    Text second;
+    // An untitled script starts with no name in the current directory.
+    if (ShowFileDialog(s_.dialogs, 0, FD_SAVE, first, second, s_.ctx.editor.filePath.view()) != FD_CHOSEN)
+        return false;
     name = first.str();
     path = second.str();
     return true;

@@ -51,6 +51,11 @@ class EditorCommands {
     void Insert(std::string_view text);
     // Close (Exit, the window's close button): true when the window may go.
     bool MayClose() { return AskSaveChanges(); }
+    // The desktop session is ending; mayAsk: the session manager lets the editor ask the user.
+    // True when the session may end. Unsaved changes asked about go as on Exit; without leave to
+    // ask they refuse the end, so the text is neither dropped nor written anywhere unasked.
+    bool MayEndSession(bool mayAsk);
+    bool Modified() const;
     void Run();
     void TextChanged();
     MenuState Menu() const;

@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,6 +33,7 @@
 #include "shell/qt/main_window.h"
 #include "shell/qt/qt_dialogs.h"
 #include "shell/qt/script_edit.h"
+#include "shell/qt/session_end_request.h"
 #include "shell/script_runner.h"
 #include "shell/script_store.h"
 
@@ -75,6 +77,11 @@ void ChooseInFileDialog(const std::string& hostPath) {
         // Typed as a user would: the dialog's list may not have read the folder yet.
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY2(name, "the file dialog has no name field");
+        // Typing into the focused field drops a preselected file (Save As preselects the
+        // script's); offscreen the field never has the focus, so that is done here.
+        auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        QVERIFY2(list, "the file dialog has no file list");
+        list->clearSelection();
         name->setText(QString::fromStdString(hostPath));
         QMetaObject::invokeMethod(dialog, "accept");
     });
@@ -420,6 +427,47 @@ class EditorGuiTest : public QObject {
         WhenModal([](QWidget* box) { ClickBoxButton(box, 7); });  // No
         Trigger({"&File", "&New..."});
         QCOMPARE(EditText(), QString());
+    }
+
+    // Only Qt builds the QSessionManager of a real request, so a fake manager stands in for it;
+    // the box is the real one.
+    void sessionEndAsksAboutUnsavedChanges() {
+        struct Manager : SessionEndRequest {
+            bool allows = true;
+            QStringList calls;
+            bool AllowsInteraction() override {
+                calls << "allows?";
+                return allows;
+            }
+            void Release() override { calls << "release"; }
+            void Cancel() override { calls << "cancel"; }
+        };
+        Manager nothingToLose;
+        window_->AnswerSessionEnd(nothingToLose);
+        QCOMPARE(nothingToLose.calls, QStringList{});  // no leave asked for, no question
+
+        QTest::keyClicks(window_->Editor(), QStringLiteral("x"));
+        QString question;
+        WhenModal([&question](QWidget* box) {
+            question = qobject_cast<QMessageBox*>(box)->text();
+            ClickBoxButton(box, 2);  // Cancel
+        });
+        Manager cancelled;
+        window_->AnswerSessionEnd(cancelled);
+        QCOMPARE(question, QStringLiteral("Save current changes to (untitled)?"));
+        QCOMPARE(cancelled.calls, (QStringList{"allows?", "release", "cancel"}));
+
+        Manager noLeave;  // refused without a question; nothing is dropped
+        noLeave.allows = false;
+        window_->AnswerSessionEnd(noLeave);
+        QCOMPARE(noLeave.calls, (QStringList{"allows?", "cancel"}));
+        QCOMPARE(EditText(), QStringLiteral("x"));
+        QVERIFY(ctx_->editor.modified);
+
+        WhenModal([](QWidget* box) { ClickBoxButton(box, 7); });  // No
+        Manager dropped;
+        window_->AnswerSessionEnd(dropped);
+        QCOMPARE(dropped.calls, (QStringList{"allows?", "release"}));
     }
 
     void everyByteButNulComesBackAndNulFilesAreRefused() {

@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QSortFilterProxyModel>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -153,6 +156,111 @@ class QtDialogsTest : public QObject {
         QVERIFY(!dialogs_->ChooseFile(0, open, untouched));
         QCOMPARE(refusal, QStringLiteral("That file lies outside every drive, so scripts cannot reach it."));
         QCOMPARE(std::string(untouched.view()), std::string("kept"));
+    }
+
+    // The dialog's UTF-8 host names reach the script as its 8-bit names, and back.
+    void fileDialogPathsRoundTripNamesBeyondAscii() {
+        std::filesystem::create_directory(dir_ + "/drive/R\xC3\xA9sum\xC3\xA9");
+        std::ofstream(dir_ + "/drive/R\xC3\xA9sum\xC3\xA9/caf\xC3\xA9.qvr") << "END";
+        QString folder;
+        WhenModal<QFileDialog>([this, &folder](QFileDialog* dialog) {
+            folder = dialog->directory().absolutePath();
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QString::fromStdString(dir_ + "/drive/R\xC3\xA9sum\xC3\xA9/caf\xC3\xA9.qvr"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        FileDialogRequest open;
+        open.caption = "Open";
+        open.startPath = "C:\\r\xE9sum\xE9\\x.qvr";
+        Text path;
+        QVERIFY(dialogs_->ChooseFile(0, open, path));
+        QCOMPARE(folder, QString::fromUtf8(dir_ + "/drive/R\xC3\xA9sum\xC3\xA9"));
+        QCOMPARE(std::string(path.view()), std::string("C:\\R\xE9sum\xE9\\caf\xE9.qvr"));
+
+        // A new name a script could not spell is refused for what it is, not as lying elsewhere.
+        WhenModal<QFileDialog>([this](QFileDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QString::fromStdString(dir_ + "/drive/\xE6\x97\xA5.qvr"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QString refusal;
+        AnswerBox(refusal);
+        FileDialogRequest save;
+        save.save = true;
+        save.caption = "Save";
+        Text untouched("kept");
+        QVERIFY(!dialogs_->ChooseFile(0, save, untouched));
+        QCOMPARE(refusal, QStringLiteral("The name of that file, or of a folder on its way, holds characters that a "
+                                         "script cannot name."));
+        QCOMPARE(std::string(untouched.view()), std::string("kept"));
+    }
+
+    // Up from a drive's folder, or straight to a folder outside, the dialog goes back inside; it
+    // lists nothing a script cannot name.
+    void fileDialogStaysInsideTheDrives() {
+        const QString drive = QString::fromStdString(dir_ + "/drive");
+        QStringList visited;
+        bool outsideListed = true, driveListed = false, insideListed = false;
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            // A failed check returns early: the dialog still closes.
+            const std::unique_ptr<QFileDialog, void (*)(QFileDialog*)> closing(dialog,
+                                                                                [](QFileDialog* d) { d->reject(); });
+            auto* up = dialog->findChild<QToolButton*>(QStringLiteral("toParentButton"));
+            QVERIFY2(up, "the file dialog has no parent button");
+            visited << dialog->directory().absolutePath();
+            up->click();
+            QTRY_COMPARE(dialog->directory().absolutePath(), drive);
+            up->click();  // to the folder above C:'s
+            QTest::qWait(50);
+            QTRY_COMPARE(dialog->directory().absolutePath(), drive);
+            dialog->setDirectory(QStringLiteral("/"));
+            QTest::qWait(50);
+            QTRY_COMPARE(dialog->directory().absolutePath(), drive);
+            auto* files = qobject_cast<QFileSystemModel*>(dialog->proxyModel()->sourceModel());
+            QVERIFY(files);
+            auto listed = [&](const std::string& host) {
+                return dialog->proxyModel()->mapFromSource(files->index(QString::fromStdString(host))).isValid();
+            };
+            outsideListed = listed(dir_ + "/outside.qvr");
+            driveListed = listed(dir_ + "/drive");
+            insideListed = listed(dir_ + "/drive/Sub/Found.qvr");
+        });
+        FileDialogRequest open;
+        open.caption = "Open";
+        open.startPath = "C:\\Sub\\Found.qvr";
+        Text path;
+        QVERIFY(!dialogs_->ChooseFile(0, open, path));
+        QCOMPARE(visited, QStringList{drive + "/Sub"});
+        QVERIFY2(!outsideListed, "a file outside every drive is listed");
+        QVERIFY2(driveListed, "the folder that leads to C: is not listed");
+        QVERIFY2(insideListed, "a file inside C: is not listed");
+    }
+
+    void saveDialogStartsAtTheGivenFileOrInTheCurrentDirectory() {
+        QString folder, name;
+        auto look = [&folder, &name] {
+            WhenModal<QFileDialog>([&folder, &name](QFileDialog* dialog) {
+                folder = dialog->directory().absolutePath();
+                name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                dialog->reject();
+            });
+        };
+        FileDialogRequest save;
+        save.save = true;
+        save.caption = "Save";
+        save.startPath = "C:\\sub\\FOUND.QVR";  // as the script's name may spell it
+        Text path;
+        look();
+        QVERIFY(!dialogs_->ChooseFile(0, save, path));
+        QCOMPARE(folder, QString::fromStdString(dir_ + "/drive/Sub"));
+        QCOMPARE(name, QStringLiteral("Found.qvr"));
+
+        save.startPath.clear();  // untitled
+        QVERIFY(dos_->ChangeDirectory("C:\\") == DOS_OK);
+        look();
+        QVERIFY(!dialogs_->ChooseFile(0, save, path));
+        QCOMPARE(folder, QString::fromStdString(dir_ + "/drive"));
+        QCOMPARE(name, QString());
     }
 };
 

@@ -1,6 +1,7 @@
 // Resolving the names of scenario-test directives with the DOS layer's own rules.
 #include "scenario/dos_like_path.h"
 
+#include "platform/dos_host_name.h"
 #include "platform/dos_path.h"
 
 namespace qv::test {
@@ -14,7 +15,7 @@ std::optional<std::filesystem::path> DosLikePath(const std::filesystem::path& dr
     std::string host = drive.string();
     for (const std::string& part : parts) {
         std::string found;
-        host = JoinHostPath(host, FindEntryNoCase(host, part, found) ? found : part);
+        host = JoinHostPath(host, FindEntryNoCase(host, part, found) ? found : HostNameOfScript(part));
     }
     return std::filesystem::path(host);
 }

@@ -6,29 +6,10 @@
 set -euo pipefail
 qv="$1" tw="$2" shot="$3"
 . "$(dirname "$0")/checks.sh"
-editor_pid=""
-cleanup() {
-  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null && wait "$editor_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/editor_windows.sh"
 title="Quorvale - (untitled)"
 
-# Waits up to twenty seconds for the command to succeed.
-wait_for() {
-  for _ in $(seq 1 400); do "$@" && return 0; sleep 0.05; done
-  return 1
-}
 viewable() { xwininfo -name "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-# A drop-down menu of the program is on the screen.
-menu_open() {
-  local id
-  for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
-    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DROPDOWN_MENU &&
-      xwininfo -id "$id" | grep -q 'Map State: IsViewable' && return 0
-  done
-  return 1
-}
 ran_window() { grep -q '^mapped From the editor$' "$work/editor.out"; }
 
 mkdir "$work/win"

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTextBlock>
+#include <cstdio>
 
 #include "platform/message_box.h"
 #include "shell/editor_messages.h"
@@ -17,6 +18,7 @@
 #include "shell/qt/column_menu.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/script_edit.h"
+#include "shell/qt/session_end_request.h"
 
 namespace qv {
 
@@ -57,7 +59,28 @@ MainWindow::MainWindow(MainWindowServices s, QWidget* parent)
     BuildEditMenu();
     BuildInsertMenu();
     BuildHelpMenu();
+    WatchSessionEnd();
     resize(640, 440);
+}
+
+void MainWindow::WatchSessionEnd() {
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        QtSessionEndRequest request(manager);
+        AnswerSessionEnd(request);
+    });
+}
+
+void MainWindow::AnswerSessionEnd(SessionEndRequest& request) {
+    // Leave to interact is asked for only when there is something to ask about.
+    const bool mayAsk = commands_.Modified() && request.AllowsInteraction();
+    const bool mayEnd = commands_.MayEndSession(mayAsk);
+    if (mayAsk) request.Release();
+    if (mayEnd) return;
+    request.Cancel();
+    if (!mayAsk)
+        std::fputs("quorvale: the desktop session may not end: the script has unsaved changes, and the "
+                   "session manager lets no one be asked about them\n",
+                   stderr);
 }
 
 MainWindow::~MainWindow() = default;

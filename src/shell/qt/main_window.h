@@ -17,6 +17,7 @@ class QMenu;
 namespace qv {
 
 class ScriptEdit;
+class SessionEndRequest;
 class HelpWindow;
 
 struct MainWindowServices {
@@ -36,6 +37,10 @@ class MainWindow : public QMainWindow, public EditorView {
     EditorCommands& Commands() { return commands_; }
     ScriptEdit* Editor() const { return edit_; }
     HelpWindow* Help();
+    // The session manager asks whether the desktop session may end (EditorCommands::MayEndSession):
+    // the end is cancelled when refused, and a refusal made without asking the user is said on
+    // standard error.
+    void AnswerSessionEnd(SessionEndRequest& request);
 
     // EditorView
     std::string Text() const override;
@@ -61,6 +66,7 @@ class MainWindow : public QMainWindow, public EditorView {
     void UpdateEditMenu();
     bool AllowInsertion(const QString& text);
     void ShowAbout();
+    void WatchSessionEnd();
 
     ScriptEdit* edit_;
     MessageBoxes& boxes_;

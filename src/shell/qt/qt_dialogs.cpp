@@ -3,6 +3,7 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include "platform/dos_files.h"
 #include "platform/message_box.h"
 #include "shell/editor_messages.h"
+#include "shell/qt/drive_folders_only.h"
 #include "shell/qt/ansi_qt.h"
 
 namespace qv {
@@ -19,6 +21,8 @@ namespace qv {
 namespace {
 
 constexpr std::string_view kOutsideDrives = "That file lies outside every drive, so scripts cannot reach it.";
+constexpr std::string_view kNameNotEightBit =
+    "The name of that file, or of a folder on its way, holds characters that a script cannot name.";
 constexpr std::string_view kPathTooLong = "The path of that file is too long for a script to name.";
 constexpr std::string_view kNotAnsiReply = "The reply holds characters that a script cannot hold.";
 
@@ -35,15 +39,24 @@ QString NameFilter(const FileFilter& filter) {
 // Each usable drive's folder, so the dialog offers the places a script can reach first.
 QList<QUrl> DriveFolders(const DosFiles& dos) {
     QList<QUrl> folders;
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        std::string host;
-        if (dos.DriveUsable(letter) && dos.HostPath(std::string{letter, ':', '\\'}, host) == DOS_OK)
-            folders << QUrl::fromLocalFile(QString::fromStdString(host));
-    }
+    for (const QString& folder : DriveFolderPaths(dos)) folders << QUrl::fromLocalFile(folder);
     return folders;
 }
 
 }  // namespace
+
+// The folder of startPath with its name preselected; without one (or when it cannot be
+// reached), the current directory with no name.
+void QtDialogs::StartAt(QFileDialog& dialog, const std::string& startPath) const {
+    std::string host;
+    if (!startPath.empty() && dos_.HostPath(startPath, host) == DOS_OK) {
+        const QFileInfo file(QString::fromStdString(host));
+        dialog.setDirectory(file.absolutePath());
+        dialog.selectFile(file.fileName());
+        return;
+    }
+    if (dos_.HostPath(dos_.CurrentDirectory(), host) == DOS_OK) dialog.setDirectory(QString::fromStdString(host));
+}
 
 bool QtDialogs::Refuse(std::string_view text) {
     boxes_.Show(0, text, kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
@@ -92,12 +105,12 @@ bool QtDialogs::ChooseFile(Hwnd, const FileDialogRequest& request, Text& path) {
     for (const FileFilter& f : request.filters) filters << NameFilter(f);
     dialog.setNameFilters(filters);
     dialog.setSidebarUrls(DriveFolders(dos_));
-    std::string start;
-    if (dos_.HostPath(dos_.CurrentDirectory(), start) == DOS_OK)
-        dialog.setDirectory(QString::fromStdString(start));
+    KeepInsideDrives(dialog, dos_);
+    StartAt(dialog, request.startPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    std::string dosPath = dos_.MappedDosPath(dialog.selectedFiles().front().toStdString());
-    if (dosPath.empty()) return Refuse(kOutsideDrives);
+    const QString chosen = dialog.selectedFiles().front();
+    std::string dosPath = dos_.MappedDosPath(chosen.toStdString());
+    if (dosPath.empty()) return Refuse(InsideADriveFolder(dos_, chosen) ? kNameNotEightBit : kOutsideDrives);
     if (dosPath.size() > Text::kCapacity) return Refuse(kPathTooLong);
     path.assign(dosPath);
     return true;

@@ -1,12 +1,16 @@
 // The Qt face of the dialogs: the input box, the array box and the file dialogs. A file dialog
-// offers only what the DOS layer can reach and returns a DOS path; a file outside every drive, or
-// whose path would not fit a text, is refused with a message, never cut or saved elsewhere.
+// offers only what the DOS layer can reach and returns a DOS path; a file outside every drive,
+// whose name a script could not spell, or whose path would not fit a text, is refused with a
+// message, never cut or saved elsewhere.
 #pragma once
 
 #include <QPointer>
 #include <QWidget>
+#include <string>
 
 #include "platform/dialogs.h"
+
+class QFileDialog;
 
 namespace qv {
 
@@ -23,6 +27,7 @@ class QtDialogs : public Dialogs {
 
   private:
     bool Refuse(std::string_view text);
+    void StartAt(QFileDialog& dialog, const std::string& startPath) const;
 
     DosFiles& dos_;
     MessageBoxes& boxes_;

@@ -153,6 +153,62 @@ TEST(EditorFiles, YesSavesAndAFailedSaveStopsTheCommandThatAsked) {
     EXPECT_EQ(w.store.files["C:\\N.QVR"], "mn");
 }
 
+TEST(EditorFiles, SaveAsStartsAtTheScriptsFileOrUntitledWithNoName) {
+    EditorWorld w;
+    w.Type("x");
+    w.dialogs.files = {std::nullopt};
+    w.editor.SaveAs();
+    ASSERT_EQ(w.dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(w.dialogs.fileRequests[0].startPath, "");  // no name, the current folder
+    w.boxes.answers = {IDNO};
+    w.store.files["C:\\JOBS\\a.qvr"] = "a";
+    w.OpenFile("C:\\JOBS\\a.qvr");
+    EXPECT_EQ(w.dialogs.fileRequests[1].startPath, "");  // Open starts with no name
+    w.dialogs.files = {std::nullopt};
+    w.editor.SaveAs();
+    EXPECT_EQ(w.dialogs.fileRequests[2].startPath, "C:\\JOBS\\a.qvr");
+}
+
+// The desktop session ends: asked as on Exit when the session manager allows it; refused without
+// a question or a write when it does not and the text has unsaved changes.
+struct SessionEndCase {
+    bool modified;
+    bool mayAsk;
+    std::optional<std::uint16_t> answer;  // the save-changes question's answer; none: not asked
+    bool saveFails;
+    bool mayEnd;
+    int writes;
+};
+
+class EditorSessionEnd : public ::testing::TestWithParam<SessionEndCase> {};
+
+TEST_P(EditorSessionEnd, AsksAsOnExitOrRefusesWithoutLosingTheText) {
+    const SessionEndCase& c = GetParam();
+    EditorWorld w;
+    w.store.files["C:\\S.QVR"] = "s";
+    w.OpenFile("C:\\S.QVR");
+    if (c.modified) w.Type("t");
+    if (c.answer) w.boxes.answers = {*c.answer};
+    if (c.saveFails) w.store.writeFailure = StoreWrite::WriteFailed;
+    EXPECT_EQ(w.editor.MayEndSession(c.mayAsk), c.mayEnd);
+    std::size_t questions = 0;
+    for (const ShownBox& b : w.boxes.shown) questions += b.text == "Save current changes to S.QVR?";
+    EXPECT_EQ(questions, c.answer ? 1u : 0u);
+    EXPECT_EQ(w.store.writes, c.writes);
+    EXPECT_EQ(w.view.text, c.modified ? "ts" : "s");  // the text is never dropped by the question
+    EXPECT_EQ(w.store.files["C:\\S.QVR"], c.writes ? "ts" : "s");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditorSessionEnd,
+    ::testing::Values(SessionEndCase{false, true, std::nullopt, false, true, 0},
+                      SessionEndCase{false, false, std::nullopt, false, true, 0},
+                      SessionEndCase{true, true, IDCANCEL, false, false, 0},
+                      SessionEndCase{true, true, IDNO, false, true, 0},
+                      SessionEndCase{true, true, IDYES, false, true, 1},
+                      SessionEndCase{true, true, IDYES, true, false, 0},
+                      SessionEndCase{true, false, std::nullopt, false, false, 0}));
+
 TEST(EditorFiles, AFileNamedUntitledIsAnOrdinaryFile) {
     EditorWorld w;
     w.store.files["C:\\(untitled)"] = "x";
