@@ -3,7 +3,6 @@
 
 #include <sys/xattr.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace qv {
@@ -25,8 +24,8 @@ bool ParseStored(const char* text, ssize_t n, std::uint8_t& bits) {
 
 // Writes bits to the extended attribute, through fd when there is one; false when it cannot.
 bool StoreXattr(const std::string& hostPath, int fd, std::uint8_t bits) {
-    char buf[3];
-    std::snprintf(buf, sizeof buf, "%02X", bits);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const char buf[2] = {kHex[bits >> 4], kHex[bits & 0x0F]};  // as "%02X", without a format per write
     return (fd >= 0 ? fsetxattr(fd, kXattrName, buf, 2, 0) : setxattr(hostPath.c_str(), kXattrName, buf, 2, 0)) == 0;
 }
 

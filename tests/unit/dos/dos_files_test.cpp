@@ -249,7 +249,9 @@ TEST_F(DosFilesTest, AttributesAreSetReadAndEnforced) {
 TEST_F(DosFilesTest, HiddenSystemAndArchiveLiveOnTheFileItself) {
     ASSERT_EQ(dos.SetAttributes("a.bak", kAttrHidden | kAttrSystem), DOS_OK);
     char buf[8];
-    ASSERT_GT(getxattr((dir / "a.bak").c_str(), "user.dos.attrib", buf, sizeof buf), 0) << "no xattr written";
+    const ssize_t n = getxattr((dir / "a.bak").c_str(), "user.dos.attrib", buf, sizeof buf);
+    ASSERT_GT(n, 0) << "no xattr written";
+    EXPECT_EQ(std::string(buf, static_cast<std::size_t>(n)), "06") << "two hex digits, as other runs read them";
     DosFiles fresh;  // another run sees them
     fresh.MapDrive('D', dir.path());
     std::uint8_t attr = 0;
