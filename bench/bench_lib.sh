@@ -24,12 +24,13 @@ seconds() {
     awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.6f\n", (b - a) / 1e9 }'
 }
 
-# Median seconds of RUNS runs of "$@", each after the command named in $PREPARE (if any).
+# Median seconds of RUNS runs of "$@", each after the command named in $PREPARE (if any), as the
+# command named in $MEASURE times them (seconds, the wall time, unless told).
 median_seconds() {
     local i
     for ((i = 0; i < runs; i++)); do
         if [ -n "${PREPARE:-}" ]; then $PREPARE; fi
-        seconds "$@"
+        ${MEASURE:-seconds} "$@"
     done | median
 }
 

@@ -75,5 +75,10 @@ awk -v lq="$loop_qv" -v ls="$loop_sh" -v n="$loop_count" -v sq="$start_qv" -v ss
            "COPY " mib " MiB file / cp", bq, bc, bc / bq
     printf "%-34s %10.3f s %10.3f s %10.2f   >= 0.9 of cp (throughput)\n",
            "COPY " files " small files / cp", mq, mc, mc / mq
+    # The copies less one start-up as measured above, to judge the copy itself while start-up
+    # is far above that of a shell; the figure of cp keeps its own start-up.
+    s1 = sq / b
+    printf "%-34s %10.3f s %10.3f s %10.2f\n", "  the same less one start-up", bq - s1, bc, bc / (bq - s1)
+    printf "%-34s %10.3f s %10.3f s %10.2f\n", "  the same less one start-up", mq - s1, mc, mc / (mq - s1)
 }'
 echo "load average at end: $(load_average)"

@@ -3,7 +3,8 @@
 
 #include <sys/xattr.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 
 namespace qv {
@@ -25,8 +26,8 @@ bool ParseStored(const char* text, ssize_t n, std::uint8_t& bits) {
 
 // Writes bits to the extended attribute, through fd when there is one; false when it cannot.
 bool StoreXattr(const std::string& hostPath, int fd, std::uint8_t bits) {
-    char buf[3];
-    std::snprintf(buf, sizeof buf, "%02X", bits);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const char buf[2] = {kHex[bits >> 4], kHex[bits & 0x0F]};  // as "%02X", without a format per write
     return (fd >= 0 ? fsetxattr(fd, kXattrName, buf, 2, 0) : setxattr(hostPath.c_str(), kXattrName, buf, 2, 0)) == 0;
 }
 
@@ -39,20 +40,35 @@ bool AttributeStore::ReadStored(const std::string& hostPath, const struct stat& 
         bits = it->second;
         return true;
     }
-    if (!useXattrs_) return false;
+    if (!XattrsKept(st.st_dev)) return false;
     char buf[8];
     ssize_t n = getxattr(hostPath.c_str(), kXattrName, buf, sizeof buf);
+    if (n < 0) NoteRefusal(st.st_dev);
     return n >= 0 && ParseStored(buf, n, bits);
 }
 
 bool AttributeStore::WriteStored(const std::string& hostPath, int fd, const struct stat& st, std::uint8_t bits) {
     bits &= kStoredBits;
-    if (useXattrs_ && StoreXattr(hostPath, fd, bits)) {
-        memory_.erase({st.st_dev, st.st_ino});
-        return true;
+    if (XattrsKept(st.st_dev)) {
+        if (StoreXattr(hostPath, fd, bits)) {
+            memory_.erase({st.st_dev, st.st_ino});
+            return true;
+        }
+        NoteRefusal(st.st_dev);
     }
     memory_[{st.st_dev, st.st_ino}] = bits;  // no xattrs here: remember them for this run
     return true;
+}
+
+bool AttributeStore::XattrsKept(dev_t device) const {
+    return useXattrs_ && std::find(withoutXattrs_.begin(), withoutXattrs_.end(), device) == withoutXattrs_.end();
+}
+
+// A file system that keeps no extended attributes says so for every file; once it has, its
+// files are not asked again (only that answer counts: a missing attribute, or one refused for a
+// file of another kind, says nothing about the others).
+void AttributeStore::NoteRefusal(dev_t device) const {
+    if (errno == ENOTSUP && XattrsKept(device)) withoutXattrs_.push_back(device);
 }
 
 std::uint8_t AttributeStore::Get(const std::string& hostPath, const std::string& name, const struct stat& st) const {

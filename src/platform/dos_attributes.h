@@ -2,7 +2,8 @@
 // directory comes from the entry's type; hidden, system and archive are kept in an extended
 // attribute of the file, as file servers keep them. Where the file system keeps no extended
 // attributes, they are kept in this process's memory (keyed by device and inode, so a rename
-// keeps them) and a name with a leading dot counts as hidden.
+// keeps them) and a name with a leading dot counts as hidden; such a file system, once it has
+// refused, is not asked again for the rest of the run.
 #pragma once
 
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -46,9 +48,12 @@ private:
     using Key = std::pair<dev_t, ino_t>;
     bool ReadStored(const std::string& hostPath, const struct stat& st, std::uint8_t& bits) const;
     bool WriteStored(const std::string& hostPath, int fd, const struct stat& st, std::uint8_t bits);
+    bool XattrsKept(dev_t device) const;
+    void NoteRefusal(dev_t device) const;
 
     bool useXattrs_;
     std::map<Key, std::uint8_t> memory_;  // the bits of entries whose file system keeps no xattrs
+    mutable std::vector<dev_t> withoutXattrs_;  // devices whose file system refused xattrs (a few)
 };
 
 }  // namespace qv

@@ -109,8 +109,9 @@ std::string DosFiles::CurrentDirectory(char letter) const {
 // The exact spelling when it exists, else the first entry equal to it without regard to case;
 // st is the entry's own status (a link is not followed). missing says that neither exists: the
 // exact spelling is not there (ENOENT, not some other failure) and the folder holds no other.
+// dirStat is hostDir's own status when the walk has just taken it, else null.
 bool DosFiles::FindEntry(const std::string& hostDir, std::string_view name, std::string& found, struct stat& st,
-                         bool& missing) const {
+                         bool& missing, const struct stat* dirStat) const {
     missing = false;
     const std::string host = HostNameOfScript(name);
     if (lstat(JoinHostPath(hostDir, host).c_str(), &st) == 0) {
@@ -118,7 +119,7 @@ bool DosFiles::FindEntry(const std::string& hostDir, std::string_view name, std:
         return true;
     }
     const bool exactAbsent = errno == ENOENT;
-    if (!listings_.FindNoCase(hostDir, name, found)) {
+    if (!listings_.FindNoCase(hostDir, name, found, dirStat)) {
         missing = exactAbsent;
         return false;
     }
@@ -147,7 +148,7 @@ DosError DosFiles::ResolveChild(Resolved& r, std::string_view name) const {
     if (!r.exists || !r.isDirectory) return DOS_PATH_NOT_FOUND;
     std::string found;
     struct stat st {};
-    r.exists = FindEntry(r.hostPath, name, found, st, r.missing);
+    r.exists = FindEntry(r.hostPath, name, found, st, r.missing, r.statKnown ? &r.st : nullptr);
     if (!r.exists) found = HostNameOfScript(name);
     r.hostParent = r.hostPath;
     r.hostPath = JoinHostPath(r.hostPath, found);
@@ -168,23 +169,36 @@ DosError DosFiles::ResolveChild(Resolved& r, std::string_view name) const {
 DosError DosFiles::Resolve(std::string_view dosName, Resolved& out) const {
     DosName name = ParseDosName(dosName);
     out.drive = name.drive != 0 ? name.drive : currentDrive_;
-    const Drive* drive = DriveOf(out.drive);
-    if (drive == nullptr) return DOS_INVALID_DRIVE;
+    const int index = DriveIndex(out.drive);
+    if (index < 0 || drives_[static_cast<std::size_t>(index)].root.empty()) return DOS_INVALID_DRIVE;
+    const Drive& drive = drives_[static_cast<std::size_t>(index)];
     std::vector<std::string> logical;
     // The current directory is kept in host names, which MapDrive and ChangeDirectory made sure
     // scripts can name.
-    if (!name.absolute && !ScriptPartsOfHost(drive->cwd, logical)) logical.clear();
+    if (!name.absolute && !ScriptPartsOfHost(drive.cwd, logical)) logical.clear();
     ApplyDosParts(logical, name.parts);
     out.parts.clear();
-    out.hostPath = drive->root;
-    out.hostParent = drive->root;
+    out.hostPath = drive.root;
+    out.hostParent = drive.root;
     out.givenLast.clear();
     out.exists = true;
-    out.isDirectory = true;  // DriveOf saw the folder
+    out.isDirectory = true;  // until the walk says otherwise; the drive's folder is checked below
     out.missing = false;
     out.statKnown = false;
+    bool rootSeen = false;
+    const DosError err = WalkParts(out, logical, rootSeen);
+    // An entry found in the drive's folder shows that the folder is there; without one, a look
+    // tells a folder that is gone (an invalid drive) from a name that is missing.
+    if (!rootSeen && !IsDirectory(drive.root)) return DOS_INVALID_DRIVE;
+    return err;
+}
+
+// Adds the parts below out in turn; rootSeen says whether the first one was found.
+DosError DosFiles::WalkParts(Resolved& out, const std::vector<std::string>& logical, bool& rootSeen) const {
     for (std::size_t i = 0; i < logical.size(); ++i) {
-        if (DosError err = ResolveChild(out, logical[i]); err != DOS_OK) return err;
+        const DosError err = ResolveChild(out, logical[i]);
+        if (i == 0) rootSeen = out.exists;
+        if (err != DOS_OK) return err;
         if (!out.exists && i + 1 < logical.size()) return DOS_PATH_NOT_FOUND;
     }
     return DOS_OK;
@@ -442,6 +456,7 @@ DosError DosFiles::RenameFound(const DosFindResult& found, std::string_view newN
     to.hostPath = from.hostParent;
     to.parts.clear();
     to.isDirectory = true;
+    to.statKnown = false;  // st is the found entry's, not its folder's
     if (DosError err = ResolveChild(to, newName); err != DOS_OK) return err;
     return RenameResolved(from, to);
 }

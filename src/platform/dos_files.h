@@ -39,6 +39,7 @@
 
 #include "platform/dos_attributes.h"
 #include "platform/dos_error.h"
+#include "platform/dos_link.h"
 #include "platform/dos_listing.h"
 
 namespace qv {
@@ -196,7 +197,7 @@ private:
         bool exists = false;             // whether the last part exists
         bool isDirectory = false;        // whether it is a directory (through a link too)
         bool missing = false;            // the last part is surely absent: no entry of any case
-        bool statKnown = false;          // st holds the last part's status, taken as it was resolved
+        bool statKnown = false;          // st holds hostPath's status, taken as it was resolved
         struct stat st {};               // (known only for an entry that is no link)
     };
     struct OpenFile {
@@ -209,8 +210,9 @@ private:
     DosError Resolve(std::string_view dosName, Resolved& out) const;
     DosError ResolveFound(const DosFindResult& found, Resolved& out) const;
     DosError ResolveChild(Resolved& r, std::string_view name) const;
+    DosError WalkParts(Resolved& out, const std::vector<std::string>& logical, bool& rootSeen) const;
     bool FindEntry(const std::string& hostDir, std::string_view name, std::string& found, struct stat& st,
-                   bool& missing) const;
+                   bool& missing, const struct stat* dirStat) const;
     bool LinkInsideDrive(char letter, const std::string& hostPath) const;
     DosError DeleteResolved(const Resolved& r);
     DosError RenameResolved(const Resolved& from, const Resolved& to);
@@ -219,6 +221,8 @@ private:
     void WritingFolder(const std::string& hostDir);
     std::string DosPathOf(const Resolved& r) const;
     OpenFile* FileOf(std::uint16_t handle);
+    std::size_t FreeSlot() const;
+    bool OpenFoundToRead(const DosFindResult& found, std::uint16_t& handle, DosError& result);
     DosError OpenHost(const Resolved& r, int flags, std::uint16_t& handle);
     DosError CreateFile(std::string_view dosName, std::uint8_t attributes, bool mustBeNew, std::uint16_t& handle);
     bool HoldsCurrentDirectory(const std::string& hostPath) const;
@@ -231,6 +235,7 @@ private:
     std::string tempDir_;
     bool followLinks_ = false;
     unsigned stagingCount_ = 0;                // staging names used by this process
+    OpenFileLink linkWay_ = OpenFileLink::Descriptor;  // how a new file is named once complete
     std::unordered_set<std::string> swept_;    // folders already cleared of stale staging files
     mutable DosListingCache listings_;  // a cache: lookups through a const layer fill it
 };

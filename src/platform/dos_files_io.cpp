@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 
 #include "platform/ansi_case.h"
 #include "platform/dos_errno.h"
 #include "platform/dos_files.h"
+#include "platform/dos_host_name.h"
 #include "platform/dos_path.h"
 
 namespace qv {
@@ -19,15 +21,47 @@ DosFiles::OpenFile* DosFiles::FileOf(std::uint16_t handle) {
     return file.fd >= 0 ? &file : nullptr;
 }
 
-DosError DosFiles::OpenHost(const Resolved& r, int flags, std::uint16_t& handle) {
+std::size_t DosFiles::FreeSlot() const {
     std::size_t slot = 0;
     while (slot < kMaxOpenFiles && files_[slot].fd >= 0) ++slot;
+    return slot;
+}
+
+DosError DosFiles::OpenHost(const Resolved& r, int flags, std::uint16_t& handle) {
+    const std::size_t slot = FreeSlot();
     if (slot == kMaxOpenFiles) return DOS_TOO_MANY_OPEN_FILES;
     int fd = ::open(r.hostPath.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) return DosErrorOfErrno(errno);
     files_[slot] = OpenFile{fd, r.parts.empty() ? std::string() : r.parts.back(), false};
     handle = static_cast<std::uint16_t>(kFirstHandle + slot);
     return DOS_OK;
+}
+
+// A found file is opened to be read without a second look by name: the open itself refuses a
+// link (whose bounds the general way checks) and never waits (on a pipe, or a lease another
+// program holds: those go the general way), and the open file then says whether it is a plain
+// file. False when this way cannot decide and the general way must.
+bool DosFiles::OpenFoundToRead(const DosFindResult& found, std::uint16_t& handle, DosError& result) {
+    const std::size_t slot = FreeSlot();
+    if (slot == kMaxOpenFiles || found.hostDir.empty() || found.name.empty()) return false;
+    const std::string host = HostNameOfScript(found.name);  // a search gives names as scripts see them
+    const std::string path = JoinHostPath(found.hostDir, host);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP || errno == EWOULDBLOCK) return false;
+        result = errno == ENOENT || errno == ENOTDIR ? DOS_FILE_NOT_FOUND : DosErrorOfErrno(errno);
+        return true;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        result = DOS_ACCESS_DENIED;  // directories, and whatever took the file's place
+        return true;
+    }
+    files_[slot] = OpenFile{fd, host, false};
+    handle = static_cast<std::uint16_t>(kFirstHandle + slot);
+    result = DOS_OK;
+    return true;
 }
 
 DosError DosFiles::Open(std::string_view dosName, DosOpenMode mode, std::uint16_t& handle) {
@@ -37,6 +71,8 @@ DosError DosFiles::Open(std::string_view dosName, DosOpenMode mode, std::uint16_
 }
 
 DosError DosFiles::OpenFound(const DosFindResult& found, DosOpenMode mode, std::uint16_t& handle) {
+    DosError quick = DOS_OK;
+    if (mode == DosOpenMode::Read && OpenFoundToRead(found, handle, quick)) return quick;
     Resolved r;
     DosError err = ResolveFound(found, r);
     return err != DOS_OK ? err : OpenResolved(r, mode, handle);

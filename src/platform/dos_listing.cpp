@@ -32,18 +32,22 @@ bool Expired(std::chrono::steady_clock::time_point readAt) {
 
 }  // namespace
 
-bool DosListingCache::StampOf(const std::string& hostDir, Stamp& stamp) {
-    struct stat st {};
-    if (stat(hostDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+bool DosListingCache::StampOf(const struct stat& st, Stamp& stamp) {
+    if (!S_ISDIR(st.st_mode)) return false;
     stamp = Stamp{st.st_dev, st.st_ino,
                   static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
     return true;
 }
 
-DosListingCache::Listing* DosListingCache::Current(const std::string& hostDir) {
+bool DosListingCache::StampOf(const std::string& hostDir, Stamp& stamp) {
+    struct stat st {};
+    return stat(hostDir.c_str(), &st) == 0 && StampOf(st, stamp);
+}
+
+DosListingCache::Listing* DosListingCache::Current(const std::string& hostDir, const struct stat* dirStat) {
     auto it = listings_.find(hostDir);
     Stamp now;
-    if (!StampOf(hostDir, now)) {
+    if (dirStat != nullptr ? !StampOf(*dirStat, now) : !StampOf(hostDir, now)) {
         if (it != listings_.end()) listings_.erase(it);
         return nullptr;
     }
@@ -72,8 +76,9 @@ DosListingCache::Listing* DosListingCache::Read(const std::string& hostDir) {
     return &(listings_[hostDir] = std::move(listing));
 }
 
-bool DosListingCache::FindNoCase(const std::string& hostDir, std::string_view scriptName, std::string& found) {
-    Listing* listing = Current(hostDir);
+bool DosListingCache::FindNoCase(const std::string& hostDir, std::string_view scriptName, std::string& found,
+                                 const struct stat* dirStat) {
+    Listing* listing = Current(hostDir, dirStat);
     if (listing == nullptr) return false;
     auto it = listing->byFolded.find(Folded(scriptName));
     if (it == listing->byFolded.end() || it->second.empty()) return false;

@@ -6,6 +6,7 @@
 // that scripts cannot see is not in the listing.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -20,8 +21,11 @@ namespace qv {
 class DosListingCache {
   public:
     // The host name of the entry of hostDir whose script name equals scriptName without regard to
-    // case; of several, the first in byte order. False when there is none.
-    bool FindNoCase(const std::string& hostDir, std::string_view scriptName, std::string& found);
+    // case; of several, the first in byte order. False when there is none. dirStat, when given, is
+    // hostDir's status just taken (on the way to the name), which tells as well as a new look
+    // whether the listing is current.
+    bool FindNoCase(const std::string& hostDir, std::string_view scriptName, std::string& found,
+                    const struct stat* dirStat = nullptr);
     // The layer itself made or removed the entry name (a host name) of hostDir.
     void Added(const std::string& hostDir, std::string_view name);
     void Removed(const std::string& hostDir, std::string_view name);
@@ -43,7 +47,8 @@ class DosListingCache {
     };
 
     static bool StampOf(const std::string& hostDir, Stamp& stamp);
-    Listing* Current(const std::string& hostDir);
+    static bool StampOf(const struct stat& st, Stamp& stamp);
+    Listing* Current(const std::string& hostDir, const struct stat* dirStat);
     Listing* Read(const std::string& hostDir);
     void Restamp(const std::string& hostDir);
     void Add(const std::string& hostDir, std::string_view name);

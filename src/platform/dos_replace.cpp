@@ -12,6 +12,7 @@
 #include "platform/dos_errno.h"
 #include "platform/dos_files.h"
 #include "platform/dos_limits.h"
+#include "platform/dos_link.h"
 #include "platform/dos_path.h"
 #include "platform/dos_staging.h"
 
@@ -172,10 +173,9 @@ DosError DosReplacement::LinkUnnamed() {
         saved = EINTR;
     }
     const std::string target = JoinHostPath(hostDir_, targetName_);
-    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-    if (ok && linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-        ok = false;
-        saved = errno;
+    if (ok) {
+        saved = LinkOpenFile(fd_, target, dos_.linkWay_);
+        ok = saved == 0;
     }
     // The link needs the file open; a close that reports a lost write takes the name away again.
     if (::close(fd_) != 0 && ok) {

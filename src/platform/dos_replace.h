@@ -42,7 +42,9 @@ class DosReplacement {
     DosError Write(const void* data, std::size_t count);
     // Copies the rest of the DOS file open under handle (from where it stands to its end), or
     // reports the failure; buffer (of size bytes) carries the bytes where the kernel cannot.
-    DosError CopyFrom(std::uint16_t handle, char* buffer, std::size_t size);
+    // expected, when not 0, is how many bytes the rest held when the file was last looked at (a
+    // search's size): a kernel copy of exactly that many is its end, and no call need say so.
+    DosError CopyFrom(std::uint16_t handle, char* buffer, std::size_t size, std::uint64_t expected = 0);
     // Puts the new file in the target's place. An existing target is flushed to disk first, so
     // a crash cannot leave an empty file where the old one was.
     DosError Commit();

@@ -25,17 +25,21 @@ bool KernelCopyRefused(int err) {
 
 }  // namespace
 
-DosError DosReplacement::CopyFrom(std::uint16_t handle, char* buffer, std::size_t size) {
+DosError DosReplacement::CopyFrom(std::uint16_t handle, char* buffer, std::size_t size, std::uint64_t expected) {
     if (fd_ < 0) return DOS_INVALID_HANDLE;
     DosFiles::OpenFile* from = dos_.FileOf(handle);
     if (from == nullptr) return DOS_INVALID_HANDLE;
     // Both offsets move with what the kernel copied, so the plain way goes on where it stopped.
+    // A first call that copies what was expected, and less than it asked for, reached the end
+    // the file had then; one that copied any other amount goes on until the kernel says 0.
     for (bool first = true;; first = false) {
         const ssize_t n = ::copy_file_range(from->fd, nullptr, fd_, nullptr, kKernelCopyChunk, 0);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && !KernelCopyRefused(errno)) return DosErrorOfErrno(errno);
         if (n < 0 || (n == 0 && first)) break;
         if (n == 0) return DOS_OK;  // the end of the file
+        if (first && expected != 0 && static_cast<std::uint64_t>(n) == expected && expected < kKernelCopyChunk)
+            return DOS_OK;
     }
     for (;;) {
         std::size_t read = 0;

@@ -8,6 +8,7 @@
 // written beside its target and replaces it only when every byte is there. A file that cannot be
 // read, or a target that cannot be written, stops the command with ST_DOS_ERROR; the files
 // copied before it stay copied and counted.
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -53,7 +54,9 @@ DosError CopyOneFile(DosFiles& dos, const DosFindResult& source, const std::stri
     if (DosError e = to.BeginCopyOf(source, target, same); e != DOS_OK || same) return e;
     std::uint16_t from = 0;
     if (DosError e = dos.OpenFound(source, DosOpenMode::Read, from); e != DOS_OK) return e;
-    DosError result = to.CopyFrom(from, buffer, kTransferBlock);
+    // A size the search could not give exactly (4 GiB and more) is no size to stop at.
+    const std::uint64_t expected = source.size == std::numeric_limits<std::uint32_t>::max() ? 0 : source.size;
+    DosError result = to.CopyFrom(from, buffer, kTransferBlock, expected);
     dos.Close(from);
     if (result == DOS_OK) result = to.Commit();
     copied = result == DOS_OK;

@@ -104,6 +104,18 @@ TEST_F(DosFilesTest, UnmappedOrMissingFoldersAreInvalidDrives) {
     EXPECT_EQ(dos.Open("E:\\A.TXT", DosOpenMode::Read, handle), DOS_INVALID_DRIVE);
     EXPECT_EQ(dos.MakeDirectory("Q:\\X"), DOS_INVALID_DRIVE);
     EXPECT_EQ(Full("e:x"), "error 15");
+    // A folder that goes, or is a file, makes its drive invalid for every name, found or not,
+    // also after names in it were looked up.
+    dir.Write("F/A.TXT", "a");
+    dir.Write("PLAIN", "not a folder");
+    ASSERT_TRUE(dos.MapDrive('F', dir / "F"));
+    ASSERT_TRUE(dos.MapDrive('G', dir / "PLAIN"));
+    EXPECT_EQ(Full("F:\\a.txt"), "F:\\A.TXT");
+    EXPECT_EQ(Full("F:\\NEW.TXT"), "F:\\NEW.TXT");
+    std::filesystem::remove_all(dir / "F");
+    for (const char* name : {"F:\\", "F:\\A.TXT", "F:\\NEW.TXT", "F:\\SUB\\X.TXT", "G:\\", "G:\\X.TXT", "G:X"})
+        EXPECT_EQ(Full(name), "error 15") << name;
+    EXPECT_EQ(dos.Open("G:\\X.TXT", DosOpenMode::Read, handle), DOS_INVALID_DRIVE);
 }
 
 TEST_F(DosFilesTest, ResolvesNamesWithoutRegardToCaseWithinTheDrive) {
@@ -237,7 +249,9 @@ TEST_F(DosFilesTest, AttributesAreSetReadAndEnforced) {
 TEST_F(DosFilesTest, HiddenSystemAndArchiveLiveOnTheFileItself) {
     ASSERT_EQ(dos.SetAttributes("a.bak", kAttrHidden | kAttrSystem), DOS_OK);
     char buf[8];
-    ASSERT_GT(getxattr((dir / "a.bak").c_str(), "user.dos.attrib", buf, sizeof buf), 0) << "no xattr written";
+    const ssize_t n = getxattr((dir / "a.bak").c_str(), "user.dos.attrib", buf, sizeof buf);
+    ASSERT_GT(n, 0) << "no xattr written";
+    EXPECT_EQ(std::string(buf, static_cast<std::size_t>(n)), "06") << "two hex digits, as other runs read them";
     DosFiles fresh;  // another run sees them
     fresh.MapDrive('D', dir.path());
     std::uint8_t attr = 0;
@@ -460,6 +474,49 @@ TEST_F(DosFilesTest, FoundEntriesAreActedOnAsFound) {
     ASSERT_EQ(dos.FindFirst("DOCS\\B.*", 0, state, found), DOS_OK);
     ASSERT_EQ(dos.DeleteFound(found), DOS_OK);
     EXPECT_FALSE(dir.Exists("DOCS/B.TXT"));
+}
+
+// A found file is opened to be read as what it is when it is opened: one that is gone since the
+// search is missing, one that became a folder or a pipe is refused (and a pipe never makes the
+// open wait), one that became a link is followed only while it stays inside the drive.
+TEST_F(DosFilesTest, AFoundFileOpenedToReadIsWhatItIsNow) {
+    test::TempFolder outside;
+    outside.Write("SECRET.TXT", "secret");
+    namespace fs = std::filesystem;
+    enum class Change { None, Removed, Folder, Pipe, LinkInside, LinkOutside };
+    const struct {
+        const char* name;
+        Change change;
+        DosError expected;
+        const char* reads;
+    } cases[] = {
+        {"SAME.TXT", Change::None, DOS_OK, "SAME.TXT"},
+        {"GONE.TXT", Change::Removed, DOS_FILE_NOT_FOUND, ""},
+        {"FOLDER.TXT", Change::Folder, DOS_ACCESS_DENIED, ""},
+        {"PIPE.TXT", Change::Pipe, DOS_ACCESS_DENIED, ""},
+        {"INSIDE.TXT", Change::LinkInside, DOS_OK, "readme"},
+        {"OUTSIDE.TXT", Change::LinkOutside, DOS_ACCESS_DENIED, ""},
+    };
+    for (const auto& c : cases) {
+        dir.Write(c.name, c.name);
+        DosFindState state;
+        DosFindResult found;
+        ASSERT_EQ(dos.FindFirst(c.name, 0, state, found), DOS_OK) << c.name;
+        const std::string path = dir / c.name;
+        if (c.change != Change::None) fs::remove(path);
+        if (c.change == Change::Folder) fs::create_directory(path);
+        if (c.change == Change::Pipe) ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+        if (c.change == Change::LinkInside) fs::create_symlink(dir / "README", path);
+        if (c.change == Change::LinkOutside) fs::create_symlink(outside / "SECRET.TXT", path);
+        std::uint16_t handle = 0;
+        ASSERT_EQ(dos.OpenFound(found, DosOpenMode::Read, handle), c.expected) << c.name;
+        if (c.expected != DOS_OK) continue;
+        char bytes[32] = {};
+        std::size_t n = 0;
+        EXPECT_EQ(dos.Read(handle, bytes, sizeof bytes, n), DOS_OK) << c.name;
+        EXPECT_EQ(std::string(bytes, n), c.reads) << c.name;
+        EXPECT_EQ(dos.Close(handle), DOS_OK) << c.name;
+    }
 }
 
 // A drive's folder is a boundary: a link that leads outside it (or nowhere) is refused as an

@@ -282,6 +282,25 @@ TEST_F(DosReplaceTest, CopyFromCopiesTheRestOfTheSourceExactly) {
     }
 }
 
+// The size a search gave is only a hint: a file that grew or shrank since is still copied to
+// its end as it is now.
+TEST_F(DosReplaceTest, CopyFromTakesTheFileAsItIsWhateverSizeWasExpected) {
+    const std::string bytes(70000, 'q');
+    char buffer[4096];
+    for (const std::uint64_t expected : {std::uint64_t{70000}, std::uint64_t{1}, std::uint64_t{69999},
+                                         std::uint64_t{70001}, std::uint64_t{1} << 40, std::uint64_t{0}}) {
+        dir.Write("SRC.BIN", bytes);
+        std::uint16_t from = 0;
+        ASSERT_EQ(dos.Open("SRC.BIN", DosOpenMode::Read, from), DOS_OK);
+        DosReplacement to(dos);
+        ASSERT_EQ(to.Begin("DST.BIN"), DOS_OK);
+        EXPECT_EQ(to.CopyFrom(from, buffer, sizeof buffer, expected), DOS_OK) << expected;
+        EXPECT_EQ(to.Commit(), DOS_OK) << expected;
+        dos.Close(from);
+        EXPECT_EQ(dir.Read("DST.BIN"), bytes) << expected;
+    }
+}
+
 TEST_F(DosReplaceTest, CopyFromReadsAFileThatReportsNoSize) {
     std::ifstream in("/proc/version", std::ios::binary);
     const std::string version(std::istreambuf_iterator<char>(in), {});
