@@ -2,6 +2,8 @@
 # Every speed and memory figure of the batch runner, each beside its anchor, from one run:
 #   - a loop of 2,000,000 executed lines (--tick=0) beside bash doing the same sum;
 #   - start-up and exit of a one-line script beside `bash -c true`, and the peak memory;
+#   - start-up and exit on the X11 desktop (a private X server): quorvale handing the run over to
+#     quorvale-desktop, beside quorvale-desktop started directly, so the hand-over's cost shows;
 #   - COPY of one 256 MiB file and of a folder of 1,000 small files beside cp.
 # Each figure is the median of RUNS runs (whole processes, timed from outside). Every run's
 # result is checked, so a run that stopped early cannot pass for a fast one.
@@ -12,6 +14,7 @@ command -v /usr/bin/time > /dev/null || { echo "/usr/bin/time is needed for the 
 
 loop_count=1000000
 startup_batch=100  # start-ups timed together, so the clock's own cost is spread over them
+x11_batch=20       # the same on the X11 desktop, where a start-up costs much more
 big_mib=256
 small_files=1000
 
@@ -29,6 +32,20 @@ export loop_count
 printf '#A = 1\r\n' > ONE.QVR
 qv_starts() { for ((k = 0; k < startup_batch; k++)); do qv ONE.QVR || return 1; done; }
 bash_starts() { for ((k = 0; k < startup_batch; k++)); do bash -c true || return 1; done; }
+
+# --- Start-up and exit on the X11 desktop, both ways, as "handed-over direct" in seconds ---
+# The two ways take turns, so a change of the load falls on both alike.
+x11_startup_medians() {
+    "$root/tests/x11/x11_session.sh" bash -c '
+        source "$1/bench/bench_lib.sh" "$2" "$3"
+        printf "#A = 1\r\n" > ONE.QVR
+        starts() { for ((k = 0; k < $1; k++)); do "$2" --desktop=x11 --tick=0 ONE.QVR || return 1; done; }
+        for ((i = 0; i < runs; i++)); do
+            echo "$(seconds starts "$4" "$bin") $(seconds starts "$4" "$bin-desktop")"
+        done > turns
+        echo "$(cut -d" " -f1 turns | median) $(cut -d" " -f2 turns | median)"
+    ' x11-startup "$root" "$build" "$runs" "$x11_batch"
+}
 
 # --- COPY of one large file ---
 head -c "$((big_mib * 1048576))" /dev/urandom > BIG.BIN
@@ -52,6 +69,7 @@ start_qv=$(median_seconds qv_starts)
 start_sh=$(median_seconds bash_starts)
 peak_one=$(/usr/bin/time -f %M "$bin" --desktop=sim --tick=0 --windir="$work" --drive=C="$work" ONE.QVR 2>&1 >/dev/null | tail -1)
 peak_loop=$(/usr/bin/time -f %M "$bin" --desktop=sim --tick=0 --windir="$work" --drive=C="$work" LOOP.QVR 2>&1 >/dev/null | tail -1)
+x11_starts=$(x11_startup_medians)
 big_qv=$(PREPARE=remove_big_copy median_seconds qv COPYBIG.QVR)
 check_big_copy
 big_cp=$(PREPARE=remove_big_copy median_seconds cp BIG.BIN COPY.BIN)
@@ -63,12 +81,15 @@ check_many_copy
 
 awk -v lq="$loop_qv" -v ls="$loop_sh" -v n="$loop_count" -v sq="$start_qv" -v ss="$start_sh" -v b="$startup_batch" \
     -v p1="$peak_one" -v pl="$peak_loop" -v bq="$big_qv" -v bc="$big_cp" -v mib="$big_mib" \
-    -v mq="$many_qv" -v mc="$many_cp" -v files="$small_files" 'BEGIN {
+    -v mq="$many_qv" -v mc="$many_cp" -v files="$small_files" -v xb="$x11_batch" \
+    -v xh="${x11_starts% *}" -v xd="${x11_starts#* }" 'BEGIN {
     printf "%-34s %12s %12s %10s   %s\n", "figure", "quorvale", "anchor", "ratio", "goal"
     printf "%-34s %10.3f s %10.3f s %9.1fx   >= 20x faster than bash (%.0f ns a line)\n",
            "loop, " 2 * n " lines / bash", lq, ls, ls / lq, lq / (2 * n) * 1e9
     printf "%-34s %9.2f ms %9.2f ms %10.2f   <= 1.2 of bash -c true\n",
            "start-up and exit / bash -c true", sq / b * 1000, ss / b * 1000, sq / ss
+    printf "%-34s %9.2f ms %9.2f ms %10.2f   (the second: quorvale-desktop started directly)\n",
+           "start-up and exit on X11", xh / xb * 1000, xd / xb * 1000, xh / xd
     printf "%-34s %9.2f MB %12s %10s   <= 5 MB\n", "peak memory, one-line script", p1 / 1024, "", ""
     printf "%-34s %9.2f MB %12s %10s\n", "peak memory, the loop", pl / 1024, "", ""
     printf "%-34s %10.3f s %10.3f s %10.2f   >= 0.9 of cp (throughput)\n",

@@ -2,7 +2,7 @@
 // layer. The editor's window is the run's main window on the X11 desktop, so a run from it (File,
 // Run) hides it, shows it again at the end and gives it the title CALL sets; the run's boxes and
 // dialogs are those of a batch run on X11, in the face --dialogs chose.
-#include "app/editor_session.h"
+#include "app/desktop/editor_session.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/desktop/x11_services.h"
 #include "app/run_files.h"
-#include "app/x11_services.h"
 #include "core/context.h"
 #include "core/exit_status.h"
 #include "core/startup.h"
