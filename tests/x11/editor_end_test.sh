@@ -6,17 +6,7 @@
 set -euo pipefail
 qv="$1"
 . "$(dirname "$0")/checks.sh"
-editor_pid=""
-cleanup() {
-  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null && wait "$editor_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 title="Quorvale - (untitled)"
-wait_for() {
-  for _ in $(seq 1 400); do "$@" && return 0; sleep 0.05; done
-  return 1
-}
 window_state() { xprop -name "$title" WM_STATE 2>/dev/null | sed -n 's/^.*window state: //p'; }
 shown() { [ "$(window_state)" = Normal ]; }
 iconic() { [ "$(window_state)" = Iconic ]; }
@@ -26,6 +16,7 @@ run_script() { printf '%s\r\n' "$@" >"$work/S.QVR"; "$qv" --desktop=x11 --tick=0
 mkdir "$work/win"
 "$qv" --windir "$work/win" </dev/null >"$work/editor.out" 2>"$work/editor.err" &
 editor_pid=$!
+stop_at_exit=$editor_pid
 wait_for shown || fail "the editor's window did not appear"
 
 run_script "MINIMIZE \"$title\"" || fail "the script that minimises the editor failed"
@@ -38,7 +29,7 @@ run_script "CLOSE \"$title\"" || fail "the script that closes the editor failed"
 wait_for gone || fail "the closed editor did not end"
 status=0
 wait "$editor_pid" || status=$?
-editor_pid=""
+stop_at_exit=""
 [ "$status" = 0 ] || { fail "the closed editor ended with status $status"; cat "$work/editor.err" >&2; }
 [ "$failures" = 0 ] || exit 1
 echo "editor end on x11: all passed"

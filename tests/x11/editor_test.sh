@@ -6,19 +6,8 @@
 set -euo pipefail
 qv="$1" tw="$2" shot="$3"
 . "$(dirname "$0")/checks.sh"
-editor_pid=""
-cleanup() {
-  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null && wait "$editor_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 title="Quorvale - (untitled)"
 
-# Waits up to twenty seconds for the command to succeed.
-wait_for() {
-  for _ in $(seq 1 400); do "$@" && return 0; sleep 0.05; done
-  return 1
-}
 viewable() { xwininfo -name "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 # A drop-down menu of the program is on the screen.
 menu_open() {
@@ -34,6 +23,7 @@ ran_window() { grep -q '^mapped From the editor$' "$work/editor.out"; }
 mkdir "$work/win"
 "$qv" --windir "$work/win" --tick=10 </dev/null >"$work/editor.out" 2>"$work/editor.err" &
 editor_pid=$!
+stop_at_exit=$editor_pid
 
 # The script the user types: a program of its own to start, a wait for its window, and a line
 # that fails, whose report comes as a box; answered Yes (continue), the run reaches its end.
