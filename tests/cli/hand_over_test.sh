@@ -9,12 +9,14 @@ script S.QVR "END"
 case_of "the lean program links no display library"
 libs="$(ldd "$qv")"
 grep -q 'libc\.so' <<<"$libs" || fail "ldd lists no libc: $libs"
-display_libs='libQt|libX|libxcb|libSDL|libGL|libEGL|libwayland'
-if grep -Ei "$display_libs" <<<"$libs"; then fail "the lean program loads display libraries"; fi
-if readelf -d "$qv" | grep NEEDED | grep -Ei "$display_libs"; then fail "the lean program needs display libraries"; fi
-# The same pattern finds them in the desktop program, so it names what they are really called.
-for lib in libQt6Widgets libX11 libXtst libSDL2; do
-    ldd "$desktop" | grep -q "$lib" || fail "the desktop program does not load $lib: the check's names are stale"
+display_libs='libQt|libX[a-z0-9]|libxcb|libxkb|libSDL|libGL|libEGL|libwayland|libasound'
+if grep -E "$display_libs" <<<"$libs"; then fail "the lean program loads display libraries"; fi
+if readelf -d "$qv" | grep NEEDED | grep -E "$display_libs"; then fail "the lean program needs display libraries"; fi
+# The desktop program loads them, under names the pattern finds, so it names what they are called.
+desktop_libs="$(ldd "$desktop")"
+for lib in libQt6Widgets libX11 libXtst libxcb libSDL2; do
+    grep -F "$lib" <<<"$desktop_libs" | grep -qE "$display_libs" ||
+        fail "the desktop program loads no $lib that the pattern finds: the check's names are stale"
 done
 
 # A copy of the lean program in a folder of its own, with a stand-in desktop program that tells
