@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Every speed and memory figure of the batch runner, each beside its anchor, from one run:
 #   - a loop of 2,000,000 executed lines (--tick=0) beside bash doing the same sum;
-#   - start-up and exit of a one-line script beside `bash -c true`, and the peak memory, and the
-#     same for quorvale-desktop on the simulated desktop (what every run cost before the split);
+#   - start-up and exit of a one-line script beside `bash -c true` (the two timed in turns), and
+#     the peak memory; the same for quorvale-desktop on the simulated desktop (what every run
+#     cost before the split);
 #   - start-up and exit on the X11 desktop (a private X server): quorvale handing the run over to
-#     quorvale-desktop, beside quorvale-desktop started directly, so the hand-over's cost shows;
+#     quorvale-desktop, beside quorvale-desktop started directly (in turns), so the hand-over's
+#     cost shows;
 #   - COPY of one 256 MiB file and of a folder of 1,000 small files beside cp.
 # Each figure is the median of RUNS runs (whole processes, timed from outside). Every run's
 # result is checked, so a run that stopped early cannot pass for a fast one.
@@ -38,20 +40,6 @@ desktop_starts() { for ((k = 0; k < startup_batch; k++)); do qv_desktop ONE.QVR 
 peak_kb() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 bash_starts() { for ((k = 0; k < startup_batch; k++)); do bash -c true || return 1; done; }
 
-# --- Start-up and exit on the X11 desktop, both ways, as "handed-over direct" in seconds ---
-# The two ways take turns, so a change of the load falls on both alike.
-x11_startup_medians() {
-    "$root/tests/x11/x11_session.sh" bash -c '
-        source "$1/bench/bench_lib.sh" "$2" "$3"
-        printf "#A = 1\r\n" > ONE.QVR
-        starts() { for ((k = 0; k < $1; k++)); do "$2" --desktop=x11 --tick=0 ONE.QVR || return 1; done; }
-        for ((i = 0; i < runs; i++)); do
-            echo "$(seconds starts "$4" "$bin") $(seconds starts "$4" "$bin-desktop")"
-        done > turns
-        echo "$(cut -d" " -f1 turns | median) $(cut -d" " -f2 turns | median)"
-    ' x11-startup "$root" "$build" "$runs" "$x11_batch"
-}
-
 # --- COPY of one large file ---
 head -c "$((big_mib * 1048576))" /dev/urandom > BIG.BIN
 printf 'COPY C:\\BIG.BIN C:\\COPY.BIN\r\n' > COPYBIG.QVR
@@ -70,13 +58,12 @@ echo "medians of $runs runs"
 
 loop_qv=$(median_seconds qv LOOP.QVR)
 loop_sh=$(median_seconds bash -c bash_loop)
-start_qv=$(median_seconds qv_starts)
-start_sh=$(median_seconds bash_starts)
+read -r start_qv start_sh <<<"$(median_pair qv_starts bash_starts)"
 start_desktop=$(median_seconds desktop_starts)
 peak_one=$(peak_kb "$bin" --desktop=sim --tick=0 --windir="$work" --drive=C="$work" ONE.QVR)
 peak_desktop=$(peak_kb "$bin-desktop" --desktop=sim --tick=0 --windir="$work" --drive=C="$work" ONE.QVR)
 peak_loop=$(peak_kb "$bin" --desktop=sim --tick=0 --windir="$work" --drive=C="$work" LOOP.QVR)
-x11_starts=$(x11_startup_medians)
+x11_starts=$("$root/bench/x11_startup.sh" "$build" "$runs" "$x11_batch")
 big_qv=$(PREPARE=remove_big_copy median_seconds qv COPYBIG.QVR)
 check_big_copy
 big_cp=$(PREPARE=remove_big_copy median_seconds cp BIG.BIN COPY.BIN)
@@ -90,7 +77,8 @@ awk -v lq="$loop_qv" -v ls="$loop_sh" -v n="$loop_count" -v sq="$start_qv" -v ss
     -v p1="$peak_one" -v pl="$peak_loop" -v bq="$big_qv" -v bc="$big_cp" -v mib="$big_mib" \
     -v mq="$many_qv" -v mc="$many_cp" -v files="$small_files" -v xb="$x11_batch" \
     -v sd="$start_desktop" -v pd="$peak_desktop" \
-    -v xh="${x11_starts% *}" -v xd="${x11_starts#* }" 'BEGIN {
+    -v x11="$x11_starts" 'BEGIN {
+    split(x11, x, " ")
     printf "%-34s %12s %12s %10s   %s\n", "figure", "quorvale", "anchor", "ratio", "goal"
     printf "%-34s %10.3f s %10.3f s %9.1fx   >= 20x faster than bash (%.0f ns a line)\n",
            "loop, " 2 * n " lines / bash", lq, ls, ls / lq, lq / (2 * n) * 1e9
@@ -99,7 +87,9 @@ awk -v lq="$loop_qv" -v ls="$loop_sh" -v n="$loop_count" -v sq="$start_qv" -v ss
     printf "%-34s %9.2f ms %9.2f ms %10.2f   (all in one program, as before the split)\n",
            "the same, quorvale-desktop on sim", sd / b * 1000, ss / b * 1000, sd / ss
     printf "%-34s %9.2f ms %9.2f ms %10.2f   (the second: quorvale-desktop started directly)\n",
-           "start-up and exit on X11", xh / xb * 1000, xd / xb * 1000, xh / xd
+           "start-up and exit on X11, wall", x[1] / xb * 1000, x[3] / xb * 1000, x[1] / x[3]
+    printf "%-34s %9.2f ms %9.2f ms %10.2f   (the same, CPU time)\n",
+           "start-up and exit on X11, CPU", x[2] / xb * 1000, x[4] / xb * 1000, x[2] / x[4]
     printf "%-34s %9.2f MB %12s %10s   <= 5 MB\n", "peak memory, one-line script", p1 / 1024, "", ""
     printf "%-34s %9.2f MB %12s %10s\n", "peak memory, desktop program, sim", pd / 1024, "", ""
     printf "%-34s %9.2f MB %12s %10s\n", "peak memory, the loop", pl / 1024, "", ""
