@@ -34,6 +34,14 @@ median_seconds() {
     done | median
 }
 
+# The medians of RUNS timings each of two commands (a word each: a function or a program), taken
+# in turns, so that a change of the machine's load falls on both alike: "MEDIAN1 MEDIAN2".
+median_pair() {
+    local i
+    for ((i = 0; i < runs; i++)); do echo "$(seconds $1) $(seconds $2)"; done > "$work/turns"
+    echo "$(cut -d' ' -f1 "$work/turns" | median) $(cut -d' ' -f2 "$work/turns" | median)"
+}
+
 # The program on the simulated desktop, lines back to back, drive C: the scratch folder.
 qv() { "$bin" --desktop=sim --tick=0 --windir="$work" --drive=C="$work" "$@"; }
 

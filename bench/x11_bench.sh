@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # X11 benchmarks, run by hand on a private X server: the CPU a run uses while WAIT 10 waits on the
-# real clock (the aim: under 0.1 % of a core), and the time of 100 MOVEs of a real window (each
-# waits for the window manager to settle), and the keys a second that SENDKEYS types into a real
-# window, every key checked to have arrived.
+# real clock (the aim: under 0.1 % of a core; every thread of the process counted) and while the
+# editor sits open with nothing to do, the time of 100 MOVEs of a real window (each waits for the
+# window manager to settle), and the keys a second that SENDKEYS types into a real window, every
+# key checked to have arrived.
 # Usage: bench/x11_bench.sh [BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -13,11 +14,27 @@ qv="$1/src/app/quorvale" tw="$1/tests/x11/qv_test_windows"
 work="$(mktemp -d)"; trap "rm -rf \"$work\"" EXIT; cd "$work"
 printf "WAIT 10\r\n" >WAIT.QVR
 printf "END\r\n" >END.QVR
-cpu_of() { /usr/bin/time -f "%U %S" "$qv" --desktop=x11 "$1" 2>&1 >/dev/null | tail -1 | awk "{ print \$1 + \$2 }"; }
-waiting=$(cpu_of WAIT.QVR)
-starting=$(cpu_of END.QVR)
-# The start-up (Qt, the X connection, the sound device) is measured alone and taken off.
-awk -v w="$waiting" -v s="$starting" "BEGIN { printf \"WAIT 10: %.2f s of CPU beyond the start-up (%.2f s): %.3f %% of a core (to 0.01 s)\n\", w - s, s, (w - s) * 10 }"
+# The CPU time of every thread of a process, in nanoseconds, from the scheduler (not the 10 ms
+# ticks of the process accounting).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk "{ s += \$1 } END { print s + 0 }"; }
+# Sampled from 3 s to 8 s into the wait, so the start-up and the end are left out.
+"$qv" --desktop=x11 WAIT.QVR >/dev/null 2>&1 &
+qv_pid=$!
+sleep 3; before=$(cpu_ns "$qv_pid")
+sleep 5; after=$(cpu_ns "$qv_pid")
+kill -0 "$qv_pid" 2>/dev/null || { echo "WAIT 10 ended before the wait was measured" >&2; exit 1; }
+wait "$qv_pid"
+awk -v a="$before" -v b="$after" "BEGIN { printf \"WAIT 10: %.2f ms of CPU in 5 s of waiting: %.4f %% of a core\n\", (b - a) / 1e6, (b - a) / 5e9 * 100 }"
+
+# The editor open with nothing to do, sampled the same way, then ended.
+mkdir win
+"$qv" --windir "$work/win" </dev/null >/dev/null 2>&1 &
+qv_pid=$!
+sleep 3; before=$(cpu_ns "$qv_pid")
+sleep 5; after=$(cpu_ns "$qv_pid")
+kill -0 "$qv_pid" 2>/dev/null || { echo "the editor ended before it was measured" >&2; exit 1; }
+kill "$qv_pid"; wait "$qv_pid" 2>/dev/null || true
+awk -v a="$before" -v b="$after" "BEGIN { printf \"the editor, idle: %.2f ms of CPU in 5 s: %.4f %% of a core\n\", (b - a) / 1e6, (b - a) / 5e9 * 100 }"
 
 printf "%s\r\n" "RUN \"$tw QvBench\"" "WAIT UNTIL \"QvBench\" OPENS" "FOR #I 1 TO 50" "MOVE \"QvBench\" 10 10" \
   "MOVE \"QvBench\" 300 200" "NEXT" "CLOSE \"QvBench\"" >MOVES.QVR

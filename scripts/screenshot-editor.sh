@@ -28,6 +28,7 @@ field() { awk -v key="$1" -F: '$1 ~ key {gsub(/ /, "", $2); print $2}'; }
 mkdir "$work/win"
 "$qv" --windir "$work/win" </dev/null >"$work/editor.out" 2>"$work/editor.err" &
 editor_pid=$!
+stop_at_exit=$editor_pid
 
 # The example without its trailing line end, so the caret rests after the last line.
 text="$(cat "$root/examples/hello.qvr" | tr -d '\r')"

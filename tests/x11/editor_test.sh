@@ -15,6 +15,7 @@ ran_window() { grep -q '^mapped From the editor$' "$work/editor.out"; }
 mkdir "$work/win"
 "$qv" --windir "$work/win" --tick=10 </dev/null >"$work/editor.out" 2>"$work/editor.err" &
 editor_pid=$!
+stop_at_exit=$editor_pid
 
 # The script the user types: a program of its own to start, a wait for its window, and a line
 # that fails, whose report comes as a box; answered Yes (continue), the run reaches its end.

@@ -1,7 +1,7 @@
 // A batch run on the X11 desktop. The display is opened and the options checked before the Qt
 // application exists (Qt ends the process when its platform cannot start); then the host's
 // services are built and the run is the same as on any desktop.
-#include "app/x11_session.h"
+#include "app/desktop/x11_session.h"
 
 #include <QApplication>
 
@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/desktop/x11_services.h"
 #include "app/run_files.h"
-#include "app/x11_services.h"
 #include "core/exit_status.h"
 #include "platform/host/x11_desktop.h"
 

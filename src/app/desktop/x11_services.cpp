@@ -1,5 +1,5 @@
 // The X11 run's services (see x11_services.h).
-#include "app/x11_services.h"
+#include "app/desktop/x11_services.h"
 
 #include <cstdio>
 

@@ -2,16 +2,19 @@
 // layer. The editor's window is the run's main window on the X11 desktop, so a run from it (File,
 // Run) hides it, shows it again at the end and gives it the title CALL sets; the run's boxes and
 // dialogs are those of a batch run on X11, in the face --dialogs chose.
-#include "app/editor_session.h"
+#include "app/desktop/editor_session.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
+#include "app/desktop/x11_services.h"
 #include "app/run_files.h"
-#include "app/x11_services.h"
 #include "core/context.h"
 #include "core/exit_status.h"
 #include "core/startup.h"
@@ -27,8 +30,8 @@ namespace qv {
 
 namespace {
 
-// How often the editor looks whether its run has ended.
-constexpr int kRunPollMs = 50;
+// The longest the editor takes to notice that its run has ended (with a slower run timer).
+constexpr std::uint32_t kRunPollMaxMs = 100;
 
 // What the editor cannot honour; false after the reason on standard error.
 bool CheckEditorOptions(const Options& o) {
@@ -54,15 +57,22 @@ bool CheckEditorOptions(const Options& o) {
 // The run begins where the user left off: the editor has hidden itself, and the topmost window
 // left is made active (with none, the window manager leaves the focus on the desktop), so the
 // script's keystrokes and ACTIVEWINDOW never meet the editor.
+// A run ends inside one of its ticks, so while one is in progress the editor looks once a tick
+// (its timer beats with the run timer's), and not at all while none is.
 class EditorRunner final : public ScriptRunner {
   public:
-    EditorRunner(Context& ctx, X11Desktop& desktop) : ctx_(ctx), desktop_(desktop), runner_(ctx) {}
+    EditorRunner(Context& ctx, X11Desktop& desktop, std::function<void()> started)
+        : ctx_(ctx), desktop_(desktop), runner_(ctx), started_(std::move(started)) {}
     bool Start(std::string_view text, Ended ended) override {
         if (Hwnd below = TopmostOther()) desktop_.SetActiveWindow(below);
-        return runner_.Start(text, std::move(ended));
+        if (!runner_.Start(text, std::move(ended))) return false;
+        started_();
+        return true;
     }
     // True while a run is in progress (see ControllerRunner::Poll).
     bool Poll() { return runner_.Poll(); }
+    // How often to look whether the run has ended.
+    int PollMs() const { return static_cast<int>(std::min(ctx_.run.tickMs, kRunPollMaxMs)); }
 
   private:
     Hwnd TopmostOther() const {
@@ -77,6 +87,21 @@ class EditorRunner final : public ScriptRunner {
     Context& ctx_;
     X11Desktop& desktop_;
     ControllerRunner runner_;
+    std::function<void()> started_;
+};
+
+// Calls hidden, from the event loop, each time the watched widget is hidden: closed, or
+// minimised (then it is still visible).
+class HideWatch final : public QObject {
+  public:
+    explicit HideWatch(std::function<void()> hidden) : hidden_(std::move(hidden)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) QMetaObject::invokeMethod(this, hidden_, Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    std::function<void()> hidden_;
 };
 
 // 0 once this process holds the display's editor lock; else the exit status, after the reason.
@@ -104,7 +129,8 @@ int RunEditorOn(X11Desktop& desktop, const Options& options) {
     Context ctx;
     services.Attach(ctx, options);
     DosScriptStore store(files.dos);
-    EditorRunner runner(ctx, desktop);
+    QTimer poll;
+    EditorRunner runner(ctx, desktop, [&poll, &runner] { poll.start(runner.PollMs()); });
     std::unique_ptr<MainWindow> window;
     // The editor's own questions and refusals: Qt boxes over its window, whatever the run's face.
     QtMessageBoxes boxes([&window](Hwnd) { return window.get(); }, [&desktop] { desktop.Connection().Bell(); });
@@ -120,13 +146,17 @@ int RunEditorOn(X11Desktop& desktop, const Options& options) {
     // The desktop's loop carries the run's ticks; the editor ends once its window is closed
     // (it is hidden, too, while a run is in progress, which Poll reports).
     QApplication::setQuitOnLastWindowClosed(false);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&runner, &window, &desktop] {
-        if (!runner.Poll() && !window->isVisible()) desktop.PostQuitMessage(kExitCompleted);
-    });
-    poll.start(kRunPollMs);
+    const auto look = [&runner, &window, &desktop, &poll] {
+        if (runner.Poll()) return;
+        poll.stop();
+        if (!window->isVisible()) desktop.PostQuitMessage(kExitCompleted);
+    };
+    QObject::connect(&poll, &QTimer::timeout, look);
+    HideWatch closing(look);
+    window->installEventFilter(&closing);
     window->show();
     const std::optional<int> status = desktop.RunMessageLoop();
+    window->removeEventFilter(&closing);
     poll.stop();
     desktop.DestroyWindow(ctx.run.mainWindow);  // before the window it names goes
     return CheckTraceOutput(options, status.value_or(kExitCompleted));
