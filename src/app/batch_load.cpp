@@ -11,21 +11,24 @@
 #include "core/editor_state.h"
 #include "core/execute_line.h"
 #include "core/script_file.h"
+#include "platform/ansi_unicode.h"
 #include "platform/code_page.h"
 #include "platform/desktop.h"
 #include "platform/dos_error.h"
 #include "platform/dos_files.h"
+#include "platform/dos_host_name.h"
 #include "platform/message_box.h"
 
 namespace qv {
 
 namespace {
 
-// A load failure: one line on the report sink ("quorvale: NAME: reason"), then the box.
+// A load failure: one line on the report sink ("quorvale: NAME: reason"), then the box. name is
+// 8-bit text, as the box shows it.
 void ReportLoadFailure(Context& ctx, const std::string& name, const std::string& reason,
                        const std::string& text) {
     if (std::FILE* sink = ctx.run.reportSink) {
-        std::fprintf(sink, "quorvale: %s: %s\n", AnsiUpper(name).c_str(), reason.c_str());
+        std::fprintf(sink, "quorvale: %s: %s\n", TerminalText(AnsiUpper(name)).c_str(), reason.c_str());
         std::fflush(sink);
     }
     Hwnd owner = ctx.platform.desktop ? ctx.platform.desktop->GetActiveWindow() : 0;
@@ -42,8 +45,9 @@ std::string Format(const char* format, const std::string& a, const std::string& 
 // The DOS name of the script's host path. Its folder is what gets a drive letter of its own when
 // no mapped drive holds it (a drive is a folder, never a file), so the file itself is looked up
 // by the DOS layer like any other and a missing one is reported as missing. Empty when no
-// letter is free.
-std::string DosPathOfScript(DosFiles& dos, const std::filesystem::path& given) {
+// letter is free; unnamable when the file's own name has no 8-bit spelling (the DOS layer
+// would never find it).
+std::string DosPathOfScript(DosFiles& dos, const std::filesystem::path& given, bool& unnamable) {
     // The script named on the command line is read where it really is, so a link to it is no
     // link out of a drive's folder.
     std::error_code ec;
@@ -52,7 +56,9 @@ std::string DosPathOfScript(DosFiles& dos, const std::filesystem::path& given) {
     std::string folder = dos.DosPathOfHost(hostPath.parent_path().string(), 'Q');
     if (folder.empty()) return folder;
     if (folder.back() != '\\') folder.push_back('\\');
-    return folder + hostPath.filename().string();
+    std::string file;
+    unnamable = !ScriptNameOfHost(hostPath.filename().string(), file);
+    return unnamable ? std::string() : folder + file;
 }
 
 }  // namespace
@@ -64,9 +70,18 @@ std::string ScriptFileName(const std::string& given) {
 
 bool LoadBatchScript(Context& ctx, const std::string& given) {
     DosFiles& dos = *ctx.platform.dos;
-    std::string name = ScriptFileName(given);
+    const std::string hostName = ScriptFileName(given);
     std::error_code ec;
-    std::string dosPath = DosPathOfScript(dos, std::filesystem::absolute(name, ec).lexically_normal());
+    bool unnamable = false;
+    std::string dosPath =
+        DosPathOfScript(dos, std::filesystem::absolute(hostName, ec).lexically_normal(), unnamable);
+    // The name as the program's 8-bit text shows it (a terminal gives UTF-8).
+    const std::string name = AnsiOfHostText(hostName);
+    if (unnamable) {
+        ReportLoadFailure(ctx, name, "its name cannot be written in the scripts' 8-bit text",
+                          "Error 2 opening " + name + ".");
+        return false;
+    }
     std::string text;
     std::vector<ScriptWarning> warnings;
     ScriptReadResult read = dosPath.empty() ? ScriptReadResult{ScriptRead::OpenFailed, DOS_PATH_NOT_FOUND}

@@ -8,14 +8,15 @@
 #include "core/exit_status.h"
 #include "core/run_controller.h"
 #include "core/startup.h"
+#include "platform/ansi_unicode.h"
 
 namespace qv {
 
 namespace {
 
 std::string JoinCommandLine(const Options& o) {
-    std::string line = o.script;
-    for (const auto& a : o.scriptArgs) line += " " + a;
+    std::string line = AnsiOfHostText(o.script);
+    for (const auto& a : o.scriptArgs) line += " " + AnsiOfHostText(a);
     return line;
 }
 

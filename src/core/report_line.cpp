@@ -1,10 +1,12 @@
 // The report line. The sink is a plain stream so the interpreter needs nothing of the program
-// around it; a write that fails is left to whoever owns the stream to notice (ferror).
+// around it; a write that fails is left to whoever owns the stream to notice (ferror). Names and
+// messages are 8-bit text; the line is written as a terminal shows text (UTF-8).
 #include "core/report_line.h"
 
 #include <cstdio>
 
 #include "core/context.h"
+#include "platform/ansi_unicode.h"
 
 namespace qv {
 
@@ -14,7 +16,8 @@ void WriteReportLine(const Context& ctx, const char* message) {
     const char* script = !ctx.editor.givenName.empty() ? ctx.editor.givenName.c_str()
                          : ctx.editor.fileName.empty() ? "(untitled)"
                                                        : ctx.editor.fileName.c_str();
-    std::fprintf(sink, "quorvale: %s:%d: %s\n", script, ctx.run.executingLine, message);
+    std::fprintf(sink, "quorvale: %s:%d: %s\n", TerminalText(script).c_str(), ctx.run.executingLine,
+                 TerminalText(message).c_str());
     std::fflush(sink);
 }
 

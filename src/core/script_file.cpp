@@ -81,10 +81,10 @@ std::string ScriptTextOfBytes(std::string_view bytes, std::vector<ScriptWarning>
 }
 
 void ReportScriptWarnings(std::FILE* to, std::string_view scriptName, const std::vector<ScriptWarning>& warnings) {
+    const std::string shown = TerminalText(scriptName);
     for (const ScriptWarning& w : warnings)
-        std::fprintf(to, "quorvale: %.*s:%d: character U+%04X has no 8-bit form; read as '?'\n",
-                     static_cast<int>(scriptName.size()), scriptName.data(), w.line,
-                     static_cast<unsigned>(w.codePoint));
+        std::fprintf(to, "quorvale: %s:%d: character U+%04X has no 8-bit form; read as '?'\n", shown.c_str(),
+                     w.line, static_cast<unsigned>(w.codePoint));
 }
 
 ScriptReadResult ReadScriptFile(DosFiles& dos, std::string_view dosName, std::string& text,

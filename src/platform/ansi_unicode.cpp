@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "platform/code_page.h"
+
 namespace qv {
 namespace {
 
@@ -153,6 +155,29 @@ bool Utf8ToAnsiExact(std::string_view utf8, std::string& ansi) {
         ansi += static_cast<char>(byte);
     }
     return true;
+}
+
+std::string TerminalText(std::string_view ansi) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char ch : ansi) {
+        const auto c = static_cast<unsigned char>(ch);
+        const char32_t code = AnsiToUnicode(c);
+        if (code == 0 || (code < 0x20 && c != '\n' && c != '\t') || code == 0x7F) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else {
+            AppendUtf8(out, code);
+        }
+    }
+    return out;
+}
+
+std::string AnsiOfHostText(std::string_view text) {
+    std::string ansi;
+    if (Utf8ToAnsiExact(text, ansi)) return ansi;
+    return IsUtf8(text) ? Utf8ToAnsi(text) : std::string(text);
 }
 
 }  // namespace qv

@@ -35,4 +35,13 @@ std::string Utf8ToAnsi(std::string_view utf8);
 std::string AnsiToUtf8Exact(std::string_view ansi);
 bool Utf8ToAnsiExact(std::string_view utf8, std::string& ansi);
 
+// A text from the host (a command-line word, a path) in ANSI: UTF-8 as Utf8ToAnsiExact gives it,
+// or '?' for each character with no 8-bit form; a text that is not UTF-8 is taken as ANSI already.
+std::string AnsiOfHostText(std::string_view text);
+
+// A text as a terminal shows it: UTF-8, with control characters other than line feed and tab
+// (and the codes Windows-1252 leaves undefined) written as \xHH, so a text cannot steer the
+// terminal.
+std::string TerminalText(std::string_view ansi);
+
 }  // namespace qv

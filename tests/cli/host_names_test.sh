@@ -25,4 +25,19 @@ run --tick=0 --drive=C="$work/c" ANSI.QVR
 expect_status 0
 [ "$(cat ANSI.TXT 2>/dev/null)" = "$(printf 'bonjour\r\n')" ] || fail "ANSI.TXT is not the copy"
 
+case_of "a script named beyond ASCII runs from the command line, and PARAMETERS is 8-bit text"
+printf '$[1] = PARAMETERS\r\nWRITETO "PARAMS.TXT" 1 1\r\nFOO\r\n' >"café.qvr"
+run --tick=0 --drive=C="$work/c" "café.qvr" "été"
+expect_status 3
+[ "$(cat PARAMS.TXT 2>/dev/null)" = "$(printf 'caf\xe9.qvr \xe9t\xe9\r\n')" ] ||
+    fail "PARAMETERS is not the 8-bit command line: $(od -c PARAMS.TXT | head -2)"
+# The report line names the script as the terminal gave it.
+expect_stderr_has "quorvale: café.qvr:3: Unknown command"
+
+case_of "a script whose name has no 8-bit form is refused by name, not as a missing file"
+printf 'FOO\r\n' >"$(printf 'raw\xe9.qvr')"
+run --tick=0 --drive=C="$work/c" "$(printf 'raw\xe9.qvr')"
+expect_status 2
+expect_stderr_has "its name cannot be written in the scripts' 8-bit text"
+
 finish

@@ -9,26 +9,6 @@
 namespace qv {
 namespace {
 
-// A text as the terminal shows it: UTF-8, with control characters other than line feed and tab
-// (and the codes Windows-1252 leaves undefined) written as \xHH, so a text cannot steer the
-// terminal.
-std::string ConsoleText(std::string_view ansi) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (char ch : ansi) {
-        const auto c = static_cast<unsigned char>(ch);
-        const char32_t code = AnsiToUnicode(c);
-        if (code == 0 || (code < 0x20 && c != '\n' && c != '\t') || code == 0x7F) {
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        } else {
-            AppendUtf8(out, code);
-        }
-    }
-    return out;
-}
-
 std::string_view Trimmed(std::string_view s) {
     const std::size_t a = s.find_first_not_of(" \t\r");
     if (a == std::string_view::npos) return {};
@@ -48,7 +28,7 @@ std::optional<std::uint16_t> ConsoleChoice(std::string_view typed, const std::ve
 
 void ConsoleMessageBoxes::PrintBox(std::string_view text, std::string_view caption,
                                    const std::vector<std::uint16_t>& buttons, std::uint16_t fallback) {
-    out_ << "[" << ConsoleText(caption) << "]\n" << ConsoleText(text) << "\n";
+    out_ << "[" << TerminalText(caption) << "]\n" << TerminalText(text) << "\n";
     for (std::size_t i = 0; i < buttons.size(); ++i)
         out_ << "  " << (i + 1) << ") " << BoxButtonName(buttons[i]) << (buttons[i] == fallback ? " (default)" : "")
              << "\n";
