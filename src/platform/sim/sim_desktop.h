@@ -92,6 +92,8 @@ public:
                                     std::uint32_t lParam) override;
     bool PeekMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last,
                      std::uint16_t flags) override;
+    // A look that takes nothing off changes nothing here: only the step before it counts.
+    void PeekForKeyState(Hwnd) override { YieldStep(); }
     void DispatchMessage(const Message& msg) override;
     void PostQuitMessage(int exitCode) override;
     std::optional<int> RunMessageLoop() override;
@@ -244,6 +246,7 @@ private:
     void CloseOnAltF4(Hwnd hwnd, std::uint16_t vk, std::uint32_t lParam);
     void TranslateKey(const Message& m);
     bool TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
+    bool TakePosted(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
     SimTimer* DueTimer(Hwnd hwnd);
     std::optional<std::uint64_t> NextWakeUp() const;
     void SetUpScenario(const Scenario& s);

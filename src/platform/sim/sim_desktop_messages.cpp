@@ -125,22 +125,29 @@ void SimDesktop::YieldStep() {
 }
 
 SimDesktop::SimTimer* SimDesktop::DueTimer(Hwnd hwnd) {
+    const std::uint64_t now = clock_.Elapsed();
     SimTimer* best = nullptr;
     for (SimTimer& t : timers_) {
-        if (t.due > clock_.Elapsed() || (hwnd != 0 && t.hwnd != hwnd)) continue;
+        if (t.due > now || (hwnd != 0 && t.hwnd != hwnd)) continue;
         if (best == nullptr || t.due < best->due || (t.due == best->due && t.order < best->order)) best = &t;
     }
     return best;
 }
 
-bool SimDesktop::TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove) {
-    // Posted messages first, then the quit message, then a due timer, as Windows orders them.
+bool SimDesktop::TakePosted(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove) {
     for (auto it = queue_.begin(); it != queue_.end(); ++it) {
         if ((hwnd != 0 && it->hwnd != hwnd) || !InRange(it->message, first, last)) continue;
         out = *it;
         if (remove) queue_.erase(it);
         return true;
     }
+    return false;
+}
+
+bool SimDesktop::TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove) {
+    // Posted messages first, then the quit message, then a due timer, as Windows orders them.
+    // The queue is empty at most steps: only a look at it is inline.
+    if (!queue_.empty() && TakePosted(out, hwnd, first, last, remove)) return true;
     if (quitPosted_ && InRange(WM_QUIT, first, last)) {
         out = Message{0, WM_QUIT, static_cast<std::uint16_t>(quitCode_), 0, GetTickCount()};
         if (remove) quitPosted_ = false;
@@ -155,6 +162,8 @@ bool SimDesktop::TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::
     return true;
 }
 
+// PeekForKeyState is this step without the look: a look that removes nothing must stay free
+// of effects.
 bool SimDesktop::PeekMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last,
                              std::uint16_t flags) {
     YieldStep();
