@@ -246,8 +246,11 @@ private:
     void CloseOnAltF4(Hwnd hwnd, std::uint16_t vk, std::uint32_t lParam);
     void TranslateKey(const Message& m);
     bool TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
-    bool TakePosted(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
+    // TakeMessage's parts: the queue and the quit message (then the timers), and the timers.
+    bool TakeQueued(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
+    bool TakeTimerTick(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
     SimTimer* DueTimer(Hwnd hwnd);
+    SimTimer* FindTimer(Hwnd hwnd, std::uint16_t id);
     std::optional<std::uint64_t> NextWakeUp() const;
     void SetUpScenario(const Scenario& s);
     // What can still end a wait: a scenario event to come, a message for anyone but this

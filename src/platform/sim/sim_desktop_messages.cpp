@@ -124,6 +124,13 @@ void SimDesktop::YieldStep() {
     CheckTimeLimit();
 }
 
+SimDesktop::SimTimer* SimDesktop::FindTimer(Hwnd hwnd, std::uint16_t id) {
+    // A plain walk: there are a timer or two, and a tick is dispatched for every line.
+    for (SimTimer& t : timers_)
+        if (t.hwnd == hwnd && t.id == id) return &t;
+    return nullptr;
+}
+
 SimDesktop::SimTimer* SimDesktop::DueTimer(Hwnd hwnd) {
     const std::uint64_t now = clock_.Elapsed();
     SimTimer* best = nullptr;
@@ -134,25 +141,29 @@ SimDesktop::SimTimer* SimDesktop::DueTimer(Hwnd hwnd) {
     return best;
 }
 
-bool SimDesktop::TakePosted(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove) {
+bool SimDesktop::TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove) {
+    // Posted messages first, then the quit message, then a due timer, as Windows orders them.
+    // At most steps nothing is posted and no quit is pending, and only the timers are looked at.
+    if (!queue_.empty() || quitPosted_) return TakeQueued(out, hwnd, first, last, remove);
+    return TakeTimerTick(out, hwnd, first, last, remove);
+}
+
+bool SimDesktop::TakeQueued(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove) {
     for (auto it = queue_.begin(); it != queue_.end(); ++it) {
         if ((hwnd != 0 && it->hwnd != hwnd) || !InRange(it->message, first, last)) continue;
         out = *it;
         if (remove) queue_.erase(it);
         return true;
     }
-    return false;
-}
-
-bool SimDesktop::TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove) {
-    // Posted messages first, then the quit message, then a due timer, as Windows orders them.
-    // The queue is empty at most steps: only a look at it is inline.
-    if (!queue_.empty() && TakePosted(out, hwnd, first, last, remove)) return true;
     if (quitPosted_ && InRange(WM_QUIT, first, last)) {
         out = Message{0, WM_QUIT, static_cast<std::uint16_t>(quitCode_), 0, GetTickCount()};
         if (remove) quitPosted_ = false;
         return true;
     }
+    return TakeTimerTick(out, hwnd, first, last, remove);
+}
+
+bool SimDesktop::TakeTimerTick(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove) {
     if (!InRange(WM_TIMER, first, last)) return false;
     SimTimer* t = DueTimer(hwnd);
     if (t == nullptr) return false;
@@ -172,11 +183,10 @@ bool SimDesktop::PeekMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::
 
 void SimDesktop::DispatchMessage(const Message& msg) {
     if (msg.message == WM_TIMER) {
-        auto it = std::find_if(timers_.begin(), timers_.end(),
-                               [&](const SimTimer& t) { return t.hwnd == msg.hwnd && t.id == msg.wParam; });
-        if (it != timers_.end() && it->callback) {
+        SimTimer* timer = FindTimer(msg.hwnd, msg.wParam);
+        if (timer != nullptr && timer->callback) {
             // A copy keeps the callback alive when it kills its own timer.
-            const std::shared_ptr<TimerProc> callback = it->callback;
+            const std::shared_ptr<TimerProc> callback = timer->callback;
             (*callback)(msg.hwnd, msg.wParam);
             return;
         }
