@@ -5,8 +5,9 @@
 // keyboard-state table, and the scripted user of a scenario. Every visible event goes to the
 // transcript.
 //
-// Time: it moves by kYieldStepMs at each PeekMessage, and the message loop jumps to the next
-// timer or scenario event when nothing is pending; nothing else moves it, so runs are repeatable.
+// Time: it moves by kYieldStepMs at each PeekMessage (and PeekForKeyState, the same step without
+// the look), and the message loop jumps to the next timer or scenario event when nothing is
+// pending; nothing else moves it, so runs are repeatable.
 // A run that cannot go on (a wait that nothing can end any more, the time limit, a scripted
 // answer that fits no box) is ended by the desktop itself: see sim_halt.h.
 #pragma once
