@@ -148,7 +148,9 @@ public:
     virtual std::int16_t GetKeyState(std::uint8_t vk) const = 0;
     // GetKeyState without a call where the backend lends its keyboard-state table: the
     // interpreter asks for Ctrl+Break several times a line.
-    std::int16_t KeyState(std::uint8_t vk) const { return lentKeys_ ? KeyStateOf((*lentKeys_)[vk]) : GetKeyState(vk); }
+    std::int16_t KeyState(std::uint8_t vk) const {
+        return lentKeys_ ? KeyStateOf((*lentKeys_)[vk]) : GetKeyState(vk);
+    }
     virtual void GetKeyboardState(KeyboardState& out) const = 0;
     virtual void SetKeyboardState(const KeyboardState& state) = 0;
     // The previous setting.

@@ -39,7 +39,8 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 
 // `[expr]` at text[open]; type already holds the family. Kept out of line: inlined, it makes
 // every scan of a plain letter variable pay for the registers the index's evaluation needs.
-[[gnu::noinline]] int ScanElementRef(Context& ctx, const char* text, int open, std::uint16_t& index, std::uint16_t& type) {
+[[gnu::noinline]] int ScanElementRef(Context& ctx, const char* text, int open, std::uint16_t& index,
+                                     std::uint16_t& type) {
     type = static_cast<std::uint16_t>(type | VT_ARRAY);
     int inner = open + 1;
     std::int32_t value = 0;

@@ -163,7 +163,8 @@ bool SimDesktop::TakeQueued(Message& out, Hwnd hwnd, std::uint16_t first, std::u
     return TakeTimerTick(out, hwnd, first, last, remove);
 }
 
-bool SimDesktop::TakeTimerTick(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove) {
+bool SimDesktop::TakeTimerTick(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last,
+                               bool remove) {
     if (!InRange(WM_TIMER, first, last)) return false;
     SimTimer* t = DueTimer(hwnd);
     if (t == nullptr) return false;
