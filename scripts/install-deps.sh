@@ -10,6 +10,7 @@ PACKAGES=(
   libsdl2-dev
   libpng-dev
   time  # /usr/bin/time: peak memory in bench/side_by_side.sh
+  valgrind  # instruction counts in bench/line_instructions.sh
 
 
 

@@ -91,7 +91,7 @@ const CommandEntry* CommandByNumber(int number) {
 
 // The word is everything up to the first space or the end of the line, compared without regard
 // to case, so DEL does not capture DELETE and "BEEP,3" is no command.
-int MatchCommandWord(const char* text) {
+int MatchCommandWord(const char* text, int* wordLength) {
     char word[kLongestWord];
     int length = 0;
     std::uint32_t hash = kHashStart;
@@ -103,7 +103,10 @@ int MatchCommandWord(const char* text) {
     for (std::size_t slot = hash & (kSlots - 1); kWordIndex[slot] != 0;
          slot = (slot + 1) & (kSlots - 1)) {
         const int n = kWordIndex[slot];
-        if (SameWord(kCommands[n - 1].word, word, length)) return n;
+        if (SameWord(kCommands[n - 1].word, word, length)) {
+            if (wordLength) *wordLength = length;
+            return n;
+        }
     }
     return 0;
 }

@@ -101,6 +101,7 @@ struct CommandEntry {
 // The entry of a command number 1..123, or null.
 const CommandEntry* CommandByNumber(int number);
 // The number of the command word at the start of text (followed by a space or the end), or 0.
-int MatchCommandWord(const char* text);
+// When a word matched and wordLength is given, it receives the word's length.
+int MatchCommandWord(const char* text, int* wordLength = nullptr);
 
 }  // namespace qv

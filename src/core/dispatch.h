@@ -17,7 +17,7 @@ Status Dispatch(Context& ctx, const CommandRecord& rec);
 inline bool BreakPressed(const Context& ctx) {
     const Desktop* desktop = ctx.platform.desktop;
     if (!desktop) return false;
-    return static_cast<std::uint16_t>(desktop->GetKeyState(VK_CANCEL)) != ctx.run.breakSnapshot;
+    return static_cast<std::uint16_t>(desktop->KeyState(VK_CANCEL)) != ctx.run.breakSnapshot;
 }
 // Ends the run at the next tick.
 void EndRunAtNextTick(Context& ctx);

@@ -116,10 +116,7 @@ void TraceLine(Context& ctx) {
 
 // Lets the system bring the key state up to date without taking a message away.
 void PeekForKeyState(Context& ctx) {
-    if (Desktop* desktop = ctx.platform.desktop) {
-        Message msg;
-        desktop->PeekMessage(msg, ctx.run.mainWindow, 0, 0, PM_NOREMOVE);
-    }
+    if (Desktop* desktop = ctx.platform.desktop) desktop->PeekForKeyState(ctx.run.mainWindow);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The statement parser.
 #include "core/parser.h"
 
-#include <cstring>
-
 #include "core/command_table.h"
 #include "core/context.h"
 #include "values/int_eval.h"
@@ -16,8 +14,9 @@ namespace {
 
 // Assignment: `#A = expr`, `$[i] = expr`; the target has been scanned already.
 Status ParseAssignment(Context& ctx, const char* stmt, std::uint16_t type, std::uint16_t index) {
-    const char* eq = std::strchr(stmt, '=');
-    if (!eq) return ST_NO_EQUAL_SIGN;
+    const char* eq = stmt;
+    while (*eq != '=' && *eq != '\0') ++eq;  // lines are short: no call for the search
+    if (*eq == '\0') return ST_NO_EQUAL_SIGN;
     const char* value = eq + 1;
     while (*value == ' ') ++value;
     if (*value == '\0') return ST_INVALID_EQUATION;
@@ -96,10 +95,11 @@ bool NamesVariable(int scanned, std::uint16_t type) {
 Status ParseCommand(Context& ctx, const char* line, int start, CommandRecord& rec) {
     rec.argCount = 0;
     const char* stmt = line + start;
-    int command = MatchCommandWord(stmt);
+    int wordLength = 0;
+    int command = MatchCommandWord(stmt, &wordLength);
     if (command == 0) return ST_UNKNOWN_COMMAND;
     rec.command = static_cast<std::int16_t>(command);
-    int wordEnd = start + static_cast<int>(std::strlen(CommandByNumber(command)->word));
+    int wordEnd = start + wordLength;
     int pos = AtOffset(wordEnd, NextToken(line + wordEnd));
     int j = 0;
     for (; j < MAX_ARGS && pos != POS_END; ++j) {

@@ -122,6 +122,13 @@ public:
     // and lets other programs run. PM_REMOVE takes the message off.
     virtual bool PeekMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last,
                              std::uint16_t flags) = 0;
+    // A look at the queue that takes nothing off and whose answer is not wanted: it only lets
+    // other programs run and the key state catch up. A backend whose look has no effect of its
+    // own may skip the look and keep the rest.
+    virtual void PeekForKeyState(Hwnd hwnd) {
+        Message ignored;
+        PeekMessage(ignored, hwnd, 0, 0, PM_NOREMOVE);
+    }
     // Hands a message taken off the queue to its window procedure or timer callback.
     virtual void DispatchMessage(const Message& msg) = 0;
     virtual void PostQuitMessage(int exitCode) = 0;
@@ -139,6 +146,11 @@ public:
 
     // --- keyboard ---------------------------------------------------------------------------
     virtual std::int16_t GetKeyState(std::uint8_t vk) const = 0;
+    // GetKeyState without a call where the backend lends its keyboard-state table: the
+    // interpreter asks for Ctrl+Break several times a line.
+    std::int16_t KeyState(std::uint8_t vk) const {
+        return lentKeys_ ? KeyStateOf((*lentKeys_)[vk]) : GetKeyState(vk);
+    }
     virtual void GetKeyboardState(KeyboardState& out) const = 0;
     virtual void SetKeyboardState(const KeyboardState& state) = 0;
     // The previous setting.
@@ -187,6 +199,13 @@ public:
     virtual bool IsDosProgramTask(TaskId task) const = 0;
     // Starts a program from its command line; 32 or more on success, a DOS-style error code below 32.
     virtual std::uint16_t WinExec(std::string_view commandLine, std::uint16_t showCommand) = 0;
+
+protected:
+    // For a backend whose GetKeyState is KeyStateOf its own table, which outlives the desktop's use.
+    void LendKeyboardState(const KeyboardState* keys) { lentKeys_ = keys; }
+
+private:
+    const KeyboardState* lentKeys_ = nullptr;
 };
 
 }  // namespace qv

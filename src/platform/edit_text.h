@@ -24,7 +24,7 @@ public:
 };
 
 // Lines end at CR LF, and also at a lone LF or CR, so files written on any system read alike.
-class TextBuffer : public EditText {
+class TextBuffer final : public EditText {
 public:
     TextBuffer() : lines_(1) {}
     explicit TextBuffer(std::string_view text) { SetText(text); }

@@ -60,4 +60,12 @@ constexpr std::uint16_t kKeyStateToggled = 0x0001;
 
 using KeyboardState = std::array<std::uint8_t, 256>;
 
+// GetKeyState's answer for a key's byte in the keyboard-state table.
+constexpr std::int16_t KeyStateOf(std::uint8_t key) {
+    std::uint16_t v = 0;
+    if (key & kKeyDown) v |= kKeyStateDown;
+    if (key & kKeyToggled) v |= kKeyStateToggled;
+    return static_cast<std::int16_t>(v);
+}
+
 }  // namespace qv

@@ -116,13 +116,12 @@ int EvalIntExpr(Context& ctx, const char* text, std::int32_t& value, NumWidth& w
             r = AtOffset(pos, ReadIntOperand(ctx, text + pos, operand, width));
         }
         if (IsStatusResult(r)) return r;
-        // The operator after the operand; a NUL (or POS_END) ends the expression.
+        // The operator after the operand; a NUL (or POS_END) ends the expression, and then pos
+        // is not read again.
         char next = '\0';
         if (r != POS_END) {
             pos = r;
             next = IsOperator(text[pos]) ? text[pos] : '\0';
-        } else {
-            pos = static_cast<int>(std::strlen(text));
         }
         bool more = IsAdditive(next) || IsMultiplicative(next);
         if (IsAdditive(pending)) {

@@ -1,6 +1,9 @@
 // Token and variable-reference scanners.
 #include "values/scanners.h"
 
+#include <array>
+#include <string_view>
+
 #include "core/status.h"
 #include "values/int_eval.h"
 #include "values/variables.h"
@@ -9,15 +12,18 @@ namespace qv {
 
 namespace {
 
-bool EndsToken(char c) {
-    switch (c) {
-        case ' ': case ',': case '!': case '@': case '#': case '$': case '+': case '-': case '*':
-        case '/': case '%': case '&': case ']': case ')': case '(': case '"':
-            return true;
-        default:
-            return c >= '0' && c <= '9';
-    }
+// The characters that end a token, and the end of the text, as a table: every token of every
+// line is scanned.
+constexpr std::array<bool, 256> BuildTokenStops() {
+    std::array<bool, 256> stops{};
+    for (unsigned char c : std::string_view(" ,!@#$+-*/%&])(\"0123456789")) stops[c] = true;
+    stops[0] = true;
+    return stops;
 }
+
+constexpr std::array<bool, 256> kTokenStops = BuildTokenStops();
+
+bool StopsToken(char c) { return kTokenStops[static_cast<unsigned char>(c)]; }
 
 std::uint16_t SigilType(char c) {
     switch (c) {
@@ -31,8 +37,10 @@ std::uint16_t SigilType(char c) {
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// `[expr]` at text[open]; type already holds the family.
-int ScanElementRef(Context& ctx, const char* text, int open, std::uint16_t& index, std::uint16_t& type) {
+// `[expr]` at text[open]; type already holds the family. Kept out of line: inlined, it makes
+// every scan of a plain letter variable pay for the registers the index's evaluation needs.
+[[gnu::noinline]] int ScanElementRef(Context& ctx, const char* text, int open, std::uint16_t& index,
+                                     std::uint16_t& type) {
     type = static_cast<std::uint16_t>(type | VT_ARRAY);
     int inner = open + 1;
     std::int32_t value = 0;
@@ -58,7 +66,7 @@ int ScanElementRef(Context& ctx, const char* text, int open, std::uint16_t& inde
 
 int NextToken(const char* text) {
     int p = 0;
-    while (text[p] != '\0' && !EndsToken(text[p])) ++p;
+    while (!StopsToken(text[p])) ++p;
     if (text[p] == '\0') return POS_END;
     while (text[p] == ' ' || text[p] == ',') ++p;
     return text[p] == '\0' ? POS_END : p;

@@ -8,6 +8,7 @@
 namespace qv {
 
 SimDesktop::SimDesktop(const Scenario& scenario, std::ostream* transcript) : user_(scenario) {
+    LendKeyboardState(&keys_);
     SetUpScenario(scenario);  // the starting scene is not an event: nothing is written for it
     transcript_.SetStream(transcript);
 }

@@ -5,8 +5,9 @@
 // keyboard-state table, and the scripted user of a scenario. Every visible event goes to the
 // transcript.
 //
-// Time: it moves by kYieldStepMs at each PeekMessage, and the message loop jumps to the next
-// timer or scenario event when nothing is pending; nothing else moves it, so runs are repeatable.
+// Time: it moves by kYieldStepMs at each PeekMessage (and PeekForKeyState, the same step without
+// the look), and the message loop jumps to the next timer or scenario event when nothing is
+// pending; nothing else moves it, so runs are repeatable.
 // A run that cannot go on (a wait that nothing can end any more, the time limit, a scripted
 // answer that fits no box) is ended by the desktop itself: see sim_halt.h.
 #pragma once
@@ -92,6 +93,8 @@ public:
                                     std::uint32_t lParam) override;
     bool PeekMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last,
                      std::uint16_t flags) override;
+    // A look that takes nothing off changes nothing here: only the step before it counts.
+    void PeekForKeyState(Hwnd) override { YieldStep(); }
     void DispatchMessage(const Message& msg) override;
     void PostQuitMessage(int exitCode) override;
     std::optional<int> RunMessageLoop() override;
@@ -244,7 +247,11 @@ private:
     void CloseOnAltF4(Hwnd hwnd, std::uint16_t vk, std::uint32_t lParam);
     void TranslateKey(const Message& m);
     bool TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
+    // TakeMessage's parts: the queue and the quit message (then the timers), and the timers.
+    bool TakeQueued(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
+    bool TakeTimerTick(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
     SimTimer* DueTimer(Hwnd hwnd);
+    SimTimer* FindTimer(Hwnd hwnd, std::uint16_t id);
     std::optional<std::uint64_t> NextWakeUp() const;
     void SetUpScenario(const Scenario& s);
     // What can still end a wait: a scenario event to come, a message for anyone but this

@@ -48,12 +48,8 @@ bool SimDesktop::InputCanArrive() const {
                        [](const ScenarioEvent& e) { return e.action == ScenarioAction::Break; });
 }
 
-std::int16_t SimDesktop::GetKeyState(std::uint8_t vk) const {
-    std::uint16_t v = 0;
-    if (keys_[vk] & kKeyDown) v |= kKeyStateDown;
-    if (keys_[vk] & kKeyToggled) v |= kKeyStateToggled;
-    return static_cast<std::int16_t>(v);
-}
+// Desktop::KeyState reads the same table inline (lent in the constructor).
+std::int16_t SimDesktop::GetKeyState(std::uint8_t vk) const { return KeyStateOf(keys_[vk]); }
 
 bool SimDesktop::EnableHardwareInput(bool enable) {
     const bool previous = hardwareInput_;

@@ -124,10 +124,18 @@ void SimDesktop::YieldStep() {
     CheckTimeLimit();
 }
 
+SimDesktop::SimTimer* SimDesktop::FindTimer(Hwnd hwnd, std::uint16_t id) {
+    // A plain walk: there are a timer or two, and a tick is dispatched for every line.
+    for (SimTimer& t : timers_)
+        if (t.hwnd == hwnd && t.id == id) return &t;
+    return nullptr;
+}
+
 SimDesktop::SimTimer* SimDesktop::DueTimer(Hwnd hwnd) {
+    const std::uint64_t now = clock_.Elapsed();
     SimTimer* best = nullptr;
     for (SimTimer& t : timers_) {
-        if (t.due > clock_.Elapsed() || (hwnd != 0 && t.hwnd != hwnd)) continue;
+        if (t.due > now || (hwnd != 0 && t.hwnd != hwnd)) continue;
         if (best == nullptr || t.due < best->due || (t.due == best->due && t.order < best->order)) best = &t;
     }
     return best;
@@ -135,6 +143,12 @@ SimDesktop::SimTimer* SimDesktop::DueTimer(Hwnd hwnd) {
 
 bool SimDesktop::TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove) {
     // Posted messages first, then the quit message, then a due timer, as Windows orders them.
+    // At most steps nothing is posted and no quit is pending, and only the timers are looked at.
+    if (!queue_.empty() || quitPosted_) return TakeQueued(out, hwnd, first, last, remove);
+    return TakeTimerTick(out, hwnd, first, last, remove);
+}
+
+bool SimDesktop::TakeQueued(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove) {
     for (auto it = queue_.begin(); it != queue_.end(); ++it) {
         if ((hwnd != 0 && it->hwnd != hwnd) || !InRange(it->message, first, last)) continue;
         out = *it;
@@ -146,6 +160,11 @@ bool SimDesktop::TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::
         if (remove) quitPosted_ = false;
         return true;
     }
+    return TakeTimerTick(out, hwnd, first, last, remove);
+}
+
+bool SimDesktop::TakeTimerTick(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last,
+                               bool remove) {
     if (!InRange(WM_TIMER, first, last)) return false;
     SimTimer* t = DueTimer(hwnd);
     if (t == nullptr) return false;
@@ -155,6 +174,8 @@ bool SimDesktop::TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::
     return true;
 }
 
+// PeekForKeyState is this step without the look: a look that removes nothing must stay free
+// of effects.
 bool SimDesktop::PeekMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last,
                              std::uint16_t flags) {
     YieldStep();
@@ -163,11 +184,10 @@ bool SimDesktop::PeekMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::
 
 void SimDesktop::DispatchMessage(const Message& msg) {
     if (msg.message == WM_TIMER) {
-        auto it = std::find_if(timers_.begin(), timers_.end(),
-                               [&](const SimTimer& t) { return t.hwnd == msg.hwnd && t.id == msg.wParam; });
-        if (it != timers_.end() && it->callback) {
+        SimTimer* timer = FindTimer(msg.hwnd, msg.wParam);
+        if (timer != nullptr && timer->callback) {
             // A copy keeps the callback alive when it kills its own timer.
-            const std::shared_ptr<TimerProc> callback = it->callback;
+            const std::shared_ptr<TimerProc> callback = timer->callback;
             (*callback)(msg.hwnd, msg.wParam);
             return;
         }

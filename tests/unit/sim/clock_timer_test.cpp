@@ -118,6 +118,28 @@ TEST(SimTimer, PeekRemoveTakesTheTickAndStartsTheNextPeriod) {
     EXPECT_EQ(m.message, WM_QUIT);
 }
 
+// The interpreter's look after each line: the same step as a peek that removes nothing, with
+// the key state read inline from the table the desktop lends.
+TEST(SimTimer, PeekForKeyStateStepsLikeAPeekAndLeavesTheQueue) {
+    SimDesktop d(test::ScenarioOf("at 3 break\n"));
+    const Hwnd w = d.CreateWindow(test::ParamsOf("W"));
+    d.SetTimer(w, 1, 2, {});
+    d.PostMessage(w, WM_USER, 1, 2);
+    const std::int16_t before = d.KeyState(VK_CANCEL);
+    for (int i = 0; i < 5; ++i) {
+        d.PeekForKeyState(w);
+        for (std::uint8_t vk : {VK_CANCEL, VK_CONTROL, VK_CAPITAL, VK_SHIFT})
+            EXPECT_EQ(d.KeyState(vk), d.GetKeyState(vk)) << "step " << i << " key " << int(vk);
+    }
+    EXPECT_EQ(d.Now(), 5u * SimDesktop::kYieldStepMs);
+    EXPECT_NE(d.KeyState(VK_CANCEL), before) << "the break at 3 has happened";
+    Message m;
+    ASSERT_TRUE(d.PeekMessage(m, 0, 0, 0, PM_REMOVE));
+    EXPECT_EQ(m.message, WM_USER) << "the posted message is still there";
+    ASSERT_TRUE(d.PeekMessage(m, 0, 0, 0, PM_REMOVE));
+    EXPECT_EQ(m.message, WM_TIMER) << "and so is the tick that came due";
+}
+
 TEST(SimEvents, ScenarioEventsHappenWhenTheirMomentComes) {
     std::ostringstream out;
     SimDesktop d(test::ScenarioOf(R"(

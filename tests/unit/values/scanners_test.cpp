@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/status.h"
 #include "support/fresh_context.h"
 #include "values/variables.h"
@@ -22,6 +24,18 @@ TEST(NextToken, FindsTheFollowingToken) {
         {"ab\tc d", 5}, {"", POS_END},    {"x\"y", 1},      {"abc ,, ", POS_END},
     };
     for (const auto& c : cases) EXPECT_EQ(NextToken(c.text), c.next) << c.text;
+}
+
+// Every character decides alone whether it ends a token, high ANSI characters included.
+TEST(NextToken, EachCharacterEndsATokenOrNot) {
+    const std::string ends = " ,!@#$+-*/%&])(\"0123456789";
+    for (int c = 1; c < 256; ++c) {
+        const std::string text = std::string("ab") + static_cast<char>(c) + "x";
+        const bool endsToken = ends.find(static_cast<char>(c)) != std::string::npos;
+        // After a space or comma the next token is the x; after any other end, the end itself.
+        const int expected = !endsToken ? POS_END : (c == ' ' || c == ',') ? 3 : 2;
+        EXPECT_EQ(NextToken(text.c_str()), expected) << "character " << c;
+    }
 }
 
 TEST(SkipSpaces, StopsAtFirstNonSpace) {
