@@ -94,8 +94,10 @@ bool DosListingCache::FindNoCase(const std::string& hostDir, std::string_view sc
 }
 
 bool DosListingCache::FindNoCaseIn(int dirFd, const std::string& hostDir, std::string_view scriptName,
-                                   std::string& found) {
-    return Lookup(Current(hostDir, dirFd, nullptr), scriptName, found);
+                                   std::string& found, bool& listed) {
+    Listing* listing = Current(hostDir, dirFd, nullptr);
+    listed = listing != nullptr;
+    return Lookup(listing, scriptName, found);
 }
 
 bool DosListingCache::Lookup(Listing* listing, std::string_view scriptName, std::string& found) const {

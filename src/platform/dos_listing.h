@@ -28,8 +28,10 @@ class DosListingCache {
     // whether the listing is current.
     bool FindNoCase(const std::string& hostDir, std::string_view scriptName, std::string& found,
                     const struct stat* dirStat = nullptr);
-    // As FindNoCase, for the folder hostDir held open as dirFd.
-    bool FindNoCaseIn(int dirFd, const std::string& hostDir, std::string_view scriptName, std::string& found);
+    // As FindNoCase, for the folder hostDir held open as dirFd; listed says whether a current
+    // listing answered (false: the folder could not be looked at or read, which tells nothing).
+    bool FindNoCaseIn(int dirFd, const std::string& hostDir, std::string_view scriptName, std::string& found,
+                      bool& listed);
     // The layer itself made or removed the entry name (a host name) of hostDir; dirFd, when not
     // -1, is that folder held open.
     void Added(const std::string& hostDir, std::string_view name, int dirFd = -1);

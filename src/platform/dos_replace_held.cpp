@@ -39,15 +39,23 @@ DosError DosReplacement::BeginCopyIn(const DosHeldFolder& folder, const DosFindR
 
 // The entry of the held folder that name stands for: its exact spelling, else the spelling on
 // disk that the folder's listing knows; exists is false (entry the spelling to create) for none.
+// A current listing without the name answers for the exact spelling too (scripts can see every
+// spelling they can write, so the listing holds it), which spares a new file's lookup; an entry
+// made by that spelling since then is never replaced, as the new file's link refuses it.
 DosError DosReplacement::FindHeldEntry(const DosHeldFolder& folder, std::string_view name, std::string& entry,
                                        struct stat& st, bool& exists) {
     entry = HostNameOfScript(name);
-    exists = fstatat(folder.fd(), entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    if (exists) return DOS_OK;
-    const int exactError = errno;
     std::string other;
-    if (dos_.listings_.FindNoCaseIn(folder.fd(), folder.hostDir(), name, other) &&
-        fstatat(folder.fd(), other.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    bool listed = false;
+    const bool known = dos_.listings_.FindNoCaseIn(folder.fd(), folder.hostDir(), name, other, listed);
+    exists = false;
+    if (listed && !known) return DOS_OK;
+    if (fstatat(folder.fd(), entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        exists = true;
+        return DOS_OK;
+    }
+    const int exactError = errno;
+    if (known && fstatat(folder.fd(), other.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         entry = std::move(other);
         exists = true;
         return DOS_OK;
