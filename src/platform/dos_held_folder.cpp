@@ -18,7 +18,10 @@ void DosHeldFolder::Release() {
 }
 
 bool IsEntryName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == std::string_view::npos;
+    if (name.empty() || name == "." || name == "..") return false;
+    for (const char c : name)
+        if (c == '\\' || c == '/' || c == ':') return false;
+    return true;
 }
 
 DosError DosFiles::HoldFolder(std::string_view dosDir, DosHeldFolder& held) const {

@@ -15,16 +15,20 @@
 namespace qv {
 namespace {
 
+void Fold(std::string& name) {
+    for (char& c : name) c = AnsiUpperChar(c);
+}
+
 std::string Folded(std::string_view name) {
     std::string folded(name);
-    for (char& c : folded) c = AnsiUpperChar(c);
+    Fold(folded);
     return folded;
 }
 
 // The key a host name is found by: its script name, folded; false for a name scripts cannot see.
 bool KeyOfHost(std::string_view hostName, std::string& key) {
     if (!ScriptNameOfHost(hostName, key)) return false;
-    key = Folded(key);
+    Fold(key);
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include "platform/desktop.h"
 #include "platform/dos_files.h"
 #include "platform/dos_replace.h"
+#include "platform/dos_wildcard.h"
 
 namespace qv {
 
@@ -30,8 +31,11 @@ namespace {
 
 constexpr std::size_t kTransferBlock = 32768;
 
-// A text that names an existing directory becomes that directory's full path and `\*.*`.
+// A text that names an existing directory becomes that directory's full path and `\*.*`. A
+// pattern names no directory (no DOS name holds a wildcard), and is not looked up: a name that
+// is not found is looked for in every case, which costs a read of the whole folder.
 void ExpandDirectory(DosFiles& dos, Text& text) {
+    if (HasDosWildcards(text.view())) return;
     std::uint8_t attributes = 0;
     if (dos.GetAttributes(text.view(), attributes) != DOS_OK || (attributes & kAttrDirectory) == 0) return;
     std::string full;
