@@ -133,6 +133,25 @@ TEST_F(HeldCopyTest, AFolderPutInTheHeldOnesPlaceGetsNoneOfTheCopies) {
     EXPECT_EQ(dir.Read("ELSE/Other.Txt"), "theirs");
 }
 
+// A file replaced in the held folder keeps what made it the user's file, as one replaced by name.
+TEST_F(HeldCopyTest, AReplacedFileKeepsItsAttributesAndPermissions) {
+    ASSERT_EQ(dos.SetAttributes("D:\\DST\\OTHER.TXT", kAttrHidden | kAttrSystem), DOS_OK);
+    ASSERT_EQ(chmod((dir / "DST/Other.Txt").c_str(), 0640), 0);
+    ASSERT_EQ(dos.HoldFolder("D:\\DST", folder), DOS_OK);
+    DosReplacement r(dos);
+    bool same = true;
+    ASSERT_EQ(r.BeginCopyIn(folder, source, "OTHER.TXT", same), DOS_OK);
+    ASSERT_EQ(r.Write("copy", 4), DOS_OK);
+    ASSERT_EQ(r.Commit(), DOS_OK);
+    EXPECT_EQ(dir.Read("DST/Other.Txt"), "copy");
+    std::uint8_t attr = 0;
+    ASSERT_EQ(dos.GetAttributes("D:\\DST\\OTHER.TXT", attr), DOS_OK);
+    EXPECT_EQ(attr, kAttrHidden | kAttrSystem | kAttrArchive);
+    struct stat st {};
+    ASSERT_EQ(stat((dir / "DST/Other.Txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
 // A new file never replaces an entry that appeared while it was written, and an entry another
 // program made in another case after the layer's own writes is found, not hidden by the
 // listing the layer keeps of the folder.
