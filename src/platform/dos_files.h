@@ -39,6 +39,7 @@
 
 #include "platform/dos_attributes.h"
 #include "platform/dos_error.h"
+#include "platform/dos_held_folder.h"
 #include "platform/dos_link.h"
 #include "platform/dos_listing.h"
 
@@ -125,6 +126,10 @@ public:
     // Whether two names are the same existing file (also through different names or drives).
     bool SameFile(std::string_view dosNameA, std::string_view dosNameB) const;
     bool SameFile(const DosFindResult& found, std::string_view dosName) const;
+
+    // Holds the existing directory dosDir open for one command (dos_held_folder.h); 3 when it is
+    // no directory.
+    DosError HoldFolder(std::string_view dosDir, DosHeldFolder& held) const;
 
     // --- Searches ---
 

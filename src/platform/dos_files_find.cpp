@@ -16,7 +16,7 @@ namespace qv {
 namespace {
 
 // The DOS date and time of a modification time; before 1980 (DOS's epoch) reads as 1980-01-01.
-void DosDateTime(std::time_t when, std::uint16_t& date, std::uint16_t& time) {
+void ConvertDosDateTime(std::time_t when, std::uint16_t& date, std::uint16_t& time) {
     std::tm tm {};
     if (localtime_r(&when, &tm) == nullptr || tm.tm_year < 80) {
         date = (1 << 5) | 1;
@@ -26,6 +26,21 @@ void DosDateTime(std::time_t when, std::uint16_t& date, std::uint16_t& time) {
     int year = std::min(tm.tm_year - 80, 127);
     date = static_cast<std::uint16_t>((year << 9) | ((tm.tm_mon + 1) << 5) | tm.tm_mday);
     time = static_cast<std::uint16_t>((tm.tm_hour << 11) | (tm.tm_min << 5) | (tm.tm_sec / 2));
+}
+
+// As ConvertDosDateTime, remembering the last second converted: the files of a search were
+// mostly written in a few seconds, and the local time of one second does not change in a run.
+void DosDateTime(std::time_t when, std::uint16_t& date, std::uint16_t& time) {
+    thread_local std::time_t lastWhen = 0;
+    thread_local std::uint16_t lastDate = 0, lastTime = 0;
+    thread_local bool any = false;
+    if (!any || when != lastWhen) {
+        ConvertDosDateTime(when, lastDate, lastTime);
+        lastWhen = when;
+        any = true;
+    }
+    date = lastDate;
+    time = lastTime;
 }
 
 constexpr std::uint8_t kFilteredBits = kAttrHidden | kAttrSystem | kAttrDirectory;

@@ -14,5 +14,7 @@ enum class OpenFileLink { Descriptor, ProcPath };
 // the descriptor way (it needs a newer kernel, or a privilege) turns it to ProcPath for the next
 // call, once the /proc way has worked. 0, or the errno of the failure (EEXIST: target exists).
 int LinkOpenFile(int fd, const std::string& target, OpenFileLink& way);
+// As LinkOpenFile, with target relative to the folder open as dirFd (AT_FDCWD: the current one).
+int LinkOpenFileAt(int fd, int dirFd, const std::string& target, OpenFileLink& way);
 
 }  // namespace qv

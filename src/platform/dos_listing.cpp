@@ -2,7 +2,9 @@
 #include "platform/dos_listing.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -13,21 +15,34 @@
 namespace qv {
 namespace {
 
+void Fold(std::string& name) {
+    for (char& c : name) c = AnsiUpperChar(c);
+}
+
 std::string Folded(std::string_view name) {
     std::string folded(name);
-    for (char& c : folded) c = AnsiUpperChar(c);
+    Fold(folded);
     return folded;
 }
 
 // The key a host name is found by: its script name, folded; false for a name scripts cannot see.
 bool KeyOfHost(std::string_view hostName, std::string& key) {
     if (!ScriptNameOfHost(hostName, key)) return false;
-    key = Folded(key);
+    Fold(key);
     return true;
 }
 
 bool Expired(std::chrono::steady_clock::time_point readAt) {
     return std::chrono::steady_clock::now() - readAt > std::chrono::milliseconds(kListingMaxAgeMs);
+}
+
+// The folder's entries, from the folder held open as dirFd when there is one, else by path.
+DIR* OpenEntries(const std::string& hostDir, int dirFd) {
+    if (dirFd < 0) return opendir(hostDir.c_str());
+    const int fd = openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = fd < 0 ? nullptr : fdopendir(fd);
+    if (dir == nullptr && fd >= 0) close(fd);
+    return dir;
 }
 
 }  // namespace
@@ -39,28 +54,29 @@ bool DosListingCache::StampOf(const struct stat& st, Stamp& stamp) {
     return true;
 }
 
-bool DosListingCache::StampOf(const std::string& hostDir, Stamp& stamp) {
+bool DosListingCache::StampOf(const std::string& hostDir, int dirFd, Stamp& stamp) {
     struct stat st {};
-    return stat(hostDir.c_str(), &st) == 0 && StampOf(st, stamp);
+    return (dirFd >= 0 ? fstat(dirFd, &st) : stat(hostDir.c_str(), &st)) == 0 && StampOf(st, stamp);
 }
 
-DosListingCache::Listing* DosListingCache::Current(const std::string& hostDir, const struct stat* dirStat) {
+DosListingCache::Listing* DosListingCache::Current(const std::string& hostDir, int dirFd,
+                                                   const struct stat* dirStat) {
     auto it = listings_.find(hostDir);
     Stamp now;
-    if (dirStat != nullptr ? !StampOf(*dirStat, now) : !StampOf(hostDir, now)) {
+    if (dirStat != nullptr ? !StampOf(*dirStat, now) : !StampOf(hostDir, dirFd, now)) {
         if (it != listings_.end()) listings_.erase(it);
         return nullptr;
     }
     if (it != listings_.end() && it->second.stamp == now && !Expired(it->second.readAt)) return &it->second;
-    return Read(hostDir);
+    return Read(hostDir, dirFd);
 }
 
-DosListingCache::Listing* DosListingCache::Read(const std::string& hostDir) {
+DosListingCache::Listing* DosListingCache::Read(const std::string& hostDir, int dirFd) {
     Listing listing;
     // The stamp is taken before the entries, so a change made while they are read shows as a
     // newer modification time at the next lookup.
-    if (!StampOf(hostDir, listing.stamp)) return nullptr;
-    DIR* dir = opendir(hostDir.c_str());
+    if (!StampOf(hostDir, dirFd, listing.stamp)) return nullptr;
+    DIR* dir = OpenEntries(hostDir, dirFd);
     if (dir == nullptr) return nullptr;
     while (const dirent* entry = readdir(dir)) {
         std::string_view name = entry->d_name;
@@ -78,7 +94,17 @@ DosListingCache::Listing* DosListingCache::Read(const std::string& hostDir) {
 
 bool DosListingCache::FindNoCase(const std::string& hostDir, std::string_view scriptName, std::string& found,
                                  const struct stat* dirStat) {
-    Listing* listing = Current(hostDir, dirStat);
+    return Lookup(Current(hostDir, -1, dirStat), scriptName, found);
+}
+
+bool DosListingCache::FindNoCaseIn(int dirFd, const std::string& hostDir, std::string_view scriptName,
+                                   std::string& found, bool& listed) {
+    Listing* listing = Current(hostDir, dirFd, nullptr);
+    listed = listing != nullptr;
+    return Lookup(listing, scriptName, found);
+}
+
+bool DosListingCache::Lookup(Listing* listing, std::string_view scriptName, std::string& found) const {
     if (listing == nullptr) return false;
     auto it = listing->byFolded.find(Folded(scriptName));
     if (it == listing->byFolded.end() || it->second.empty()) return false;
@@ -87,11 +113,17 @@ bool DosListingCache::FindNoCase(const std::string& hostDir, std::string_view sc
 }
 
 // After a write of our own the directory's time stamp moved; the listing, updated in place,
-// is as current as before the write.
-void DosListingCache::Restamp(const std::string& hostDir) {
+// is as current as before the write. A listing of another folder than the one written (its path
+// now names another) is dropped, never given the written one's stamp.
+void DosListingCache::Restamp(const std::string& hostDir, int dirFd) {
     auto it = listings_.find(hostDir);
     if (it == listings_.end()) return;
-    if (Expired(it->second.readAt) || !StampOf(hostDir, it->second.stamp)) listings_.erase(it);
+    Stamp now;
+    const Stamp& was = it->second.stamp;
+    if (Expired(it->second.readAt) || !StampOf(hostDir, dirFd, now) || now.dev != was.dev || now.ino != was.ino)
+        listings_.erase(it);
+    else
+        it->second.stamp = now;
 }
 
 void DosListingCache::Add(const std::string& hostDir, std::string_view name) {
@@ -114,22 +146,22 @@ void DosListingCache::Remove(const std::string& hostDir, std::string_view name) 
     if (names.empty()) it->second.byFolded.erase(group);
 }
 
-void DosListingCache::Added(const std::string& hostDir, std::string_view name) {
+void DosListingCache::Added(const std::string& hostDir, std::string_view name, int dirFd) {
     Add(hostDir, name);
-    Restamp(hostDir);
-}
-
-void DosListingCache::Removed(const std::string& hostDir, std::string_view name) {
-    Remove(hostDir, name);
-    Restamp(hostDir);
+    Restamp(hostDir, dirFd);
 }
 
 void DosListingCache::Moved(const std::string& fromDir, std::string_view fromName, const std::string& toDir,
-                            std::string_view toName) {
+                            std::string_view toName, int dirFd) {
     Remove(fromDir, fromName);
     Add(toDir, toName);
-    Restamp(fromDir);
+    Restamp(fromDir, toDir == fromDir ? dirFd : -1);
     if (toDir != fromDir) Restamp(toDir);
+}
+
+void DosListingCache::Removed(const std::string& hostDir, std::string_view name, int dirFd) {
+    Remove(hostDir, name);
+    Restamp(hostDir, dirFd);
 }
 
 }  // namespace qv

@@ -2,6 +2,8 @@
 // a name that does not exist yet (each new file of a COPY) costs one lookup instead of a read of
 // the whole directory. A listing is trusted while its directory's identity and modification time
 // are unchanged and it is younger than kListingMaxAgeMs; the layer's own writes update it in place.
+// A folder held open (dos_held_folder.h) is looked at and read through its descriptor, so its
+// listing is of that folder even once another takes its path.
 // Entries are found by their script names (dos_host_name.h) and given as host names; a host name
 // that scripts cannot see is not in the listing.
 #pragma once
@@ -26,12 +28,18 @@ class DosListingCache {
     // whether the listing is current.
     bool FindNoCase(const std::string& hostDir, std::string_view scriptName, std::string& found,
                     const struct stat* dirStat = nullptr);
-    // The layer itself made or removed the entry name (a host name) of hostDir.
-    void Added(const std::string& hostDir, std::string_view name);
-    void Removed(const std::string& hostDir, std::string_view name);
-    // The layer itself renamed fromName of fromDir to toName of toDir.
+    // As FindNoCase, for the folder hostDir held open as dirFd; listed says whether a current
+    // listing answered (false: the folder could not be looked at or read, which tells nothing).
+    bool FindNoCaseIn(int dirFd, const std::string& hostDir, std::string_view scriptName, std::string& found,
+                      bool& listed);
+    // The layer itself made or removed the entry name (a host name) of hostDir; dirFd, when not
+    // -1, is that folder held open.
+    void Added(const std::string& hostDir, std::string_view name, int dirFd = -1);
+    void Removed(const std::string& hostDir, std::string_view name, int dirFd = -1);
+    // The layer itself renamed fromName of fromDir to toName of toDir; dirFd as for Added, for
+    // a rename within one folder.
     void Moved(const std::string& fromDir, std::string_view fromName, const std::string& toDir,
-               std::string_view toName);
+               std::string_view toName, int dirFd = -1);
 
   private:
     struct Stamp {
@@ -46,11 +54,12 @@ class DosListingCache {
         std::unordered_map<std::string, std::vector<std::string>> byFolded;  // each vector sorted
     };
 
-    static bool StampOf(const std::string& hostDir, Stamp& stamp);
+    static bool StampOf(const std::string& hostDir, int dirFd, Stamp& stamp);
     static bool StampOf(const struct stat& st, Stamp& stamp);
-    Listing* Current(const std::string& hostDir, const struct stat* dirStat);
-    Listing* Read(const std::string& hostDir);
-    void Restamp(const std::string& hostDir);
+    Listing* Current(const std::string& hostDir, int dirFd, const struct stat* dirStat);
+    Listing* Read(const std::string& hostDir, int dirFd);
+    bool Lookup(Listing* listing, std::string_view scriptName, std::string& found) const;
+    void Restamp(const std::string& hostDir, int dirFd = -1);
     void Add(const std::string& hostDir, std::string_view name);
     void Remove(const std::string& hostDir, std::string_view name);
 

@@ -80,7 +80,9 @@ bool FindEntryNoCase(const std::string& hostDir, std::string_view name, std::str
 }
 
 std::string JoinHostPath(const std::string& hostDir, std::string_view name) {
-    std::string path = hostDir;
+    std::string path;
+    path.reserve(hostDir.size() + 1 + name.size());  // one allocation, not one per piece
+    path.append(hostDir);
     if (path.empty() || path.back() != '/') path.push_back('/');
     path.append(name);
     return path;

@@ -42,11 +42,11 @@ bool FileWritten(const std::string& hostPath, std::string& real, struct stat& st
 // Gives the staging file the target's name. A new file never replaces an entry that appeared
 // since the target was found absent (as its link would not); a file system that cannot make
 // that promise renames plainly.
-bool NameStaged(const std::string& staging, const std::string& target, bool replaces) {
-    if (replaces) return ::rename(staging.c_str(), target.c_str()) == 0;
-    if (renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+bool NameStaged(int at, const std::string& staging, const std::string& target, bool replaces) {
+    if (replaces) return ::renameat(at, staging.c_str(), at, target.c_str()) == 0;
+    if (renameat2(at, staging.c_str(), at, target.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
-    return ::rename(staging.c_str(), target.c_str()) == 0;
+    return ::renameat(at, staging.c_str(), at, target.c_str()) == 0;
 }
 
 }  // namespace
@@ -105,22 +105,27 @@ DosError DosReplacement::StageNew(const std::string& hostDir, const std::string&
     return OpenStaging();
 }
 
+int DosReplacement::At() const { return dirFd_ >= 0 ? dirFd_ : AT_FDCWD; }
+
+std::string DosReplacement::Where(const std::string& name) const {
+    return dirFd_ >= 0 ? name : JoinHostPath(hostDir_, name);
+}
+
 DosError DosReplacement::OpenStaging() {
     // A new file's bytes wait in a file without a name where the file system makes one: nothing
     // to rename or to leave behind. Where it does not, the named way (which reports any real fault).
     if (!targetExists_) {
-        fd_ = ::open(hostDir_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        fd_ = ::openat(At(), dirFd_ >= 0 ? "." : hostDir_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (fd_ >= 0) return DOS_OK;
     }
     // A replaced file's bytes are readable by nobody else until its permissions are carried over.
     const mode_t mode = targetExists_ ? 0600 : 0666;
     for (unsigned attempt = 0; attempt < kStagingNameAttempts; ++attempt) {
         std::string name = StagingName(dos_.stagingCount_++);
-        const std::string path = JoinHostPath(hostDir_, name);
-        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        fd_ = ::openat(At(), Where(name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd_ >= 0) {
             stagingName_ = std::move(name);
-            dos_.listings_.Added(hostDir_, stagingName_);
+            dos_.listings_.Added(hostDir_, stagingName_, dirFd_);
             return DOS_OK;
         }
         if (errno != EEXIST) return DosErrorOfErrno(errno);
@@ -144,7 +149,6 @@ DosError DosReplacement::Write(const void* data, std::size_t count) {
 // The old file's owner (where the user may give it), permissions and DOS attributes pass to
 // the new one; a new file gets the archive bit. False when the permissions cannot be kept.
 bool DosReplacement::CarryOver() {
-    const std::string oldPath = JoinHostPath(hostDir_, targetName_);
     if (!targetExists_) {
         dos_.attributes_.MarkNewArchive(fd_, targetName_);
         return true;
@@ -154,6 +158,9 @@ bool DosReplacement::CarryOver() {
     const bool ownerKept = fchown(fd_, old_.st_uid, old_.st_gid) == 0;
     if (!ownerKept && fchown(fd_, static_cast<uid_t>(-1), old_.st_gid) != 0) errno = 0;
     if (fchmod(fd_, old_.st_mode & 07777) != 0) return false;
+    // The old file's bits are read by a path; in a held folder, one through that folder.
+    const std::string oldPath = dirFd_ >= 0 ? "/proc/self/fd/" + std::to_string(dirFd_) + "/" + targetName_
+                                            : JoinHostPath(hostDir_, targetName_);
     dos_.attributes_.CarryTo(oldPath, targetName_, old_, fd_);
     return true;
 }
@@ -172,20 +179,20 @@ DosError DosReplacement::LinkUnnamed() {
         ok = false;
         saved = EINTR;
     }
-    const std::string target = JoinHostPath(hostDir_, targetName_);
+    const std::string target = Where(targetName_);
     if (ok) {
-        saved = LinkOpenFile(fd_, target, dos_.linkWay_);
+        saved = LinkOpenFileAt(fd_, At(), target, dos_.linkWay_);
         ok = saved == 0;
     }
     // The link needs the file open; a close that reports a lost write takes the name away again.
     if (::close(fd_) != 0 && ok) {
         ok = false;
         saved = errno;
-        ::unlink(target.c_str());
+        ::unlinkat(At(), target.c_str(), 0);
     }
     fd_ = -1;
     if (!ok) return DosErrorOfErrno(saved);
-    dos_.listings_.Added(hostDir_, targetName_);
+    dos_.listings_.Added(hostDir_, targetName_, dirFd_);
     return DOS_OK;
 }
 
@@ -201,8 +208,7 @@ DosError DosReplacement::RenameNamed() {
         ok = false;
         saved = EINTR;
     }
-    const std::string staging = JoinHostPath(hostDir_, stagingName_);
-    if (ok && !NameStaged(staging, JoinHostPath(hostDir_, targetName_), targetExists_)) {
+    if (ok && !NameStaged(At(), Where(stagingName_), Where(targetName_), targetExists_)) {
         ok = false;
         saved = errno;
     }
@@ -210,7 +216,7 @@ DosError DosReplacement::RenameNamed() {
         Abandon();
         return DosErrorOfErrno(saved);
     }
-    dos_.listings_.Moved(hostDir_, stagingName_, hostDir_, targetName_);
+    dos_.listings_.Moved(hostDir_, stagingName_, hostDir_, targetName_, dirFd_);
     stagingName_.clear();
     return DOS_OK;
 }
@@ -218,10 +224,10 @@ DosError DosReplacement::RenameNamed() {
 void DosReplacement::Abandon() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (stagingName_.empty()) return;
-    if (::unlink(JoinHostPath(hostDir_, stagingName_).c_str()) == 0)
-        dos_.listings_.Removed(hostDir_, stagingName_);
+    if (!stagingName_.empty() && ::unlinkat(At(), Where(stagingName_).c_str(), 0) == 0)
+        dos_.listings_.Removed(hostDir_, stagingName_, dirFd_);
     stagingName_.clear();
+    dirFd_ = -1;
 }
 
 DosError ReplaceHostFile(DosFiles& dos, const std::string& hostPath, std::string_view bytes,

@@ -36,6 +36,11 @@ class DosReplacement {
     // steps. When target is that very file, same is set, nothing is opened and the result is
     // DOS_OK: a file is never copied onto itself.
     DosError BeginCopyOf(const DosFindResult& source, std::string_view target, bool& same);
+    // As BeginCopyOf, for the entry name (IsEntryName) of the folder held open as folder, which
+    // must outlive the replacement: the target is found, staged and named relative to it. A
+    // target that is itself a link is followed from there, as Begin follows one.
+    DosError BeginCopyIn(const DosHeldFolder& folder, const DosFindResult& source, std::string_view name,
+                         bool& same);
     // The same for a host file (the profiles of the Windows directory, which need no drive).
     DosError BeginHost(const std::string& hostPath);
     // Writes all of data, or reports the failure (a short write: the disk is full).
@@ -56,6 +61,15 @@ class DosReplacement {
 
   private:
     DosError BeginResolved(const DosFiles::Resolved& r);
+    DosError FindHeldEntry(const DosHeldFolder& folder, std::string_view name, std::string& entry, struct stat& st,
+                           bool& exists);
+    DosError BeginThroughLink(const DosHeldFolder& folder, const DosFindResult& source, const std::string& entry,
+                              bool& same);
+    bool IsSource(const DosFindResult& source, const struct stat& target) const;
+    // The folder the names are relative to (dirFd_, else the current one) and a name of it as
+    // the calls take it (bare when the folder is held, else joined to hostDir_).
+    int At() const;
+    std::string Where(const std::string& name) const;
     DosError Stage(const std::string& hostTarget);
     DosError StageNew(const std::string& hostDir, const std::string& name);
     DosError OpenStaging();
@@ -66,6 +80,7 @@ class DosReplacement {
     DosFiles& dos_;
     std::function<bool()> beforeRename_;
     int fd_ = -1;
+    int dirFd_ = -1;           // that folder held open (not owned), or -1: names go by path
     std::string hostDir_;      // the folder of the file replaced (links followed)
     std::string targetName_;   // its name there
     std::string stagingName_;  // empty when no named staging file exists (none, or one without a name)

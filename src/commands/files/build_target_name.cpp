@@ -61,10 +61,18 @@ Frame FrameFor(std::string_view a, std::string_view b) {
     return f;
 }
 
+// "NAME." is NAME on DOS; on the host the dot would stay part of the name.
+std::string WithoutEndingDot(std::string name) {
+    if (!name.empty() && name.back() == '.') name.pop_back();
+    return name;
+}
+
 }  // namespace
 
 std::string BuildTargetName(std::string_view found, std::string_view pattern) {
     if (pattern.empty()) return std::string(found);
+    // What the frame gives for `*.*` (each file of a whole folder copied), without laying it out.
+    if (pattern == "*.*") return WithoutEndingDot(std::string(found));
     const Frame frame = FrameFor(found, pattern);
     const std::vector<int> name = LayOut(found, frame);
     const std::vector<int> pat = LayOut(pattern, frame);
@@ -87,9 +95,7 @@ std::string BuildTargetName(std::string_view found, std::string_view pattern) {
         if (c == kEnd) break;
         if (c != kFiller) result.push_back(static_cast<char>(c));
     }
-    // "NAME." is NAME on DOS; on the host the dot would stay part of the name.
-    if (!result.empty() && result.back() == '.') result.pop_back();
-    return result;
+    return WithoutEndingDot(std::move(result));
 }
 
 }  // namespace qv

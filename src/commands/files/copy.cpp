@@ -7,7 +7,9 @@
 // write bytes it did not read, or damage a target before the new copy is complete: each copy is
 // written beside its target and replaces it only when every byte is there. A file that cannot be
 // read, or a target that cannot be written, stops the command with ST_DOS_ERROR; the files
-// copied before it stay copied and counted.
+// copied before it stay copied and counted. The destination directory is held open while the
+// command runs: a directory put in its place meanwhile (a link to elsewhere) gets none of the
+// files, and one renamed meanwhile gets the rest of them under its new name.
 #include <limits>
 #include <memory>
 #include <new>
@@ -21,6 +23,7 @@
 #include "platform/desktop.h"
 #include "platform/dos_files.h"
 #include "platform/dos_replace.h"
+#include "platform/dos_wildcard.h"
 
 namespace qv {
 
@@ -28,8 +31,11 @@ namespace {
 
 constexpr std::size_t kTransferBlock = 32768;
 
-// A text that names an existing directory becomes that directory's full path and `\*.*`.
+// A text that names an existing directory becomes that directory's full path and `\*.*`. A
+// pattern names no directory (no DOS name holds a wildcard), and is not looked up: a name that
+// is not found is looked for in every case, which costs a read of the whole folder.
 void ExpandDirectory(DosFiles& dos, Text& text) {
+    if (HasDosWildcards(text.view())) return;
     std::uint8_t attributes = 0;
     if (dos.GetAttributes(text.view(), attributes) != DOS_OK || (attributes & kAttrDirectory) == 0) return;
     std::string full;
@@ -44,14 +50,27 @@ bool EnterDirectories(DosFiles& dos, const FileSpec& source, const FileSpec& des
            dos.SetCurrentDrive(source.drive) == DOS_OK && dos.ChangeDirectory(source.dir) == DOS_OK;
 }
 
-// Copies the file the search found (never its name looked up again) to target; copied says
-// whether it was, false for a target that is the source itself.
-DosError CopyOneFile(DosFiles& dos, const DosFindResult& source, const std::string& target, char* buffer,
-                     bool& copied) {
+// Where the copies go: the destination directory, held open for the whole command where it can
+// be (each file is then named relative to it), else named by its full DOS path for each file.
+struct CopyDestination {
+    const FileSpec& spec;
+    DosHeldFolder folder;
+};
+
+DosError BeginTarget(DosReplacement& to, const DosFindResult& source, const CopyDestination& dest,
+                     const std::string& name, bool& same) {
+    if (dest.folder.held() && IsEntryName(name)) return to.BeginCopyIn(dest.folder, source, name, same);
+    return to.BeginCopyOf(source, JoinDosName(dest.spec.dir, name), same);
+}
+
+// Copies the file the search found (never its name looked up again) to name in the destination;
+// copied says whether it was, false for a target that is the source itself.
+DosError CopyOneFile(DosFiles& dos, const DosFindResult& source, const CopyDestination& dest, const std::string& name,
+                     char* buffer, bool& copied) {
     copied = false;
     DosReplacement to(dos);
     bool same = false;
-    if (DosError e = to.BeginCopyOf(source, target, same); e != DOS_OK || same) return e;
+    if (DosError e = BeginTarget(to, source, dest, name, same); e != DOS_OK || same) return e;
     std::uint16_t from = 0;
     if (DosError e = dos.OpenFound(source, DosOpenMode::Read, from); e != DOS_OK) return e;
     // A size the search could not give exactly (4 GiB and more) is no size to stop at.
@@ -75,13 +94,16 @@ Status CopyMatches(Context& ctx, DosFiles& dos, const FileSpec& source, const Fi
     ctx.run.LastFileCount = 0;
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kTransferBlock]);
     if (!buffer) return ST_NO_BUFFER_MEMORY;
+    // A directory that cannot be held is named for each file, which reports any fault there.
+    CopyDestination to{dest, {}};
+    static_cast<void>(dos.HoldFolder(dest.dir, to.folder));
     DosFindState search;
     DosFindResult found;
     const std::string pattern = JoinDosName(source.dir, source.pattern);
     for (DosError e = dos.FindFirst(pattern, 0, search, found); e == DOS_OK; e = dos.FindNext(search, found)) {
-        const std::string to = JoinDosName(dest.dir, BuildTargetName(found.name, dest.pattern));
         bool copied = false;
-        if (CopyOneFile(dos, found, to, buffer.get(), copied) != DOS_OK) return ST_DOS_ERROR;
+        if (CopyOneFile(dos, found, to, BuildTargetName(found.name, dest.pattern), buffer.get(), copied) != DOS_OK)
+            return ST_DOS_ERROR;
         if (!copied) continue;  // the file itself
         ++ctx.run.LastFileCount;
         YieldToOthers(ctx);

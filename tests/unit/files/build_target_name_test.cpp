@@ -38,7 +38,14 @@ INSTANTIATE_TEST_SUITE_P(Patterns, BuildTargetNameTest, ::testing::Values(
     // Longer names: the same rules, wider fields; real spaces are kept.
     TargetCase{"LONGNAME123.TEXT", "*.BAK", "LONGNAME123.BAK"},
     TargetCase{"my file.txt", "*.BAK", "my file.BAK"},
-    TargetCase{"REPORT.TXT", "VERYLONGNAME.*", "VERYLONGNAME.TXT"}),
+    TargetCase{"REPORT.TXT", "VERYLONGNAME.*", "VERYLONGNAME.TXT"},
+    // `*.*` gives every name as it is, but for the dot that ends one.
+    TargetCase{"README", "*.*", "README"},
+    TargetCase{"A.B.C", "*.*", "A.B.C"},
+    TargetCase{".PROFILE", "*.*", ".PROFILE"},
+    TargetCase{"LONGNAME123.TEXT", "*.*", "LONGNAME123.TEXT"},
+    TargetCase{"A.", "*.*", "A"},
+    TargetCase{"A..", "*.*", "A."}),
     [](const ::testing::TestParamInfo<TargetCase>& p) {
         return test::CaseName(std::string(p.param.found) + " through " + p.param.pattern, p.index);
     });

@@ -1,0 +1,41 @@
+// Holding a folder open for one command (see dos_held_folder.h).
+#include "platform/dos_held_folder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/dos_errno.h"
+#include "platform/dos_files.h"
+
+namespace qv {
+
+void DosHeldFolder::Release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    hostDir_.clear();
+}
+
+bool IsEntryName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (const char c : name)
+        if (c == '\\' || c == '/' || c == ':') return false;
+    return true;
+}
+
+DosError DosFiles::HoldFolder(std::string_view dosDir, DosHeldFolder& held) const {
+    held.Release();
+    Resolved r;
+    if (DosError e = Resolve(dosDir, r); e != DOS_OK) return e;
+    if (!r.exists || !r.isDirectory) return DOS_PATH_NOT_FOUND;
+    // Read access too: the folder's listing is read through the same descriptor.
+    const int fd = ::open(r.hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return DosErrorOfErrno(errno);
+    held.fd_ = fd;
+    held.drive_ = r.drive;
+    held.hostDir_ = r.hostPath;
+    return DOS_OK;
+}
+
+}  // namespace qv
