@@ -71,7 +71,8 @@ void AttributeStore::NoteRefusal(dev_t device) const {
     if (errno == ENOTSUP && XattrsKept(device)) withoutXattrs_.push_back(device);
 }
 
-std::uint8_t AttributeStore::Get(const std::string& hostPath, const std::string& name, const struct stat& st) const {
+std::uint8_t AttributeStore::Get(const std::string& hostPath, std::string_view name,
+                                 const struct stat& st) const {
     std::uint8_t bits = 0;
     if (!ReadStored(hostPath, st, bits) && !name.empty() && name[0] == '.') bits = kAttrHidden;
     if (S_ISDIR(st.st_mode)) bits |= kAttrDirectory;

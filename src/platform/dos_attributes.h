@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,7 @@ public:
     explicit AttributeStore(bool useXattrs = true) : useXattrs_(useXattrs) {}
 
     // The DOS attributes of the entry at hostPath, whose stat is st and bare name is name.
-    std::uint8_t Get(const std::string& hostPath, const std::string& name, const struct stat& st) const;
+    std::uint8_t Get(const std::string& hostPath, std::string_view name, const struct stat& st) const;
     // Sets the settable bits; read-only changes the write permission. False when refused.
     bool Set(const std::string& hostPath, const struct stat& st, std::uint8_t attributes);
     // Adds the archive bit to an open file (created or written through the DOS layer) whose

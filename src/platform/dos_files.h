@@ -66,11 +66,26 @@ public:
 
 private:
     friend class DosFiles;
+    // Where a name lies in text_: offsets, not views, so that a copied state is whole.
+    struct NameSpan {
+        std::size_t at = 0;
+        std::size_t size = 0;
+    };
+    std::string_view NameAt(const NameSpan& span) const {
+        return std::string_view(text_).substr(span.at, span.size);
+    }
+    void AddName(std::string_view name) {
+        names_.push_back({text_.size(), name.size()});
+        text_.append(name);
+    }
+
     char drive_ = 0;
     std::string hostDir_;
-    std::vector<std::string> names_;  // script names (dos_host_name.h), in byte order
+    std::string text_;             // the names found (script names, dos_host_name.h), one after another
+    std::vector<NameSpan> names_;  // into text_, in byte order
     std::size_t next_ = 0;
     std::uint8_t mask_ = 0;
+    std::string path_, hostName_;  // each found entry's path, built here: no allocation per file
 };
 
 enum class DosOpenMode { Read, Write, ReadWrite };
@@ -236,6 +251,7 @@ private:
     std::array<Drive, 26> drives_;
     char currentDrive_ = 'C';
     std::array<OpenFile, kMaxOpenFiles> files_;
+    std::string pathScratch_, hostNameScratch_;  // OpenFoundToRead's path: no allocation per file opened
     AttributeStore attributes_;
     std::string tempDir_;
     bool followLinks_ = false;

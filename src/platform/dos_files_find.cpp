@@ -49,7 +49,9 @@ constexpr std::uint8_t kFilteredBits = kAttrHidden | kAttrSystem | kAttrDirector
 // joined to a directory (`x\..\..\KEEP.TXT`), and a staging file is no file of the user's.
 bool Listable(std::string_view name) {
     if (name == "." || name == ".." || IsStagingName(name)) return false;
-    return name.find_first_of(std::string_view("\\:\0", 3)) == std::string_view::npos;
+    for (const char c : name)  // a plain loop: find_first_of would call memchr for each character
+        if (c == '\\' || c == ':' || c == '\0') return false;
+    return true;
 }
 
 }  // namespace
@@ -73,10 +75,14 @@ DosError DosFiles::FindFirst(std::string_view pattern, std::uint8_t mask, DosFin
     while (const dirent* entry = readdir(handle)) {
         std::string_view name = entry->d_name;
         if (Listable(name) && !namePart.empty() && ScriptNameOfHost(name, seen) && DosNameMatches(namePart, seen))
-            state.names_.push_back(seen);
+            state.AddName(seen);
     }
     closedir(handle);
-    std::sort(state.names_.begin(), state.names_.end());
+    // The names lie in one text: no string apiece to make, move and free.
+    std::sort(state.names_.begin(), state.names_.end(),
+              [&state](const DosFindState::NameSpan& a, const DosFindState::NameSpan& b) {
+                  return state.NameAt(a) < state.NameAt(b);
+              });
     state.drive_ = dir.drive;
     state.hostDir_ = dir.hostPath;
     state.mask_ = mask;
@@ -85,8 +91,9 @@ DosError DosFiles::FindFirst(std::string_view pattern, std::uint8_t mask, DosFin
 
 DosError DosFiles::FindNext(DosFindState& state, DosFindResult& found) const {
     while (state.next_ < state.names_.size()) {
-        const std::string& name = state.names_[state.next_++];
-        std::string path = JoinHostPath(state.hostDir_, HostNameOfScript(name));
+        const std::string_view name = state.NameAt(state.names_[state.next_++]);
+        std::string& path = state.path_;
+        JoinHostPathInto(state.hostDir_, HostNameOfScript(name, state.hostName_), path);
         struct stat st {};
         if (lstat(path.c_str(), &st) != 0) continue;  // gone since the search started
         if (S_ISLNK(st.st_mode) && (!LinkInsideDrive(state.drive_, path) || stat(path.c_str(), &st) != 0)) continue;
@@ -104,6 +111,7 @@ DosError DosFiles::FindNext(DosFindState& state, DosFindResult& found) const {
         return DOS_OK;
     }
     state.names_.clear();
+    state.text_.clear();
     state.next_ = 0;
     return DOS_NO_MORE_FILES;
 }

@@ -44,9 +44,10 @@ DosError DosFiles::OpenHost(const Resolved& r, int flags, std::uint16_t& handle)
 bool DosFiles::OpenFoundToRead(const DosFindResult& found, std::uint16_t& handle, DosError& result) {
     const std::size_t slot = FreeSlot();
     if (slot == kMaxOpenFiles || found.hostDir.empty() || found.name.empty()) return false;
-    const std::string host = HostNameOfScript(found.name);  // a search gives names as scripts see them
-    const std::string path = JoinHostPath(found.hostDir, host);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // A search gives names as scripts see them. The path is built in a buffer kept for the purpose.
+    const std::string_view host = HostNameOfScript(found.name, hostNameScratch_);
+    JoinHostPathInto(found.hostDir, host, pathScratch_);
+    const int fd = ::open(pathScratch_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ELOOP || errno == EWOULDBLOCK) return false;
         result = errno == ENOENT || errno == ENOTDIR ? DOS_FILE_NOT_FOUND : DosErrorOfErrno(errno);
@@ -58,7 +59,10 @@ bool DosFiles::OpenFoundToRead(const DosFindResult& found, std::uint16_t& handle
         result = DOS_ACCESS_DENIED;  // directories, and whatever took the file's place
         return true;
     }
-    files_[slot] = OpenFile{fd, host, false};
+    OpenFile& file = files_[slot];
+    file.fd = fd;
+    file.name.assign(host);  // into the slot's own buffer
+    file.archived = false;
     handle = static_cast<std::uint16_t>(kFirstHandle + slot);
     result = DOS_OK;
     return true;

@@ -26,6 +26,12 @@ std::string HostNameOfScript(std::string_view scriptName) {
     return Ascii(scriptName) ? std::string(scriptName) : AnsiToUtf8Exact(scriptName);
 }
 
+std::string_view HostNameOfScript(std::string_view scriptName, std::string& storage) {
+    if (Ascii(scriptName)) return scriptName;
+    storage = AnsiToUtf8Exact(scriptName);
+    return storage;
+}
+
 bool ScriptPartsOfHost(const std::vector<std::string>& hostParts, std::vector<std::string>& scriptParts) {
     std::vector<std::string> parts(hostParts.size());
     for (std::size_t i = 0; i < hostParts.size(); ++i)

@@ -18,6 +18,10 @@ bool ScriptNameOfHost(std::string_view hostName, std::string& scriptName);
 // The host name a script's name stands for (the name a new entry is created with).
 std::string HostNameOfScript(std::string_view scriptName);
 
+// The same without a copy: scriptName itself when it is ASCII (the same bytes on both sides),
+// else its conversion, held in storage. Valid while both are.
+std::string_view HostNameOfScript(std::string_view scriptName, std::string& storage);
+
 // Each part of hostParts as scripts see it; false when one has no such form.
 bool ScriptPartsOfHost(const std::vector<std::string>& hostParts, std::vector<std::string>& scriptParts);
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/ansi_case.h"
 #include "platform/dos_host_name.h"
@@ -82,10 +83,9 @@ DosListingCache::Listing* DosListingCache::Read(const std::string& hostDir, int 
         std::string_view name = entry->d_name;
         std::string key;
         if (name == "." || name == ".." || !KeyOfHost(name, key)) continue;
-        listing.byFolded[key].emplace_back(name);
+        listing.byFolded.emplace(std::move(key), name);
     }
     closedir(dir);
-    for (auto& [folded, names] : listing.byFolded) std::sort(names.begin(), names.end());
     listing.readAt = std::chrono::steady_clock::now();
     if (listings_.size() >= kMaxCachedListings && listings_.find(hostDir) == listings_.end())
         listings_.clear();
@@ -106,9 +106,13 @@ bool DosListingCache::FindNoCaseIn(int dirFd, const std::string& hostDir, std::s
 
 bool DosListingCache::Lookup(Listing* listing, std::string_view scriptName, std::string& found) const {
     if (listing == nullptr) return false;
-    auto it = listing->byFolded.find(Folded(scriptName));
-    if (it == listing->byFolded.end() || it->second.empty()) return false;
-    found = it->second.front();
+    const auto [first, last] = listing->byFolded.equal_range(Folded(scriptName));
+    if (first == last) return false;
+    // Of several spellings, the first in byte order: the same answer whatever order they came in.
+    auto least = first;
+    for (auto it = first; it != last; ++it)
+        if (it->second < least->second) least = it;
+    found = least->second;
     return true;
 }
 
@@ -130,20 +134,19 @@ void DosListingCache::Add(const std::string& hostDir, std::string_view name) {
     auto it = listings_.find(hostDir);
     std::string key;
     if (it == listings_.end() || !KeyOfHost(name, key)) return;
-    std::vector<std::string>& names = it->second.byFolded[key];
-    auto at = std::lower_bound(names.begin(), names.end(), name);
-    if (at == names.end() || *at != name) names.insert(at, std::string(name));
+    auto& byFolded = it->second.byFolded;
+    const auto [first, last] = byFolded.equal_range(key);
+    if (std::find_if(first, last, [name](const auto& entry) { return entry.second == name; }) == last)
+        byFolded.emplace(std::move(key), name);
 }
 
 void DosListingCache::Remove(const std::string& hostDir, std::string_view name) {
     auto it = listings_.find(hostDir);
     std::string key;
     if (it == listings_.end() || !KeyOfHost(name, key)) return;
-    auto group = it->second.byFolded.find(key);
-    if (group == it->second.byFolded.end()) return;
-    std::vector<std::string>& names = group->second;
-    names.erase(std::remove(names.begin(), names.end(), name), names.end());
-    if (names.empty()) it->second.byFolded.erase(group);
+    auto& byFolded = it->second.byFolded;
+    auto [first, last] = byFolded.equal_range(key);
+    while (first != last) first = first->second == name ? byFolded.erase(first) : std::next(first);
 }
 
 void DosListingCache::Added(const std::string& hostDir, std::string_view name, int dirFd) {

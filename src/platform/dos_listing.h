@@ -16,7 +16,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 namespace qv {
 
@@ -51,7 +50,8 @@ class DosListingCache {
     struct Listing {
         Stamp stamp;
         std::chrono::steady_clock::time_point readAt;
-        std::unordered_map<std::string, std::vector<std::string>> byFolded;  // each vector sorted
+        // Folded script name to host name, one entry a name: one allocation for each name added.
+        std::unordered_multimap<std::string, std::string> byFolded;
     };
 
     static bool StampOf(const std::string& hostDir, int dirFd, Stamp& stamp);

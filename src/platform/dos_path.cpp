@@ -81,11 +81,16 @@ bool FindEntryNoCase(const std::string& hostDir, std::string_view name, std::str
 
 std::string JoinHostPath(const std::string& hostDir, std::string_view name) {
     std::string path;
-    path.reserve(hostDir.size() + 1 + name.size());  // one allocation, not one per piece
+    JoinHostPathInto(hostDir, name, path);
+    return path;
+}
+
+void JoinHostPathInto(const std::string& hostDir, std::string_view name, std::string& path) {
+    path.clear();
+    path.reserve(hostDir.size() + 1 + name.size());  // one allocation at most, not one per piece
     path.append(hostDir);
     if (path.empty() || path.back() != '/') path.push_back('/');
     path.append(name);
-    return path;
 }
 
 std::string CanonicalHostPath(const std::string& path) {

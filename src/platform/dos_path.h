@@ -29,6 +29,8 @@ bool FindEntryNoCase(const std::string& hostDir, std::string_view name, std::str
 
 // hostDir + "/" + name, without doubling the slash of the root.
 std::string JoinHostPath(const std::string& hostDir, std::string_view name);
+// The same into path, whose buffer is kept: no allocation once it has held as long a path.
+void JoinHostPathInto(const std::string& hostDir, std::string_view name, std::string& path);
 
 // An absolute, lexically normal form of a host path ("." and ".." and doubled slashes removed),
 // relative paths taken from the process's current directory; symbolic links resolved when the

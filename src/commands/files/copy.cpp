@@ -63,12 +63,13 @@ DosError BeginTarget(DosReplacement& to, const DosFindResult& source, const Copy
     return to.BeginCopyOf(source, JoinDosName(dest.spec.dir, name), same);
 }
 
-// Copies the file the search found (never its name looked up again) to name in the destination;
-// copied says whether it was, false for a target that is the source itself.
-DosError CopyOneFile(DosFiles& dos, const DosFindResult& source, const CopyDestination& dest, const std::string& name,
-                     char* buffer, bool& copied) {
+// Copies the file the search found (never its name looked up again) to name in the destination,
+// through to (one replacement serves every file: each Begin starts afresh, and the buffers it
+// keeps spare an allocation a file); copied says whether it was, false for a target that is the
+// source itself.
+DosError CopyOneFile(DosFiles& dos, DosReplacement& to, const DosFindResult& source,
+                     const CopyDestination& dest, const std::string& name, char* buffer, bool& copied) {
     copied = false;
-    DosReplacement to(dos);
     bool same = false;
     if (DosError e = BeginTarget(to, source, dest, name, same); e != DOS_OK || same) return e;
     std::uint16_t from = 0;
@@ -97,12 +98,14 @@ Status CopyMatches(Context& ctx, DosFiles& dos, const FileSpec& source, const Fi
     // A directory that cannot be held is named for each file, which reports any fault there.
     CopyDestination to{dest, {}};
     static_cast<void>(dos.HoldFolder(dest.dir, to.folder));
+    DosReplacement replacement(dos);  // after the folder: it must not outlive it
     DosFindState search;
     DosFindResult found;
     const std::string pattern = JoinDosName(source.dir, source.pattern);
     for (DosError e = dos.FindFirst(pattern, 0, search, found); e == DOS_OK; e = dos.FindNext(search, found)) {
         bool copied = false;
-        if (CopyOneFile(dos, found, to, BuildTargetName(found.name, dest.pattern), buffer.get(), copied) != DOS_OK)
+        const std::string name = BuildTargetName(found.name, dest.pattern);
+        if (CopyOneFile(dos, replacement, found, to, name, buffer.get(), copied) != DOS_OK)
             return ST_DOS_ERROR;
         if (!copied) continue;  // the file itself
         ++ctx.run.LastFileCount;

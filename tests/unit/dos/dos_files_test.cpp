@@ -202,6 +202,19 @@ TEST_F(DosFilesTest, SearchPassesOverEntriesDeletedSinceItStarted) {
     EXPECT_EQ(found.name, "a.bak");
 }
 
+// A search's state is a value: a copy goes on by itself, whatever becomes of the original.
+TEST_F(DosFilesTest, ACopiedSearchGoesOnFromWhereItWas) {
+    DosFindState state;
+    DosFindResult found;
+    ASSERT_EQ(dos.FindFirst("*.*", 0, state, found), DOS_OK);
+    EXPECT_EQ(found.name, "README");
+    DosFindState copy = state;
+    state = DosFindState{};
+    std::vector<std::string> rest;
+    while (dos.FindNext(copy, found) == DOS_OK) rest.push_back(found.name);
+    EXPECT_EQ(rest, (std::vector<std::string>{"Report.txt", "a.bak", "notes.TXT"}));
+}
+
 TEST_F(DosFilesTest, AttributesAreSetReadAndEnforced) {
     struct AttrCase {
         std::uint8_t set;
@@ -572,6 +585,19 @@ TEST_F(DosFilesTest, CaseInsensitiveLookupsSeeChangesMadeOutside) {
     ASSERT_EQ(dos.Rename("d:\\docs\\other.txt", "d:\\docs\\Third.TXT"), DOS_OK);
     EXPECT_EQ(Full("d:\\docs\\OTHER.TXT"), "D:\\DOCS\\OTHER.TXT");
     EXPECT_EQ(Full("d:\\docs\\third.txt"), "D:\\DOCS\\Third.TXT");
+}
+
+// Of several spellings of one name, a lookup in another spelling gets the first in byte order,
+// from the listing as read and as the layer's own removals change it.
+TEST_F(DosFilesTest, ALookupGetsTheFirstOfSeveralSpellings) {
+    for (const char* name : {"b.TXT", "B.TXT", "B.txt"}) dir.Write(name, name);
+    EXPECT_EQ(Full("b.Txt"), "D:\\B.TXT");
+    ASSERT_EQ(dos.Delete("B.TXT"), DOS_OK);
+    EXPECT_EQ(Full("b.Txt"), "D:\\B.txt");
+    ASSERT_EQ(dos.Delete("B.txt"), DOS_OK);
+    EXPECT_EQ(Full("b.Txt"), "D:\\b.TXT");
+    ASSERT_EQ(dos.Delete("b.TXT"), DOS_OK);
+    EXPECT_EQ(Full("b.Txt"), "D:\\b.Txt");  // none left: a new entry's own spelling
 }
 
 }  // namespace

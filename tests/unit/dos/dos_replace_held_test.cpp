@@ -152,6 +152,37 @@ TEST_F(HeldCopyTest, AReplacedFileKeepsItsAttributesAndPermissions) {
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+// One replacement serves a command's files one after another (COPY keeps one): nothing of a
+// replaced or refused target passes to the next file.
+TEST_F(HeldCopyTest, OneReplacementCarriesNothingFromOneFileToTheNext) {
+    ASSERT_EQ(dos.SetAttributes("D:\\DST\\OTHER.TXT", kAttrHidden | kAttrSystem), DOS_OK);
+    ASSERT_EQ(chmod((dir / "DST/Other.Txt").c_str(), 0640), 0);
+    ASSERT_EQ(dos.HoldFolder("D:\\DST", folder), DOS_OK);
+    const mode_t mask = umask(0);
+    umask(mask);
+    DosReplacement r(dos);
+    bool same = true;
+    for (const char* name : {"OTHER.TXT", "RO.TXT", "NEW.TXT"}) {
+        const DosError begun = r.BeginCopyIn(folder, source, name, same);
+        if (std::string_view(name) == "RO.TXT") {
+            EXPECT_EQ(begun, DOS_ACCESS_DENIED);
+            continue;
+        }
+        ASSERT_EQ(begun, DOS_OK) << name;
+        ASSERT_EQ(r.Write(name, 3), DOS_OK) << name;
+        ASSERT_EQ(r.Commit(), DOS_OK) << name;
+    }
+    EXPECT_EQ(dir.Read("DST/Other.Txt"), "OTH");
+    EXPECT_EQ(dir.Read("DST/NEW.TXT"), "NEW");
+    EXPECT_EQ(dir.Read("DST/RO.TXT"), "read-only");
+    std::uint8_t attr = 0;
+    ASSERT_EQ(dos.GetAttributes("D:\\DST\\NEW.TXT", attr), DOS_OK);
+    EXPECT_EQ(attr, kAttrArchive);
+    struct stat st {};
+    ASSERT_EQ(stat((dir / "DST/NEW.TXT").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
+}
+
 // A new file never replaces an entry that appeared while it was written, and an entry another
 // program made in another case after the layer's own writes is found, not hidden by the
 // listing the layer keeps of the folder.
