@@ -53,14 +53,14 @@ bool EnterDirectories(DosFiles& dos, const FileSpec& source, const FileSpec& des
 // Where the copies go: the destination directory, held open for the whole command where it can
 // be (each file is then named relative to it), else named by its full DOS path for each file.
 struct CopyDestination {
-    const FileSpec& spec;
+    const FileSpec& where;  // the destination as the command named it
     DosHeldFolder folder;
 };
 
 DosError BeginTarget(DosReplacement& to, const DosFindResult& source, const CopyDestination& dest,
                      const std::string& name, bool& same) {
     if (dest.folder.held() && IsEntryName(name)) return to.BeginCopyIn(dest.folder, source, name, same);
-    return to.BeginCopyOf(source, JoinDosName(dest.spec.dir, name), same);
+    return to.BeginCopyOf(source, JoinDosName(dest.where.dir, name), same);
 }
 
 // Copies the file the search found (never its name looked up again) to name in the destination,
