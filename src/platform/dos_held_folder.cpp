@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "platform/dos_errno.h"
 #include "platform/dos_files.h"
@@ -15,6 +16,12 @@ void DosHeldFolder::Release() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     hostDir_.clear();
+}
+
+std::string PathThroughFolder(int dirFd, std::string_view name) {
+    std::string path = "/proc/self/fd/" + std::to_string(dirFd) + "/";
+    path += name;
+    return path;
 }
 
 bool IsEntryName(std::string_view name) {

@@ -31,6 +31,10 @@ class DosHeldFolder {
     std::string hostDir_;
 };
 
+// A path that reaches the entry name of the folder open as dirFd through that descriptor, for
+// the calls that take only a path: it names the entry of that folder whatever its path is now.
+std::string PathThroughFolder(int dirFd, std::string_view name);
+
 // Whether name is one entry's name, to be found in a held folder: not empty, no separator or
 // drive, not "." or "..". Any other name goes the general way, by its full DOS name.
 bool IsEntryName(std::string_view name);

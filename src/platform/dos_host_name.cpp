@@ -23,7 +23,8 @@ bool ScriptNameOfHost(std::string_view hostName, std::string& scriptName) {
 }
 
 std::string HostNameOfScript(std::string_view scriptName) {
-    return Ascii(scriptName) ? std::string(scriptName) : AnsiToUtf8Exact(scriptName);
+    std::string storage;
+    return std::string(HostNameOfScript(scriptName, storage));
 }
 
 std::string_view HostNameOfScript(std::string_view scriptName, std::string& storage) {

@@ -11,6 +11,7 @@
 
 #include "platform/dos_errno.h"
 #include "platform/dos_files.h"
+#include "platform/dos_held_folder.h"
 #include "platform/dos_limits.h"
 #include "platform/dos_link.h"
 #include "platform/dos_path.h"
@@ -159,8 +160,8 @@ bool DosReplacement::CarryOver() {
     if (!ownerKept && fchown(fd_, static_cast<uid_t>(-1), old_.st_gid) != 0) errno = 0;
     if (fchmod(fd_, old_.st_mode & 07777) != 0) return false;
     // The old file's bits are read by a path; in a held folder, one through that folder.
-    const std::string oldPath = dirFd_ >= 0 ? "/proc/self/fd/" + std::to_string(dirFd_) + "/" + targetName_
-                                            : JoinHostPath(hostDir_, targetName_);
+    const std::string oldPath =
+        dirFd_ >= 0 ? PathThroughFolder(dirFd_, targetName_) : JoinHostPath(hostDir_, targetName_);
     dos_.attributes_.CarryTo(oldPath, targetName_, old_, fd_);
     return true;
 }

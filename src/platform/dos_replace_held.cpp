@@ -8,6 +8,7 @@
 
 #include "platform/dos_errno.h"
 #include "platform/dos_files.h"
+#include "platform/dos_held_folder.h"
 #include "platform/dos_host_name.h"
 #include "platform/dos_replace.h"
 
@@ -67,7 +68,7 @@ DosError DosReplacement::FindHeldEntry(const DosHeldFolder& folder, std::string_
 // link stays inside the drive. It is read through the held folder, never by the folder's path.
 DosError DosReplacement::BeginThroughLink(const DosHeldFolder& folder, const DosFindResult& source,
                                           const std::string& entry, bool& same) {
-    const std::string link = "/proc/self/fd/" + std::to_string(folder.fd()) + "/" + entry;
+    const std::string link = PathThroughFolder(folder.fd(), entry);
     if (!dos_.LinkInsideDrive(folder.drive(), link)) return DOS_ACCESS_DENIED;
     struct stat st {};
     same = stat(link.c_str(), &st) == 0 && IsSource(source, st);
