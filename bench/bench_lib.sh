@@ -35,10 +35,17 @@ median_seconds() {
 }
 
 # The medians of RUNS timings each of two commands (a word each: a function or a program), taken
-# in turns, so that a change of the machine's load falls on both alike: "MEDIAN1 MEDIAN2".
+# in turns, so that a change of the machine's load falls on both alike: "MEDIAN1 MEDIAN2". The
+# command named in $PREPARE (if any) runs before each timing.
 median_pair() {
-    local i
-    for ((i = 0; i < runs; i++)); do echo "$(seconds $1) $(seconds $2)"; done > "$work/turns"
+    local i first second
+    for ((i = 0; i < runs; i++)); do
+        if [ -n "${PREPARE:-}" ]; then $PREPARE; fi
+        first=$(seconds $1) || exit 1
+        if [ -n "${PREPARE:-}" ]; then $PREPARE; fi
+        second=$(seconds $2) || exit 1
+        echo "$first $second"
+    done > "$work/turns" || exit 1
     echo "$(cut -d' ' -f1 "$work/turns" | median) $(cut -d' ' -f2 "$work/turns" | median)"
 }
 

@@ -7,7 +7,7 @@
 #   - start-up and exit on the X11 desktop (a private X server): quorvale handing the run over to
 #     quorvale-desktop, beside quorvale-desktop started directly (in turns), so the hand-over's
 #     cost shows;
-#   - COPY of one 256 MiB file and of a folder of 1,000 small files beside cp.
+#   - COPY of one 256 MiB file and of a folder of 1,000 small files beside cp (in turns).
 # Each figure is the median of RUNS runs (whole processes, timed from outside). Every run's
 # result is checked, so a run that stopped early cannot pass for a fast one.
 # Usage: bench/side_by_side.sh [BUILD_DIR] [RUNS]   (a RelWithDebInfo or Release build)
@@ -45,6 +45,8 @@ head -c "$((big_mib * 1048576))" /dev/urandom > BIG.BIN
 printf 'COPY C:\\BIG.BIN C:\\COPY.BIN\r\n' > COPYBIG.QVR
 remove_big_copy() { rm -f COPY.BIN; }
 check_big_copy() { cmp -s BIG.BIN COPY.BIN || { echo "a copy of BIG.BIN differs" >&2; exit 1; }; }
+qv_copy_big() { qv COPYBIG.QVR; }
+cp_copy_big() { cp BIG.BIN COPY.BIN; }
 
 # --- COPY of many small files ---
 mkdir SRC
@@ -52,26 +54,30 @@ mkdir SRC
 printf 'COPY C:\\SRC\\*.TXT C:\\DST\r\n' > COPYMANY.QVR
 fresh_destination() { rm -rf DST && mkdir DST; }
 check_many_copy() { diff -r SRC DST > /dev/null || { echo "the copied folder differs" >&2; exit 1; }; }
+qv_copy_many() { qv COPYMANY.QVR; }
+cp_copy_many() { sh -c 'cp SRC/*.TXT DST/'; }
 
 echo "machine: $(nproc) cores; load average at start: $(load_average)"
 echo "medians of $runs runs"
 
 loop_qv=$(median_seconds qv LOOP.QVR)
 loop_sh=$(median_seconds bash -c bash_loop)
-read -r start_qv start_sh <<<"$(median_pair qv_starts bash_starts)"
+pair=$(median_pair qv_starts bash_starts)
+read -r start_qv start_sh <<<"$pair"
 start_desktop=$(median_seconds desktop_starts)
 peak_one=$(peak_kb "$bin" --desktop=sim --tick=0 --windir="$work" --drive=C="$work" ONE.QVR)
 peak_desktop=$(peak_kb "$bin-desktop" --desktop=sim --tick=0 --windir="$work" --drive=C="$work" ONE.QVR)
 peak_loop=$(peak_kb "$bin" --desktop=sim --tick=0 --windir="$work" --drive=C="$work" LOOP.QVR)
 x11_starts=$("$root/bench/x11_startup.sh" "$build" "$runs" "$x11_batch")
-big_qv=$(PREPARE=remove_big_copy median_seconds qv COPYBIG.QVR)
+# Each copy beside cp in turns; the last of cp's copies is checked, and each of COPY's in a run of its own.
+pair=$(PREPARE=remove_big_copy median_pair qv_copy_big cp_copy_big)
+read -r big_qv big_cp <<<"$pair"
 check_big_copy
-big_cp=$(PREPARE=remove_big_copy median_seconds cp BIG.BIN COPY.BIN)
-check_big_copy
-many_qv=$(PREPARE=fresh_destination median_seconds qv COPYMANY.QVR)
+remove_big_copy && qv_copy_big > /dev/null && check_big_copy
+pair=$(PREPARE=fresh_destination median_pair qv_copy_many cp_copy_many)
+read -r many_qv many_cp <<<"$pair"
 check_many_copy
-many_cp=$(PREPARE=fresh_destination median_seconds sh -c 'cp SRC/*.TXT DST/')
-check_many_copy
+fresh_destination && qv_copy_many > /dev/null && check_many_copy
 
 awk -v lq="$loop_qv" -v ls="$loop_sh" -v n="$loop_count" -v sq="$start_qv" -v ss="$start_sh" -v b="$startup_batch" \
     -v p1="$peak_one" -v pl="$peak_loop" -v bq="$big_qv" -v bc="$big_cp" -v mib="$big_mib" \

@@ -22,6 +22,11 @@ inline constexpr std::size_t kMaxCachedListings = 64;
 inline constexpr std::int64_t kStagingGraceSeconds = 600;
 inline constexpr std::int64_t kStagingMaxAgeSeconds = 24 * 60 * 60;
 
+// A new file a copy makes is created under its own name when its source holds at most this many
+// bytes: one kernel call writes it, so the moment it stands incomplete is too short to matter,
+// and it is spared the cost of a file without a name and its link. A bigger one waits unnamed.
+inline constexpr std::uint64_t kNamedAtOnceMaxBytes = 64u * 1024u;
+
 // How many staging names are tried in one folder before a replacement gives up.
 inline constexpr unsigned kStagingNameAttempts = 100;
 

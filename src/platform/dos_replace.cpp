@@ -61,6 +61,7 @@ DosError DosReplacement::Begin(std::string_view target) {
 
 DosError DosReplacement::BeginCopyOf(const DosFindResult& source, std::string_view target, bool& same) {
     Abandon();
+    namedAtOnce_ = source.size <= kNamedAtOnceMaxBytes;
     DosFiles::Resolved r;
     const DosError e = dos_.Resolve(target, r);
     same = e == DOS_OK && dos_.SameFileResolved(source, r);
@@ -116,6 +117,7 @@ DosError DosReplacement::OpenStaging() {
     // A new file's bytes wait in a file without a name where the file system makes one: nothing
     // to rename or to leave behind. Where it does not, the named way (which reports any real fault).
     if (!targetExists_) {
+        if (namedAtOnce_) return CreateNamed();
         fd_ = ::openat(At(), dirFd_ >= 0 ? "." : hostDir_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (fd_ >= 0) return DOS_OK;
     }
@@ -132,6 +134,17 @@ DosError DosReplacement::OpenStaging() {
         if (errno != EEXIST) return DosErrorOfErrno(errno);
     }
     return DOS_FILE_EXISTS;
+}
+
+// A small copy's new file is made under its name at once, never over an entry that appeared
+// since the target was found absent (as a link would not); until it is complete, any failure
+// removes it again.
+DosError DosReplacement::CreateNamed() {
+    fd_ = ::openat(At(), Where(targetName_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0) return DosErrorOfErrno(errno);
+    created_ = true;
+    dos_.listings_.Added(hostDir_, targetName_, dirFd_);
+    return DOS_OK;
 }
 
 DosError DosReplacement::Write(const void* data, std::size_t count) {
@@ -168,18 +181,51 @@ bool DosReplacement::CarryOver() {
 
 DosError DosReplacement::Commit() {
     if (fd_ < 0) return DOS_INVALID_HANDLE;
+    if (created_) return CloseCreated();
     return stagingName_.empty() ? LinkUnnamed() : RenameNamed();
+}
+
+// A new file gets what it carries over, then the hook may stop it; false gives the reason in saved.
+bool DosReplacement::ReadyToName(int& saved) {
+    const bool ok = CarryOver();
+    saved = errno;
+    if (!ok || !beforeRename_ || beforeRename_()) return ok;
+    saved = EINTR;
+    return false;
+}
+
+DosError DosReplacement::CloseCreated() {
+    int saved = 0;
+    if (!ReadyToName(saved)) {
+        Abandon();
+        return DosErrorOfErrno(saved);
+    }
+    // A close that reports a lost write takes the name away again.
+    const int closed = ::close(fd_);
+    saved = errno;
+    fd_ = -1;
+    created_ = false;
+    if (closed == 0) return DOS_OK;
+    if (::unlinkat(At(), Where(targetName_).c_str(), 0) == 0) dos_.listings_.Removed(hostDir_, targetName_, dirFd_);
+    return DosErrorOfErrno(saved);
+}
+
+// Takes the name away from an incomplete new file, unless another entry has taken it meanwhile
+// (that one is left as it is). The open file tells which file is ours.
+void DosReplacement::RemoveCreated() {
+    created_ = false;
+    const std::string target = Where(targetName_);
+    struct stat ours {}, there {};
+    if (fstat(fd_, &ours) != 0 || fstatat(At(), target.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0) return;
+    if (ours.st_dev == there.st_dev && ours.st_ino == there.st_ino && ::unlinkat(At(), target.c_str(), 0) == 0)
+        dos_.listings_.Removed(hostDir_, targetName_, dirFd_);
 }
 
 // The file without a name gets the target's name by a link, which never replaces an entry: one
 // that appeared since the target was found absent stays as it is, and the replacement fails.
 DosError DosReplacement::LinkUnnamed() {
-    bool ok = CarryOver();
-    int saved = errno;
-    if (ok && beforeRename_ && !beforeRename_()) {
-        ok = false;
-        saved = EINTR;
-    }
+    int saved = 0;
+    bool ok = ReadyToName(saved);
     const std::string target = Where(targetName_);
     if (ok) {
         saved = LinkOpenFileAt(fd_, At(), target, dos_.linkWay_);
@@ -223,12 +269,14 @@ DosError DosReplacement::RenameNamed() {
 }
 
 void DosReplacement::Abandon() {
+    if (created_) RemoveCreated();  // while open: the open file says which entry is ours
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (!stagingName_.empty() && ::unlinkat(At(), Where(stagingName_).c_str(), 0) == 0)
         dos_.listings_.Removed(hostDir_, stagingName_, dirFd_);
     stagingName_.clear();
     dirFd_ = -1;
+    namedAtOnce_ = false;
 }
 
 DosError ReplaceHostFile(DosFiles& dos, const std::string& hostPath, std::string_view bytes,

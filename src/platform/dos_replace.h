@@ -2,7 +2,9 @@
 // new bytes go to a staging file beside the target (dos_staging.h); only when every byte is
 // written does it take the target's name, in one rename, so the file named holds either all of
 // its old bytes or all of the new ones. A file that does not exist yet is staged, where the file
-// system allows, in a file without a name, which a link names when it is complete. A replaced file keeps what made it the user's file: its
+// system allows, in a file without a name, which a link names when it is complete; a small new
+// copy (kNamedAtOnceMaxBytes) is made under its name at once, and removed again on any failure.
+// A replaced file keeps what made it the user's file: its
 // DOS attributes (hidden, system; archive is set, as by any write), its permissions and, where
 // the user may set it, its owner and group. A failure at any step leaves the target as it was
 // and no staging file behind.
@@ -73,7 +75,11 @@ class DosReplacement {
     DosError Stage(const std::string& hostTarget);
     DosError StageNew(const std::string& hostDir, const std::string& name);
     DosError OpenStaging();
+    DosError CreateNamed();
+    DosError CloseCreated();
+    void RemoveCreated();
     bool CarryOver();
+    bool ReadyToName(int& saved);
     DosError LinkUnnamed();
     DosError RenameNamed();
 
@@ -85,6 +91,8 @@ class DosReplacement {
     std::string targetName_;   // its name there
     std::string stagingName_;  // empty when no named staging file exists (none, or one without a name)
     bool targetExists_ = false;
+    bool namedAtOnce_ = false;  // a new target is to be made under its name (a small copy)
+    bool created_ = false;      // such a target has been made, and is not yet complete
     struct stat old_ {};
 };
 

@@ -10,6 +10,7 @@
 #include "platform/dos_files.h"
 #include "platform/dos_held_folder.h"
 #include "platform/dos_host_name.h"
+#include "platform/dos_limits.h"
 #include "platform/dos_replace.h"
 
 namespace qv {
@@ -17,6 +18,7 @@ namespace qv {
 DosError DosReplacement::BeginCopyIn(const DosHeldFolder& folder, const DosFindResult& source, std::string_view name,
                                      bool& same) {
     Abandon();
+    namedAtOnce_ = source.size <= kNamedAtOnceMaxBytes;
     same = false;
     if (!folder.held() || !IsEntryName(name)) return DOS_PATH_NOT_FOUND;
     std::string entry;

@@ -4,8 +4,9 @@
 // destination directory is its drive's current directory).
 //
 // What a copy never does: copy a file onto itself (such a file is passed over and not counted),
-// write bytes it did not read, or damage a target before the new copy is complete: each copy is
-// written beside its target and replaces it only when every byte is there. A file that cannot be
+// write bytes it did not read, or damage a target before the new copy is complete: a copy onto an
+// existing file is written beside it and replaces it only when every byte is there (a new file
+// that fails part-way is removed again). A file that cannot be
 // read, or a target that cannot be written, stops the command with ST_DOS_ERROR; the files
 // copied before it stay copied and counted. The destination directory is held open while the
 // command runs: a directory put in its place meanwhile (a link to elsewhere) gets none of the

@@ -15,6 +15,7 @@
 
 #include "platform/dos_files.h"
 #include "platform/dos_held_folder.h"
+#include "platform/dos_limits.h"
 #include "platform/dos_replace.h"
 #include "temp_folder.h"
 
@@ -183,10 +184,14 @@ TEST_F(HeldCopyTest, OneReplacementCarriesNothingFromOneFileToTheNext) {
     EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
 }
 
-// A new file never replaces an entry that appeared while it was written, and an entry another
-// program made in another case after the layer's own writes is found, not hidden by the
-// listing the layer keeps of the folder.
+// A new file too big to be made under its name at once never replaces an entry that appeared
+// while it was written, and an entry another program made in another case after the layer's
+// own writes is found, not hidden by the listing the layer keeps of the folder.
 TEST_F(HeldCopyTest, EntriesOthersMakeMeanwhileAreNeverLostOrHidden) {
+    dir.Write("BIG.TXT", std::string(kNamedAtOnceMaxBytes + 1, 'b'));
+    DosFindState state;
+    DosFindResult big;
+    ASSERT_EQ(dos.FindFirst("D:\\BIG.TXT", 0, state, big), DOS_OK);
     ASSERT_EQ(dos.HoldFolder("D:\\DST", folder), DOS_OK);
     bool same = true;
     {
@@ -195,7 +200,8 @@ TEST_F(HeldCopyTest, EntriesOthersMakeMeanwhileAreNeverLostOrHidden) {
         ASSERT_EQ(first.Commit(), DOS_OK);
     }
     DosReplacement late(dos);
-    ASSERT_EQ(late.BeginCopyIn(folder, source, "LATE.TXT", same), DOS_OK);
+    ASSERT_EQ(late.BeginCopyIn(folder, big, "LATE.TXT", same), DOS_OK);
+    EXPECT_FALSE(dir.Exists("DST/LATE.TXT")) << "named only when complete";
     ASSERT_EQ(late.Write("ours", 4), DOS_OK);
     dir.Write("DST/LATE.TXT", "theirs");
     EXPECT_EQ(late.Commit(), DOS_FILE_EXISTS);
@@ -212,6 +218,48 @@ TEST_F(HeldCopyTest, EntriesOthersMakeMeanwhileAreNeverLostOrHidden) {
     ASSERT_EQ(onto.Commit(), DOS_OK);
     EXPECT_EQ(dir.Read("DST/theirs.txt"), "copy");
     EXPECT_FALSE(dir.Exists("DST/THEIRS.TXT")) << "one entry per name";
+}
+
+// A small copy's new file is made under its name at once (so a program that writes that name
+// meanwhile writes into it, as into any file): any failure before it is complete takes the name
+// away again, unless another entry has taken that name meanwhile, which is left as it is.
+TEST_F(HeldCopyTest, ASmallNewCopyIsNamedAtOnceAndGoesAgainOnAnyFailure) {
+    ASSERT_EQ(dos.HoldFolder("D:\\DST", folder), DOS_OK);
+    bool same = true;
+    {
+        DosReplacement dropped(dos);
+        ASSERT_EQ(dropped.BeginCopyIn(folder, source, "DROP.TXT", same), DOS_OK);
+        ASSERT_EQ(dropped.Write("part", 4), DOS_OK);
+        EXPECT_TRUE(dir.Exists("DST/DROP.TXT"));
+    }
+    EXPECT_FALSE(dir.Exists("DST/DROP.TXT"));
+
+    DosReplacement interrupted(dos);
+    interrupted.SetBeforeRename([] { return false; });
+    ASSERT_EQ(interrupted.BeginCopyIn(folder, source, "CUT.TXT", same), DOS_OK);
+    ASSERT_EQ(interrupted.Write("part", 4), DOS_OK);
+    EXPECT_NE(interrupted.Commit(), DOS_OK);
+    EXPECT_FALSE(dir.Exists("DST/CUT.TXT"));
+
+    {
+        DosReplacement overtaken(dos);
+        ASSERT_EQ(overtaken.BeginCopyIn(folder, source, "TAKEN.TXT", same), DOS_OK);
+        dir.Write("theirs.tmp", "theirs");
+        ASSERT_EQ(rename((dir / "theirs.tmp").c_str(), (dir / "DST/TAKEN.TXT").c_str()), 0);
+    }
+    EXPECT_EQ(dir.Read("DST/TAKEN.TXT"), "theirs");
+
+    DosReplacement made(dos);
+    ASSERT_EQ(made.BeginCopyIn(folder, source, "MADE.TXT", same), DOS_OK);
+    ASSERT_EQ(made.Write("whole", 5), DOS_OK);
+    ASSERT_EQ(made.Commit(), DOS_OK);
+    EXPECT_EQ(dir.Read("DST/MADE.TXT"), "whole");
+    std::uint8_t attr = 0;
+    ASSERT_EQ(dos.GetAttributes("D:\\DST\\MADE.TXT", attr), DOS_OK);
+    EXPECT_EQ(attr, kAttrArchive);
+    DosFindState state;
+    DosFindResult found;
+    EXPECT_EQ(dos.FindFirst("D:\\DST\\CUT.TXT", 0, state, found), DOS_NO_MORE_FILES) << "nothing left to find";
 }
 
 }  // namespace
