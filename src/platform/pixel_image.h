@@ -9,6 +9,9 @@ namespace qv {
 
 using Rgb = std::uint32_t;  // 0x00RRGGBB
 
+// The most pixels a window's surface or a picture of the screen may have (64 MiB).
+inline constexpr long long kMaxSurfacePixels = 16ll * 1024 * 1024;
+
 constexpr Rgb MakeRgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return (static_cast<Rgb>(r) << 16) | (static_cast<Rgb>(g) << 8) | b;
 }

@@ -5,6 +5,7 @@
 # TEST_EDIT
 set -euo pipefail
 qv="$1" tw="$2" te="$3"
+examples="$(cd "$(dirname "$0")/../../examples" && pwd)"
 . "$(dirname "$0")/checks.sh"
 cd "$work"
 expect_eq() { [ "$2" = "$3" ] || fail "$1: expected [$3], got [$2]"; }
@@ -299,6 +300,33 @@ wait "$clip_pid" || status=$?
 expect_eq "exit status after Ctrl+C" "$status" "130"
 expect_eq "the clipboard read from another client" "$(od -An -c CLIP.DAT | tr -s ' ')" \
   "$(printf 'outside \xe9\r\nline two\r\n' | od -An -c | tr -s ' ')"
+
+# --- a script's own windows: the greeting example paints and writes into them without a
+# failure, and the X server shows its window yellow, with its black text ---
+cp "$examples/greeting.qvr" GREET.QVR  # it waits five seconds at its end
+"$qv" --desktop=x11 --dialogs=console --tick=10 GREET.QVR </dev/null 2>GREET.err &
+greet_pid=$!
+# The colours of the window titled UserWindow (the greeting's first) in the rectangle WxH+X+Y,
+# one line a pixel; nothing while there is no such window (import would wait for a click).
+colours() {
+  local id
+  id="$(xwininfo -name UserWindow 2>/dev/null | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')"
+  [ -n "$id" ] || return 0
+  import -window "$id" -depth 8 -crop "$1" txt:- 2>/dev/null | sed -n 's/.*\(#[0-9A-F]\{6\}\).*/\1/p'
+}
+painted=""
+for _ in $(seq 1 100); do
+  painted="$(colours 1x1+5+5)"
+  [ "$painted" = "#FFFF00" ] && break
+  sleep 0.1
+done
+expect_eq "the script's window, painted" "$painted" "#FFFF00"
+dark="$(colours 120x16+20+20 | grep -c '^#[0-3].[0-3].[0-3].$' || true)"
+[ "$dark" -gt 10 ] || fail "the greeting's text is not on the screen ($dark dark pixels)"
+status=0
+wait "$greet_pid" || status=$?
+expect_eq "the greeting's exit status" "$status" "0"
+[ ! -s GREET.err ] || grep -v '^ALSA' GREET.err >&2 || true
 
 [ "$failures" -eq 0 ] && echo "x11 scripts: all passed"
 exit $((failures > 0))

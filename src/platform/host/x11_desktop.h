@@ -23,17 +23,21 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "platform/drawing.h"
 #include "platform/host/x11_connection.h"
 #include "platform/host/x11_handle_table.h"
 #include "platform/host/x11_input.h"
 
+class QImage;
 class QTimer;
 class QWidget;
 class QSocketNotifier;
 
 namespace qv {
 
-class X11Desktop final : public Desktop {
+class OwnSurfaceWidget;
+
+class X11Desktop final : public Desktop, public Drawing {
   public:
     static constexpr TaskId kProgramTask = 1;
     // How long a change asked of the window manager may take to read back.
@@ -69,6 +73,7 @@ class X11Desktop final : public Desktop {
 
     // --- Desktop ---
     bool Supports(DesktopFeature feature) const override;
+    Drawing* GetDrawing() override { return this; }
     Hwnd CreateWindow(const WindowParams& params) override;
     bool DestroyWindow(Hwnd hwnd) override;
     bool IsWindow(Hwnd hwnd) const override;
@@ -142,8 +147,14 @@ class X11Desktop final : public Desktop {
     bool IsDosProgramTask(TaskId) const override { return false; }
     std::uint16_t WinExec(std::string_view commandLine, std::uint16_t showCommand) override;
 
+    // --- Drawing: into the program's own top-level windows only ---
+    DrawResult FillClient(Hwnd hwnd, Rgb colour) override;
+    DrawResult DrawText(Hwnd hwnd, int x, int y, std::string_view text) override;
+    DrawResult DrawImage(Hwnd hwnd, int x, int y, const PixelImage& image) override;
+
   private:
     struct OwnWindow;
+    DrawResult SurfaceOf(Hwnd hwnd, OwnSurfaceWidget*& widget, QImage*& surface);
     struct Timer;
     struct Started {  // a program started by WinExec whose first window is still to be shown
         int pid;

@@ -4,6 +4,7 @@
 
 #include "platform/ansi_unicode.h"
 #include "platform/default_window_proc.h"
+#include "platform/host/x11_own_surface.h"
 #include "platform/host/x11_own_window.h"
 
 namespace qv {
@@ -53,7 +54,7 @@ Hwnd X11Desktop::CreateWindow(const WindowParams& p) {
     w->id = p.id;
     w->proc = p.proc;
     if (p.parent == 0) {
-        w->widget = std::make_unique<QWidget>();
+        w->widget = std::make_unique<OwnSurfaceWidget>();
         w->widget->setWindowTitle(QString::fromStdString(AnsiToUtf8(w->text)));
         w->widget->setGeometry(ToQRect(w->rect));
         ownTopLevels_.insert(ownTopLevels_.begin(), h);

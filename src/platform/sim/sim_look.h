@@ -14,9 +14,6 @@ inline constexpr int kThinBorder = 1;   // a bordered pop-up's border
 inline constexpr int kCaptionHeight = 18;
 inline constexpr int kMenuBarHeight = 18;
 
-// The most pixels a window's surface or the picture of the screen may have (64 MiB).
-inline constexpr long long kMaxSurfacePixels = 16ll * 1024 * 1024;
-
 inline constexpr Rgb kDesktopColour = 0x008080;
 inline constexpr Rgb kWindowColour = 0xFFFFFF;  // client areas: white, as the windows' brushes
 inline constexpr Rgb kFrameColour = 0xC0C0C0;

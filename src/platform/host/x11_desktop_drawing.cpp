@@ -1,0 +1,68 @@
+// X11Desktop: drawing into the program's own top-level windows (PAINTWINDOW, WRITETEXT,
+// DISPLAYBITMAP), through the image each one's widget keeps (x11_own_surface.h). Other programs'
+// windows, the desktop window and child windows have no surface of ours: drawing there reports
+// that the window has none, and nothing is drawn.
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "platform/ansi_unicode.h"
+#include "platform/host/x11_own_surface.h"
+#include "platform/host/x11_own_window.h"
+
+namespace qv {
+
+namespace {
+
+QColor ColourOf(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+}  // namespace
+
+DrawResult X11Desktop::SurfaceOf(Hwnd hwnd, OwnSurfaceWidget*& widget, QImage*& surface) {
+    OwnWindow* w = Own(hwnd);
+    widget = w ? dynamic_cast<OwnSurfaceWidget*>(w->widget.get()) : nullptr;
+    if (widget == nullptr) return DrawResult::NoWindow;
+    surface = widget->Surface();
+    return surface ? DrawResult::Drawn : DrawResult::NoMemory;
+}
+
+DrawResult X11Desktop::FillClient(Hwnd hwnd, Rgb colour) {
+    OwnSurfaceWidget* widget = nullptr;
+    QImage* surface = nullptr;
+    if (DrawResult r = SurfaceOf(hwnd, widget, surface); r != DrawResult::Drawn) return r;
+    surface->fill(ColourOf(colour));
+    widget->update();
+    return DrawResult::Drawn;
+}
+
+DrawResult X11Desktop::DrawText(Hwnd hwnd, int x, int y, std::string_view text) {
+    OwnSurfaceWidget* widget = nullptr;
+    QImage* surface = nullptr;
+    if (DrawResult r = SurfaceOf(hwnd, widget, surface); r != DrawResult::Drawn) return r;
+    QPainter painter(surface);
+    painter.setFont(widget->font());
+    painter.setPen(Qt::black);
+    painter.setBackground(Qt::white);
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    // (x, y) is the upper left corner of the text, not its baseline.
+    const QFontMetrics metrics(widget->font());
+    painter.drawText(QPoint(x, y + metrics.ascent()), QString::fromStdString(AnsiToUtf8(text)));
+    widget->update();
+    return DrawResult::Drawn;
+}
+
+DrawResult X11Desktop::DrawImage(Hwnd hwnd, int x, int y, const PixelImage& image) {
+    OwnSurfaceWidget* widget = nullptr;
+    QImage* surface = nullptr;
+    if (DrawResult r = SurfaceOf(hwnd, widget, surface); r != DrawResult::Drawn) return r;
+    QImage picture(image.width, image.height, QImage::Format_RGB32);
+    if (picture.isNull()) return DrawResult::NoMemory;
+    for (int row = 0; row < image.height; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(row));
+        for (int col = 0; col < image.width; ++col) line[col] = 0xFF000000u | image.At(col, row);
+    }
+    QPainter(surface).drawImage(x, y, picture);
+    widget->update();
+    return DrawResult::Drawn;
+}
+
+}  // namespace qv

@@ -1,0 +1,122 @@
+// Drawing into the program's own windows on a real X server (run under x11_session.sh, in the
+// test program whose QApplication x11_desktop_test.cpp makes): what PAINTWINDOW, WRITETEXT and
+// DISPLAYBITMAP draw is read back from the X server itself, and windows that are not ours to
+// draw into are refused.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "platform/host/x11_desktop.h"
+
+namespace qv {
+namespace {
+
+class X11DrawingTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        auto x = X11Connection::Open(nullptr, error);
+        ASSERT_TRUE(x) << error;
+        desktop_ = std::make_unique<X11Desktop>(std::move(x));
+        WindowParams p;
+        p.className = "UserWindow";
+        p.title = "QV Drawn";
+        p.rect = Rect{40, 40, 240, 160};
+        p.visible = true;
+        window_ = desktop_->CreateWindow(p);
+        ASSERT_NE(window_, 0);
+        drawing_ = desktop_->GetDrawing();
+        ASSERT_NE(drawing_, nullptr);
+    }
+
+    // The window's client area as the X server holds it.
+    QImage OnScreen() {
+        QWidget* w = desktop_->WidgetOf(window_);
+        return QGuiApplication::primaryScreen()->grabWindow(w->winId()).toImage();
+    }
+    static Rgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+
+    // Lets Qt paint until the pixel (x, y) on the screen is colour, or five seconds have passed.
+    bool ShowsAt(int x, int y, Rgb colour) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (;;) {
+            Message m;
+            desktop_->PeekMessage(m, 0, 0, 0, PM_NOREMOVE);
+            const QImage now = OnScreen();
+            if (now.valid(x, y) && At(now, x, y) == colour) return true;
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    std::unique_ptr<X11Desktop> desktop_;
+    Drawing* drawing_ = nullptr;
+    Hwnd window_ = 0;
+};
+
+TEST_F(X11DrawingTest, PaintTextAndPicturesReachTheScreen) {
+    ASSERT_EQ(drawing_->FillClient(window_, 0xFFFF00), DrawResult::Drawn);
+    ASSERT_TRUE(ShowsAt(0, 0, 0xFFFF00));
+    EXPECT_TRUE(ShowsAt(199, 119, 0xFFFF00)) << "the whole client area";
+
+    PixelImage picture(2, 2, 0);
+    picture.Set(0, 0, 0xFF0000);
+    picture.Set(1, 0, 0x00FF00);
+    picture.Set(0, 1, 0x0000FF);
+    picture.Set(1, 1, 0x123456);
+    ASSERT_EQ(drawing_->DrawImage(window_, 30, 40, picture), DrawResult::Drawn);
+    ASSERT_TRUE(ShowsAt(31, 41, 0x123456));
+    const QImage drawn = OnScreen();
+    EXPECT_EQ(At(drawn, 30, 40), 0xFF0000u);
+    EXPECT_EQ(At(drawn, 31, 40), 0x00FF00u);
+    EXPECT_EQ(At(drawn, 30, 41), 0x0000FFu);
+    EXPECT_EQ(At(drawn, 32, 42), 0xFFFF00u) << "nothing past the picture";
+
+    // Black text on white, its upper left corner at (x, y).
+    ASSERT_EQ(drawing_->DrawText(window_, 60, 70, "Hello"), DrawResult::Drawn);
+    ASSERT_TRUE(ShowsAt(60, 70, 0xFFFFFF));
+    const QImage text = OnScreen();
+    int dark = 0;  // glyphs may be smoothed: near black counts
+    for (int y = 70; y < 90; ++y)
+        for (int x = 60; x < 100; ++x) dark += qGray(text.pixel(x, y)) < 0x60 ? 1 : 0;
+    EXPECT_GT(dark, 10);
+    EXPECT_EQ(At(text, 60, 69), 0xFFFF00u) << "nothing above the text";
+    EXPECT_EQ(At(text, 59, 75), 0xFFFF00u) << "nothing left of it";
+}
+
+TEST_F(X11DrawingTest, AResizedWindowKeepsWhatStillFitsAndIsWhiteBeyond) {
+    ASSERT_EQ(drawing_->FillClient(window_, 0x0000FF), DrawResult::Drawn);
+    ASSERT_TRUE(ShowsAt(10, 10, 0x0000FF));
+    ASSERT_TRUE(desktop_->MoveWindow(window_, 40, 40, 300, 200, true));
+    ASSERT_EQ(drawing_->DrawText(window_, 0, 0, ""), DrawResult::Drawn);  // nothing, at the new size
+    EXPECT_TRUE(ShowsAt(250, 150, 0xFFFFFF));
+    EXPECT_TRUE(ShowsAt(10, 10, 0x0000FF));
+}
+
+TEST_F(X11DrawingTest, OnlyTheProgramsOwnTopLevelWindowsAreDrawnInto) {
+    WindowParams child;
+    child.className = "Edit";
+    child.parent = window_;
+    const Hwnd edit = desktop_->CreateWindow(child);
+    ASSERT_NE(edit, 0);
+    WindowParams gone;
+    gone.className = "UserWindow";
+    const Hwnd destroyed = desktop_->CreateWindow(gone);
+    ASSERT_TRUE(desktop_->DestroyWindow(destroyed));
+    for (Hwnd h : {desktop_->GetDesktopWindow(), edit, destroyed, Hwnd{0x7777}}) {
+        EXPECT_EQ(drawing_->FillClient(h, 0), DrawResult::NoWindow) << h;
+        EXPECT_EQ(drawing_->DrawText(h, 0, 0, "x"), DrawResult::NoWindow) << h;
+        EXPECT_EQ(drawing_->DrawImage(h, 0, 0, PixelImage(1, 1, 0)), DrawResult::NoWindow) << h;
+    }
+}
+
+}  // namespace
+}  // namespace qv
