@@ -25,6 +25,8 @@ DISPLAY set: x11 by default|DISPLAY=:987||64|cannot open the X display :987
 x11 with a scenario|DISPLAY=:987|--desktop=x11 --scenario=S.QVR|64|--scenario belongs to the simulated desktop
 x11 with a transcript|DISPLAY=:987|--transcript=-|64|--transcript belongs to the simulated desktop
 x11 with scripted answers|DISPLAY=:987|--dialogs=scenario|64|--dialogs=scenario belongs to the simulated desktop
+x11 with a screenshot|DISPLAY=:987|--screenshot=P.png|64|--screenshot belongs to the simulated desktop
 EOF_CASES
+[ ! -e P.png ] || fail "a refused --screenshot wrote P.png"
 [ "$failures" -eq 0 ] && echo "choosing the desktop: all passed"
 exit $((failures > 0))

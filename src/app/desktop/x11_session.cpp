@@ -27,6 +27,8 @@ bool CheckX11Options(const Options& o) {
         refused = "--transcript";
     else if (o.dialogs == DialogsChoice::Scenario)
         refused = "--dialogs=scenario";
+    else if (!o.screenshotPath.empty())
+        refused = "--screenshot";  // a picture of the simulated screen; the real one has its own tools
     if (!refused) return true;
     std::fprintf(stderr, "quorvale: %s belongs to the simulated desktop; add --desktop=sim to use it\n",
                  refused);
