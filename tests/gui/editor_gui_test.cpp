@@ -153,7 +153,7 @@ class EditorGuiTest : public QObject {
         QAction* a = FindAction(window_->menuBar(), {QStringLiteral("&Insert"), caption});
         return a ? qobject_cast<ColumnMenu*>(a->menu()) : nullptr;
     }
-    // Opens the Insert menu from the bar (unless it is open), then sub from it by the keys, and
+    // Opens the Insert menu from the bar (unless it is open), then sub from it by the keys, which
     // highlights sub's first item.
     bool OpenFromMenuBar(QMenu* insert, ColumnMenu* sub) {
         if (!insert->isVisible()) {
@@ -163,8 +163,7 @@ class EditorGuiTest : public QObject {
         insert->setActiveAction(sub->menuAction());
         QTest::keyClick(insert, Qt::Key_Right);
         if (!QTest::qWaitForWindowExposed(sub)) return false;
-        QTest::keyClick(sub, Qt::Key_Down);
-        return sub->Grid()->Current() == 0;
+        return sub->Grid()->Current() == 0;  // opened from the keyboard: the first item
     }
     // Opens the sub-menu over the window, as the Insert menu would.
     ColumnMenu* OpenInsertSubMenu(const QString& caption) {

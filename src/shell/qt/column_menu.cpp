@@ -2,6 +2,7 @@
 #include "shell/qt/column_menu.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QWidgetAction>
 
@@ -28,6 +29,12 @@ ColumnMenu::ColumnMenu(const QString& title, QWidget* parent) : QMenu(title, par
     holder->setDefaultWidget(grid_);
     addAction(holder);
     connect(this, &QMenu::aboutToShow, grid_, [this] { grid_->SetCurrent(-1); });
+    // A menu opened from the keyboard gets its first item highlighted (QMenu makes the one holder
+    // action current); one the mouse comes into is highlighted by the mouse instead.
+    connect(this, &QMenu::hovered, grid_, [this, holder](QAction* action) {
+        const bool mouseOver = grid_->rect().contains(grid_->mapFromGlobal(QCursor::pos()));
+        if (action == holder && grid_->Current() < 0 && !mouseOver) grid_->MoveInColumn(1);
+    });
     connect(grid_, &ColumnGrid::chosen, this, &ColumnMenu::Choose);
 }
 
