@@ -13,6 +13,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/host/x11_desktop.h"
 
@@ -92,6 +93,31 @@ TEST_F(X11DrawingTest, PaintTextAndPicturesReachTheScreen) {
     EXPECT_EQ(At(text, 59, 75), 0xFFFF00u) << "nothing left of it";
 }
 
+// A script's window is a bordered pop-up: no decoration from the window manager, a black
+// one-pixel border inside its rectangle, and its drawing inside that.
+TEST_F(X11DrawingTest, ABorderedWindowDrawsItsBorderAndItsClientInside) {
+    WindowParams p;
+    p.className = "TaskmillBClass";
+    p.title = "UserWindow";
+    p.rect = Rect{300, 50, 400, 130};
+    p.frame = WindowFrame::Border;
+    p.visible = true;
+    const Hwnd bordered = desktop_->CreateWindow(p);
+    ASSERT_NE(bordered, 0);
+    window_ = bordered;  // OnScreen and ShowsAt look at window_
+    ASSERT_EQ(drawing_->FillClient(window_, 0x00FF00), DrawResult::Drawn);
+    ASSERT_EQ(drawing_->DrawImage(window_, 0, 0, PixelImage(1, 1, 0xFF00FF)), DrawResult::Drawn);
+    ASSERT_TRUE(ShowsAt(50, 40, 0x00FF00));
+    const QImage shown = OnScreen();
+    ASSERT_EQ(shown.size(), QSize(100, 80));
+    EXPECT_EQ(At(shown, 0, 0), 0x000000u);
+    EXPECT_EQ(At(shown, 99, 79), 0x000000u);
+    EXPECT_EQ(At(shown, 1, 1), 0xFF00FFu) << "the client area begins inside the border";
+    EXPECT_EQ(At(shown, 98, 78), 0x00FF00u);
+    QWidget* widget = desktop_->WidgetOf(window_);
+    EXPECT_EQ(widget->frameGeometry(), widget->geometry()) << "no frame from the window manager";
+}
+
 TEST_F(X11DrawingTest, AResizedWindowKeepsWhatStillFitsAndIsWhiteBeyond) {
     ASSERT_EQ(drawing_->FillClient(window_, 0x0000FF), DrawResult::Drawn);
     ASSERT_TRUE(ShowsAt(10, 10, 0x0000FF));
@@ -116,6 +142,47 @@ TEST_F(X11DrawingTest, OnlyTheProgramsOwnTopLevelWindowsAreDrawnInto) {
         EXPECT_EQ(drawing_->DrawText(h, 0, 0, "x"), DrawResult::NoWindow) << h;
         EXPECT_EQ(drawing_->DrawImage(h, 0, 0, PixelImage(1, 1, 0)), DrawResult::NoWindow) << h;
     }
+}
+
+// The close button (here the close the window manager's button asks for) reaches the window's
+// procedure as the system command; by default the window is destroyed, and a procedure that keeps
+// WM_CLOSE to itself keeps its window, still shown.
+TEST_F(X11DrawingTest, TheCloseButtonAsksTheWindowsProcedure) {
+    std::vector<std::uint16_t> seen;
+    auto windowWhoseCloseIs = [&](bool refused) {
+        WindowParams p;
+        p.className = "UserWindow";
+        p.rect = Rect{60, 60, 160, 120};
+        p.visible = true;
+        p.proc = [&, refused](Hwnd h, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) -> std::uint32_t {
+            if (msg == WM_SYSCOMMAND || msg == WM_CLOSE) seen.push_back(msg);
+            if (msg == WM_CLOSE && refused) return 0;
+            return desktop_->DefaultWindowProc(h, msg, wParam, lParam);
+        };
+        return desktop_->CreateWindow(p);
+    };
+    auto pumpWhile = [&](auto busy) {
+        for (int turns = 0; turns < 100 && busy(); ++turns) {
+            Message m;
+            while (desktop_->PeekMessage(m, 0, 0, 0, PM_REMOVE)) desktop_->DispatchMessage(m);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    const Hwnd closed = windowWhoseCloseIs(false);
+    ASSERT_NE(closed, 0);
+    desktop_->WidgetOf(closed)->close();
+    pumpWhile([&] { return desktop_->IsWindow(closed); });
+    EXPECT_FALSE(desktop_->IsWindow(closed));
+    EXPECT_EQ(seen, (std::vector<std::uint16_t>{WM_SYSCOMMAND, WM_CLOSE}));
+
+    seen.clear();
+    const Hwnd kept = windowWhoseCloseIs(true);
+    ASSERT_NE(kept, 0);
+    desktop_->WidgetOf(kept)->close();
+    pumpWhile([&] { return seen.size() < 2; });
+    EXPECT_EQ(seen, (std::vector<std::uint16_t>{WM_SYSCOMMAND, WM_CLOSE}));
+    EXPECT_TRUE(desktop_->IsWindow(kept));
+    EXPECT_TRUE(desktop_->WidgetOf(kept)->isVisible());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // X11Desktop: drawing into the program's own top-level windows (PAINTWINDOW, WRITETEXT,
 // DISPLAYBITMAP), through the image each one's widget keeps (x11_own_surface.h). Other programs'
 // windows, the desktop window and child windows have no surface of ours: drawing there reports
-// that the window has none, and nothing is drawn.
+// that the window has none, and nothing is drawn. Coordinates are the client area's, inside a
+// bordered window's border.
 #include <QFontMetrics>
 #include <QPainter>
 

@@ -54,7 +54,12 @@ Hwnd X11Desktop::CreateWindow(const WindowParams& p) {
     w->id = p.id;
     w->proc = p.proc;
     if (p.parent == 0) {
-        w->widget = std::make_unique<OwnSurfaceWidget>();
+        auto widget = std::make_unique<OwnSurfaceWidget>(p.frame == WindowFrame::Border);
+        // The close button acts as on a window of the program's own: the window's procedure is
+        // asked (posted, so the widget is never destroyed inside its own event), and by default
+        // it destroys the window.
+        widget->SetCloseRequest([this, h] { PostMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0); });
+        w->widget = std::move(widget);
         w->widget->setWindowTitle(QString::fromStdString(AnsiToUtf8(w->text)));
         w->widget->setGeometry(ToQRect(w->rect));
         ownTopLevels_.insert(ownTopLevels_.begin(), h);
