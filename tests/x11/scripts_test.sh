@@ -321,7 +321,13 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 expect_eq "the script's window, painted" "$painted" "#FFFF00"
-dark="$(colours 120x16+20+20 | grep -c '^#[0-3].[0-3].[0-3].$' || true)"
+# The text comes a line or more after the paint: wait for it too.
+dark=0
+for _ in $(seq 1 100); do
+  dark="$(colours 120x16+20+20 | grep -c '^#[0-3].[0-3].[0-3].$' || true)"
+  [ "$dark" -gt 10 ] && break
+  sleep 0.1
+done
 [ "$dark" -gt 10 ] || fail "the greeting's text is not on the screen ($dark dark pixels)"
 status=0
 wait "$greet_pid" || status=$?
