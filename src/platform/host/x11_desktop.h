@@ -154,7 +154,8 @@ class X11Desktop final : public Desktop, public Drawing {
 
   private:
     struct OwnWindow;
-    DrawResult SurfaceOf(Hwnd hwnd, OwnSurfaceWidget*& widget, QImage*& surface);
+    // Runs draw on the surface of the own window hwnd and shows it; false from draw is no memory.
+    DrawResult PaintOwn(Hwnd hwnd, const std::function<bool(OwnSurfaceWidget&, QImage&)>& draw);
     struct Timer;
     struct Started {  // a program started by WinExec whose first window is still to be shown
         int pid;

@@ -18,52 +18,48 @@ QColor ColourOf(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 }  // namespace
 
-DrawResult X11Desktop::SurfaceOf(Hwnd hwnd, OwnSurfaceWidget*& widget, QImage*& surface) {
+DrawResult X11Desktop::PaintOwn(Hwnd hwnd, const std::function<bool(OwnSurfaceWidget&, QImage&)>& draw) {
     OwnWindow* w = Own(hwnd);
-    widget = w ? dynamic_cast<OwnSurfaceWidget*>(w->widget.get()) : nullptr;
+    auto* widget = w ? dynamic_cast<OwnSurfaceWidget*>(w->widget.get()) : nullptr;
     if (widget == nullptr) return DrawResult::NoWindow;
-    surface = widget->Surface();
-    return surface ? DrawResult::Drawn : DrawResult::NoMemory;
+    QImage* surface = widget->Surface();
+    if (surface == nullptr || !draw(*widget, *surface)) return DrawResult::NoMemory;
+    widget->update();
+    return DrawResult::Drawn;
 }
 
 DrawResult X11Desktop::FillClient(Hwnd hwnd, Rgb colour) {
-    OwnSurfaceWidget* widget = nullptr;
-    QImage* surface = nullptr;
-    if (DrawResult r = SurfaceOf(hwnd, widget, surface); r != DrawResult::Drawn) return r;
-    surface->fill(ColourOf(colour));
-    widget->update();
-    return DrawResult::Drawn;
+    return PaintOwn(hwnd, [colour](OwnSurfaceWidget&, QImage& surface) {
+        surface.fill(ColourOf(colour));
+        return true;
+    });
 }
 
 DrawResult X11Desktop::DrawText(Hwnd hwnd, int x, int y, std::string_view text) {
-    OwnSurfaceWidget* widget = nullptr;
-    QImage* surface = nullptr;
-    if (DrawResult r = SurfaceOf(hwnd, widget, surface); r != DrawResult::Drawn) return r;
-    QPainter painter(surface);
-    painter.setFont(widget->font());
-    painter.setPen(Qt::black);
-    painter.setBackground(Qt::white);
-    painter.setBackgroundMode(Qt::OpaqueMode);
-    // (x, y) is the upper left corner of the text, not its baseline.
-    const QFontMetrics metrics(widget->font());
-    painter.drawText(QPoint(x, y + metrics.ascent()), QString::fromStdString(AnsiToUtf8(text)));
-    widget->update();
-    return DrawResult::Drawn;
+    return PaintOwn(hwnd, [&](OwnSurfaceWidget& widget, QImage& surface) {
+        QPainter painter(&surface);
+        painter.setFont(widget.font());
+        painter.setPen(Qt::black);
+        painter.setBackground(Qt::white);
+        painter.setBackgroundMode(Qt::OpaqueMode);
+        // (x, y) is the upper left corner of the text, not its baseline.
+        const QFontMetrics metrics(widget.font());
+        painter.drawText(QPoint(x, y + metrics.ascent()), QString::fromStdString(AnsiToUtf8(text)));
+        return true;
+    });
 }
 
 DrawResult X11Desktop::DrawImage(Hwnd hwnd, int x, int y, const PixelImage& image) {
-    OwnSurfaceWidget* widget = nullptr;
-    QImage* surface = nullptr;
-    if (DrawResult r = SurfaceOf(hwnd, widget, surface); r != DrawResult::Drawn) return r;
-    QImage picture(image.width, image.height, QImage::Format_RGB32);
-    if (picture.isNull()) return DrawResult::NoMemory;
-    for (int row = 0; row < image.height; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(row));
-        for (int col = 0; col < image.width; ++col) line[col] = 0xFF000000u | image.At(col, row);
-    }
-    QPainter(surface).drawImage(x, y, picture);
-    widget->update();
-    return DrawResult::Drawn;
+    return PaintOwn(hwnd, [&](OwnSurfaceWidget&, QImage& surface) {
+        QImage picture(image.width, image.height, QImage::Format_RGB32);
+        if (picture.isNull()) return false;  // no memory for it
+        for (int row = 0; row < image.height; ++row) {
+            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(row));
+            for (int col = 0; col < image.width; ++col) line[col] = 0xFF000000u | image.At(col, row);
+        }
+        QPainter(&surface).drawImage(x, y, picture);
+        return true;
+    });
 }
 
 }  // namespace qv
