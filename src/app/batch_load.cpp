@@ -1,5 +1,6 @@
 // The batch load. The host path goes through the DOS layer, so a name that differs from the file
-// on disk only in case finds it, and failures carry DOS error codes.
+// on disk only in case finds it, and failures carry DOS error codes. A name that begins with a
+// drive letter is a DOS path already, found through the drive map as CALL finds its script.
 #include "app/batch_load.h"
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "platform/dos_error.h"
 #include "platform/dos_files.h"
 #include "platform/dos_host_name.h"
+#include "platform/dos_path.h"
 #include "platform/message_box.h"
 
 namespace qv {
@@ -61,6 +63,18 @@ std::string DosPathOfScript(DosFiles& dos, const std::filesystem::path& given, b
     return unnamable ? std::string() : folder + file;
 }
 
+// The DOS name of the script named on the command line: as given when it has a drive letter,
+// otherwise the DOS name of its host path.
+std::string DosPathOfGivenScript(DosFiles& dos, const std::string& hostName, bool& unnamable) {
+    if (ParseDosName(hostName).drive != 0) {
+        std::string dosName;
+        unnamable = !ScriptNameOfHost(hostName, dosName);
+        return unnamable ? std::string() : dosName;
+    }
+    std::error_code ec;
+    return DosPathOfScript(dos, std::filesystem::absolute(hostName, ec).lexically_normal(), unnamable);
+}
+
 }  // namespace
 
 std::string ScriptFileName(const std::string& given) {
@@ -71,10 +85,8 @@ std::string ScriptFileName(const std::string& given) {
 bool LoadBatchScript(Context& ctx, const std::string& given) {
     DosFiles& dos = *ctx.platform.dos;
     const std::string hostName = ScriptFileName(given);
-    std::error_code ec;
     bool unnamable = false;
-    std::string dosPath =
-        DosPathOfScript(dos, std::filesystem::absolute(hostName, ec).lexically_normal(), unnamable);
+    const std::string dosPath = DosPathOfGivenScript(dos, hostName, unnamable);
     // The name as the program's 8-bit text shows it (a terminal gives UTF-8).
     const std::string name = AnsiOfHostText(hostName);
     if (unnamable) {

@@ -64,7 +64,8 @@ constexpr const char* kServiceDesktops =
     "other desktop is built yet.";
 
 constexpr const char* kNameArgument =
-    "A name is a string or a bare word (quote names that begin with a keyword).";
+    "A name is a string or a bare word (quote names that begin with a keyword). Further arguments are "
+    "ignored.";
 
 // Failure lists that several rows share, as brace lists for the rows' failures field.
 // clang-format off
@@ -431,7 +432,8 @@ constexpr CommandReference kReference[] = {
                 "name; a file is never copied onto itself; hidden and system files are passed over.",
      .arguments = "source: a file name, a pattern with * and ?, or a folder (all its files). destination: "
                   "a file name, a name pattern such as *.BAK, or a folder; *.* (the current folder, the "
-                  "same names) when left out. A name is a string or a bare word.",
+                  "same names) when left out. A name is a string or a bare word. "
+                  "Further arguments are ignored.",
      .sets = "FILES: the number of files copied. The source's drive and folder are current afterwards.",
      .failures = {{ST_MISSING_PARAM, "no argument"},
                   QV_NAME_FAILURES,
@@ -459,7 +461,8 @@ constexpr CommandReference kReference[] = {
      .summary = "Renames the files that match old, each within its own folder. A file whose new name "
                 "is taken already keeps its name.",
      .arguments = "old: a name or pattern; new: a name or pattern, without a drive or folder (? and * "
-                  "take the old name's characters, as in *.BAK). Names are strings or bare words.",
+                  "take the old name's characters, as in *.BAK). Names are strings or bare words. "
+                  "Further arguments are ignored.",
      .sets = "FILES: the number of files renamed.",
      .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
                   {ST_INVALID_PARAM,
@@ -474,7 +477,7 @@ constexpr CommandReference kReference[] = {
      .handlerFile = kDirectories,
      .syntax = "[folder]",
      .summary = "Makes a folder.",
-     .arguments = "A string or a bare word.",
+     .arguments = "A string or a bare word. Further arguments are ignored.",
      .failures =
          QV_DIRECTORY_FAILURES("the folder cannot be made (it exists, or the folder above it does not)"),
      .example = R"(MKDIR "C:\REPORTS")",
@@ -487,7 +490,8 @@ constexpr CommandReference kReference[] = {
      .summary = "Flashes a window's caption count times, 1.52 seconds a flash; the script waits meanwhile "
                 "and the other programs go on. The flashing stops early when the window closes.",
      .arguments = "In any order: the first integer is the count; strings are titles, tried in turn, and "
-                  "the first that names a window is flashed. Without such a title, the active window.",
+                  "the first that names a window is flashed. Without such a title, the active window. "
+                  "Further arguments are ignored.",
      .failures = {{ST_MISSING_PARAM, "no argument, or no integer among the arguments"},
                   {ST_EMPTY_STRING, "a title tried is empty"},
                   {ST_STRING_STORAGE, "a title's text cannot be read"},
@@ -587,7 +591,8 @@ constexpr CommandReference kReference[] = {
      .desktops = kServiceDesktops,
      .failures = {QV_SERVICE_FAILURE,
                   {ST_MISSING_PARAM, "no argument"},
-                  {ST_INVALID_PARAM, "one of the first three arguments is no # or ! variable (none is set)"}},
+                  {ST_INVALID_PARAM,
+                   "one of the first three arguments is no # or ! variable (the ones before it are set)"}},
      .example = "GETEXEC #A #B #C",
      .insertTemplate = "GetExec [integer variable] {integer variable} {integer variable}"},
     {.id = CMD_RUN,
@@ -597,7 +602,8 @@ constexpr CommandReference kReference[] = {
      .summary = "Starts a program and goes on at once; WAIT UNTIL waits for its window.",
      .arguments = "command line: a string, the program and its own arguments. how: a bare word of which "
                   "the first three letters count: MAX maximized, MIN minimized, HID hidden, WIN or any "
-                  "other word shown; without it the program starts at its normal size.",
+                  "other word shown; without it the program starts at its normal size. "
+                  "Further arguments are ignored.",
      .failures = {{ST_MISSING_PARAM, "no argument"},
                   {ST_INVALID_PARAM, "the first argument is not a string"},
                   {ST_EMPTY_STRING, "the command line is empty"},
@@ -640,7 +646,7 @@ constexpr CommandReference kReference[] = {
      .syntax = "[folder]",
      .summary = "Changes the current folder of the drive that the name gives (or of the current drive); "
                 "a name that begins with a drive letter also makes that drive the current one.",
-     .arguments = "A string or a bare word.",
+     .arguments = "A string or a bare word. Further arguments are ignored.",
      .failures = QV_DIRECTORY_FAILURES("the folder or its drive does not exist"),
      .example = R"(CD "D:\WORK")",
      .insertTemplate = "CD [string]"},
@@ -686,7 +692,7 @@ constexpr CommandReference kReference[] = {
      .syntax = "[folder]",
      .summary = "Removes an empty folder. It must not be the current folder of a drive; files are not "
                 "removed with it.",
-     .arguments = "A string or a bare word.",
+     .arguments = "A string or a bare word. Further arguments are ignored.",
      .failures = QV_DIRECTORY_FAILURES("the folder does not exist, is not empty, or is a current folder"),
      .example = R"(RD "C:\OLD")",
      .insertTemplate = "RD [string]"},
@@ -744,12 +750,13 @@ constexpr CommandReference kReference[] = {
      .summary = "Asks for a line of text in a small dialog and stores what was typed. OK on an empty "
                 "field and Cancel both store the empty text.",
      .arguments = "variable: a $ variable or element; prompt, default (the text the field starts with) "
-                  "and title: strings, the last two for this call only. Nothing may follow the title.",
+                  "and title: strings, the last two for this call only. Arguments after the title are "
+                  "ignored.",
      .sets = "The variable: the text typed (at most 254 characters); empty after Cancel.",
      .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
                   {ST_INVALID_PARAM,
-                   "the first argument is no $ variable, another is not a string, or there are more "
-                   "than four arguments"},
+                   "the first argument is no $ variable, or the prompt, the default or the title is not "
+                   "a string"},
                   {ST_CANNOT_USE, "the run has no dialogs to show (the variable is left as it was)"},
                   {ST_OUT_OF_MEMORY, "the text cannot be stored"}},
      .example = R"(INPUT $N "Your name?" "Smith" "Login")",
@@ -889,8 +896,8 @@ constexpr CommandReference kReference[] = {
      .arguments = "Strings and integers in any order, at least four arguments in all. Strings: the "
                   "prompt and the title. Integers, taken modulo 1000: the first and last element listed, "
                   "then the first and last element that take the picks (the last is 999 when left out or "
-                  "0). A last target below the first target stores nothing; a last listed below the "
-                  "first lists nothing.",
+                  "0). A last target below the first target stores the first pick alone; a last listed "
+                  "below the first lists nothing.",
      .sets = "$[target] onward; LINES: the number of entries stored (0 after Cancel), so a loop over "
              "LINES reads only elements this call wrote.",
      .failures = {{ST_INVALID_PARAM,
@@ -938,8 +945,8 @@ constexpr CommandReference kReference[] = {
      .summary = "Shows the Open file dialog (SAVE: the Save As dialog) and stores what was chosen. The "
                 "dialog stays open when the name typed holds * or ?, its folder does not exist, or it "
                 "names a folder; Open also when the file does not exist. Save As refuses a read-only "
-                "file and always asks before replacing one that exists (\"Do you want to replace it?\", "
-                "No being the default); No keeps the dialog open.",
+                "file and takes one that exists without asking whether to replace it: the command only "
+                "hands the name to the script, which decides what to do with the file.",
      .arguments = "In any order. FILENAME and PATHNAME each name a $ variable, for the chosen file's name "
                   "and its full path. OPEN and SAVE choose the dialog (the last one wins). READONLY shows "
                   "the read-only check box. The words' case is ignored. caption and filter are strings; "
@@ -1058,16 +1065,15 @@ constexpr CommandReference kReference[] = {
      .syntax = "[position] [position] {position ...}",
      .summary = "Chooses a menu command of the active window by positions, counted from 0: each position "
                 "but the last opens a pop-up, the last one is the item (CHOOSEMENU 0 1 is the second "
-                "item of the first menu). Only what a person could click is chosen: a pop-up, a "
-                "separator, or a grayed or disabled item is refused. The script waits until the program "
-                "has handled the command, a dialog it opens included.",
+                "item of the first menu). A grayed or disabled item, or one under a grayed pop-up, is "
+                "sent like any other: whether to act on it is the program's business. The script waits "
+                "until the program has handled the command, a dialog it opens included.",
      .arguments = "Integers, at least two.",
      .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
                   {ST_INVALID_PARAM, "an argument that is not an integer"},
                   {ST_NO_SUCH_MENU,
-                   "the active window has no menu; a position before the last names no pop-up or a "
-                   "grayed or disabled one; the last position names nothing, a pop-up, a separator, or "
-                   "a grayed or disabled item"}},
+                   "the active window has no menu; a position before the last names no pop-up; the "
+                   "last position names nothing, a pop-up or a separator"}},
      .example = "CHOOSEMENU 0 1",
      .insertTemplate = "ChooseMenu [integer] [integer] {integer} ..."},
     {.id = CMD_CREATEWINDOW,
@@ -1077,7 +1083,8 @@ constexpr CommandReference kReference[] = {
      .summary = "Opens a plain white window with a border, titled UserWindow, owned by the active window. "
                 "It closes with that window; it is shown at once and becomes the active window.",
      .arguments = "An @ variable or element, then four integers in screen pixels. A negative width or "
-                  "height is taken as 0; an edge beyond -32768..32767 is held at that limit.",
+                  "height is taken as 0; an edge beyond -32768..32767 is held at that limit. "
+                  "Further arguments are ignored.",
      .sets = "The @ variable: the new window's handle.",
      .failures = {{ST_MISSING_PARAM, "fewer than five arguments"},
                   {ST_INVALID_PARAM, "the first argument is no @ variable, or another is not an integer"},
@@ -1089,7 +1096,8 @@ constexpr CommandReference kReference[] = {
      .handlerFile = "src/commands/window/user_windows.cpp",
      .syntax = "[window] [file] [x] [y]",
      .summary = "Draws a .BMP file whole into a window, its top-left corner at x, y of the window's inside.",
-     .arguments = "A handle (@ variable), a string (the file, as DOS names it), two integers.",
+     .arguments = "A handle (@ variable), a string (the file, as DOS names it), two integers. "
+                  "Further arguments are ignored.",
      .failures = {{ST_MISSING_PARAM, "fewer than four arguments"},
                   {ST_INVALID_PARAM, "arguments of other kinds"},
                   QV_HANDLER_FAILURE,
@@ -1110,7 +1118,7 @@ constexpr CommandReference kReference[] = {
                 "program's top-level window is asked to close, as the user would close it, so that "
                 "program can save its work first. The desktop, this program's own main and edit windows and "
                 "another program's controls are refused.",
-     .arguments = "A handle (@ variable); the variable keeps its value.",
+     .arguments = "A handle (@ variable); the variable keeps its value. Further arguments are ignored.",
      .failures = {{ST_MISSING_PARAM, "no argument"},
                   {ST_INVALID_PARAM,
                    "the argument is not a handle; or the window is the desktop, this program's main or "
@@ -1124,7 +1132,8 @@ constexpr CommandReference kReference[] = {
      .syntax = "[window] [text] [x] [y]",
      .summary = "Writes a line of text into a window at x, y of its inside, black on white, in the system "
                 "font. An empty text draws nothing.",
-     .arguments = "A handle (@ variable), a string (which may be empty), two integers.",
+     .arguments = "A handle (@ variable), a string (which may be empty), two integers. "
+                  "Further arguments are ignored.",
      .failures = {{ST_MISSING_PARAM, "fewer than four arguments"},
                   {ST_INVALID_PARAM, "arguments of other kinds"},
                   {ST_NO_WINDOW_HANDLE, "the handle names no window, or the window cannot be drawn on"},
@@ -1138,7 +1147,7 @@ constexpr CommandReference kReference[] = {
      .syntax = "[handle variable] {title}",
      .summary = "Stores the handle of the window whose title begins with the text (case ignored), or of "
                 "the active window (0 when there is none).",
-     .arguments = "An @ variable or element, then an optional string.",
+     .arguments = "An @ variable or element, then an optional string. Further arguments are ignored.",
      .sets = "The @ variable.",
      .failures = {{ST_MISSING_PARAM, "no argument"},
                   {ST_INVALID_PARAM, "the first argument is no @ variable, or the second is not a string"},
@@ -1152,7 +1161,7 @@ constexpr CommandReference kReference[] = {
      .handlerFile = "src/commands/window/user_windows.cpp",
      .syntax = "[window] [variable]",
      .summary = "Stores a window's title.",
-     .arguments = "A handle (@ variable), then a $ variable or element.",
+     .arguments = "A handle (@ variable), then a $ variable or element. Further arguments are ignored.",
      .sets = "The $ variable: the title, at most 254 characters.",
      .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
                   {ST_INVALID_PARAM, "the first argument is not a handle, or the second no $ variable"},
@@ -1166,7 +1175,7 @@ constexpr CommandReference kReference[] = {
      .syntax = "[window] [colour]",
      .summary = "Fills the inside of a window with a colour.",
      .arguments = "A handle (@ variable), then a bare word (a quoted text is no colour), case ignored: "
-                  "BLACK WHITE GRAY GREY RED ORANGE YELLOW GREEN BLUE PURPLE.",
+                  "BLACK WHITE GRAY GREY RED ORANGE YELLOW GREEN BLUE PURPLE. Further arguments are ignored.",
      .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
                   {ST_INVALID_PARAM, "the first argument is not a handle, or the second is no colour word"},
                   {ST_NO_WINDOW_HANDLE, "the handle names no window, or the window cannot be drawn on"},
@@ -1206,7 +1215,7 @@ constexpr CommandReference kReference[] = {
      .syntax = "[service] [topic] [item] [variable]",
      .summary = "Asks a DDE server for the value of an item, in a conversation of its own.",
      .arguments = "Three strings (bare words are refused), each cut to 254 characters, then a $ variable "
-                  "or element.",
+                  "or element. Further arguments are ignored.",
      .sets = "The $ variable: the value, up to its first zero byte and at most 254 characters. On a "
              "failure it keeps its value.",
      .desktops = kDdeDesktops,
@@ -1219,7 +1228,7 @@ constexpr CommandReference kReference[] = {
      .syntax = "[service] [topic] [item] [data]",
      .summary = "Sends a data string to an item of a DDE server, in a conversation of its own.",
      .arguments = "Four strings (bare words are refused), each cut to 254 characters; the data may be "
-                  "empty.",
+                  "empty. Further arguments are ignored.",
      .desktops = kDdeDesktops,
      .failures = QV_DDE_FAILURES("four", ", or the data is not a string"),
      .example = R"(DDEPOKE "SHEET" "BOOK1" "R1C1" "42")",
@@ -1303,7 +1312,8 @@ constexpr CommandReference kReference[] = {
      .summary = "Puts the mouse pointer exactly on a point of the screen, whatever the mouse speed, or "
                 "presses, releases, clicks or double-clicks a button where the pointer is.",
      .arguments = "Bare words, case ignored (quoted strings are refused); x and y are integers in screen "
-                  "pixels, and a point off the screen puts the pointer on the screen's nearest edge.",
+                  "pixels, and a point off the screen puts the pointer on the screen's nearest edge. "
+                  "Further arguments are ignored.",
      .failures = {{ST_MISSING_PARAM, "fewer than two arguments, or MOVE without both numbers"},
                   {ST_INVALID_PARAM, "a word not in the lists, a string, or a number that is not an integer"},
                   {ST_ABORT, "a bare word without text (the run ends)"},

@@ -45,6 +45,7 @@ struct FileDialogRequest {
     std::vector<FileFilter> filters;  // the first is selected
     std::string defaultExtension;     // added to a name typed without one; empty: none
     bool showReadOnly = false;        // the read-only check box (its state is not returned)
+    bool askBeforeReplacing = true;   // Save As: the question before an existing file is taken
     std::string startPath;            // a DOS path to start at, its name preselected; empty: no
                                       // name, in the current directory
 };

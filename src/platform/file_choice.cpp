@@ -52,7 +52,7 @@ bool AcceptChosenFile(const FileDialogRequest& request, std::string_view typed, 
     if (request.save && exists) {
         if ((attributes & kAttrReadOnly) != 0)
             return Refuse(boxes, owner, request, full, "The file is read-only.");
-        if (!MayReplace(boxes, owner, request, full)) return false;
+        if (request.askBeforeReplacing && !MayReplace(boxes, owner, request, full)) return false;
     }
     path.assign(full);
     return true;

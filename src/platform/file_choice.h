@@ -1,7 +1,8 @@
 // The checks a file dialog makes on the name the user typed, shared by every face: the default
 // extension, the folder that must exist, the file that must exist (Open), the read-only file
-// that may not be returned and the question before replacing an existing file (Save As). A name
-// the dialog refuses is explained in a message box; the dialog then stays open.
+// that may not be returned and, when the request asks for it, the question before replacing an
+// existing file (Save As). A name the dialog refuses is explained in a message box; the dialog
+// then stays open.
 #pragma once
 
 #include <string_view>

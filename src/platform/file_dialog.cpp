@@ -27,6 +27,7 @@ FileDialogRequest FileDialogRequestOf(std::int32_t options, std::string_view fir
     FileDialogRequest request;
     request.save = (options & FD_SAVE) != 0;
     request.showReadOnly = (options & FD_SHOW_READONLY) != 0;
+    request.askBeforeReplacing = request.save && (options & FD_CUSTOM_FILTER) == 0;
     request.filters = ParseFilterList((options & FD_CUSTOM_FILTER) != 0 ? second : kDefaultFileFilter);
     if ((options & FD_CUSTOM_TITLE) != 0) {
         request.caption = std::string(first);

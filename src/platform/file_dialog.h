@@ -17,7 +17,8 @@ enum : std::int32_t {
     FD_SAVE = 1,           // Save As (otherwise Open)
     FD_CUSTOM_TITLE = 2,   // the first text is the caption; no default extension
     FD_SHOW_READONLY = 4,  // show the read-only check box
-    FD_CUSTOM_FILTER = 8,  // the second text is the filter list
+    FD_CUSTOM_FILTER = 8,  // the second text is the filter list; Save As takes an existing file
+                           // without asking (the caller only hands the name on)
 };
 
 // What ShowFileDialog returns.

@@ -236,6 +236,39 @@ class QtDialogsTest : public QObject {
         QVERIFY2(insideListed, "a file inside C: is not listed");
     }
 
+    // An existing file is taken at once, or after the dialog's own question, as the request says.
+    void saveDialogAsksBeforeReplacingOnlyWhenAsked() {
+        for (const bool asks : {false, true}) {
+            WhenModal<QFileDialog>([this](QFileDialog* dialog) {
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                    ->setText(QString::fromStdString(dir_ + "/drive/Sub/Found.qvr"));
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            QString question;
+            QTimer watch;  // says Yes to any question the dialog asks
+            connect(&watch, &QTimer::timeout, [&question] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                question = box->text();
+                QAbstractButton* yes = box->button(QMessageBox::Yes);
+                if (yes)
+                    yes->click();
+                else
+                    box->reject();
+            });
+            watch.start(10);
+            FileDialogRequest save;
+            save.save = true;
+            save.caption = "Save";
+            save.askBeforeReplacing = asks;
+            Text path;
+            QVERIFY(dialogs_->ChooseFile(0, save, path));
+            watch.stop();
+            QCOMPARE(std::string(path.view()), std::string("C:\\Sub\\Found.qvr"));
+            QCOMPARE(question.contains(QStringLiteral("already exists")), asks);
+        }
+    }
+
     void saveDialogStartsAtTheGivenFileOrInTheCurrentDirectory() {
         QString folder, name;
         auto look = [&folder, &name] {

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The script's dialogs in the Qt face on the real desktop (under x11_session.sh): with
-# --dialogs=gui, X11's default, INPUT opens a Qt input box that takes what the user types.
+# --dialogs=gui, X11's default, INPUT opens a Qt input box that takes what the user types (the
+# arguments after its title are not read).
 # Usage: gui_dialogs_test.sh QUORVALE TEST_WINDOWS
 set -euo pipefail
 qv="$1" tw="$2"
 . "$(dirname "$0")/checks.sh"
 cd "$work"
 
-printf '%s\r\n' 'INPUT $[0] "Your name?" "Anne" "Asking"' 'WRITETO "OUT.DAT" 0 0' >INPUT.QVR
+printf '%s\r\n' 'INPUT $[0] "Your name?" "Anne" "Asking" 9 Extra' 'WRITETO "OUT.DAT" 0 0' >INPUT.QVR
 "$qv" --desktop=x11 --dialogs=gui --tick=10 --time-limit=30 INPUT.QVR </dev/null 2>input.err &
 run_pid=$!
 # The user selects the field, types and presses Return, again while the box stays open: on a

@@ -334,5 +334,18 @@ wait "$greet_pid" || status=$?
 expect_eq "the greeting's exit status" "$status" "0"
 [ ! -s GREET.err ] || grep -v '^ALSA' GREET.err >&2 || true
 
+# --- a script named by a DOS path with a drive letter is found through the drive map, its name
+# and arguments in PARAMETERS; INPUT reads no argument after its title ---
+mkdir -p DOSJOBS
+printf '%s\r\n' '$[0] = PARAMETERS' 'INPUT $[1] "Name?" "" "Login" 9 Extra' 'WRITETO "C:\DOSJOBS\OUT.DAT" 0 1' \
+  >DOSJOBS/NAMED.QVR
+status=0
+"$qv" --desktop=x11 --dialogs=console --tick=10 --time-limit=30 --drive=C="$work" 'c:\dosjobs\named' X Y \
+  <<<"Bob" 2>NAMED.err || status=$?
+expect_eq "the run named by its DOS path" "$status" "0"
+[ "$status" = 0 ] || cat NAMED.err >&2
+expect_eq "PARAMETERS and INPUT's reply" "$(tr -d '\r' <DOSJOBS/OUT.DAT 2>/dev/null | paste -sd'|')" \
+  'c:\dosjobs\named X Y|Bob'
+
 [ "$failures" -eq 0 ] && echo "x11 scripts: all passed"
 exit $((failures > 0))

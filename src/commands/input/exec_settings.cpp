@@ -87,18 +87,19 @@ Status SetExec(Context& ctx, const CommandRecord& rec) {
     return ST_OK;
 }
 
-// GETEXEC #first {#second} {#flags}: every variable is checked before the service is asked.
+// GETEXEC #first {#second} {#flags}: the service is asked first, then the variables are written
+// in order; one that cannot take a number stops the command with the ones before it written.
 Status GetExec(Context& ctx, const CommandRecord& rec) {
     if (rec.argCount < 1) return ST_MISSING_PARAM;
     const int count = rec.argCount < kSlotCount ? static_cast<int>(rec.argCount) : static_cast<int>(kSlotCount);
-    for (int j = 0; j < count; ++j)
-        if (!IsNumberType(rec.varType[j])) return ST_INVALID_PARAM;
     ServiceCall call;
     call.function = SERVICE_GET_EXEC;
     ctx.platform.systemService->Entry(call);
     const std::uint16_t values[kSlotCount] = {call.first, call.second, call.flags};
-    for (int j = 0; j < count; ++j)
+    for (int j = 0; j < count; ++j) {
+        if (!IsNumberType(rec.varType[j])) return ST_INVALID_PARAM;
         StoreNumber(ctx, rec.varType[j], rec.varIndex[j], static_cast<std::int16_t>(values[j]));
+    }
     return ST_OK;
 }
 

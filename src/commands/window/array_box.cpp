@@ -1,8 +1,9 @@
 // ARRAYBOX ["prompt" ["title"]] FIRST LAST TARGET [LASTTARGET]: lists the nonempty elements
 // FIRST to LAST of the string array, sorted without regard to case, and stores the entries the
 // user selects, in list order, into the elements from TARGET to LASTTARGET (999 when it is not
-// given or 0). LINES then counts the entries stored, so a loop over LINES reads only elements
-// this call wrote. Cancel stores nothing and LINES counts 0.
+// given or 0); the first one is stored into TARGET even when LASTTARGET lies below it. LINES
+// then counts the entries stored, so a loop over LINES reads only elements this call wrote.
+// Cancel stores nothing and LINES counts 0.
 #include <algorithm>
 #include <cstdint>
 
@@ -68,13 +69,14 @@ std::vector<std::string> ListedEntries(const Context& ctx, const ArrayBoxCall& c
     return entries;
 }
 
-// The chosen entries into the targets, as many as fit; LINES counts those stored.
+// The chosen entries into the targets, as many as fit; LINES counts those stored. The first one
+// always fits, even when the last target lies below the first.
 Status StoreChosen(Context& ctx, const ArrayBoxCall& call, const std::vector<std::string>& entries,
                    const std::vector<std::uint16_t>& chosen) {
     ctx.run.LastLineCount = 0;
     int target = call.param[FIRST_TARGET];
     for (std::uint16_t entry : chosen) {
-        if (target > call.param[LAST_TARGET]) break;
+        if (ctx.run.LastLineCount > 0 && target > call.param[LAST_TARGET]) break;
         if (entry >= entries.size()) continue;  // a position the list does not have
         if (Status s = StoreString(ctx, VT_STRING | VT_ARRAY, target, entries[entry]); s != ST_OK) return s;
         ++ctx.run.LastLineCount;

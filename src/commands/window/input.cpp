@@ -1,6 +1,6 @@
 // INPUT var "prompt" ["default" ["title"]]: reads a line of text from the user in the input box
 // and stores it into the string variable. Cancel, like OK on an empty field, stores the empty
-// text. The default and the title belong to one call only.
+// text. The default and the title belong to one call only; arguments after the title are not read.
 #include "core/arg_text.h"
 #include "core/context.h"
 #include "core/handlers.h"
@@ -12,17 +12,16 @@ namespace qv {
 
 namespace {
 
-constexpr int kInputMaxArgs = 4;  // the variable, the prompt, the default, the title
+constexpr int kInputReadArgs = 4;  // the variable, the prompt, the default, the title
 
 }  // namespace
 
 Status HandleInput(Context& ctx, const CommandRecord& rec) {
     if (rec.argCount < 2) return ST_MISSING_PARAM;
     if (!IsStringType(rec.varType[0]) || rec.kind[1] != ARG_STRING) return ST_INVALID_PARAM;
-    // Texts past the title would be ignored; they are refused instead.
-    if (rec.argCount > kInputMaxArgs) return ST_INVALID_PARAM;
+    const int count = rec.argCount < kInputReadArgs ? static_cast<int>(rec.argCount) : kInputReadArgs;
     Text texts[3];  // the prompt, the default, the title; empty when not given
-    for (int j = 1; j < rec.argCount; ++j) {
+    for (int j = 1; j < count; ++j) {
         if (rec.kind[j] != ARG_STRING) return ST_INVALID_PARAM;
         ReadArgText(ctx, rec, j, texts[j - 1]);
     }

@@ -100,6 +100,7 @@ bool QtDialogs::ChooseFile(Hwnd, const FileDialogRequest& request, Text& path) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.askBeforeReplacing);
     if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(AnsiToQString(request.defaultExtension));
     QStringList filters;
     for (const FileFilter& f : request.filters) filters << NameFilter(f);

@@ -120,6 +120,17 @@ TEST(ConsoleDialogs, SaveAsAsksBeforeReplacing) {
     EXPECT_EQ(path.view(), "D:\\DOCS\\NEW.TXT");
 }
 
+TEST(ConsoleDialogs, SaveAsWithoutTheQuestionTakesAnExistingFile) {
+    FileDialogRequest request;
+    request.save = true;
+    request.askBeforeReplacing = false;
+    Console c("a.txt\nNo\n");
+    Text path;
+    ASSERT_TRUE(c.dialogs.ChooseFile(0, request, path));
+    EXPECT_EQ(path.view(), "D:\\A.TXT");
+    EXPECT_EQ(c.out.str().find("already exists"), std::string::npos) << c.out.str();
+}
+
 TEST(ConsoleDialogs, FileDialogRefusesFoldersAndMissingFolders) {
     FileDialogRequest request;
     request.save = true;

@@ -33,14 +33,17 @@ TEST(ShowFileDialog, OptionBitsShapeTheDialog) {
         std::size_t filters;
         const char* extension;
         bool readOnly;
+        bool asks;  // before an existing file is replaced
     };
     const Row rows[] = {
-        {0, false, "Quorvale - Open File", 2, "QVR", false},
-        {FD_SAVE, true, "Quorvale - Save File As", 2, "QVR", false},
-        {FD_CUSTOM_TITLE, false, "Mine", 2, "", false},
-        {FD_SHOW_READONLY, false, "Quorvale - Open File", 2, "QVR", true},
-        {FD_CUSTOM_FILTER, false, "Quorvale - Open File", 1, "QVR", false},
-        {15, true, "Mine", 1, "", true},
+        {0, false, "Quorvale - Open File", 2, "QVR", false, false},
+        {FD_SAVE, true, "Quorvale - Save File As", 2, "QVR", false, true},
+        {FD_SAVE | FD_CUSTOM_TITLE, true, "Mine", 2, "", false, true},
+        {FD_CUSTOM_TITLE, false, "Mine", 2, "", false, false},
+        {FD_SHOW_READONLY, false, "Quorvale - Open File", 2, "QVR", true, false},
+        {FD_CUSTOM_FILTER, false, "Quorvale - Open File", 1, "QVR", false, false},
+        {FD_SAVE | FD_CUSTOM_FILTER, true, "Quorvale - Save File As", 1, "QVR", false, false},
+        {15, true, "Mine", 1, "", true, false},
     };
     for (const Row& r : rows) {
         RecordingDialogs dialogs;
@@ -53,6 +56,7 @@ TEST(ShowFileDialog, OptionBitsShapeTheDialog) {
         EXPECT_EQ(dialogs.shown->filters.size(), r.filters) << r.options;
         EXPECT_EQ(dialogs.shown->defaultExtension, r.extension) << r.options;
         EXPECT_EQ(dialogs.shown->showReadOnly, r.readOnly) << r.options;
+        EXPECT_EQ(dialogs.shown->askBeforeReplacing, r.asks) << r.options;
         // The caption's buffer is emptied for the name; without a custom title it is untouched.
         EXPECT_EQ(first.view(), (r.options & FD_CUSTOM_TITLE) ? "" : "Mine") << r.options;
         EXPECT_EQ(second.view(), "Text (*.TXT)|*.TXT|") << r.options;
