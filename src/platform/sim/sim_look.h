@@ -22,6 +22,7 @@ inline constexpr Rgb kActiveCaptionColour = 0x000080;
 inline constexpr Rgb kInactiveCaptionColour = 0xFFFFFF;
 inline constexpr Rgb kTextColour = 0x000000;
 inline constexpr Rgb kCaptionTextColour = 0xFFFFFF;
+inline constexpr Rgb kGrayTextColour = 0x808080;  // a grayed menu-bar entry
 
 // The client area in screen coordinates; a minimized window keeps its normal one.
 inline Rect ClientRectOf(const SimWindow& w) {

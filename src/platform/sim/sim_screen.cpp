@@ -86,8 +86,8 @@ void SimDesktop::DrawBars(Canvas& screen, const SimWindow& w) const {
     int x = bar.left + kTextInset * 2;
     for (const SimMenuItem& item : menu->second.items) {
         const std::string shown = ShownMenuText(item.text);
-        screen.Within(bar).Text(x, bar.top + (kMenuBarHeight - kFontCellHeight) / 2, shown, kTextColour,
-                                std::nullopt);
+        const Rgb ink = (item.state & MF_GRAYED) != 0 ? kGrayTextColour : kTextColour;
+        screen.Within(bar).Text(x, bar.top + (kMenuBarHeight - kFontCellHeight) / 2, shown, ink, std::nullopt);
         x += TextWidth(shown) + kFontCellWidth * 2;
     }
 }

@@ -111,6 +111,24 @@ TEST(SimDrawing, TheScreenshotShowsWhatWasDrawnWhereItWasDrawn) {
     for (const Point& p : points) EXPECT_EQ(shot.At(p.x, p.y), p.colour) << p.what;
 }
 
+TEST(SimDrawing, AGrayedMenuBarEntryIsDrawnGray) {
+    // The same window with its Tools pop-up grayed or not: only the grayed one has gray ink.
+    auto grayPixels = [](const std::string& toolsState) {
+        test::TempFolder folder;
+        test::SimContext sim("window app title=\"Editor\"\nmenu app \"&File\" 1=\"&New\"\n"
+                             "menu app \"&Tools\" " + toolsState + " 21=\"&Spell\"\n");
+        std::string error;
+        EXPECT_TRUE(sim.desktop->TakeScreenshot(folder / "SHOT.PNG", error)) << error;
+        const PixelImage shot = ReadPng(folder / "SHOT.PNG");
+        int gray = 0;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x) gray += shot.At(x, y) == kGrayTextColour;
+        return gray;
+    };
+    EXPECT_EQ(grayPixels(""), 0);
+    EXPECT_GT(grayPixels("grayed"), 10);
+}
+
 TEST(SimDrawing, AResizedWindowIsWhiteAgainAndDrawingIsClipped) {
     DrawingWorld w;
     ASSERT_EQ(
