@@ -1,0 +1,193 @@
+// The checks of one statement: what the parser refuses, assignments whose kinds clash, and each
+// command against its form and its own rules (labels, IF's comparison and nested command, key
+// strings, CALL's file, the words that can never work).
+#include <string>
+
+#include "check/argument_forms.h"
+#include "check/check_run.h"
+#include "commands/input/key_string.h"
+#include "core/arg_text.h"
+#include "core/command_reference.h"
+#include "core/command_table.h"
+#include "core/failure_detail.h"
+#include "core/flow.h"
+#include "core/parser.h"
+#include "core/statement_kinds.h"
+#include "values/scanners.h"
+#include "values/variables.h"
+
+namespace qv {
+
+namespace {
+
+// An IF inside an IF ...: deeper than a 255-character line can go.
+constexpr int kDeepestIf = 64;
+
+std::string Quoted(const Text& text) { return "\"" + text.str() + "\""; }
+
+std::string WordOf(int command) { return CommandByNumber(command)->word; }
+
+// Column of argument j of rec parsed from a statement that begins at offset in the line.
+int ArgColumn(const CommandRecord& rec, int j, int offset) {
+    return j < rec.argCount ? offset + rec.textOffset[j] : offset;
+}
+
+void CheckAssignment(CheckRun& run, const char* statement, int offset, Status parsed) {
+    AssignmentKinds kinds;
+    ReadAssignmentKinds(run.ctx, statement, kinds);
+    int start = 0;
+    while (statement[start] == ' ') ++start;
+    const std::string clash = AssignmentClash(statement, kinds);
+    if (!clash.empty()) {
+        const int at = kinds.target == ValueKind::Handle || kinds.valueAt < 0 ? start : kinds.valueAt;
+        run.Add(offset + at, Severity::Error, clash);
+        return;
+    }
+    if (parsed == ST_NO_EQUAL_SIGN || parsed == ST_INVALID_EQUATION || parsed == ST_MISSING_BRACKET)
+        run.Add(offset + start, Severity::Error, StatusMessage(parsed));
+}
+
+bool KindFits(ArgNeed need, const CommandRecord& rec, int j) {
+    const ValueKind kind = ArgValueKind(rec, j);
+    switch (need) {
+        case ArgNeed::Number: return kind != ValueKind::Text && kind != ValueKind::Handle;
+        case ArgNeed::Text: return kind != ValueKind::Number && kind != ValueKind::Handle;
+        case ArgNeed::Variable: return rec.varType[j] != VT_NONE;
+        case ArgNeed::Label: return kind == ValueKind::Word;
+        case ArgNeed::Any: break;
+    }
+    return true;
+}
+
+const char* NeedName(ArgNeed need) {
+    switch (need) {
+        case ArgNeed::Number: return "a number";
+        case ArgNeed::Text: return "a text";
+        case ArgNeed::Variable: return "a variable";
+        case ArgNeed::Label: return "a label name";
+        case ArgNeed::Any: break;
+    }
+    return "an argument";
+}
+
+void CheckForm(CheckRun& run, const CommandRecord& rec, int offset) {
+    const ArgumentForm form = ArgumentFormOf(rec.command);
+    if (!form.known) return;
+    const std::string usage = WordOf(rec.command) + " " + form.syntax;
+    if (rec.argCount < form.required) {
+        run.Add(ArgColumn(rec, rec.argCount, offset), Severity::Error,
+                WordOf(rec.command) + " takes at least " + std::to_string(form.required) +
+                    (form.required == 1 ? " argument: " : " arguments: ") + usage);
+        return;
+    }
+    for (int j = 0; j < form.positional; ++j) {
+        if (KindFits(form.need[j], rec, j)) continue;
+        run.Add(ArgColumn(rec, j, offset), Severity::Error,
+                "argument " + std::to_string(j + 1) + " of " + WordOf(rec.command) + " must be " +
+                    NeedName(form.need[j]) + ", not " + ValueKindName(ArgValueKind(rec, j)) + ": " + usage);
+    }
+}
+
+void CheckLabelTarget(CheckRun& run, const CommandRecord& rec, int offset) {
+    if (rec.argCount == 0 || rec.kind[0] != ARG_WORD) return;
+    Text name;
+    if (!ReadArgText(run.ctx, rec, 0, name)) return;
+    if (FindLabel(run.ctx, name.view()) < run.ctx.run.lineCount) return;
+    run.Add(ArgColumn(rec, 0, offset), Severity::Error,
+            "no line defines the label " + Quoted(name) + " (a label line is :" + name.str() + ")");
+}
+
+void CheckKeys(CheckRun& run, const CommandRecord& rec, int offset) {
+    if (rec.argCount == 0 || rec.kind[0] != ARG_STRING) return;
+    Text keys;
+    ReadArgText(run.ctx, rec, 0, keys);
+    const KeyDialect dialect = rec.command == CMD_TYPE ? KeyDialect::Type : KeyDialect::SendKeys;
+    const std::string_view text = keys.view();
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t at = pos;
+        const ParsedKey key = ReadKey(text, pos, dialect);
+        if (!key.straySlash) continue;
+        const std::size_t slash = text.find('/', at);
+        const std::string message =
+            key.missing ? std::string("a \"/\" at the end of the keys types nothing")
+                        : "\"/" + std::string(1, text[slash + 1]) + "\" in the keys types \"" +
+                              std::string(1, text[slash + 1]) + "\" without its slash";
+        run.Add(ArgColumn(rec, 0, offset), Severity::Warning, message + ": write \"//\" for a slash");
+    }
+}
+
+void CheckCallTarget(CheckRun& run, const CommandRecord& rec, int offset) {
+    if (!run.settings.callTargetExists || rec.argCount == 0 || rec.kind[0] != ARG_STRING) return;
+    Text name;
+    ReadArgText(run.ctx, rec, 0, name);
+    if (name.empty() || run.settings.callTargetExists(name.view())) return;
+    run.Add(ArgColumn(rec, 0, offset), Severity::Warning,
+            "CALL " + Quoted(name) + ": no such file from here (the name is used as given, no .QVR added)");
+}
+
+void CheckIf(CheckRun& run, const CommandRecord& rec, const char* statement, int offset, int depth) {
+    int at = 0;
+    const Status shape = IfCommandStart(run.ctx, rec, at);
+    if (shape == ST_KIND_MISMATCH) {
+        run.Add(ArgColumn(rec, 2, offset), Severity::Error,
+                IfKindClash(run.ctx, rec) + ": the run would stop with fatal error 7");
+        return;
+    }
+    if (shape != ST_OK) {
+        run.Add(ArgColumn(rec, 0, offset), Severity::Error,
+                std::string(StatusMessage(shape)) + ": IF [number] {operator number} {THEN} [statement], or "
+                "IF [text] {operator text} {THEN} [statement]");
+        return;
+    }
+    if (at >= rec.argCount) return;
+    // The nested statement's own copy: checking it refills the record and the scratch text.
+    const int nestedAt = rec.textOffset[at];
+    const Text nested(statement + nestedAt);
+    if (depth < kDeepestIf) CheckStatement(run, nested.c_str(), offset + nestedAt, depth + 1);
+}
+
+void CheckCommand(CheckRun& run, const CommandRecord& rec, const char* statement, int offset, int depth) {
+    const CommandReference* ref = CommandReferenceOf(rec.command);
+    int start = 0;
+    while (statement[start] == ' ') ++start;
+    if (ref && ref->availability == CommandAvailability::NeverUsable) {
+        run.Add(offset + start, Severity::Error,
+                WordOf(rec.command) + " has no function in this program: it always fails with \"" +
+                    StatusMessage(ST_CANNOT_USE) + "\"");
+        return;
+    }
+    CheckForm(run, rec, offset);
+    switch (rec.command) {
+        case CMD_GOTO:
+        case CMD_ONERR: CheckLabelTarget(run, rec, offset); break;
+        case CMD_SENDKEYS:
+        case CMD_SEND:
+        case CMD_TYPE: CheckKeys(run, rec, offset); break;
+        case CMD_CALL: CheckCallTarget(run, rec, offset); break;
+        case CMD_IF: CheckIf(run, rec, statement, offset, depth); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void CheckStatement(CheckRun& run, const char* statement, int offset, int depth) {
+    CommandRecord rec;
+    const Status parsed = ParseStatement(run.ctx, statement, rec);
+    int start = 0;
+    while (statement[start] == ' ') ++start;
+    std::uint16_t index, type;
+    ScanVariableRef(run.ctx, statement + start, index, type);
+    if (parsed == ST_NOP) {
+        // nothing: a comment or a label (labels are checked across lines)
+    } else if (type != 0) {
+        CheckAssignment(run, statement, offset, parsed);
+    } else if (parsed == ST_UNKNOWN_COMMAND) {
+        run.Add(offset + start, Severity::Error, UnknownCommandText(statement));
+    } else if (parsed == ST_OK) {
+        CheckCommand(run, rec, statement, offset, depth);
+    }
+    ReleaseArgAtoms(run.ctx, rec);
+}
+
+}  // namespace qv
