@@ -23,6 +23,10 @@ constexpr PlaceName kPlaceNeeds[] = {
     {"start", ArgNeed::Number},     {"position", ArgNeed::Number},  {"text", ArgNeed::Text},
     {"keys", ArgNeed::Text},        {"prompt", ArgNeed::Text},      {"service", ArgNeed::Text},
     {"topic", ArgNeed::Text},       {"variable", ArgNeed::Variable},
+    // Names of files and folders are texts or bare words, never numbers.
+    {"file", ArgNeed::Text},        {"name", ArgNeed::Text},        {"folder", ArgNeed::Text},
+    {"source", ArgNeed::Text},      {"old", ArgNeed::Text},         {"new", ArgNeed::Text},
+    {"pattern", ArgNeed::Text},
     {"handle variable", ArgNeed::Variable}, {"label", ArgNeed::Label},
 };
 

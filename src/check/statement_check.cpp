@@ -101,11 +101,11 @@ void CheckKeys(CheckRun& run, const CommandRecord& rec, int offset) {
     if (rec.argCount == 0 || rec.kind[0] != ARG_STRING) return;
     Text keys;
     ReadArgText(run.ctx, rec, 0, keys);
-    const KeyDialect dialect = rec.command == CMD_TYPE ? KeyDialect::Type : KeyDialect::SendKeys;
     const std::string_view text = keys.view();
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t at = pos;
-        const ParsedKey key = ReadKey(text, pos, dialect);
+        // The dialect the key-sending commands read their strings in.
+        const ParsedKey key = ReadKey(text, pos, KeyDialect::Type);
         if (!key.straySlash) continue;
         const std::size_t slash = text.find('/', at);
         const std::string message =
