@@ -20,9 +20,6 @@ namespace qv {
 
 namespace {
 
-// An IF inside an IF ...: deeper than a 255-character line can go.
-constexpr int kDeepestIf = 64;
-
 std::string Quoted(const Text& text) { return "\"" + text.str() + "\""; }
 
 std::string WordOf(int command) { return CommandByNumber(command)->word; }

@@ -11,13 +11,6 @@
 
 namespace qv {
 
-namespace {
-
-// An IF inside an IF inside ...: a line of 255 characters holds fewer than this many.
-constexpr int kDeepestIf = 64;
-
-}  // namespace
-
 std::string UnknownCommandText(const std::string& statement) {
     std::size_t start = statement.find_first_not_of(' ');
     if (start == std::string::npos) start = statement.size();

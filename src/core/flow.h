@@ -15,6 +15,10 @@ struct Context;
 // case and trailing characters), or lineCount when no line carries it.
 int FindLabel(const Context& ctx, std::string_view name);
 
+// How deep a reader of nested IFs (IF ... THEN IF ...) goes: deeper than a 255-character line
+// can hold, so only a bound against a mistake, never a limit a script meets.
+constexpr int kDeepestIf = 64;
+
 // The IF statement parsed into rec, whatever its condition's value: ST_OK with the argument where
 // its command begins (argCount when none follows), or the status IF fails with.
 Status IfCommandStart(const Context& ctx, const CommandRecord& rec, int& commandAt);
