@@ -9,9 +9,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/batch_load.h"
 #include "check/script_check.h"
@@ -54,17 +57,22 @@ std::string HostNameOf(const std::string& given) {
     return probe ? given : ScriptFileName(given);
 }
 
+// The whole file, or the host's reason why not (a folder is no script).
 bool ReadBytes(const std::string& path, std::string& bytes, std::string& reason) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    if (in) all << in.rdbuf();
-    if (!in || in.bad()) {
-        reason = errno ? std::strerror(errno) : "cannot be read";
-        return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    int error = fd < 0 ? errno : ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+    char buffer[65536];
+    while (error == 0) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) error = errno;
+        if (got <= 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
     }
-    bytes = all.str();
-    return true;
+    if (fd >= 0) ::close(fd);
+    if (error != 0) reason = std::strerror(error);
+    return error == 0;
 }
 
 void Print(const std::string& file, const Diagnostic& d, Counts& counts) {

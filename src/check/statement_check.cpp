@@ -24,9 +24,13 @@ std::string Quoted(const Text& text) { return "\"" + text.str() + "\""; }
 
 std::string WordOf(int command) { return CommandByNumber(command)->word; }
 
-// Column of argument j of rec parsed from a statement that begins at offset in the line.
-int ArgColumn(const CommandRecord& rec, int j, int offset) {
-    return j < rec.argCount ? offset + rec.textOffset[j] : offset;
+// Where argument j of rec begins in the line, rec parsed from a statement that begins at offset;
+// past the last argument, where the statement's word begins.
+int ArgColumn(const CommandRecord& rec, int j, int offset, const char* statement) {
+    if (j < rec.argCount) return offset + rec.textOffset[j];
+    int start = 0;
+    while (statement[start] == ' ') ++start;
+    return offset + start;
 }
 
 void CheckAssignment(CheckRun& run, const char* statement, int offset, Status parsed) {
@@ -67,34 +71,34 @@ const char* NeedName(ArgNeed need) {
     return "an argument";
 }
 
-void CheckForm(CheckRun& run, const CommandRecord& rec, int offset) {
+void CheckForm(CheckRun& run, const CommandRecord& rec, const char* statement, int offset) {
     const ArgumentForm form = ArgumentFormOf(rec.command);
     if (!form.known) return;
     const std::string usage = WordOf(rec.command) + " " + form.syntax;
     if (rec.argCount < form.required) {
-        run.Add(ArgColumn(rec, rec.argCount, offset), Severity::Error,
+        run.Add(ArgColumn(rec, rec.argCount, offset, statement), Severity::Error,
                 WordOf(rec.command) + " takes at least " + std::to_string(form.required) +
                     (form.required == 1 ? " argument: " : " arguments: ") + usage);
         return;
     }
     for (int j = 0; j < form.positional; ++j) {
         if (KindFits(form.need[j], rec, j)) continue;
-        run.Add(ArgColumn(rec, j, offset), Severity::Error,
+        run.Add(ArgColumn(rec, j, offset, statement), Severity::Error,
                 "argument " + std::to_string(j + 1) + " of " + WordOf(rec.command) + " must be " +
                     NeedName(form.need[j]) + ", not " + ValueKindName(ArgValueKind(rec, j)) + ": " + usage);
     }
 }
 
-void CheckLabelTarget(CheckRun& run, const CommandRecord& rec, int offset) {
+void CheckLabelTarget(CheckRun& run, const CommandRecord& rec, const char* statement, int offset) {
     if (rec.argCount == 0 || rec.kind[0] != ARG_WORD) return;
     Text name;
     if (!ReadArgText(run.ctx, rec, 0, name)) return;
     if (FindLabel(run.ctx, name.view()) < run.ctx.run.lineCount) return;
-    run.Add(ArgColumn(rec, 0, offset), Severity::Error,
+    run.Add(ArgColumn(rec, 0, offset, statement), Severity::Error,
             "no line defines the label " + Quoted(name) + " (a label line is :" + name.str() + ")");
 }
 
-void CheckKeys(CheckRun& run, const CommandRecord& rec, int offset) {
+void CheckKeys(CheckRun& run, const CommandRecord& rec, const char* statement, int offset) {
     if (rec.argCount == 0 || rec.kind[0] != ARG_STRING) return;
     Text keys;
     ReadArgText(run.ctx, rec, 0, keys);
@@ -109,16 +113,16 @@ void CheckKeys(CheckRun& run, const CommandRecord& rec, int offset) {
             key.missing ? std::string("a \"/\" at the end of the keys types nothing")
                         : "\"/" + std::string(1, text[slash + 1]) + "\" in the keys types \"" +
                               std::string(1, text[slash + 1]) + "\" without its slash";
-        run.Add(ArgColumn(rec, 0, offset), Severity::Warning, message + ": write \"//\" for a slash");
+        run.Add(ArgColumn(rec, 0, offset, statement), Severity::Warning, message + ": write \"//\" for a slash");
     }
 }
 
-void CheckCallTarget(CheckRun& run, const CommandRecord& rec, int offset) {
+void CheckCallTarget(CheckRun& run, const CommandRecord& rec, const char* statement, int offset) {
     if (!run.settings.callTargetExists || rec.argCount == 0 || rec.kind[0] != ARG_STRING) return;
     Text name;
     ReadArgText(run.ctx, rec, 0, name);
     if (name.empty() || run.settings.callTargetExists(name.view())) return;
-    run.Add(ArgColumn(rec, 0, offset), Severity::Warning,
+    run.Add(ArgColumn(rec, 0, offset, statement), Severity::Warning,
             "CALL " + Quoted(name) + ": no such file from here (the name is used as given, no .QVR added)");
 }
 
@@ -126,12 +130,12 @@ void CheckIf(CheckRun& run, const CommandRecord& rec, const char* statement, int
     int at = 0;
     const Status shape = IfCommandStart(run.ctx, rec, at);
     if (shape == ST_KIND_MISMATCH) {
-        run.Add(ArgColumn(rec, 2, offset), Severity::Error,
+        run.Add(ArgColumn(rec, 2, offset, statement), Severity::Error,
                 IfKindClash(run.ctx, rec) + ": the run would stop with fatal error 7");
         return;
     }
     if (shape != ST_OK) {
-        run.Add(ArgColumn(rec, 0, offset), Severity::Error,
+        run.Add(ArgColumn(rec, 0, offset, statement), Severity::Error,
                 std::string(StatusMessage(shape)) + ": IF [number] {operator number} {THEN} [statement], or "
                 "IF [text] {operator text} {THEN} [statement]");
         return;
@@ -153,14 +157,14 @@ void CheckCommand(CheckRun& run, const CommandRecord& rec, const char* statement
                     StatusMessage(ST_CANNOT_USE) + "\"");
         return;
     }
-    CheckForm(run, rec, offset);
+    CheckForm(run, rec, statement, offset);
     switch (rec.command) {
         case CMD_GOTO:
-        case CMD_ONERR: CheckLabelTarget(run, rec, offset); break;
+        case CMD_ONERR: CheckLabelTarget(run, rec, statement, offset); break;
         case CMD_SENDKEYS:
         case CMD_SEND:
-        case CMD_TYPE: CheckKeys(run, rec, offset); break;
-        case CMD_CALL: CheckCallTarget(run, rec, offset); break;
+        case CMD_TYPE: CheckKeys(run, rec, statement, offset); break;
+        case CMD_CALL: CheckCallTarget(run, rec, statement, offset); break;
         case CMD_IF: CheckIf(run, rec, statement, offset, depth); break;
         default: break;
     }

@@ -11,6 +11,21 @@
 
 namespace qv {
 
+namespace {
+
+// `WORD "NAME"`: the failed command and the name it was given first, for a failure whose command
+// left no note of its own.
+std::string CommandNamed(const Context& ctx) {
+    const CommandRecord& rec = ctx.run.record;
+    std::string text = CommandByNumber(rec.command)->word;
+    Text name;
+    if (rec.argCount > 0 && (rec.kind[0] == ARG_STRING || rec.kind[0] == ARG_WORD) && ReadArgText(ctx, rec, 0, name))
+        text += " \"" + name.str() + "\"";
+    return text;
+}
+
+}  // namespace
+
 std::string UnknownCommandText(const std::string& statement) {
     std::size_t start = statement.find_first_not_of(' ');
     if (start == std::string::npos) start = statement.size();
@@ -43,6 +58,7 @@ std::string FailureLineText(Context& ctx, Status status, const char* message) {
     RunState& run = ctx.run;
     if (status == ST_UNKNOWN_COMMAND) return UnknownCommandText(InnermostStatement(ctx, run.lineBuffer.c_str()));
     if (!run.failureNote.empty()) return std::string(message) + ": " + run.failureNote;
+    if (status == ST_DOS_ERROR && run.record.command != 0) return std::string(message) + ": " + CommandNamed(ctx);
     if (status == ST_KIND_MISMATCH && run.record.command == CMD_IF)
         return std::string(message) + ": " + IfKindClash(ctx, run.record) + "; both sides must be of one kind";
     if (status == ST_PARAMETER_ERROR) {

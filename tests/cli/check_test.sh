@@ -37,6 +37,12 @@ expect_status 2
 expect_stderr_has "quorvale: NOSUCH.QVR:"
 grep -qF 'BAD.QVR:1:1: error' "$out" || fail "the readable script was not checked"
 
+case_of "a folder is no script"
+mkdir -p folder
+run --check folder GOOD.QVR
+expect_status 2
+expect_stderr "quorvale: folder: Is a directory"
+
 case_of "CALL targets are looked for through the drives a run would have"
 mkdir -p other
 script other/SUB.QVR 'BEEP 1'

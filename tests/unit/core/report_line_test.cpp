@@ -114,6 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ReportDetails, ::testing::Values(
     DetailCase{"HandleAssigned", "@W = 1\n", "Parameter error: @W is a handle variable: only commands such as GETHANDLE set it"},
     DetailCase{"TextComparedWithNumber", "IF $A = 5 THEN END\n",
                "fatal error #7, run ended: IF compares a text with a number (=); both sides must be of one kind"},
+    DetailCase{"DosErrorWithoutANote", "REN \"C:\\NODIR\\X.TXT\" \"Y.TXT\"\n",
+               "A DOS error has occurred: REN \"C:\\NODIR\\X.TXT\""},
     DetailCase{"MissingProgram", "RUN \"no-such-program -x\"\n",
                "A DOS error has occurred: RUN \"no-such-program -x\": no such program (looked for on PATH)"}),
     [](const ::testing::TestParamInfo<DetailCase>& p) { return std::string(p.param.name); });
