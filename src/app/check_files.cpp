@@ -90,9 +90,10 @@ void CheckOneFile(const std::string& given, DosFiles& dos, Counts& counts) {
     }
     const std::string name = AnsiOfHostText(path);
     if (bytes.size() > kMaxScriptBytes) {
-        Print(name, {1, 1, Severity::Error, "the file is " + std::to_string(bytes.size()) +
-                                                " bytes long: the run loads none longer than " +
-                                                std::to_string(kMaxScriptBytes)},
+        Print(name,
+              {1, 1, Severity::Error,
+               "the file is " + std::to_string(bytes.size()) +
+                   " bytes long: the run loads none longer than " + std::to_string(kMaxScriptBytes)},
               counts);
         return;
     }
@@ -143,7 +144,8 @@ int CheckScriptFiles(const Options& o) {
     Counts counts;
     for (const std::string& script : scripts) CheckOneFile(script, dos, counts);
     std::fprintf(stdout, "%s, %s in %s\n", Plural(counts.errors, "error").c_str(),
-                 Plural(counts.warnings, "warning").c_str(), Plural(static_cast<int>(scripts.size()), "script").c_str());
+                 Plural(counts.warnings, "warning").c_str(),
+                 Plural(static_cast<int>(scripts.size()), "script").c_str());
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fputs("quorvale: cannot write to standard output\n", stderr);
         return kExitOutput;

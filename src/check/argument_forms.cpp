@@ -18,16 +18,30 @@ struct PlaceName {
 // The places whose kind the handlers check; every other name (a title, a file, a folder, a
 // choice) takes more than one kind, so the checker leaves it to the run.
 constexpr PlaceName kPlaceNeeds[] = {
-    {"count", ArgNeed::Number},     {"x", ArgNeed::Number},         {"y", ArgNeed::Number},
-    {"width", ArgNeed::Number},     {"height", ArgNeed::Number},    {"first", ArgNeed::Number},
-    {"start", ArgNeed::Number},     {"position", ArgNeed::Number},  {"text", ArgNeed::Text},
-    {"keys", ArgNeed::Text},        {"prompt", ArgNeed::Text},      {"service", ArgNeed::Text},
-    {"topic", ArgNeed::Text},       {"variable", ArgNeed::Variable},
+    {"count", ArgNeed::Number},
+    {"x", ArgNeed::Number},
+    {"y", ArgNeed::Number},
+    {"width", ArgNeed::Number},
+    {"height", ArgNeed::Number},
+    {"first", ArgNeed::Number},
+    {"start", ArgNeed::Number},
+    {"position", ArgNeed::Number},
+    {"text", ArgNeed::Text},
+    {"keys", ArgNeed::Text},
+    {"prompt", ArgNeed::Text},
+    {"service", ArgNeed::Text},
+    {"topic", ArgNeed::Text},
+    {"variable", ArgNeed::Variable},
     // Names of files and folders are texts or bare words, never numbers.
-    {"file", ArgNeed::Text},        {"name", ArgNeed::Text},        {"folder", ArgNeed::Text},
-    {"source", ArgNeed::Text},      {"old", ArgNeed::Text},         {"new", ArgNeed::Text},
+    {"file", ArgNeed::Text},
+    {"name", ArgNeed::Text},
+    {"folder", ArgNeed::Text},
+    {"source", ArgNeed::Text},
+    {"old", ArgNeed::Text},
+    {"new", ArgNeed::Text},
     {"pattern", ArgNeed::Text},
-    {"handle variable", ArgNeed::Variable}, {"label", ArgNeed::Label},
+    {"handle variable", ArgNeed::Variable},
+    {"label", ArgNeed::Label},
 };
 
 ArgNeed NeedOf(std::string_view name) {

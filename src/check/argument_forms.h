@@ -19,9 +19,9 @@ enum class ArgNeed : std::uint8_t {
 constexpr int kMaxFormArgs = 8;
 
 struct ArgumentForm {
-    bool known = false;   // a single syntax line with a count the command enforces
-    int required = 0;     // the [..] places of the syntax line
-    int positional = 0;   // how many of the leading places come before any optional one
+    bool known = false;  // a single syntax line with a count the command enforces
+    int required = 0;    // the [..] places of the syntax line
+    int positional = 0;  // how many of the leading places come before any optional one
     ArgNeed need[kMaxFormArgs] = {};
     const char* syntax = nullptr;  // the line itself, for the message
 };

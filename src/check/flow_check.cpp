@@ -51,15 +51,18 @@ void CheckLoops(CheckRun& run) {
             open.push_back(run.line);
         } else if (IsCommandLine(line.c_str(), CMD_NEXT)) {
             if (open.empty())
-                run.Add(start, Severity::Error, "NEXT outside any FOR: the run stops with \"No FOR loop in progress for NEXT\"");
+                run.Add(start, Severity::Error,
+                        "NEXT outside any FOR: the run stops with \"No FOR loop in progress for NEXT\"");
             else
                 open.pop_back();
         } else if (IsCommandLine(line.c_str(), CMD_BREAK)) {
             run.ctx.run.currentLine = static_cast<std::int16_t>(run.line + 1);
             if (open.empty())
-                run.Add(start, Severity::Error, "BREAK outside any FOR: the run stops with \"No FOR loop in progress for BREAK\"");
+                run.Add(start, Severity::Error,
+                        "BREAK outside any FOR: the run stops with \"No FOR loop in progress for BREAK\"");
             else if (FindNext(run.ctx) >= count)
-                run.Add(start, Severity::Error, "BREAK with no NEXT line after it: the run stops with \"Missing NEXT for BREAK\"");
+                run.Add(start, Severity::Error,
+                        "BREAK with no NEXT line after it: the run stops with \"Missing NEXT for BREAK\"");
         }
     }
     for (const int forLine : open) {

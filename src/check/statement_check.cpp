@@ -20,9 +20,13 @@ namespace qv {
 
 namespace {
 
-std::string Quoted(const Text& text) { return "\"" + text.str() + "\""; }
+std::string Quoted(const Text& text) {
+    return "\"" + text.str() + "\"";
+}
 
-std::string WordOf(int command) { return CommandByNumber(command)->word; }
+std::string WordOf(int command) {
+    return CommandByNumber(command)->word;
+}
 
 // Where argument j of rec begins in the line, rec parsed from a statement that begins at offset;
 // past the last argument, where the statement's word begins.
@@ -51,22 +55,32 @@ void CheckAssignment(CheckRun& run, const char* statement, int offset, Status pa
 bool KindFits(ArgNeed need, const CommandRecord& rec, int j) {
     const ValueKind kind = ArgValueKind(rec, j);
     switch (need) {
-        case ArgNeed::Number: return kind != ValueKind::Text && kind != ValueKind::Handle;
-        case ArgNeed::Text: return kind != ValueKind::Number && kind != ValueKind::Handle;
-        case ArgNeed::Variable: return rec.varType[j] != VT_NONE;
-        case ArgNeed::Label: return kind == ValueKind::Word;
-        case ArgNeed::Any: break;
+        case ArgNeed::Number:
+            return kind != ValueKind::Text && kind != ValueKind::Handle;
+        case ArgNeed::Text:
+            return kind != ValueKind::Number && kind != ValueKind::Handle;
+        case ArgNeed::Variable:
+            return rec.varType[j] != VT_NONE;
+        case ArgNeed::Label:
+            return kind == ValueKind::Word;
+        case ArgNeed::Any:
+            break;
     }
     return true;
 }
 
 const char* NeedName(ArgNeed need) {
     switch (need) {
-        case ArgNeed::Number: return "a number";
-        case ArgNeed::Text: return "a text";
-        case ArgNeed::Variable: return "a variable";
-        case ArgNeed::Label: return "a label name";
-        case ArgNeed::Any: break;
+        case ArgNeed::Number:
+            return "a number";
+        case ArgNeed::Text:
+            return "a text";
+        case ArgNeed::Variable:
+            return "a variable";
+        case ArgNeed::Label:
+            return "a label name";
+        case ArgNeed::Any:
+            break;
     }
     return "an argument";
 }
@@ -104,16 +118,16 @@ void CheckKeys(CheckRun& run, const CommandRecord& rec, const char* statement, i
     ReadArgText(run.ctx, rec, 0, keys);
     const std::string_view text = keys.view();
     for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t at = pos;
         // The dialect the key-sending commands read their strings in.
         const ParsedKey key = ReadKey(text, pos, KeyDialect::Type);
         if (!key.straySlash) continue;
-        const std::size_t slash = text.find('/', at);
+        // The key the dropped slash stood before is the last character read.
+        const std::string typed(1, text[pos - 1]);
         const std::string message =
             key.missing ? std::string("a \"/\" at the end of the keys types nothing")
-                        : "\"/" + std::string(1, text[slash + 1]) + "\" in the keys types \"" +
-                              std::string(1, text[slash + 1]) + "\" without its slash";
-        run.Add(ArgColumn(rec, 0, offset, statement), Severity::Warning, message + ": write \"//\" for a slash");
+                        : "\"/" + typed + "\" in the keys types \"" + typed + "\" without its slash";
+        run.Add(ArgColumn(rec, 0, offset, statement), Severity::Warning,
+                message + ": write \"//\" for a slash");
     }
 }
 
@@ -136,8 +150,9 @@ void CheckIf(CheckRun& run, const CommandRecord& rec, const char* statement, int
     }
     if (shape != ST_OK) {
         run.Add(ArgColumn(rec, 0, offset, statement), Severity::Error,
-                std::string(StatusMessage(shape)) + ": IF [number] {operator number} {THEN} [statement], or "
-                "IF [text] {operator text} {THEN} [statement]");
+                std::string(StatusMessage(shape)) +
+                    ": IF [number] {operator number} {THEN} [statement], or "
+                    "IF [text] {operator text} {THEN} [statement]");
         return;
     }
     if (at >= rec.argCount) return;
@@ -160,13 +175,22 @@ void CheckCommand(CheckRun& run, const CommandRecord& rec, const char* statement
     CheckForm(run, rec, statement, offset);
     switch (rec.command) {
         case CMD_GOTO:
-        case CMD_ONERR: CheckLabelTarget(run, rec, statement, offset); break;
+        case CMD_ONERR:
+            CheckLabelTarget(run, rec, statement, offset);
+            break;
         case CMD_SENDKEYS:
         case CMD_SEND:
-        case CMD_TYPE: CheckKeys(run, rec, statement, offset); break;
-        case CMD_CALL: CheckCallTarget(run, rec, statement, offset); break;
-        case CMD_IF: CheckIf(run, rec, statement, offset, depth); break;
-        default: break;
+        case CMD_TYPE:
+            CheckKeys(run, rec, statement, offset);
+            break;
+        case CMD_CALL:
+            CheckCallTarget(run, rec, statement, offset);
+            break;
+        case CMD_IF:
+            CheckIf(run, rec, statement, offset, depth);
+            break;
+        default:
+            break;
     }
 }
 

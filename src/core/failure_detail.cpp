@@ -19,7 +19,8 @@ std::string CommandNamed(const Context& ctx) {
     const CommandRecord& rec = ctx.run.record;
     std::string text = CommandByNumber(rec.command)->word;
     Text name;
-    if (rec.argCount > 0 && (rec.kind[0] == ARG_STRING || rec.kind[0] == ARG_WORD) && ReadArgText(ctx, rec, 0, name))
+    if (rec.argCount > 0 && (rec.kind[0] == ARG_STRING || rec.kind[0] == ARG_WORD) &&
+        ReadArgText(ctx, rec, 0, name))
         text += " \"" + name.str() + "\"";
     return text;
 }
@@ -31,7 +32,8 @@ std::string UnknownCommandText(const std::string& statement) {
     if (start == std::string::npos) start = statement.size();
     const std::string word = statement.substr(start, statement.find(' ', start) - start);
     std::string text = "Unknown command \"" + word + "\"";
-    if (const char* nearest = NearestCommandWord(word)) text += std::string(" (did you mean ") + nearest + "?)";
+    if (const char* nearest = NearestCommandWord(word))
+        text += std::string(" (did you mean ") + nearest + "?)";
     return text;
 }
 
@@ -56,11 +58,14 @@ std::string InnermostStatement(Context& ctx, const char* statement) {
 
 std::string FailureLineText(Context& ctx, Status status, const char* message) {
     RunState& run = ctx.run;
-    if (status == ST_UNKNOWN_COMMAND) return UnknownCommandText(InnermostStatement(ctx, run.lineBuffer.c_str()));
+    if (status == ST_UNKNOWN_COMMAND)
+        return UnknownCommandText(InnermostStatement(ctx, run.lineBuffer.c_str()));
     if (!run.failureNote.empty()) return std::string(message) + ": " + run.failureNote;
-    if (status == ST_DOS_ERROR && run.record.command != 0) return std::string(message) + ": " + CommandNamed(ctx);
+    if (status == ST_DOS_ERROR && run.record.command != 0)
+        return std::string(message) + ": " + CommandNamed(ctx);
     if (status == ST_KIND_MISMATCH && run.record.command == CMD_IF)
-        return std::string(message) + ": " + IfKindClash(ctx, run.record) + "; both sides must be of one kind";
+        return std::string(message) + ": " + IfKindClash(ctx, run.record) +
+               "; both sides must be of one kind";
     if (status == ST_PARAMETER_ERROR) {
         const std::string statement = InnermostStatement(ctx, run.lineBuffer.c_str());
         AssignmentKinds kinds;

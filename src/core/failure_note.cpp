@@ -9,12 +9,15 @@
 
 namespace qv {
 
-void NoteFailure(Context& ctx, std::string_view note) { ctx.run.failureNote.assign(note); }
+void NoteFailure(Context& ctx, std::string_view note) {
+    ctx.run.failureNote.assign(note);
+}
 
 Status DosFailure(Context& ctx, int command, std::string_view dosName, DosError error) {
     const CommandEntry* entry = CommandByNumber(command);
     std::string note = entry ? std::string(entry->word) + " " : std::string();
-    note += "\"" + std::string(dosName) + "\": " + DosErrorText(error) + " (DOS error " + std::to_string(error);
+    note +=
+        "\"" + std::string(dosName) + "\": " + DosErrorText(error) + " (DOS error " + std::to_string(error);
     std::string host;
     if (ctx.platform.dos && ctx.platform.dos->HostPath(dosName, host) == DOS_OK) note += "; " + host;
     NoteFailure(ctx, note + ")");

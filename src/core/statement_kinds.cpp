@@ -37,11 +37,16 @@ std::string Trimmed(const char* from) {
 
 const char* ValueKindName(ValueKind kind) {
     switch (kind) {
-        case ValueKind::Number: return "a number";
-        case ValueKind::Text: return "a text";
-        case ValueKind::Handle: return "a handle";
-        case ValueKind::Word: return "a word";
-        case ValueKind::None: break;
+        case ValueKind::Number:
+            return "a number";
+        case ValueKind::Text:
+            return "a text";
+        case ValueKind::Handle:
+            return "a handle";
+        case ValueKind::Word:
+            return "a word";
+        case ValueKind::None:
+            break;
     }
     return "nothing";
 }
@@ -50,11 +55,16 @@ ValueKind ArgValueKind(const CommandRecord& rec, int j) {
     if (j < 0 || j >= rec.argCount || j >= MAX_ARGS) return ValueKind::None;
     switch (rec.kind[j]) {
         case ARG_INT:
-        case ARG_LONG: return ValueKind::Number;
-        case ARG_STRING: return ValueKind::Text;
-        case ARG_HANDLE: return ValueKind::Handle;
-        case ARG_WORD: return ValueKind::Word;
-        default: return ValueKind::None;
+        case ARG_LONG:
+            return ValueKind::Number;
+        case ARG_STRING:
+            return ValueKind::Text;
+        case ARG_HANDLE:
+            return ValueKind::Handle;
+        case ARG_WORD:
+            return ValueKind::Word;
+        default:
+            return ValueKind::None;
     }
 }
 

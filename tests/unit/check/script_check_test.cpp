@@ -61,7 +61,8 @@ TEST(ScriptCheck, AsksTheCallerWhetherACalledScriptExists) {
         return name == "THERE.QVR";
     };
     EXPECT_EQ(Findings("CALL \"THERE.QVR\"\nCALL \"GONE.QVR\"\nCALL 5", settings),
-              "S:2:6: warning: CALL \"GONE.QVR\": no such file from here (the name is used as given, no .QVR added)\n"
+              "S:2:6: warning: CALL \"GONE.QVR\": no such file from here (the name is used as given, no .QVR "
+              "added)\n"
               "S:3:6: error: argument 1 of CALL must be a text, not a number: CALL [file]\n");
     EXPECT_EQ(asked, (std::vector<std::string>{"THERE.QVR", "GONE.QVR"}));
 }
@@ -81,7 +82,7 @@ TEST(CommandSuggest, NamesTheNearestCommandOnlyWhenItIsNear) {
         const char* nearest;  // null: none
     } rows[] = {
         {"MESAGE", "MESSAGE"}, {"mesage", "MESSAGE"}, {"SENDKEY", "SENDKEYS"}, {"GOT", "GOTO"},
-        {"DELET", "DELETE"},   {"XYZZYQ", nullptr},   {"", nullptr},          {"PREVCHILD", nullptr},
+        {"DELET", "DELETE"},   {"XYZZYQ", nullptr},   {"", nullptr},           {"PREVCHILD", nullptr},
     };
     for (const Row& r : rows) {
         const char* got = NearestCommandWord(r.word);
