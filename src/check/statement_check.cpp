@@ -13,7 +13,9 @@
 #include "core/flow.h"
 #include "core/parser.h"
 #include "core/statement_kinds.h"
+#include "values/int_keywords.h"
 #include "values/scanners.h"
+#include "values/string_keywords.h"
 #include "values/variables.h"
 
 namespace qv {
@@ -140,9 +142,19 @@ void CheckCallTarget(CheckRun& run, const CommandRecord& rec, const char* statem
             "CALL " + Quoted(name) + ": no such file from here (the name is used as given, no .QVR added)");
 }
 
+// A bare word that begins with a keyword's name is a keyword the check could not evaluate (it has
+// no desktop and no files: ISOPEN, XPOS, TIME, GETDIRECTORY ...), so its kind is unknown.
+bool KindUnknown(const Context& ctx, const CommandRecord& rec, int j) {
+    Text word;
+    if (j >= rec.argCount || rec.kind[j] != ARG_WORD || !ReadArgText(ctx, rec, j, word)) return false;
+    return MatchIntKeyword(word.c_str()) != nullptr || MatchStringKeyword(word.c_str()) != nullptr;
+}
+
 void CheckIf(CheckRun& run, const CommandRecord& rec, const char* statement, int offset, int depth) {
     int at = 0;
     const Status shape = IfCommandStart(run.ctx, rec, at);
+    // Where the condition holds a keyword of unknown kind, its shape is the run's to find.
+    if (shape != ST_OK && (KindUnknown(run.ctx, rec, 0) || KindUnknown(run.ctx, rec, 2))) return;
     if (shape == ST_KIND_MISMATCH) {
         run.Add(ArgColumn(rec, 2, offset, statement), Severity::Error,
                 IfKindClash(run.ctx, rec) + ": the run would stop with fatal error 7");
