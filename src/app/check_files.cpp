@@ -23,6 +23,7 @@
 #include "platform/ansi_unicode.h"
 #include "platform/dos_attributes.h"
 #include "platform/dos_files.h"
+#include "platform/sim/sim_desktop.h"
 
 namespace qv {
 
@@ -80,7 +81,7 @@ void Print(const std::string& file, const Diagnostic& d, Counts& counts) {
     ++(d.severity == Severity::Error ? counts.errors : counts.warnings);
 }
 
-void CheckOneFile(const std::string& given, DosFiles& dos, Counts& counts) {
+void CheckOneFile(const std::string& given, DosFiles& dos, Desktop& desktop, Counts& counts) {
     const std::string path = HostNameOf(given);
     std::string bytes, reason;
     if (!ReadBytes(path, bytes, reason)) {
@@ -107,6 +108,7 @@ void CheckOneFile(const std::string& given, DosFiles& dos, Counts& counts) {
                          std::string("character ") + code + " has no 8-bit form: the run reads it as '?'"});
     }
     CheckSettings settings;
+    settings.desktop = &desktop;
     settings.callTargetExists = [&dos](std::string_view dosName) {
         std::uint8_t attributes = 0;
         return dos.GetAttributes(dosName, attributes) == DOS_OK && (attributes & kAttrDirectory) == 0;
@@ -142,7 +144,9 @@ int CheckScriptFiles(const Options& o) {
     std::vector<std::string> scripts{o.script};
     scripts.insert(scripts.end(), o.scriptArgs.begin(), o.scriptArgs.end());
     Counts counts;
-    for (const std::string& script : scripts) CheckOneFile(script, dos, counts);
+    // The keywords that read the desktop read a simulated one with no windows: nothing is shown.
+    SimDesktop desktop;
+    for (const std::string& script : scripts) CheckOneFile(script, dos, desktop, counts);
     std::fprintf(stdout, "%s, %s in %s\n", Plural(counts.errors, "error").c_str(),
                  Plural(counts.warnings, "warning").c_str(),
                  Plural(static_cast<int>(scripts.size()), "script").c_str());

@@ -13,6 +13,7 @@ namespace qv {
 CheckRun::CheckRun(std::string_view text, const CheckSettings& s) : script(text), settings(s) {
     ctx.platform.atoms = &atoms;
     ctx.platform.script = &script;
+    ctx.platform.desktop = s.desktop;
     ctx.run.lineCount = static_cast<std::int16_t>(CountLines(ctx));
 }
 

@@ -23,7 +23,13 @@ struct Diagnostic {
     friend bool operator==(const Diagnostic&, const Diagnostic&) = default;
 };
 
+class Desktop;
+
 struct CheckSettings {
+    // What the keywords that read the desktop (ISOPEN, XPOS, TIME ...) read while a line's
+    // arguments are evaluated, so that their kinds are known; a simulated desktop, so no real
+    // one is touched. Without it an IF over such a keyword is left to the run.
+    Desktop* desktop = nullptr;
     // Whether the file a CALL names (its DOS name, as the script gives it) would be found by the
     // run. Left empty, CALL targets are not looked for.
     std::function<bool(std::string_view dosName)> callTargetExists;

@@ -143,7 +143,7 @@ void CheckCallTarget(CheckRun& run, const CommandRecord& rec, const char* statem
 }
 
 // A bare word that begins with a keyword's name is a keyword the check could not evaluate (it has
-// no desktop and no files: ISOPEN, XPOS, TIME, GETDIRECTORY ...), so its kind is unknown.
+// no files, and maybe no desktop: GETDIRECTORY, TEMPFILENAME, ISOPEN ...), so its kind is unknown.
 bool KindUnknown(const Context& ctx, const CommandRecord& rec, int j) {
     Text word;
     if (j >= rec.argCount || rec.kind[j] != ARG_WORD || !ReadArgText(ctx, rec, j, word)) return false;

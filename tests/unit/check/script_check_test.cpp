@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/command_suggest.h"
+#include "platform/sim/sim_desktop.h"
 
 namespace qv {
 namespace {
@@ -55,6 +56,21 @@ TEST(ScriptCheck, PlacesFindingsWhereTheyAreWritten) {
     EXPECT_EQ(Findings("#!/usr/bin/env quorvale\r\n\tMESAGE \"x\"\nBEEP 1\r\n  IF 1 THEN\t#A = \"t\""),
               "S:2:2: error: Unknown command \"MESAGE\" (did you mean MESSAGE?)\n"
               "S:4:18: error: #A holds a number, and \"t\" is a text\n");
+}
+
+// Given a (simulated) desktop, the keywords that read it have their kinds, and the command after
+// a condition over them is checked; without one, such an IF is left to the run.
+TEST(ScriptCheck, ReadsDesktopKeywordsFromTheDesktopItIsGiven) {
+    const char* text =
+        "IF ISOPEN \"Calc\" THEN MESAGE \"x\"\nIF $A EI TIME THEN BEPE 1\nIF XPOS > 5 GOTO Gone";
+    SimDesktop desktop;
+    CheckSettings settings;
+    settings.desktop = &desktop;
+    EXPECT_EQ(Findings(text, settings),
+              "S:1:23: error: Unknown command \"MESAGE\" (did you mean MESSAGE?)\n"
+              "S:2:20: error: Unknown command \"BEPE\" (did you mean BEEP?)\n"
+              "S:3:18: error: no line defines the label \"Gone\" (a label line is :Gone)\n");
+    EXPECT_EQ(Findings(text), "");
 }
 
 TEST(ScriptCheck, AsksTheCallerWhetherACalledScriptExists) {
