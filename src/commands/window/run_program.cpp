@@ -40,7 +40,7 @@ std::string RunFailureNote(int command, std::string_view commandLine, std::uint1
     const bool named = program.find_first_of("/\\") == std::string_view::npos;
     const char* reason = "the program could not be started";
     switch (answer) {
-        case 2: reason = named ? "no such program (looked for on PATH)" : "no such file"; break;
+        case 2: reason = named ? "not found on PATH" : "no such file"; break;
         case 3: reason = "a folder on its path does not exist"; break;
         case 5: reason = "not allowed to run it (permissions)"; break;
         case 11: reason = "not a program"; break;

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ReportDetails, ::testing::Values(
     DetailCase{"DosErrorWithoutANote", "REN \"C:\\NODIR\\X.TXT\" \"Y.TXT\"\n",
                "A DOS error has occurred: REN \"C:\\NODIR\\X.TXT\""},
     DetailCase{"MissingProgram", "RUN \"no-such-program -x\"\n",
-               "A DOS error has occurred: RUN \"no-such-program -x\": no such program (looked for on PATH)"}),
+               "A DOS error has occurred: RUN \"no-such-program -x\": not found on PATH"}),
     [](const ::testing::TestParamInfo<DetailCase>& p) { return std::string(p.param.name); });
 
 // A DOS error names the command, the name it was given, the reason and the host path.
