@@ -20,6 +20,7 @@ struct OptionSpec {
     const char* valueName;  // "MS" for an option that takes a value; nullptr for a flag
     const char* help;
     ApplyFn apply;
+    bool valueOptional = false;  // the value comes only after '=': --check, --check=strict
 };
 
 std::string NotAFolder(std::string_view option, std::string_view dir) {
@@ -74,6 +75,13 @@ std::string ApplyShare(Options& o, std::string_view v) {
     return {};
 }
 
+std::string ApplyCheck(Options& o, std::string_view v) {
+    if (v == "strict") o.checkStrict = true;
+    else if (!v.empty()) return "--check takes no value or =strict";
+    o.check = true;
+    return {};
+}
+
 std::string ApplyScenario(Options& o, std::string_view v) { o.scenarioPath = v; return {}; }
 std::string ApplyScreenshot(Options& o, std::string_view v) { o.screenshotPath = v; return {}; }
 std::string ApplyTranscript(Options& o, std::string_view v) { o.transcriptPath = v; return {}; }
@@ -116,6 +124,8 @@ constexpr OptionSpec kOptions[] = {
     {"--share", "\\\\S\\N=DIR", "a network share that NETCONNECT maps to a drive (repeatable)", ApplyShare},
     {"--follow-links", nullptr, "follow symbolic links that lead outside a drive's folder", ApplyFollowLinks},
     {"--screenshot", "FILE.png", "write a picture of the simulated screen at the end of the run", ApplyScreenshot},
+    {"--check", "strict", "check the scripts, run nothing; status 1 on errors (strict: warnings too)",
+     ApplyCheck, true},
     {"--help", nullptr, "print this text", ApplyHelp},
     {"--version", nullptr, "print the version", ApplyVersion},
 };
@@ -140,6 +150,8 @@ std::string ApplyArgument(Options& o, int argc, char** argv, int& i) {
         if (eq != std::string_view::npos) return std::string(name) + " takes no value";
     } else if (eq != std::string_view::npos) {
         value = arg.substr(eq + 1);
+    } else if (option->valueOptional) {
+        return option->apply(o, value);
     } else if (i + 1 < argc) {
         value = argv[++i];
     }
@@ -176,15 +188,17 @@ DesktopChoice ChosenDesktop(const Options& o, const char* display) {
 }
 
 std::string UsageText() {
-    std::string text = "usage: quorvale [OPTIONS] [SCRIPT [ARGS...]]\n";
+    std::string text = "usage: quorvale [OPTIONS] [SCRIPT [ARGS...]]\n"
+                       "       quorvale --check[=strict] [--drive=L=DIR ...] SCRIPT...\n";
     for (const OptionSpec& option : kOptions) {
         std::string left = std::string("  ") + option.name;
-        if (option.valueName) left += std::string("=") + option.valueName;
+        if (option.valueName)
+            left += option.valueOptional ? std::string("[=") + option.valueName + "]" : std::string("=") + option.valueName;
         if (left.size() < 24) left.resize(24, ' ');
         else left += ' ';
         text += left + option.help + "\n";
     }
-    return text + "An option's value may also be given as the next word (--tick 0).\n";
+    return text + "An option's value may also be given as the next word (--tick 0), except --check's.\n";
 }
 
 }  // namespace qv

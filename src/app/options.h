@@ -28,6 +28,10 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> shares;
     bool followLinks = false;  // links out of a drive's folder are followed, not refused
     std::string screenshotPath;  // the simulated screen as a PNG file at the end of the run
+    // --check: the scripts are checked, not run (script and scriptArgs are all scripts then);
+    // --check=strict also fails on warnings.
+    bool check = false;
+    bool checkStrict = false;
     bool help = false;
     bool version = false;
     std::string script;  // empty: no script given

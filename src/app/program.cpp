@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/check_files.h"
 #include "core/exit_status.h"
 
 namespace qv {
@@ -39,6 +40,8 @@ int RunProgram(int argc, char** argv, const RunEntries& entries) {
     const Options& o = *parsed.options;
     if (o.help) return PrintToStdout(UsageText());
     if (o.version) return PrintToStdout("quorvale 1.31\n");
+    // A check runs nothing, so it needs no desktop: both programs do it themselves.
+    if (o.check) return CheckScriptFiles(o);
     switch (ChosenRun(o, std::getenv("DISPLAY"))) {
         case RunKind::Editor:
             return entries.editor(o, argc, argv);
