@@ -114,22 +114,29 @@ INSTANTIATE_TEST_SUITE_P(Lines, ReportDetails, ::testing::Values(
     DetailCase{"HandleAssigned", "@W = 1\n", "Parameter error: @W is a handle variable: only commands such as GETHANDLE set it"},
     DetailCase{"TextComparedWithNumber", "IF $A = 5 THEN END\n",
                "fatal error #7, run ended: IF compares a text with a number (=); both sides must be of one kind"},
-    DetailCase{"DosErrorWithoutANote", "REN \"C:\\NODIR\\X.TXT\" \"Y.TXT\"\n",
-               "A DOS error has occurred: REN \"C:\\NODIR\\X.TXT\""},
+    DetailCase{"RenameInAMissingFolder", "REN \"C:\\NODIR\\X.TXT\" \"Y.TXT\"\n",
+               "A DOS error has occurred: REN \"C:\\NODIR\\X.TXT\": path not found (DOS error 3)"},
+    DetailCase{"CopyFromAMissingFolder", "COPY \"C:\\NODIR\\*.TXT\" \"C:\\\"\n",
+               "A DOS error has occurred: COPY \"C:\\NODIR\\*.TXT\": path not found (DOS error 3)"},
     DetailCase{"MissingProgram", "RUN \"no-such-program -x\"\n",
                "A DOS error has occurred: RUN \"no-such-program -x\": not found on PATH"}),
     [](const ::testing::TestParamInfo<DetailCase>& p) { return std::string(p.param.name); });
 
 // A DOS error names the command, the name it was given, the reason and the host path.
 TEST_F(ReportLineTest, DosErrorsNameTheFileAndTheHostPath) {
-    sc.Run("READFROM \"C:\\NOPE.TXT\" 1\nMD \"C:\\A\\B\"\nCALL \"GONE.QVR\"\n");
+    sc.Run("READFROM \"C:\\NOPE.TXT\" 1\nMD \"C:\\A\\B\"\nCALL \"GONE.QVR\"\nCREATEWINDOW @W 1 1 50 50\n"
+           "DISPLAYBITMAP @W \"C:\\NO.BMP\" 0 0\nCOPY \"C:\\*.TXT\" \"C:\\NODIR\\\"\n");
     const std::string host = dir.string();
     EXPECT_EQ(Lines(),
               "quorvale: T.QVR:1: A DOS error has occurred: READFROM \"C:\\NOPE.TXT\": file not found (DOS error 2; " +
                   host + "/NOPE.TXT)\n"
               "quorvale: T.QVR:2: A DOS error has occurred: MD \"C:\\A\\B\": path not found (DOS error 3)\n"
               "quorvale: T.QVR:3: A DOS error has occurred: CALL \"GONE.QVR\": file not found (DOS error 2; " +
-                  host + "/GONE.QVR)\n");
+                  host + "/GONE.QVR)\n"
+              "quorvale: T.QVR:5: A DOS error has occurred: DISPLAYBITMAP \"C:\\NO.BMP\": file not found (DOS error 2; " +
+                  host + "/NO.BMP)\n"
+              "quorvale: T.QVR:6: A DOS error has occurred: COPY \"C:\\NODIR\\\": path not found (DOS error 3; " +
+                  host + "/NODIR)\n");
 }
 
 TEST_F(ReportLineTest, NoSinkNoLineButTheStatusStays) {
