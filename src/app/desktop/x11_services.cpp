@@ -37,7 +37,8 @@ bool X11Services::Build(const Options& o) {
         consoleDialogs_ = std::make_unique<ConsoleDialogs>(std::cin, std::cerr, files_.dos, *boxes_);
         dialogs_ = consoleDialogs_.get();
     } else {
-        guiDialogs_ = std::make_unique<QtDialogs>(files_.dos, *boxes_);
+        guiDialogs_ = std::make_unique<QtDialogs>(files_.dos, *boxes_,
+                                                  [this](Hwnd h) { return desktop_.WidgetOf(h); });
         dialogs_ = guiDialogs_.get();
     }
     ctrlC_ = std::make_unique<QtBreakSignal>([this] { desktop_.ToggleBreak(); });

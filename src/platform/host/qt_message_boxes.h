@@ -1,6 +1,7 @@
-// QtMessageBoxes: message boxes as Qt message boxes (the script's and the editor's own), with the style's buttons (named as the
-// system names them), icon and default button, over the owner's widget when it has one. BEEP
-// rings the X bell.
+// QtMessageBoxes: message boxes as Qt message boxes (the script's and the editor's own), with the
+// style's buttons (named as the system names them, each but OK and Cancel answered by its letter),
+// icon and default button, framed and placed as every dialog of the program (qt_dialog_frame.h).
+// BEEP rings the X bell.
 #pragma once
 
 #include <functional>

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "platform/dialogs.h"
@@ -19,7 +20,10 @@ class MessageBoxes;
 
 class QtDialogs : public Dialogs {
   public:
-    QtDialogs(DosFiles& dos, MessageBoxes& boxes) : dos_(dos), boxes_(boxes) {}
+    // ownerWidget gives the widget of an own window (nullptr for any other); without it, or for
+    // owner 0, the dialogs belong to the parent set here (the editor's window).
+    QtDialogs(DosFiles& dos, MessageBoxes& boxes, std::function<QWidget*(Hwnd)> ownerWidget = {})
+        : dos_(dos), boxes_(boxes), ownerWidget_(std::move(ownerWidget)) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
     bool InputBox(Hwnd owner, const InputBoxRequest& request, Text& reply) override;
     bool ArrayBox(Hwnd owner, const ArrayBoxRequest& request, std::vector<std::uint16_t>& chosen) override;
@@ -27,10 +31,12 @@ class QtDialogs : public Dialogs {
 
   private:
     bool Refuse(std::string_view text);
+    QWidget* OwnerOf(Hwnd owner) const;
     void StartAt(QFileDialog& dialog, const std::string& startPath) const;
 
     DosFiles& dos_;
     MessageBoxes& boxes_;
+    std::function<QWidget*(Hwnd)> ownerWidget_;
     QPointer<QWidget> parent_;
 };
 
