@@ -2,7 +2,8 @@
 # The Qt boxes and dialogs as the X server and the window manager see them (under x11_session.sh):
 # each is a dialog (its window type, transient for a window, no minimize or maximize asked for),
 # a box is as wide as its long caption needs, it stands centred on the screen when its owner is
-# hidden (a batch run's main window) and over its owner otherwise, and a button's letter answers.
+# hidden (a batch run's main window) and over its owner otherwise (a window of the script's or of
+# another program), and a button's letter answers.
 # Usage: boxes_test.sh QUORVALE TEST_WINDOWS
 set -euo pipefail
 qv="$1" tw="$2"
@@ -32,9 +33,9 @@ finish() {
 
 # What the window manager is told about the box: a dialog, transient for a window, and through the
 # Motif hints neither minimize (8) nor maximize (16) among its functions; the window manager then
-# offers no maximize.
+# offers no maximize for a box of fixed size (openbox keeps minimize on every dialog).
 check_dialog() {
-  local name="$1" id="$2" props
+  local name="$1" id="$2" resizable="${3-}" props
   props="$(xprop -id "$id" _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR _MOTIF_WM_HINTS _NET_WM_ALLOWED_ACTIONS)"
   grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG' <<<"$props" || fail "$name is no dialog: $props"
   grep -q 'WM_TRANSIENT_FOR(WINDOW): window id # 0x' <<<"$props" || fail "$name is transient for nothing: $props"
@@ -42,7 +43,7 @@ check_dialog() {
   functions="$(sed -n 's/^_MOTIF_WM_HINTS.* = \(0x[0-9a-f]*\), \(0x[0-9a-f]*\),.*/\1 \2/p' <<<"$props")"
   set -- $functions
   [ -n "${2-}" ] && (( ($1 & 1) && !($2 & 0x18) )) || fail "$name asks for minimize or maximize: $props"
-  ! grep -q '_NET_WM_ACTION_MAXIMIZE' <<<"$props" || fail "$name can be maximized: $props"
+  [ -n "$resizable" ] || ! grep -q '_NET_WM_ACTION_MAXIMIZE' <<<"$props" || fail "$name can be maximized: $props"
 }
 
 # A box with a long caption over a short text, owned by the hidden main window: centred on the
@@ -80,14 +81,38 @@ read -r x y w h < <(geometry "$id")
 "$tw" --answer "Placed" Return >/dev/null || fail "Return did not close the MESSAGE box"
 finish "MESSAGE"
 
-# The input and array dialogs are dialogs too, and Escape cancels them.
-for line in 'INPUT $[0] "Name?" "Anne" "Asking"' 'ARRAYBOX "Pick" "Asking" 0 0 1'; do
+# A box owned by another program's window stands over it too.
+"$tw" "Owner Window" >owner.out &
+owner_pid=$!
+wait_for grep -q "mapped Owner Window" owner.out || fail "the owner window never showed"
+start 'ACTIVATE "Owner Window"' 'MOVE TO 600 400' 'MESSAGE "Over the other program" "Placed far"'
+wait_for mapped "Placed far" || fail "the box over the other program never showed"
+id="$(box_id "Placed far")"
+read -r x y w h < <(geometry "$id")
+read -r ox oy ow oh < <(geometry "$(box_id "Owner Window")")
+(( ${x#-} + w / 2 - (ox + ow / 2) < 40 && ox + ow / 2 - (x + w / 2) < 40 &&
+   y + h / 2 - (oy + oh / 2) < 50 && oy + oh / 2 - (y + h / 2) < 50 )) ||
+  fail "the box stands at $x,$y ($w x $h), not over the other program's window at $ox,$oy ($ow x $oh)"
+"$tw" --answer "Placed far" Return >/dev/null || fail "Return did not close the box over the other program"
+finish "MESSAGE over another program"
+kill "$owner_pid" 2>/dev/null; wait "$owner_pid" 2>/dev/null || true
+
+# The input, array and file dialogs are dialogs too, and Escape cancels them: INPUT stores the
+# empty text, ARRAYBOX leaves the array as it was, COMMFILEBOX empties its variable. The file dialog
+# may be resized, so the window manager may offer to maximize it.
+for row in 'INPUT $[0] "Name?" "Anne" "Asking"|' 'ARRAYBOX "Pick" "Asking" 0 0 1|kept' \
+           'COMMFILEBOX FILENAME $[0] "Asking"|'; do
+  line="${row%|*}" expected="${row##*|}"
   start '$[0] = "kept"' "$line" 'WRITETO "OUT.DAT" 0 0'
   wait_for mapped "Asking" || fail "$line: its dialog never showed"
   id="$(box_id "Asking")"
-  [ -n "$id" ] && check_dialog "$line" "$id"
+  if [ -n "$id" ]; then
+    if [[ "$line" == COMMFILEBOX* ]]; then resizable=yes; else resizable=""; fi
+    check_dialog "$line" "$id" "$resizable"
+  fi
   "$tw" --answer "Asking" Escape >/dev/null || fail "$line: Escape did not close its dialog"
   finish "$line"
+  [ "$(cat OUT.DAT 2>/dev/null)" = "$expected"$'\r' ] || fail "$line: Escape left [$(cat OUT.DAT 2>/dev/null)]"
 done
 
 [ "$failures" = 0 ] || exit 1

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLayout>
+#include <QScreen>
 #include <QSpacerItem>
 
 namespace qv {
@@ -42,6 +43,19 @@ void FrameAsDialog(QDialog& box) {
         grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
     else
         layout->addItem(spacer);
+}
+
+void CentreOver(QDialog& box, const QRect& frame) {
+    box.ensurePolished();
+    const QSize size = box.sizeHint().expandedTo(box.minimumSize());
+    QRect placed(QPoint(0, 0), size);
+    placed.moveCenter(frame.center());
+    if (QScreen* screen = box.screen()) {
+        const QRect room = screen->availableGeometry();
+        placed.moveLeft(std::max(room.left(), std::min(placed.left(), room.right() - size.width())));
+        placed.moveTop(std::max(room.top(), std::min(placed.top(), room.bottom() - size.height())));
+    }
+    box.move(placed.topLeft());
 }
 
 }  // namespace qv

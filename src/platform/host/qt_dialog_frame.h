@@ -5,11 +5,21 @@
 // share it, so they all stand alike.
 #pragma once
 
+#include <QRect>
+#include <functional>
+#include <optional>
+
+#include "platform/window_types.h"
+
 class QDialog;
 class QString;
 class QWidget;
 
 namespace qv {
+
+// Where another program's window stands on the screen (its frame), when it is shown and not
+// minimized; nothing for the program's own windows and for any other.
+using ForeignFrameOf = std::function<std::optional<QRect>(Hwnd)>;
 
 // The window a box stands over and is transient for: the owner's window while it is shown and not
 // minimized; null otherwise, and the box is then centred on the screen (as Qt places a dialog
@@ -24,5 +34,9 @@ int CaptionWidth(const QString& caption);
 // Gives box the dialog's frame (title and close button only) and keeps it at least as wide as its
 // caption needs. Call once the box holds its caption and its contents.
 void FrameAsDialog(QDialog& box);
+
+// Places a box that has no owner widget over another program's window: centred on frame, kept on
+// the screen. Call after FrameAsDialog.
+void CentreOver(QDialog& box, const QRect& frame);
 
 }  // namespace qv

@@ -63,7 +63,8 @@ std::uint16_t QtMessageBoxes::Show(Hwnd owner, std::string_view text, std::strin
                                    std::uint16_t style) {
     const std::vector<std::uint16_t> buttons = BoxButtons(style);
     if (buttons.empty()) return 0;
-    QMessageBox box(PlacingOwner(ownerWidget_ ? ownerWidget_(owner) : nullptr));
+    QWidget* over = PlacingOwner(ownerWidget_ ? ownerWidget_(owner) : nullptr);
+    QMessageBox box(over);
     box.setWindowTitle(FromAnsi(caption));
     box.setText(FromAnsi(text));
     box.setTextFormat(Qt::PlainText);
@@ -78,6 +79,8 @@ std::uint16_t QtMessageBoxes::Show(Hwnd owner, std::string_view text, std::strin
         if (b == IDCANCEL || (b == IDOK && buttons.size() == 1)) box.setEscapeButton(button);
     }
     FrameAsDialog(box);
+    if (over == nullptr && foreignFrame_)
+        if (const std::optional<QRect> frame = foreignFrame_(owner)) CentreOver(box, *frame);
     box.exec();
     auto it = ids.find(box.clickedButton());
     if (it != ids.end()) return it->second;

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "platform/host/qt_dialog_frame.h"
 #include "platform/message_box.h"
 
 class QWidget;
@@ -20,9 +21,12 @@ class QtMessageBoxes final : public MessageBoxes {
     std::uint16_t Show(Hwnd owner, std::string_view text, std::string_view caption,
                        std::uint16_t style) override;
     void Beep(std::uint16_t) override { bell_(); }
+    // A box owned by another program's window stands over it (else it is centred on the screen).
+    void SetForeignFrames(ForeignFrameOf frameOf) { foreignFrame_ = std::move(frameOf); }
 
   private:
     std::function<QWidget*(Hwnd)> ownerWidget_;
+    ForeignFrameOf foreignFrame_;
     std::function<void()> bell_;
 };
 

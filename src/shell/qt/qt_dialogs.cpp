@@ -78,12 +78,18 @@ QWidget* QtDialogs::OwnerOf(Hwnd owner) const {
     return PlacingOwner(widget ? widget : parent_.data());
 }
 
+void QtDialogs::PlaceOverForeign(QDialog& box, Hwnd owner) const {
+    if (box.parentWidget() != nullptr || owner == 0 || !foreignFrame_) return;
+    if (const std::optional<QRect> frame = foreignFrame_(owner)) CentreOver(box, *frame);
+}
+
 bool QtDialogs::InputBox(Hwnd owner, const InputBoxRequest& request, Text& reply) {
     QInputDialog box(OwnerOf(owner));
     box.setWindowTitle(AnsiToQString(request.title));
     box.setLabelText(AnsiToQString(request.prompt));
     box.setTextValue(AnsiToQString(request.defaultText));
     FixSize(box);
+    PlaceOverForeign(box, owner);
     if (box.exec() != QDialog::Accepted) return false;
     std::string ansi;
     if (!QStringToAnsi(box.textValue(), ansi)) return Refuse(kNotAnsiReply);
@@ -105,6 +111,7 @@ bool QtDialogs::ArrayBox(Hwnd owner, const ArrayBoxRequest& request, std::vector
     QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
     layout->addWidget(buttons);
     FixSize(box);
+    PlaceOverForeign(box, owner);
     if (box.exec() != QDialog::Accepted) return false;
     chosen.clear();
     for (int row = 0; row < list->count(); ++row)
@@ -125,6 +132,7 @@ bool QtDialogs::ChooseFile(Hwnd owner, const FileDialogRequest& request, Text& p
     KeepInsideDrives(dialog, dos_);
     StartAt(dialog, request.startPath);
     FrameAsDialog(dialog);
+    PlaceOverForeign(dialog, owner);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     const QString chosen = dialog.selectedFiles().front();
     std::string dosPath = dos_.MappedDosPath(chosen.toStdString());
