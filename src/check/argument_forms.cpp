@@ -40,7 +40,7 @@ constexpr PlaceName kPlaceNeeds[] = {
     {"old", ArgNeed::Text},
     {"new", ArgNeed::Text},
     {"pattern", ArgNeed::Text},
-    {"handle variable", ArgNeed::Variable},
+    {"handle-variable", ArgNeed::Variable},
     {"label", ArgNeed::Label},
 };
 
@@ -61,12 +61,12 @@ bool FailsWhenShort(const CommandReference& ref) {
     return false;
 }
 
-// The end of the group that opens at text[i] ('[' or '{'), nesting counted.
+// The end of the optional group that opens at text[i] ('['), nesting counted.
 std::size_t GroupEnd(std::string_view text, std::size_t i) {
     int depth = 0;
     for (; i < text.size(); ++i) {
-        if (text[i] == '[' || text[i] == '{') ++depth;
-        if ((text[i] == ']' || text[i] == '}') && --depth == 0) return i;
+        if (text[i] == '[') ++depth;
+        if (text[i] == ']' && --depth == 0) return i;
     }
     return text.size();
 }
@@ -80,15 +80,20 @@ ArgumentForm ArgumentFormOf(int command) {
     const CommandReference& ref = DescribingReference(*row);
     if (!ref.syntax || std::strchr(ref.syntax, '\n') || !FailsWhenShort(ref)) return form;
     const std::string_view syntax = ref.syntax;
+    // A bare name must be given; a [group] may be left out, and so may every place after it.
     bool optionalSeen = false;
     for (std::size_t i = 0; i < syntax.size(); ++i) {
-        if (syntax[i] != '[' && syntax[i] != '{') continue;
-        const std::size_t end = GroupEnd(syntax, i);
-        if (syntax[i] == '{') {
+        if (syntax[i] == ' ') continue;
+        if (syntax[i] == '[') {
             optionalSeen = true;
-        } else {
-            if (!optionalSeen && form.positional < kMaxFormArgs)
-                form.need[form.positional++] = NeedOf(syntax.substr(i + 1, end - i - 1));
+            i = GroupEnd(syntax, i);
+            continue;
+        }
+        std::size_t end = syntax.find(' ', i);
+        if (end == std::string_view::npos) end = syntax.size();
+        const std::string_view name = syntax.substr(i, end - i);
+        if (name != "...") {
+            if (!optionalSeen && form.positional < kMaxFormArgs) form.need[form.positional++] = NeedOf(name);
             ++form.required;
         }
         i = end;

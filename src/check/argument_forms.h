@@ -10,17 +10,17 @@ namespace qv {
 // What an argument's place in the syntax asks for, where the kind is certain.
 enum class ArgNeed : std::uint8_t {
     Any,       // a title, a name, a choice of words: many kinds work
-    Number,    // [count], [x], [first] ...: an integer expression
-    Text,      // [text], [keys], [prompt] ...: a string expression
-    Variable,  // [variable]: a variable reference to write the result to
-    Label,     // [label]: a bare word
+    Number,    // count, x, first ...: an integer expression
+    Text,      // text, keys, prompt ...: a string expression
+    Variable,  // variable: a variable reference to write the result to
+    Label,     // label: a bare word
 };
 
 constexpr int kMaxFormArgs = 8;
 
 struct ArgumentForm {
     bool known = false;  // a single syntax line with a count the command enforces
-    int required = 0;    // the [..] places of the syntax line
+    int required = 0;    // the places of the syntax line that must be given
     int positional = 0;  // how many of the leading places come before any optional one
     ArgNeed need[kMaxFormArgs] = {};
     const char* syntax = nullptr;  // the line itself, for the message

@@ -83,7 +83,7 @@ TEST(ScriptCheck, AsksTheCallerWhetherACalledScriptExists) {
     EXPECT_EQ(Findings("CALL \"THERE.QVR\"\nCALL \"GONE.QVR\"\nCALL 5", settings),
               "S:2:6: warning: CALL \"GONE.QVR\": no such file from here (the name is used as given, no .QVR "
               "added)\n"
-              "S:3:6: error: argument 1 of CALL must be a text, not a number: CALL [file]\n");
+              "S:3:6: error: argument 1 of CALL must be a text, not a number: CALL file\n");
     EXPECT_EQ(asked, (std::vector<std::string>{"THERE.QVR", "GONE.QVR"}));
 }
 
