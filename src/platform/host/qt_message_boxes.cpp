@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/ansi_unicode.h"
+#include "platform/host/qt_ansi.h"
 
 namespace qv {
 
@@ -45,7 +45,7 @@ QMessageBox::ButtonRole RoleOf(std::uint16_t button) {
 }
 
 QString FromAnsi(std::string_view s) {
-    return QString::fromStdString(AnsiToUtf8(s));
+    return QStringOfAnsi(s);
 }
 
 }  // namespace
