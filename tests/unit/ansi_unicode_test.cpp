@@ -72,7 +72,7 @@ TEST(AnsiUnicode, Utf8ToAnsiEdgeCases) {
         {"", "", {}, true, true},
         {"plain", "plain", {}, true, true},
         {"caf\xC3\xA9 \xC3\xBF \xC2\xA0", "caf\xE9 \xFF \xA0", {}, true, true},
-        {"\xE2\x82\xAC\xE2\x80\x9C\xE2\x84\xA2\xC5\xB8", "\x80\x93\x99\x9F", {}, true, true},  // euro, quote, TM, Y
+        {"\xE2\x82\xAC\xE2\x80\x9C\xE2\x84\xA2\xC5\xB8", "\x80\x93\x99\x9F", {}, true, true},  // euro, “, ™, Ÿ
         {"\xC2\x81\xC2\x9D", "\x81\x9D", {}, true, true},  // undefined codes by their C1 controls
         // No 8-bit form: one '?' per character, wherever it is in the planes.
         {"a\xE4\xB8\xAD" "b\xF0\x9F\x98\x80", "a?b?", {{1, 0x4E2D}, {5, 0x1F600}}, false, true},

@@ -29,13 +29,15 @@ TEST(QtAnsi, TheEditorsLineEndsAndCharactersWithNoByte) {
     std::string ansi = "kept";
     EXPECT_TRUE(QStringToAnsi(QString::fromUtf8("x\ny") + QChar::ParagraphSeparator, ansi));
     EXPECT_EQ(ansi, "x\r\ny\r\n");
-    for (const QString& refused : {QString::fromUtf8("a\xE6\x97\xA5"), QString(QChar(0)), QString(QChar(0x80))}) {
+    const QString refusedTexts[] = {QString::fromUtf8("a\xE6\x97\xA5"), QString(QChar(0)), QString(QChar(0x80))};
+    for (const QString& refused : refusedTexts) {
         ansi = "kept";
         EXPECT_FALSE(QStringToAnsi(refused, ansi)) << refused.toStdString();
         EXPECT_EQ(ansi, "kept");
     }
     // Leniently, one '?' per character, a pair of surrogates being one.
-    EXPECT_EQ(AnsiOfQString(QString::fromUtf8("\xE6\x97\xA5 \xF0\x9F\x98\x80 \xE2\x80\x9Cq\xE2\x80\x9D")), "? ? \x93q\x94");
+    const QString foreign = QString::fromUtf8("\xE6\x97\xA5 \xF0\x9F\x98\x80 \xE2\x80\x9Cq\xE2\x80\x9D");
+    EXPECT_EQ(AnsiOfQString(foreign), "? ? \x93q\x94");
 }
 
 }  // namespace
