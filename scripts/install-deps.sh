@@ -6,6 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
+  clang  # CI builds the tree with clang too (.ci/run)
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev
   libpng-dev
@@ -18,7 +19,7 @@ PACKAGES=(
   libx11-dev libxtst-dev qt6-base-dev
   xvfb openbox x11-utils xclip fonts-dejavu-core imagemagick
 )
-FUZZ_PACKAGES=(clang libclang-rt-dev)
+FUZZ_PACKAGES=(libclang-rt-dev)
 [ "${1:-}" = fuzz ] && PACKAGES+=("${FUZZ_PACKAGES[@]}")
 
 missing=()

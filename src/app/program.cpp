@@ -21,6 +21,13 @@ int PrintToStdout(const std::string& text) {
     return kExitOutput;
 }
 
+// What a build without the desktop program cannot do.
+int NotInThisBuild(const char* what) {
+    std::fprintf(stderr, "quorvale: %s: this build has no desktop program (built with QV_DESKTOP=OFF)\n",
+                 what);
+    return kExitUsage;
+}
+
 }  // namespace
 
 RunKind ChosenRun(const Options& o, const char* display) {
@@ -42,10 +49,12 @@ int RunProgram(int argc, char** argv, const RunEntries& entries) {
     if (o.version) return PrintToStdout("quorvale 1.31\n");
     // A check runs nothing, so it needs no desktop: both programs do it themselves.
     if (o.check) return CheckScriptFiles(o);
-    switch (ChosenRun(o, std::getenv("DISPLAY"))) {
+    switch (ChosenRun(o, entries.x11 ? std::getenv("DISPLAY") : nullptr)) {
         case RunKind::Editor:
+            if (!entries.editor) return NotInThisBuild("no script given, and no editor");
             return entries.editor(o, argc, argv);
         case RunKind::X11:
+            if (!entries.x11) return NotInThisBuild("--desktop=x11");
             return entries.x11(o, argc, argv);
         case RunKind::Sim:
             break;

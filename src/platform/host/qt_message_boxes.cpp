@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/ansi_unicode.h"
+#include "platform/host/qt_ansi.h"
 #include "platform/host/qt_dialog_frame.h"
 
 namespace qv {
@@ -46,7 +47,7 @@ QMessageBox::ButtonRole RoleOf(std::uint16_t button) {
 }
 
 QString FromAnsi(std::string_view s) {
-    return QString::fromStdString(AnsiToUtf8(s));
+    return QStringOfAnsi(s);
 }
 
 // The button's label with its mnemonic, so its letter alone answers the box (Alt with it too).

@@ -76,7 +76,7 @@ MainWindow::MainWindow(MainWindowServices s, QWidget* parent)
     setObjectName(QStringLiteral("mainWindow"));
     setWindowIcon(QIcon(ProgramIcon()));
     setCentralWidget(edit_);
-    setWindowTitle(QString::fromStdString(commands_.Title()));
+    setWindowTitle(AnsiToQString(commands_.Title()));
     edit_->SetGuard([this](const QString& text) { return AllowInsertion(text); });
     connect(edit_, &QPlainTextEdit::textChanged, this, [this] {
         if (!settingText_) commands_.TextChanged();
