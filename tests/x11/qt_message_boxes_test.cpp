@@ -168,8 +168,9 @@ TEST(QtMessageBoxes, ABoxIsAsWideAsItsCaptionNeeds) {
     bold.setBold(true);
     const int captionWidth = QFontMetrics(bold).horizontalAdvance(caption);
     int shortWidth = 0, longWidth = 0;
-    for (const auto& [title, width] : {std::pair{QStringLiteral("G"), &shortWidth}, std::pair{caption, &longWidth}}) {
+    for (const auto& [title, widthOut] : {std::pair{QStringLiteral("G"), &shortWidth}, std::pair{caption, &longWidth}}) {
         Seen seen;
+        int* width = widthOut;  // clang 14 cannot capture a structured binding
         ArmAnswer(seen, [width](QMessageBox& box) {
             *width = box.width();
             box.accept();
