@@ -68,10 +68,32 @@ DosError DosReplacement::BeginCopyOf(const DosFindResult& source, std::string_vi
     return same || e != DOS_OK ? e : BeginResolved(r);
 }
 
+// The target as the walk found it: a new file is made in the folder the walk holds, an existing
+// one (the end of its links) is replaced in the folder that holds it, never found by path again.
 DosError DosReplacement::BeginResolved(const DosFiles::Resolved& r) {
     if (r.parts.empty()) return DOS_ACCESS_DENIED;  // a drive's root
-    // A name the resolution found absent, in a folder it found, needs no second look.
-    return r.missing ? StageNew(r.hostParent, r.parts.back()) : Stage(r.hostPath);
+    if (!r.exists) {
+        heldDir_ = r.chain.back();
+        dirFd_ = heldDir_->fd();
+        return StageNew(r.hostParent, r.Name());
+    }
+    const bool throughLink = r.endChain.back() != r.chain.back() || r.endName != r.Name();
+    return StageExisting(r.endChain.back(), throughLink ? HostPathOfFolder(r.EndFd()) : r.hostParent, r.endName);
+}
+
+// Replaces the existing entry name of the folder held as dir (hostDir by its path), which must
+// be a regular file the user may write (read-only is refused even for root).
+DosError DosReplacement::StageExisting(HeldDirRef dir, const std::string& hostDir, const std::string& name) {
+    if (name == "." || name.empty()) return DOS_ACCESS_DENIED;  // a folder
+    heldDir_ = std::move(dir);
+    dirFd_ = heldDir_->fd();
+    hostDir_ = hostDir;
+    targetName_ = name;
+    if (fstatat(dirFd_, name.c_str(), &old_, AT_SYMLINK_NOFOLLOW) != 0) return DosErrorOfErrno(errno);
+    targetExists_ = true;
+    if (!S_ISREG(old_.st_mode) || (old_.st_mode & S_IWUSR) == 0) return DOS_ACCESS_DENIED;
+    dos_.WritingFolder(hostDir_, dirFd_);
+    return OpenStaging();
 }
 
 DosError DosReplacement::BeginHost(const std::string& hostPath) {
@@ -94,7 +116,7 @@ DosError DosReplacement::Stage(const std::string& hostTarget) {
     // A file that is there stands in a folder; only a new one's folder must be looked at.
     struct stat dir {};
     if (!targetExists_ && (stat(hostDir_.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode))) return DOS_PATH_NOT_FOUND;
-    dos_.WritingFolder(hostDir_);
+    dos_.WritingFolder(hostDir_, -1);
     return OpenStaging();
 }
 
@@ -103,7 +125,7 @@ DosError DosReplacement::StageNew(const std::string& hostDir, const std::string&
     targetName_ = name;
     targetExists_ = false;
     old_ = {};
-    dos_.WritingFolder(hostDir_);
+    dos_.WritingFolder(hostDir_, dirFd_);
     return OpenStaging();
 }
 
@@ -276,6 +298,7 @@ void DosReplacement::Abandon() {
         dos_.listings_.Removed(hostDir_, stagingName_, dirFd_);
     stagingName_.clear();
     dirFd_ = -1;
+    heldDir_.reset();
     namedAtOnce_ = false;
 }
 

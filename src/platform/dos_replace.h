@@ -67,6 +67,7 @@ class DosReplacement {
                            bool& exists);
     DosError BeginThroughLink(const DosHeldFolder& folder, const DosFindResult& source, const std::string& entry,
                               bool& same);
+    DosError StageExisting(HeldDirRef dir, const std::string& hostDir, const std::string& name);
     bool IsSource(const DosFindResult& source, const struct stat& target) const;
     // The folder the names are relative to (dirFd_, else the current one) and a name of it as
     // the calls take it (bare when the folder is held, else joined to hostDir_).
@@ -86,7 +87,8 @@ class DosReplacement {
     DosFiles& dos_;
     std::function<bool()> beforeRename_;
     int fd_ = -1;
-    int dirFd_ = -1;           // that folder held open (not owned), or -1: names go by path
+    int dirFd_ = -1;           // that folder held open, or -1: names go by path
+    HeldDirRef heldDir_;       // what holds dirFd_ open when the replacement itself does
     std::string hostDir_;      // the folder of the file replaced (links followed)
     std::string targetName_;   // its name there
     std::string stagingName_;  // empty when no named staging file exists (none, or one without a name)
