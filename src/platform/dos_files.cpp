@@ -294,6 +294,30 @@ std::string DosFiles::MappedDosPath(const std::string& hostPath) const {
     return {};
 }
 
+std::string DosFiles::ConfinedDosName(const std::string& hostPath) const {
+    if (hostPath.empty() || hostPath[0] != '/') return {};
+    const Drive* best = nullptr;
+    char letter = 0;
+    std::vector<std::string> parts, bestParts;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        const Drive& drive = drives_[static_cast<std::size_t>(c - 'A')];
+        if (drive.root.empty() || !PartsBelow(drive.root, hostPath, parts)) continue;
+        if (best != nullptr && best->root.size() >= drive.root.size()) continue;
+        best = &drive;
+        letter = c;
+        bestParts = parts;
+    }
+    std::vector<std::string> named;
+    if (best == nullptr || !ScriptPartsOfHost(bestParts, named)) return {};
+    std::string path{letter, ':'};
+    for (const std::string& part : named) {
+        // A part DOS would read otherwise has no DOS name that is this path.
+        if (part == "." || part == ".." || part.find_first_of("\\/:") != std::string::npos) return {};
+        path += "\\" + part;
+    }
+    return named.empty() ? path + "\\" : path;
+}
+
 std::string DosFiles::DosPathOfHost(const std::string& hostPath, char preferredLetter) {
     if (std::string mapped = MappedDosPath(hostPath); !mapped.empty()) return mapped;
     std::string canonical = CanonicalHostPath(hostPath);

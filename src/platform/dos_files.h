@@ -143,6 +143,10 @@ public:
     // first free letter from Z: down to D:) to hostPath itself. Empty when no letter is free.
     // Only for the start of a run: nothing is mapped while a script runs.
     std::string DosPathOfHost(const std::string& hostPath, char preferredLetter);
+    // The DOS name of a host path as it is written (no link resolved), through the drive whose
+    // folder holds it most narrowly: so that work on it keeps to that drive's boundary. Empty
+    // when no drive holds it or scripts cannot spell it.
+    std::string ConfinedDosName(const std::string& hostPath) const;
     // Whether two names are the same existing file (also through different names or drives).
     bool SameFile(std::string_view dosNameA, std::string_view dosNameB) const;
     bool SameFile(const DosFindResult& found, std::string_view dosName) const;
@@ -194,6 +198,15 @@ public:
     DosError Write(std::uint16_t handle, const void* data, std::size_t count, std::size_t& written);
     DosError Seek(std::uint16_t handle, std::int64_t offset, DosSeekFrom from, std::uint64_t& position);
     DosError Close(std::uint16_t handle);
+
+    // --- Locks ---
+
+    // Opens the regular file a name ends at for reading and writing, outside the handle table,
+    // for a lock (profile_lock.h); a missing file is made empty (never over an entry that
+    // appeared), and made says so. -1 with errno set; EISDIR or the like for no regular file.
+    int OpenToLock(std::string_view dosName, bool& made);
+    // The status of the file a name ends at, taken now; false when there is none.
+    bool StatusOf(std::string_view dosName, struct stat& st) const;
 
     // --- Temporary files ---
 

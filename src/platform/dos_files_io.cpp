@@ -189,6 +189,34 @@ DosError DosFiles::Close(std::uint16_t handle) {
     return rc == 0 ? DOS_OK : DOS_ACCESS_DENIED;  // a late write error is still an error
 }
 
+int DosFiles::OpenToLock(std::string_view dosName, bool& made) {
+    made = false;
+    Resolved r;
+    if (DosError e = Resolve(dosName, r); e != DOS_OK || r.parts.empty()) {
+        errno = e == DOS_ACCESS_DENIED ? EACCES : ENOENT;
+        return -1;
+    }
+    const int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = r.exists ? ::openat(r.EndFd(), r.endName.c_str(), flags)
+                      : ::openat(r.ParentFd(), r.Name().c_str(), flags | O_CREAT | O_EXCL, 0666);
+    if (fd < 0) return -1;
+    made = !r.exists;
+    if (made) listings_.Added(r.hostParent, r.Name(), r.ParentFd());
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EISDIR;
+        return -1;
+    }
+    return fd;
+}
+
+bool DosFiles::StatusOf(std::string_view dosName, struct stat& st) const {
+    Resolved r;
+    if (Resolve(dosName, r) != DOS_OK || !r.exists) return false;
+    return EndStatus(r, st) == DOS_OK;
+}
+
 DosError DosFiles::CreateTempFile(std::string_view dosDir, std::string_view prefix, std::string& fullPath) {
     std::string dir = dosDir.empty() ? MappedDosPath(tempDir_) : std::string(dosDir);
     if (dir.empty()) return DOS_INVALID_DRIVE;

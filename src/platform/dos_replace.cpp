@@ -96,8 +96,12 @@ DosError DosReplacement::StageExisting(HeldDirRef dir, const std::string& hostDi
     return OpenStaging();
 }
 
+// A host file inside a drive is found by the drive's walk, within its boundary; only one that
+// no drive holds (or scripts cannot spell) is taken by its path.
 DosError DosReplacement::BeginHost(const std::string& hostPath) {
     Abandon();
+    const std::string dosName = dos_.ConfinedDosName(hostPath);
+    if (!dosName.empty()) return Begin(dosName);
     return Stage(hostPath);
 }
 

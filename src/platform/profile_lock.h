@@ -5,18 +5,23 @@
 // named: the lock is taken again until the file locked is the one the name gives. A missing
 // file is made (empty, as a missing profile reads) to have something to lock; the write that
 // follows fills it, and one that fails takes it away again. Readers take no lock: the rename
-// lets them see the old file or the new one, never a half.
+// lets them see the old file or the new one, never a half. A file inside a drive is reached
+// through the drive's walk (dos_beneath.h), as the write itself reaches it.
 #pragma once
+
+#include <sys/stat.h>
 
 #include <string>
 
 namespace qv {
 
+class DosFiles;
+
 class ProfileLock {
   public:
     // Waits for the lock of the profile at hostPath. A name that is no regular file (a device,
     // a folder) is not locked: the write refuses it anyway.
-    explicit ProfileLock(const std::string& hostPath);
+    ProfileLock(DosFiles& dos, const std::string& hostPath);
     ~ProfileLock();
     ProfileLock(const ProfileLock&) = delete;
     ProfileLock& operator=(const ProfileLock&) = delete;
@@ -27,7 +32,12 @@ class ProfileLock {
     void WriteFailed();
 
   private:
+    int Open(bool& made);
+    bool Named(struct stat& st) const;
+
+    DosFiles& dos_;
     std::string path_;
+    std::string dosName_;  // the file's name through the drive that holds it, or empty
     int fd_ = -1;
     bool made_ = false;  // the lock made the file, empty
 };

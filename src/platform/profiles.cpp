@@ -145,7 +145,7 @@ bool Profiles::WritePrivateProfileString(std::string_view section, std::string_v
     if (inWindowsDir && !EnsureFolder(windowsDir_)) return false;
     std::string hostPath, content;
     if (!HostPathOf(file, hostPath)) return false;
-    ProfileLock lock(hostPath);  // every run's read-modify-replace of this file in turn
+    ProfileLock lock(dos_, hostPath);  // every run's read-modify-replace of this file in turn
     bool missing = false;
     if (!ReadProfileFile(hostPath, content, &missing) && !missing) return false;  // never overwrite what we could not read
     if (replace_(hostPath, IniWithEntry(content, section, key, value))) return true;

@@ -16,6 +16,7 @@
 
 #include "platform/dos_files.h"
 #include "platform/dos_replace.h"
+#include "platform/profiles.h"
 #include "temp_folder.h"
 
 namespace qv {
@@ -115,6 +116,11 @@ TEST_F(DosBoundaryRaceTest, WritesNeverReachOutside) {
              if (r.Begin("D:\\BOX\\R" + n + ".INI") == DOS_OK && r.Write("x", 1) == DOS_OK) r.Commit();
              DosReplacement again(d);
              if (again.Begin("D:\\BOX\\F.TXT") == DOS_OK && again.Write("inside", 6) == DOS_OK) again.Commit();
+         }},
+        {"profile",
+         [](DosFiles& d, const std::string& n) {
+             Profiles profiles(d);
+             profiles.WritePrivateProfileString("s", "k", n, "D:\\BOX\\P" + n + ".INI");
          }},
         {"delete", [](DosFiles& d, const std::string& n) { d.Delete("D:\\BOX\\V" + n + ".TXT"); }},
         {"rename", [](DosFiles& d, const std::string& n) { d.Rename("D:\\BOX\\V" + n + ".TXT", "D:\\BOX\\W.TXT"); }},

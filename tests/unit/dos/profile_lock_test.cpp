@@ -64,15 +64,16 @@ TEST(ProfileLockTest, ConcurrentWritersKeepEveryEntry) {
 // A write that fails takes away the empty file its lock made; an existing file stays as it was.
 TEST(ProfileLockTest, FailedWriteLeavesNoFileBehind) {
     test::TempFolder dir;
+    DosFiles dos;
     {
-        ProfileLock lock(dir / "NEW.INI");
+        ProfileLock lock(dos, dir / "NEW.INI");
         ASSERT_TRUE(lock.held());
         lock.WriteFailed();
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "NEW.INI"));
     dir.Write("OLD.INI", "");
     {
-        ProfileLock lock(dir / "OLD.INI");
+        ProfileLock lock(dos, dir / "OLD.INI");
         ASSERT_TRUE(lock.held());
         lock.WriteFailed();
     }
