@@ -54,6 +54,7 @@ bool NameStaged(int at, const std::string& staging, const std::string& target, b
 
 DosError DosReplacement::Begin(std::string_view target) {
     Abandon();
+    failureErrno_ = 0;
     DosFiles::Resolved r;
     if (DosError e = dos_.Resolve(target, r); e != DOS_OK) return e;
     return BeginResolved(r);
@@ -89,7 +90,7 @@ DosError DosReplacement::StageExisting(HeldDirRef dir, const std::string& hostDi
     dirFd_ = heldDir_->fd();
     hostDir_ = hostDir;
     targetName_ = name;
-    if (fstatat(dirFd_, name.c_str(), &old_, AT_SYMLINK_NOFOLLOW) != 0) return DosErrorOfErrno(errno);
+    if (fstatat(dirFd_, name.c_str(), &old_, AT_SYMLINK_NOFOLLOW) != 0) return Failed(errno);
     targetExists_ = true;
     if (!S_ISREG(old_.st_mode) || (old_.st_mode & S_IWUSR) == 0) return DOS_ACCESS_DENIED;
     dos_.WritingFolder(hostDir_, dirFd_);
@@ -100,6 +101,7 @@ DosError DosReplacement::StageExisting(HeldDirRef dir, const std::string& hostDi
 // no drive holds (or scripts cannot spell) is taken by its path.
 DosError DosReplacement::BeginHost(const std::string& hostPath) {
     Abandon();
+    failureErrno_ = 0;
     const std::string dosName = dos_.ConfinedDosName(hostPath);
     if (!dosName.empty()) return Begin(dosName);
     return Stage(hostPath);
@@ -114,7 +116,7 @@ DosError DosReplacement::Stage(const std::string& hostTarget) {
     hostDir_ = slash == 0 ? "/" : real.substr(0, slash);
     targetName_ = real.substr(slash + 1);
     targetExists_ = known ? old_.st_mode != 0 : stat(real.c_str(), &old_) == 0;
-    if (!known && !targetExists_ && errno != ENOENT) return DosErrorOfErrno(errno);
+    if (!known && !targetExists_ && errno != ENOENT) return Failed(errno);
     // Only a regular file the user may write is replaced; read-only is refused even for root.
     if (targetExists_ && (!S_ISREG(old_.st_mode) || (old_.st_mode & S_IWUSR) == 0)) return DOS_ACCESS_DENIED;
     // A file that is there stands in a folder; only a new one's folder must be looked at.
@@ -157,7 +159,7 @@ DosError DosReplacement::OpenStaging() {
             dos_.listings_.Added(hostDir_, stagingName_, dirFd_);
             return DOS_OK;
         }
-        if (errno != EEXIST) return DosErrorOfErrno(errno);
+        if (errno != EEXIST) return Failed(errno);
     }
     return DOS_FILE_EXISTS;
 }
@@ -167,7 +169,7 @@ DosError DosReplacement::OpenStaging() {
 // removes it again.
 DosError DosReplacement::CreateNamed() {
     fd_ = ::openat(At(), Where(targetName_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ < 0) return DosErrorOfErrno(errno);
+    if (fd_ < 0) return Failed(errno);
     created_ = true;
     dos_.listings_.Added(hostDir_, targetName_, dirFd_);
     return DOS_OK;
@@ -180,7 +182,7 @@ DosError DosReplacement::Write(const void* data, std::size_t count) {
     while (done < count) {
         ssize_t n = ::write(fd_, in + done, count - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return n == 0 ? DOS_ACCESS_DENIED : DosErrorOfErrno(errno);
+        if (n <= 0) return Failed(n == 0 ? ENOSPC : errno);  // a write that takes nothing: the disk is full
         done += static_cast<std::size_t>(n);
     }
     return DOS_OK;
@@ -224,7 +226,7 @@ DosError DosReplacement::CloseCreated() {
     int saved = 0;
     if (!ReadyToName(saved)) {
         Abandon();
-        return DosErrorOfErrno(saved);
+        return Failed(saved);
     }
     // A close that reports a lost write takes the name away again.
     const int closed = ::close(fd_);
@@ -233,7 +235,7 @@ DosError DosReplacement::CloseCreated() {
     created_ = false;
     if (closed == 0) return DOS_OK;
     if (::unlinkat(At(), Where(targetName_).c_str(), 0) == 0) dos_.listings_.Removed(hostDir_, targetName_, dirFd_);
-    return DosErrorOfErrno(saved);
+    return Failed(saved);
 }
 
 // Takes the name away from an incomplete new file, unless another entry has taken it meanwhile
@@ -264,7 +266,7 @@ DosError DosReplacement::LinkUnnamed() {
         ::unlinkat(At(), target.c_str(), 0);
     }
     fd_ = -1;
-    if (!ok) return DosErrorOfErrno(saved);
+    if (!ok) return Failed(saved);
     dos_.listings_.Added(hostDir_, targetName_, dirFd_);
     return DOS_OK;
 }
@@ -287,7 +289,7 @@ DosError DosReplacement::RenameNamed() {
     }
     if (!ok) {
         Abandon();
-        return DosErrorOfErrno(saved);
+        return Failed(saved);
     }
     dos_.listings_.Moved(hostDir_, stagingName_, hostDir_, targetName_, dirFd_);
     stagingName_.clear();
@@ -306,13 +308,20 @@ void DosReplacement::Abandon() {
     namedAtOnce_ = false;
 }
 
+DosError DosReplacement::Failed(int err) {
+    failureErrno_ = err;
+    return DosErrorOfErrno(err);
+}
+
 DosError ReplaceHostFile(DosFiles& dos, const std::string& hostPath, std::string_view bytes,
-                         const std::function<bool()>& beforeRename) {
+                         const std::function<bool()>& beforeRename, int* failureErrno) {
     DosReplacement replacement(dos);
     replacement.SetBeforeRename(beforeRename);
-    if (DosError e = replacement.BeginHost(hostPath); e != DOS_OK) return e;
-    if (DosError e = replacement.Write(bytes.data(), bytes.size()); e != DOS_OK) return e;
-    return replacement.Commit();
+    DosError e = replacement.BeginHost(hostPath);
+    if (e == DOS_OK) e = replacement.Write(bytes.data(), bytes.size());
+    if (e == DOS_OK) e = replacement.Commit();
+    if (failureErrno != nullptr) *failureErrno = e == DOS_OK ? 0 : replacement.FailureErrno();
+    return e;
 }
 
 }  // namespace qv

@@ -60,9 +60,12 @@ class DosReplacement {
     // Runs after the new bytes are safely in the staging file, before the rename; returning
     // false stops the replacement there (tests interrupt a write with it).
     void SetBeforeRename(std::function<bool()> hook) { beforeRename_ = std::move(hook); }
+    // The host's reason (an errno) for the last failure a call reported; 0 when it had none.
+    int FailureErrno() const { return failureErrno_; }
 
   private:
     DosError BeginResolved(const DosFiles::Resolved& r);
+    DosError Failed(int err);
     DosError FindHeldEntry(const DosHeldFolder& folder, std::string_view name, std::string& entry, struct stat& st,
                            bool& exists);
     DosError BeginThroughLink(const DosHeldFolder& folder, const DosFindResult& source, const std::string& entry,
@@ -95,11 +98,13 @@ class DosReplacement {
     bool targetExists_ = false;
     bool namedAtOnce_ = false;  // a new target is to be made under its name (a small copy)
     bool created_ = false;      // such a target has been made, and is not yet complete
+    int failureErrno_ = 0;
     struct stat old_ {};
 };
 
 // Replaces (or creates) the host file hostPath with bytes through a DosReplacement.
+// failureErrno, when given, receives the host's reason for a failure (0 when it had none).
 DosError ReplaceHostFile(DosFiles& dos, const std::string& hostPath, std::string_view bytes,
-                         const std::function<bool()>& beforeRename = {});
+                         const std::function<bool()>& beforeRename = {}, int* failureErrno = nullptr);
 
 }  // namespace qv

@@ -63,7 +63,7 @@ DosError DosReplacement::FindHeldEntry(const DosHeldFolder& folder, std::string_
         exists = true;
         return DOS_OK;
     }
-    return exactError == ENOENT ? DOS_OK : DosErrorOfErrno(exactError);
+    return exactError == ENOENT ? DOS_OK : Failed(exactError);
 }
 
 // A target that is a link: the file it leads to is replaced, beside that file, as long as the
