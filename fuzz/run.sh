@@ -4,11 +4,11 @@
 # lines (scenario).
 # Usage: fuzz/run.sh TARGET|all [SECONDS] [more libFuzzer options]
 #   TARGET: parse_line ini ini_rewrite bitmap script scenario dos_path wave code_page
-#           command_words options script_text
+#           command_words options script_text keys
 # Findings (crash-*, leak-*, timeout-*) are written to build-fuzz/findings/TARGET/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-targets=(parse_line ini ini_rewrite bitmap script scenario dos_path wave code_page command_words options script_text)
+targets=(parse_line ini ini_rewrite bitmap script scenario dos_path wave code_page command_words options script_text keys)
 target="${1:?usage: fuzz/run.sh TARGET|all [SECONDS] [libFuzzer options]}"; seconds="${2:-300}"
 shift; shift || true
 build="$root/build-fuzz"
