@@ -4,11 +4,11 @@
 # lines (scenario).
 # Usage: fuzz/run.sh TARGET|all [SECONDS] [more libFuzzer options]
 #   TARGET: parse_line ini ini_rewrite bitmap script scenario dos_path wave code_page
-#           command_words options script_text keys
+#           command_words options script_text keys scenario_run
 # Findings (crash-*, leak-*, timeout-*) are written to build-fuzz/findings/TARGET/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-targets=(parse_line ini ini_rewrite bitmap script scenario dos_path wave code_page command_words options script_text keys)
+targets=(parse_line ini ini_rewrite bitmap script scenario dos_path wave code_page command_words options script_text keys scenario_run)
 target="${1:?usage: fuzz/run.sh TARGET|all [SECONDS] [libFuzzer options]}"; seconds="${2:-300}"
 shift; shift || true
 build="$root/build-fuzz"
@@ -26,7 +26,7 @@ run_one() {
     script|parse_line)
       find "$root/tests/scripts" -name '*.qvr' -exec cp -n {} "$corpus/" \;
       extra=(-dict="$root/fuzz/script.dict") ;;
-    scenario)
+    scenario|scenario_run)
       # The scenario lines the tests use, one seed file per test.
       for f in $(grep -l '^;scenario ' -r "$root/tests/scripts"); do
         sed -n 's/^;scenario //p' "$f" > "$corpus/$(basename "$f" .qvr).scn"

@@ -60,10 +60,14 @@ const qv::Scenario& TheScenario() {
 }  // namespace
 
 void RunFuzzScript(const Sandbox& box, const std::uint8_t* data, std::size_t size) {
+    RunFuzzScriptWith(TheScenario(), box, data, size);
+}
+
+void RunFuzzScriptWith(const Scenario& scenario, const Sandbox& box, const std::uint8_t* data, std::size_t size) {
     std::ofstream(box.drive + "/FUZZ.QVR", std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     qv::AtomTable atoms;
-    qv::SimDesktop desktop(TheScenario());
+    qv::SimDesktop desktop(scenario);
     qv::SimMessageBoxes boxes(desktop);
     qv::SimClipboard clipboard(desktop, qv::AnsiToOem);
     qv::DosFiles dos;
