@@ -333,10 +333,26 @@ std::string DosFiles::DosPathOfHost(const std::string& hostPath, char preferredL
     return std::string{letter, ':', '\\'};
 }
 
+namespace {
+
+bool SameStatus(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+}  // namespace
+
+// The status of the entry r ends at: the one the walk took, else (a drive's root) a new look.
+bool DosFiles::StatusOfEnd(const Resolved& r, struct stat& st) const {
+    if (r.statKnown) {
+        st = r.st;
+        return true;
+    }
+    return EndStatus(r, st) == DOS_OK;
+}
+
 bool DosFiles::SameFile(std::string_view dosNameA, std::string_view dosNameB) const {
     Resolved a, b;
     if (Resolve(dosNameA, a) != DOS_OK || Resolve(dosNameB, b) != DOS_OK || !a.exists || !b.exists) return false;
-    return a.st.st_dev == b.st.st_dev && a.st.st_ino == b.st.st_ino;
+    struct stat sa {}, sb {};
+    return StatusOfEnd(a, sa) && StatusOfEnd(b, sb) && SameStatus(sa, sb);
 }
 
 bool DosFiles::SameFile(const DosFindResult& found, std::string_view dosName) const {
@@ -347,8 +363,9 @@ bool DosFiles::SameFile(const DosFindResult& found, std::string_view dosName) co
 // A name that does not exist is no file at all, so the found entry is looked at only when r exists.
 bool DosFiles::SameFileResolved(const DosFindResult& found, const Resolved& r) const {
     Resolved a;
-    if (!r.exists || ResolveFound(found, a) != DOS_OK) return false;
-    return a.st.st_dev == r.st.st_dev && a.st.st_ino == r.st.st_ino;
+    struct stat st {};
+    if (!r.exists || ResolveFound(found, a) != DOS_OK || !StatusOfEnd(r, st)) return false;
+    return SameStatus(a.st, st);
 }
 
 namespace {

@@ -263,6 +263,7 @@ private:
     DosError FollowLink(char letter, HeldChain& chain, const std::string& name, std::string& end,
                         struct stat& st) const;
     DosError EndStatus(const Resolved& r, struct stat& st) const;
+    bool StatusOfEnd(const Resolved& r, struct stat& st) const;
     DosError StepInto(Resolved& r) const;
     bool EntryAttributes(DosFindState& state, struct stat& st, std::string_view name,
                          std::uint8_t& attributes) const;
