@@ -1,6 +1,8 @@
 // The flow both programs share (see program.h).
 #include "app/program.h"
 
+#include <signal.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +30,21 @@ int NotInThisBuild(const char* what) {
     return kExitUsage;
 }
 
+// SIGTERM and SIGHUP end a run at once, whatever it is doing (a wait, a sound), by their default
+// action: the status is 143 or 129 and the programs the run started, each in a process group of
+// its own, go on. Whatever started us may have blocked them; a SIGHUP ignored on purpose (nohup)
+// stays ignored.
+void EndOnTermination() {
+    struct sigaction was {};
+    if (sigaction(SIGHUP, nullptr, &was) == 0 && was.sa_handler != SIG_IGN) std::signal(SIGHUP, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    sigset_t ending;
+    sigemptyset(&ending);
+    sigaddset(&ending, SIGTERM);
+    sigaddset(&ending, SIGHUP);
+    sigprocmask(SIG_UNBLOCK, &ending, nullptr);
+}
+
 }  // namespace
 
 RunKind ChosenRun(const Options& o, const char* display) {
@@ -39,6 +56,7 @@ int RunProgram(int argc, char** argv, const RunEntries& entries) {
     // A closed pipe must be a write error the program reports, not a silent death. An ignored
     // signal is inherited across exec: whatever starts other programs gives them SIG_DFL back.
     std::signal(SIGPIPE, SIG_IGN);
+    EndOnTermination();
     OptionsResult parsed = ParseOptions(argc, argv);
     if (!parsed.options) {
         std::fprintf(stderr, "quorvale: %s\n%s", parsed.error.c_str(), UsageText().c_str());

@@ -50,7 +50,9 @@ ScriptEncoding ScriptEncodingOfBytes(std::string_view bytes);
 // text every character of which came from the file).
 std::string ScriptBytesOfText(std::string_view text, ScriptEncoding encoding);
 
-// Writes one line per warning: "quorvale: NAME:LINE: character U+XXXX has no 8-bit form; read as '?'".
+// Writes one line for the warnings of a script: "quorvale: NAME:LINE: character U+XXXX has no 8-bit
+// form; read as '?'" for the first, followed by " (and N more such characters, the last on line L)"
+// when there are more.
 void ReportScriptWarnings(std::FILE* to, std::string_view scriptName, const std::vector<ScriptWarning>& warnings);
 
 }  // namespace qv

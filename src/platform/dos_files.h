@@ -32,12 +32,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/dos_attributes.h"
+#include "platform/dos_beneath.h"
 #include "platform/dos_error.h"
 #include "platform/dos_held_folder.h"
 #include "platform/dos_link.h"
@@ -52,9 +54,11 @@ struct DosFindResult {
     std::uint8_t attributes = 0;  // kAttr... bits
     std::uint16_t date = 0;       // DOS form: (year - 1980) << 9 | month << 5 | day
     std::uint16_t time = 0;       // DOS form: hour << 11 | minute << 5 | second / 2
-    // Where it was found: the drive and the host folder, for the *Found operations.
+    // Where it was found: the drive, the host folder and that folder held (with the folders
+    // above it), for the *Found operations, which act on the held folder, never on its path.
     char drive = 0;
     std::string hostDir;
+    std::shared_ptr<const HeldChain> folder;
 };
 
 // The state of one search, owned by the caller (a command may keep it between lines). The names
@@ -81,11 +85,12 @@ private:
 
     char drive_ = 0;
     std::string hostDir_;
+    std::shared_ptr<const HeldChain> folder_;  // the folder searched, held
     std::string text_;             // the names found (script names, dos_host_name.h), one after another
     std::vector<NameSpan> names_;  // into text_, in byte order
     std::size_t next_ = 0;
     std::uint8_t mask_ = 0;
-    std::string path_, hostName_;  // each found entry's path, built here: no allocation per file
+    std::string hostName_;  // each found entry's host name, built here: no allocation per file
 };
 
 enum class DosOpenMode { Read, Write, ReadWrite };
@@ -138,6 +143,10 @@ public:
     // first free letter from Z: down to D:) to hostPath itself. Empty when no letter is free.
     // Only for the start of a run: nothing is mapped while a script runs.
     std::string DosPathOfHost(const std::string& hostPath, char preferredLetter);
+    // The DOS name of a host path as it is written (no link resolved), through the drive whose
+    // folder holds it most narrowly: so that work on it keeps to that drive's boundary. Empty
+    // when no drive holds it or scripts cannot spell it.
+    std::string ConfinedDosName(const std::string& hostPath) const;
     // Whether two names are the same existing file (also through different names or drives).
     bool SameFile(std::string_view dosNameA, std::string_view dosNameB) const;
     bool SameFile(const DosFindResult& found, std::string_view dosName) const;
@@ -190,6 +199,15 @@ public:
     DosError Seek(std::uint16_t handle, std::int64_t offset, DosSeekFrom from, std::uint64_t& position);
     DosError Close(std::uint16_t handle);
 
+    // --- Locks ---
+
+    // Opens the regular file a name ends at for reading and writing, outside the handle table,
+    // for a lock (profile_lock.h); a missing file is made empty (never over an entry that
+    // appeared), and made says so. -1 with errno set; EISDIR or the like for no regular file.
+    int OpenToLock(std::string_view dosName, bool& made);
+    // The status of the file a name ends at, taken now; false when there is none.
+    bool StatusOf(std::string_view dosName, struct stat& st) const;
+
     // --- Temporary files ---
 
     // The host folder for temporary files when none is named: $TMPDIR, else /tmp.
@@ -217,8 +235,17 @@ private:
         bool exists = false;             // whether the last part exists
         bool isDirectory = false;        // whether it is a directory (through a link too)
         bool missing = false;            // the last part is surely absent: no entry of any case
-        bool statKnown = false;          // st holds hostPath's status, taken as it was resolved
-        struct stat st {};               // (known only for an entry that is no link)
+        bool statKnown = false;          // st holds the status of the entry the name ends at
+        struct stat st {};               // (through its links), taken as it was resolved
+        // The entry as the walk found it: chain holds the folders from the drive's folder down
+        // to the one holding the last part (named parts.back() there; "." for a root). endChain
+        // and endName are where that entry ends after its links, for what follows them.
+        HeldChain chain;
+        HeldChain endChain;
+        std::string endName = ".";
+        int ParentFd() const { return chain.back()->fd(); }
+        const std::string& Name() const { return parts.empty() ? endName : parts.back(); }
+        int EndFd() const { return endChain.back()->fd(); }
     };
     struct OpenFile {
         int fd = -1;
@@ -230,20 +257,26 @@ private:
     DosError Resolve(std::string_view dosName, Resolved& out) const;
     DosError ResolveFound(const DosFindResult& found, Resolved& out) const;
     DosError ResolveChild(Resolved& r, std::string_view name) const;
-    DosError WalkParts(Resolved& out, const std::vector<std::string>& logical, bool& rootSeen) const;
-    bool FindEntry(const std::string& hostDir, std::string_view name, std::string& found, struct stat& st,
-                   bool& missing, const struct stat* dirStat) const;
-    bool LinkInsideDrive(char letter, const std::string& hostPath) const;
+    DosError WalkParts(Resolved& out, const std::vector<std::string>& logical) const;
+    bool FindEntry(int dirFd, const std::string& hostDir, std::string_view name, std::string& found,
+                   struct stat& st, bool& missing, const struct stat* dirStat) const;
+    DosError FollowLink(char letter, HeldChain& chain, const std::string& name, std::string& end,
+                        struct stat& st) const;
+    DosError EndStatus(const Resolved& r, struct stat& st) const;
+    bool StatusOfEnd(const Resolved& r, struct stat& st) const;
+    DosError StepInto(Resolved& r) const;
+    bool EntryAttributes(DosFindState& state, struct stat& st, std::string_view name,
+                         std::uint8_t& attributes) const;
     DosError DeleteResolved(const Resolved& r);
     DosError RenameResolved(const Resolved& from, const Resolved& to);
     bool SameFileResolved(const DosFindResult& found, const Resolved& r) const;
     DosError OpenResolved(const Resolved& r, DosOpenMode mode, std::uint16_t& handle);
-    void WritingFolder(const std::string& hostDir);
+    void WritingFolder(const std::string& hostDir, int dirFd);
     std::string DosPathOf(const Resolved& r) const;
     OpenFile* FileOf(std::uint16_t handle);
     std::size_t FreeSlot() const;
     bool OpenFoundToRead(const DosFindResult& found, std::uint16_t& handle, DosError& result);
-    DosError OpenHost(const Resolved& r, int flags, std::uint16_t& handle);
+    DosError OpenHost(int dirFd, const std::string& name, int flags, std::uint16_t& handle);
     DosError CreateFile(std::string_view dosName, std::uint8_t attributes, bool mustBeNew, std::uint16_t& handle);
     bool HoldsCurrentDirectory(const std::string& hostPath) const;
     void MarkWritten(OpenFile& file);
@@ -251,7 +284,7 @@ private:
     std::array<Drive, 26> drives_;
     char currentDrive_ = 'C';
     std::array<OpenFile, kMaxOpenFiles> files_;
-    std::string pathScratch_, hostNameScratch_;  // OpenFoundToRead's path: no allocation per file opened
+    std::string hostNameScratch_;  // OpenFoundToRead's name: no allocation per file opened
     AttributeStore attributes_;
     std::string tempDir_;
     bool followLinks_ = false;

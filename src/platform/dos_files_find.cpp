@@ -1,5 +1,7 @@
 // DosFiles: directory searches with DOS wildcards and the attribute filter.
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -67,10 +69,14 @@ DosError DosFiles::FindFirst(std::string_view pattern, std::uint8_t mask, DosFin
     Resolved dir;
     DosError err = Resolve(dirName, dir);
     if (err != DOS_OK) return err;
-    struct stat st {};
-    if (!dir.exists || stat(dir.hostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return DOS_PATH_NOT_FOUND;
-    DIR* handle = opendir(dir.hostPath.c_str());
-    if (handle == nullptr) return DOS_PATH_NOT_FOUND;
+    if (StepInto(dir) != DOS_OK) return DOS_PATH_NOT_FOUND;
+    // The folder is listed, and its entries looked at, through the descriptor the walk holds.
+    const int listFd = openat(dir.ParentFd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* handle = listFd < 0 ? nullptr : fdopendir(listFd);
+    if (handle == nullptr) {
+        if (listFd >= 0) close(listFd);
+        return DOS_PATH_NOT_FOUND;
+    }
     std::string seen;
     while (const dirent* entry = readdir(handle)) {
         std::string_view name = entry->d_name;
@@ -85,20 +91,45 @@ DosError DosFiles::FindFirst(std::string_view pattern, std::uint8_t mask, DosFin
               });
     state.drive_ = dir.drive;
     state.hostDir_ = dir.hostPath;
+    state.folder_ = std::make_shared<const HeldChain>(std::move(dir.chain));
     state.mask_ = mask;
     return FindNext(state, found);
+}
+
+// The attributes of the entry state.hostName_ of the searched folder, whose own status is st: a
+// link is followed inside the drive (st becomes its end's status), and only files and folders
+// count. False for an entry a search passes over.
+bool DosFiles::EntryAttributes(DosFindState& state, struct stat& st, std::string_view name,
+                               std::uint8_t& attributes) const {
+    HeldChain chain;
+    std::string end = state.hostName_;
+    int dirFd = state.folder_->back()->fd();
+    if (S_ISLNK(st.st_mode)) {
+        chain = *state.folder_;
+        if (FollowLink(state.drive_, chain, state.hostName_, end, st) != DOS_OK) return false;
+        dirFd = chain.back()->fd();
+    }
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return false;
+    // Attributes are read by a path: one of the entry held, which nothing can swap for a link.
+    const int entry = OpenEntryPath(dirFd, end);
+    if (entry < 0) return false;
+    struct stat held {};
+    const bool same = fstat(entry, &held) == 0 && held.st_ino == st.st_ino && held.st_dev == st.st_dev;
+    if (same) attributes = attributes_.Get(PathOfDescriptor(entry), name, st);
+    close(entry);
+    return same;
 }
 
 DosError DosFiles::FindNext(DosFindState& state, DosFindResult& found) const {
     while (state.next_ < state.names_.size()) {
         const std::string_view name = state.NameAt(state.names_[state.next_++]);
-        std::string& path = state.path_;
-        JoinHostPathInto(state.hostDir_, HostNameOfScript(name, state.hostName_), path);
+        const std::string_view host = HostNameOfScript(name, state.hostName_);
+        if (host.data() != state.hostName_.data()) state.hostName_.assign(host);  // the calls need its end
         struct stat st {};
-        if (lstat(path.c_str(), &st) != 0) continue;  // gone since the search started
-        if (S_ISLNK(st.st_mode) && (!LinkInsideDrive(state.drive_, path) || stat(path.c_str(), &st) != 0)) continue;
-        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) continue;
-        std::uint8_t attributes = attributes_.Get(path, name, st);
+        const int dirFd = state.folder_->back()->fd();
+        if (fstatat(dirFd, state.hostName_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // gone since
+        std::uint8_t attributes = 0;
+        if (!EntryAttributes(state, st, name, attributes)) continue;
         if ((attributes & kFilteredBits & ~state.mask_) != 0) continue;
         found.name = name;
         found.size = st.st_size > std::numeric_limits<std::uint32_t>::max()
@@ -107,6 +138,7 @@ DosError DosFiles::FindNext(DosFindState& state, DosFindResult& found) const {
         found.attributes = attributes;
         found.drive = state.drive_;
         found.hostDir = state.hostDir_;
+        found.folder = state.folder_;
         DosDateTime(st.st_mtime, found.date, found.time);
         return DOS_OK;
     }

@@ -27,12 +27,14 @@ std::size_t DosFiles::FreeSlot() const {
     return slot;
 }
 
-DosError DosFiles::OpenHost(const Resolved& r, int flags, std::uint16_t& handle) {
+// Opens name of the folder held as dirFd, never through a link: the walk followed the links
+// that lead to it, and one put in its place since then is refused.
+DosError DosFiles::OpenHost(int dirFd, const std::string& name, int flags, std::uint16_t& handle) {
     const std::size_t slot = FreeSlot();
     if (slot == kMaxOpenFiles) return DOS_TOO_MANY_OPEN_FILES;
-    int fd = ::open(r.hostPath.c_str(), flags | O_CLOEXEC, 0666);
-    if (fd < 0) return DosErrorOfErrno(errno);
-    files_[slot] = OpenFile{fd, r.parts.empty() ? std::string() : r.parts.back(), false};
+    int fd = ::openat(dirFd, name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return errno == ELOOP ? DOS_ACCESS_DENIED : DosErrorOfErrno(errno);
+    files_[slot] = OpenFile{fd, name, false};
     handle = static_cast<std::uint16_t>(kFirstHandle + slot);
     return DOS_OK;
 }
@@ -43,11 +45,12 @@ DosError DosFiles::OpenHost(const Resolved& r, int flags, std::uint16_t& handle)
 // file. False when this way cannot decide and the general way must.
 bool DosFiles::OpenFoundToRead(const DosFindResult& found, std::uint16_t& handle, DosError& result) {
     const std::size_t slot = FreeSlot();
-    if (slot == kMaxOpenFiles || found.hostDir.empty() || found.name.empty()) return false;
-    // A search gives names as scripts see them. The path is built in a buffer kept for the purpose.
+    if (slot == kMaxOpenFiles || !found.folder || found.folder->empty() || found.name.empty()) return false;
+    // A search gives names as scripts see them; the entry is opened in the folder the search held.
     const std::string_view host = HostNameOfScript(found.name, hostNameScratch_);
-    JoinHostPathInto(found.hostDir, host, pathScratch_);
-    const int fd = ::open(pathScratch_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (host.data() != hostNameScratch_.data()) hostNameScratch_.assign(host);  // the call needs its end
+    const int fd = ::openat(found.folder->back()->fd(), hostNameScratch_.c_str(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ELOOP || errno == EWOULDBLOCK) return false;
         result = errno == ENOENT || errno == ENOTDIR ? DOS_FILE_NOT_FOUND : DosErrorOfErrno(errno);
@@ -61,7 +64,7 @@ bool DosFiles::OpenFoundToRead(const DosFindResult& found, std::uint16_t& handle
     }
     OpenFile& file = files_[slot];
     file.fd = fd;
-    file.name.assign(host);  // into the slot's own buffer
+    file.name.assign(hostNameScratch_);  // into the slot's own buffer
     file.archived = false;
     handle = static_cast<std::uint16_t>(kFirstHandle + slot);
     result = DOS_OK;
@@ -85,12 +88,14 @@ DosError DosFiles::OpenFound(const DosFindResult& found, DosOpenMode mode, std::
 DosError DosFiles::OpenResolved(const Resolved& r, DosOpenMode mode, std::uint16_t& handle) {
     // What resolving the name saw is as fresh as a second look: it was taken on the way here.
     struct stat st = r.st;
-    if (!r.exists || (!r.statKnown && stat(r.hostPath.c_str(), &st) != 0)) return DOS_FILE_NOT_FOUND;
+    if (!r.exists) return DOS_FILE_NOT_FOUND;
+    if (!r.statKnown)
+        if (DosError e = EndStatus(r, st); e != DOS_OK) return e;
     if (!S_ISREG(st.st_mode)) return DOS_ACCESS_DENIED;  // directories, devices, pipes
     bool writes = mode != DosOpenMode::Read;
     if (writes && (st.st_mode & S_IWUSR) == 0) return DOS_ACCESS_DENIED;  // read-only, even for root
     int flags = mode == DosOpenMode::Read ? O_RDONLY : mode == DosOpenMode::Write ? O_WRONLY : O_RDWR;
-    return OpenHost(r, flags, handle);
+    return OpenHost(r.EndFd(), r.endName, flags, handle);
 }
 
 DosError DosFiles::CreateFile(std::string_view dosName, std::uint8_t attributes, bool mustBeNew,
@@ -103,18 +108,21 @@ DosError DosFiles::CreateFile(std::string_view dosName, std::uint8_t attributes,
     if (r.exists) {
         if (mustBeNew) return DOS_FILE_EXISTS;
         struct stat st {};
-        if (stat(r.hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return DOS_ACCESS_DENIED;
+        if (EndStatus(r, st) != DOS_OK || !S_ISREG(st.st_mode)) return DOS_ACCESS_DENIED;
         if ((st.st_mode & S_IWUSR) == 0) return DOS_ACCESS_DENIED;
     }
     int flags = O_RDWR | O_CREAT | (mustBeNew ? O_EXCL : O_TRUNC);
-    WritingFolder(r.hostParent);
-    err = OpenHost(r, flags, handle);
+    // An existing name is the file its links end at; a new one is made where the walk ended.
+    const int dirFd = r.exists ? r.EndFd() : r.ParentFd();
+    const std::string& name = r.exists ? r.endName : r.Name();
+    WritingFolder(r.hostParent, r.ParentFd());
+    err = OpenHost(dirFd, name, flags, handle);
     if (err != DOS_OK) return err;
-    if (!r.exists) listings_.Added(r.hostParent, r.parts.back());
+    if (!r.exists) listings_.Added(r.hostParent, r.parts.back(), r.ParentFd());
     OpenFile& file = *FileOf(handle);
     struct stat st {};
     if (fstat(file.fd, &st) == 0)
-        attributes_.Set(r.hostPath, st, static_cast<std::uint8_t>(attributes | kAttrArchive));
+        attributes_.Set(PathOfDescriptor(file.fd), st, static_cast<std::uint8_t>(attributes | kAttrArchive));
     file.archived = true;
     return DOS_OK;
 }
@@ -179,6 +187,34 @@ DosError DosFiles::Close(std::uint16_t handle) {
     int rc = ::close(file->fd);
     *file = OpenFile{};
     return rc == 0 ? DOS_OK : DOS_ACCESS_DENIED;  // a late write error is still an error
+}
+
+int DosFiles::OpenToLock(std::string_view dosName, bool& made) {
+    made = false;
+    Resolved r;
+    if (DosError e = Resolve(dosName, r); e != DOS_OK || r.parts.empty()) {
+        errno = e == DOS_ACCESS_DENIED ? EACCES : ENOENT;
+        return -1;
+    }
+    const int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = r.exists ? ::openat(r.EndFd(), r.endName.c_str(), flags)
+                      : ::openat(r.ParentFd(), r.Name().c_str(), flags | O_CREAT | O_EXCL, 0666);
+    if (fd < 0) return -1;
+    made = !r.exists;
+    if (made) listings_.Added(r.hostParent, r.Name(), r.ParentFd());
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EISDIR;
+        return -1;
+    }
+    return fd;
+}
+
+bool DosFiles::StatusOf(std::string_view dosName, struct stat& st) const {
+    Resolved r;
+    if (Resolve(dosName, r) != DOS_OK || !r.exists) return false;
+    return EndStatus(r, st) == DOS_OK;
 }
 
 DosError DosFiles::CreateTempFile(std::string_view dosDir, std::string_view prefix, std::string& fullPath) {

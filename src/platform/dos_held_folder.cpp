@@ -13,8 +13,7 @@
 namespace qv {
 
 void DosHeldFolder::Release() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    chain_.clear();
     hostDir_.clear();
 }
 
@@ -36,10 +35,8 @@ DosError DosFiles::HoldFolder(std::string_view dosDir, DosHeldFolder& held) cons
     Resolved r;
     if (DosError e = Resolve(dosDir, r); e != DOS_OK) return e;
     if (!r.exists || !r.isDirectory) return DOS_PATH_NOT_FOUND;
-    // Read access too: the folder's listing is read through the same descriptor.
-    const int fd = ::open(r.hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return DosErrorOfErrno(errno);
-    held.fd_ = fd;
+    if (DosError e = StepInto(r); e != DOS_OK) return e;
+    held.chain_ = std::move(r.chain);
     held.drive_ = r.drive;
     held.hostDir_ = r.hostPath;
     return DOS_OK;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dos_beneath.h"
+
 namespace qv {
 
 class DosHeldFolder {
@@ -17,8 +19,10 @@ class DosHeldFolder {
     DosHeldFolder(const DosHeldFolder&) = delete;
     DosHeldFolder& operator=(const DosHeldFolder&) = delete;
 
-    bool held() const { return fd_ >= 0; }
-    int fd() const { return fd_; }
+    bool held() const { return !chain_.empty(); }
+    int fd() const { return chain_.empty() ? -1 : chain_.back()->fd(); }
+    // The folders from the drive's folder down to this one, each held (where its links lead).
+    const HeldChain& chain() const { return chain_; }
     char drive() const { return drive_; }
     // The folder's host path as it was resolved when it was taken (links inside the drive kept).
     const std::string& hostDir() const { return hostDir_; }
@@ -26,7 +30,7 @@ class DosHeldFolder {
 
   private:
     friend class DosFiles;
-    int fd_ = -1;
+    HeldChain chain_;
     char drive_ = 0;
     std::string hostDir_;
 };

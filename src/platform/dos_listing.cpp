@@ -92,9 +92,9 @@ DosListingCache::Listing* DosListingCache::Read(const std::string& hostDir, int 
     return &(listings_[hostDir] = std::move(listing));
 }
 
-bool DosListingCache::FindNoCase(const std::string& hostDir, std::string_view scriptName, std::string& found,
-                                 const struct stat* dirStat) {
-    return Lookup(Current(hostDir, -1, dirStat), scriptName, found);
+bool DosListingCache::FindNoCase(int dirFd, const std::string& hostDir, std::string_view scriptName,
+                                 std::string& found, const struct stat* dirStat) {
+    return Lookup(Current(hostDir, dirFd, dirStat), scriptName, found);
 }
 
 bool DosListingCache::FindNoCaseIn(int dirFd, const std::string& hostDir, std::string_view scriptName,

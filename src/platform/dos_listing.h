@@ -22,10 +22,10 @@ namespace qv {
 class DosListingCache {
   public:
     // The host name of the entry of hostDir whose script name equals scriptName without regard to
-    // case; of several, the first in byte order. False when there is none. dirStat, when given, is
-    // hostDir's status just taken (on the way to the name), which tells as well as a new look
-    // whether the listing is current.
-    bool FindNoCase(const std::string& hostDir, std::string_view scriptName, std::string& found,
+    // case; of several, the first in byte order. False when there is none. The folder is read
+    // through dirFd, the folder held open. dirStat, when given, is its status just taken (on the
+    // way to the name), which tells as well as a new look whether the listing is current.
+    bool FindNoCase(int dirFd, const std::string& hostDir, std::string_view scriptName, std::string& found,
                     const struct stat* dirStat = nullptr);
     // As FindNoCase, for the folder hostDir held open as dirFd; listed says whether a current
     // listing answered (false: the folder could not be looked at or read, which tells nothing).

@@ -54,6 +54,7 @@ bool NameStaged(int at, const std::string& staging, const std::string& target, b
 
 DosError DosReplacement::Begin(std::string_view target) {
     Abandon();
+    failureErrno_ = 0;
     DosFiles::Resolved r;
     if (DosError e = dos_.Resolve(target, r); e != DOS_OK) return e;
     return BeginResolved(r);
@@ -68,14 +69,41 @@ DosError DosReplacement::BeginCopyOf(const DosFindResult& source, std::string_vi
     return same || e != DOS_OK ? e : BeginResolved(r);
 }
 
+// The target as the walk found it: a new file is made in the folder the walk holds, an existing
+// one (the end of its links) is replaced in the folder that holds it, never found by path again.
 DosError DosReplacement::BeginResolved(const DosFiles::Resolved& r) {
     if (r.parts.empty()) return DOS_ACCESS_DENIED;  // a drive's root
-    // A name the resolution found absent, in a folder it found, needs no second look.
-    return r.missing ? StageNew(r.hostParent, r.parts.back()) : Stage(r.hostPath);
+    if (!r.exists) {
+        heldDir_ = r.chain.back();
+        dirFd_ = heldDir_->fd();
+        return StageNew(r.hostParent, r.Name());
+    }
+    const bool throughLink = r.endChain.back() != r.chain.back() || r.endName != r.Name();
+    return StageExisting(r.endChain.back(), throughLink ? HostPathOfFolder(r.EndFd()) : r.hostParent, r.endName);
 }
 
+// Replaces the existing entry name of the folder held as dir (hostDir by its path), which must
+// be a regular file the user may write (read-only is refused even for root).
+DosError DosReplacement::StageExisting(HeldDirRef dir, const std::string& hostDir, const std::string& name) {
+    if (name == "." || name.empty()) return DOS_ACCESS_DENIED;  // a folder
+    heldDir_ = std::move(dir);
+    dirFd_ = heldDir_->fd();
+    hostDir_ = hostDir;
+    targetName_ = name;
+    if (fstatat(dirFd_, name.c_str(), &old_, AT_SYMLINK_NOFOLLOW) != 0) return Failed(errno);
+    targetExists_ = true;
+    if (!S_ISREG(old_.st_mode) || (old_.st_mode & S_IWUSR) == 0) return DOS_ACCESS_DENIED;
+    dos_.WritingFolder(hostDir_, dirFd_);
+    return OpenStaging();
+}
+
+// A host file inside a drive is found by the drive's walk, within its boundary; only one that
+// no drive holds (or scripts cannot spell) is taken by its path.
 DosError DosReplacement::BeginHost(const std::string& hostPath) {
     Abandon();
+    failureErrno_ = 0;
+    const std::string dosName = dos_.ConfinedDosName(hostPath);
+    if (!dosName.empty()) return Begin(dosName);
     return Stage(hostPath);
 }
 
@@ -88,13 +116,13 @@ DosError DosReplacement::Stage(const std::string& hostTarget) {
     hostDir_ = slash == 0 ? "/" : real.substr(0, slash);
     targetName_ = real.substr(slash + 1);
     targetExists_ = known ? old_.st_mode != 0 : stat(real.c_str(), &old_) == 0;
-    if (!known && !targetExists_ && errno != ENOENT) return DosErrorOfErrno(errno);
+    if (!known && !targetExists_ && errno != ENOENT) return Failed(errno);
     // Only a regular file the user may write is replaced; read-only is refused even for root.
     if (targetExists_ && (!S_ISREG(old_.st_mode) || (old_.st_mode & S_IWUSR) == 0)) return DOS_ACCESS_DENIED;
     // A file that is there stands in a folder; only a new one's folder must be looked at.
     struct stat dir {};
     if (!targetExists_ && (stat(hostDir_.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode))) return DOS_PATH_NOT_FOUND;
-    dos_.WritingFolder(hostDir_);
+    dos_.WritingFolder(hostDir_, -1);
     return OpenStaging();
 }
 
@@ -103,7 +131,7 @@ DosError DosReplacement::StageNew(const std::string& hostDir, const std::string&
     targetName_ = name;
     targetExists_ = false;
     old_ = {};
-    dos_.WritingFolder(hostDir_);
+    dos_.WritingFolder(hostDir_, dirFd_);
     return OpenStaging();
 }
 
@@ -131,7 +159,7 @@ DosError DosReplacement::OpenStaging() {
             dos_.listings_.Added(hostDir_, stagingName_, dirFd_);
             return DOS_OK;
         }
-        if (errno != EEXIST) return DosErrorOfErrno(errno);
+        if (errno != EEXIST) return Failed(errno);
     }
     return DOS_FILE_EXISTS;
 }
@@ -141,7 +169,7 @@ DosError DosReplacement::OpenStaging() {
 // removes it again.
 DosError DosReplacement::CreateNamed() {
     fd_ = ::openat(At(), Where(targetName_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ < 0) return DosErrorOfErrno(errno);
+    if (fd_ < 0) return Failed(errno);
     created_ = true;
     dos_.listings_.Added(hostDir_, targetName_, dirFd_);
     return DOS_OK;
@@ -154,7 +182,7 @@ DosError DosReplacement::Write(const void* data, std::size_t count) {
     while (done < count) {
         ssize_t n = ::write(fd_, in + done, count - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return n == 0 ? DOS_ACCESS_DENIED : DosErrorOfErrno(errno);
+        if (n <= 0) return Failed(n == 0 ? ENOSPC : errno);  // a write that takes nothing: the disk is full
         done += static_cast<std::size_t>(n);
     }
     return DOS_OK;
@@ -198,7 +226,7 @@ DosError DosReplacement::CloseCreated() {
     int saved = 0;
     if (!ReadyToName(saved)) {
         Abandon();
-        return DosErrorOfErrno(saved);
+        return Failed(saved);
     }
     // A close that reports a lost write takes the name away again.
     const int closed = ::close(fd_);
@@ -207,7 +235,7 @@ DosError DosReplacement::CloseCreated() {
     created_ = false;
     if (closed == 0) return DOS_OK;
     if (::unlinkat(At(), Where(targetName_).c_str(), 0) == 0) dos_.listings_.Removed(hostDir_, targetName_, dirFd_);
-    return DosErrorOfErrno(saved);
+    return Failed(saved);
 }
 
 // Takes the name away from an incomplete new file, unless another entry has taken it meanwhile
@@ -238,7 +266,7 @@ DosError DosReplacement::LinkUnnamed() {
         ::unlinkat(At(), target.c_str(), 0);
     }
     fd_ = -1;
-    if (!ok) return DosErrorOfErrno(saved);
+    if (!ok) return Failed(saved);
     dos_.listings_.Added(hostDir_, targetName_, dirFd_);
     return DOS_OK;
 }
@@ -261,7 +289,7 @@ DosError DosReplacement::RenameNamed() {
     }
     if (!ok) {
         Abandon();
-        return DosErrorOfErrno(saved);
+        return Failed(saved);
     }
     dos_.listings_.Moved(hostDir_, stagingName_, hostDir_, targetName_, dirFd_);
     stagingName_.clear();
@@ -276,16 +304,24 @@ void DosReplacement::Abandon() {
         dos_.listings_.Removed(hostDir_, stagingName_, dirFd_);
     stagingName_.clear();
     dirFd_ = -1;
+    heldDir_.reset();
     namedAtOnce_ = false;
 }
 
+DosError DosReplacement::Failed(int err) {
+    failureErrno_ = err;
+    return DosErrorOfErrno(err);
+}
+
 DosError ReplaceHostFile(DosFiles& dos, const std::string& hostPath, std::string_view bytes,
-                         const std::function<bool()>& beforeRename) {
+                         const std::function<bool()>& beforeRename, int* failureErrno) {
     DosReplacement replacement(dos);
     replacement.SetBeforeRename(beforeRename);
-    if (DosError e = replacement.BeginHost(hostPath); e != DOS_OK) return e;
-    if (DosError e = replacement.Write(bytes.data(), bytes.size()); e != DOS_OK) return e;
-    return replacement.Commit();
+    DosError e = replacement.BeginHost(hostPath);
+    if (e == DOS_OK) e = replacement.Write(bytes.data(), bytes.size());
+    if (e == DOS_OK) e = replacement.Commit();
+    if (failureErrno != nullptr) *failureErrno = e == DOS_OK ? 0 : replacement.FailureErrno();
+    return e;
 }
 
 }  // namespace qv

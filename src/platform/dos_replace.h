@@ -60,13 +60,17 @@ class DosReplacement {
     // Runs after the new bytes are safely in the staging file, before the rename; returning
     // false stops the replacement there (tests interrupt a write with it).
     void SetBeforeRename(std::function<bool()> hook) { beforeRename_ = std::move(hook); }
+    // The host's reason (an errno) for the last failure a call reported; 0 when it had none.
+    int FailureErrno() const { return failureErrno_; }
 
   private:
     DosError BeginResolved(const DosFiles::Resolved& r);
+    DosError Failed(int err);
     DosError FindHeldEntry(const DosHeldFolder& folder, std::string_view name, std::string& entry, struct stat& st,
                            bool& exists);
     DosError BeginThroughLink(const DosHeldFolder& folder, const DosFindResult& source, const std::string& entry,
                               bool& same);
+    DosError StageExisting(HeldDirRef dir, const std::string& hostDir, const std::string& name);
     bool IsSource(const DosFindResult& source, const struct stat& target) const;
     // The folder the names are relative to (dirFd_, else the current one) and a name of it as
     // the calls take it (bare when the folder is held, else joined to hostDir_).
@@ -86,18 +90,21 @@ class DosReplacement {
     DosFiles& dos_;
     std::function<bool()> beforeRename_;
     int fd_ = -1;
-    int dirFd_ = -1;           // that folder held open (not owned), or -1: names go by path
+    int dirFd_ = -1;           // that folder held open, or -1: names go by path
+    HeldDirRef heldDir_;       // what holds dirFd_ open when the replacement itself does
     std::string hostDir_;      // the folder of the file replaced (links followed)
     std::string targetName_;   // its name there
     std::string stagingName_;  // empty when no named staging file exists (none, or one without a name)
     bool targetExists_ = false;
     bool namedAtOnce_ = false;  // a new target is to be made under its name (a small copy)
     bool created_ = false;      // such a target has been made, and is not yet complete
+    int failureErrno_ = 0;
     struct stat old_ {};
 };
 
 // Replaces (or creates) the host file hostPath with bytes through a DosReplacement.
+// failureErrno, when given, receives the host's reason for a failure (0 when it had none).
 DosError ReplaceHostFile(DosFiles& dos, const std::string& hostPath, std::string_view bytes,
-                         const std::function<bool()>& beforeRename = {});
+                         const std::function<bool()>& beforeRename = {}, int* failureErrno = nullptr);
 
 }  // namespace qv

@@ -35,7 +35,7 @@ DosError DosReplacement::CopyFrom(std::uint16_t handle, char* buffer, std::size_
     for (bool first = true;; first = false) {
         const ssize_t n = ::copy_file_range(from->fd, nullptr, fd_, nullptr, kKernelCopyChunk, 0);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && !KernelCopyRefused(errno)) return DosErrorOfErrno(errno);
+        if (n < 0 && !KernelCopyRefused(errno)) return Failed(errno);
         if (n < 0 || (n == 0 && first)) break;
         if (n == 0) return DOS_OK;  // the end of the file
         if (first && expected != 0 && static_cast<std::uint64_t>(n) == expected && expected < kKernelCopyChunk)

@@ -36,7 +36,7 @@ DosError DosReplacement::BeginCopyIn(const DosHeldFolder& folder, const DosFindR
     old_ = st;
     // Only a regular file the user may write is replaced; read-only is refused even for root.
     if (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0) return DOS_ACCESS_DENIED;
-    dos_.WritingFolder(hostDir_);
+    dos_.WritingFolder(hostDir_, dirFd_);
     return OpenStaging();
 }
 
@@ -63,25 +63,26 @@ DosError DosReplacement::FindHeldEntry(const DosHeldFolder& folder, std::string_
         exists = true;
         return DOS_OK;
     }
-    return exactError == ENOENT ? DOS_OK : DosErrorOfErrno(exactError);
+    return exactError == ENOENT ? DOS_OK : Failed(exactError);
 }
 
 // A target that is a link: the file it leads to is replaced, beside that file, as long as the
-// link stays inside the drive. It is read through the held folder, never by the folder's path.
+// link stays inside the drive. It is followed from the held folder, never by the folder's path.
 DosError DosReplacement::BeginThroughLink(const DosHeldFolder& folder, const DosFindResult& source,
                                           const std::string& entry, bool& same) {
-    const std::string link = PathThroughFolder(folder.fd(), entry);
-    if (!dos_.LinkInsideDrive(folder.drive(), link)) return DOS_ACCESS_DENIED;
+    HeldChain chain = folder.chain();
+    std::string end;
     struct stat st {};
-    same = stat(link.c_str(), &st) == 0 && IsSource(source, st);
-    return same ? DOS_OK : Stage(link);
+    if (DosError e = dos_.FollowLink(folder.drive(), chain, entry, end, st); e != DOS_OK) return e;
+    same = IsSource(source, st);
+    if (same) return DOS_OK;
+    return StageExisting(chain.back(), HostPathOfFolder(chain.back()->fd()), end);
 }
 
 bool DosReplacement::IsSource(const DosFindResult& source, const struct stat& target) const {
     DosFiles::Resolved found;
-    struct stat st {};
-    if (dos_.ResolveFound(source, found) != DOS_OK || stat(found.hostPath.c_str(), &st) != 0) return false;
-    return st.st_dev == target.st_dev && st.st_ino == target.st_ino;
+    if (dos_.ResolveFound(source, found) != DOS_OK) return false;
+    return found.st.st_dev == target.st_dev && found.st.st_ino == target.st_ino;
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 #include "platform/dos_staging.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +12,6 @@
 #include <ctime>
 
 #include "platform/dos_limits.h"
-#include "platform/dos_path.h"
 
 namespace qv {
 namespace {
@@ -42,9 +42,9 @@ bool ProcessRuns(unsigned long pid) {
     return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-bool IsStale(const std::string& path, unsigned long pid, std::time_t now) {
+bool IsStale(int dirFd, const char* name, unsigned long pid, std::time_t now) {
     struct stat st {};
-    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return false;
     const std::int64_t idle = static_cast<std::int64_t>(now) - static_cast<std::int64_t>(st.st_mtime);
     if (idle < kStagingGraceSeconds) return false;
     return idle >= kStagingMaxAgeSeconds || !ProcessRuns(pid);
@@ -69,15 +69,18 @@ bool IsStagingName(std::string_view name) {
     return StagingWriter(name, pid);
 }
 
-void RemoveStaleStaging(const std::string& hostDir) {
-    DIR* dir = opendir(hostDir.c_str());
-    if (dir == nullptr) return;
+void RemoveStaleStaging(int dirFd) {
+    const int listFd = openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listFd < 0 ? nullptr : fdopendir(listFd);
+    if (dir == nullptr) {
+        if (listFd >= 0) close(listFd);
+        return;
+    }
     const std::time_t now = std::time(nullptr);
     while (const dirent* entry = readdir(dir)) {
         unsigned long pid = 0;
         if (!StagingWriter(entry->d_name, pid) || pid == OwnPid()) continue;
-        const std::string path = JoinHostPath(hostDir, entry->d_name);
-        if (IsStale(path, pid, now)) unlink(path.c_str());
+        if (IsStale(dirFd, entry->d_name, pid, now)) unlinkat(dirFd, entry->d_name, 0);
     }
     closedir(dir);
 }

@@ -11,7 +11,7 @@ namespace {
 
 struct Line {
     std::size_t start = 0;  // first byte
-    std::size_t end = 0;    // end of the content, before any CR LF or LF
+    std::size_t end = 0;    // end of the content, before its CR LF, LF or lone CR
     std::size_t next = 0;   // first byte of the next line
 };
 
@@ -19,10 +19,11 @@ std::vector<Line> SplitLines(std::string_view text) {
     std::vector<Line> lines;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        std::size_t lf = text.find('\n', pos);
-        Line line{pos, lf == std::string_view::npos ? text.size() : lf, 0};
-        line.next = lf == std::string_view::npos ? text.size() : lf + 1;
-        if (line.end > line.start && text[line.end - 1] == '\r' && lf != std::string_view::npos) --line.end;
+        const std::size_t brk = text.find_first_of("\r\n", pos);
+        Line line{pos, brk == std::string_view::npos ? text.size() : brk, 0};
+        line.next = brk == std::string_view::npos ? text.size() : brk + 1;
+        if (brk != std::string_view::npos && text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n')
+            ++line.next;
         lines.push_back(line);
         pos = line.next;
     }
@@ -119,7 +120,7 @@ std::string IniWithEntry(std::string_view content, std::string_view section, std
     std::string out(content);
     std::size_t header = FindSection(content, lines, Trim(section));
     if (header == lines.size()) {
-        if (!out.empty() && out.back() != '\n') out += eol;
+        if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += eol;
         if (!out.empty() && !Trim(LineText(content, lines.back())).empty()) out += eol;
         out += "[" + std::string(Trim(section)) + "]" + eol + std::string(Trim(key)) + "=" + std::string(value) + eol;
         return out;

@@ -16,6 +16,7 @@
 #include "platform/dos_path.h"
 #include "platform/dos_replace.h"
 #include "platform/ini_text.h"
+#include "platform/profile_lock.h"
 
 namespace qv {
 namespace {
@@ -144,9 +145,12 @@ bool Profiles::WritePrivateProfileString(std::string_view section, std::string_v
     if (inWindowsDir && !EnsureFolder(windowsDir_)) return false;
     std::string hostPath, content;
     if (!HostPathOf(file, hostPath)) return false;
+    ProfileLock lock(dos_, hostPath);  // every run's read-modify-replace of this file in turn
     bool missing = false;
     if (!ReadProfileFile(hostPath, content, &missing) && !missing) return false;  // never overwrite what we could not read
-    return replace_(hostPath, IniWithEntry(content, section, key, value));
+    if (replace_(hostPath, IniWithEntry(content, section, key, value))) return true;
+    lock.WriteFailed();
+    return false;
 }
 
 Text Profiles::GetProfileString(std::string_view section, std::string_view key, std::string_view def) {

@@ -23,6 +23,9 @@ public:
     // that is playing. False when the sound cannot be played (no such file, not a waveform
     // file, no device); the sound that was playing has then stopped.
     virtual bool PlaySound(std::string_view name, std::uint16_t flags) = 0;
+    // Whether the library can play at all; a backend may find out only when first asked (a
+    // device opened at the first sound), and says so on standard error then.
+    virtual bool Available() { return true; }
 };
 
 }  // namespace qv

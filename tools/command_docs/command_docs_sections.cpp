@@ -107,8 +107,9 @@ std::string ScriptFilesSection() {
            "32767 bytes, counted as the file holds them. The program works in 8-bit text (Windows-1252). A "
            "file saved as UTF-8, as editors on Linux do, is converted as it is read: a byte-order mark at "
            "its start is skipped, and each character becomes its 8-bit code; a character that has none "
-           "becomes `?`, and standard error names it with its line "
-           "(`quorvale: F.QVR:3: character U+4E2D has no 8-bit form; read as '?'`). A file that is not "
+           "becomes `?`, and standard error names the first with its line, in one line for the script with "
+           "the count of the others (`quorvale: F.QVR:3: character U+4E2D has no 8-bit form; read as '?' "
+           "(and 2 more such characters, the last on line 9)`). A file that is not "
            "valid UTF-8 is read byte for byte, as Windows-1252. See "
            "[language.md](language.md#script-files-and-their-encoding).\n";
 }

@@ -57,7 +57,7 @@ Status ReadSoundArgs(const Context& ctx, const CommandRecord& rec, SoundRequest&
 
 Status HandlePlaySound(Context& ctx, const CommandRecord& rec) {
     Sound* sound = ctx.platform.sound;
-    if (sound == nullptr) return ST_CANNOT_USE;
+    if (sound == nullptr || !sound->Available()) return ST_CANNOT_USE;
     if (rec.argCount < 1) return ST_MISSING_PARAM;
     SoundRequest req;
     if (Status s = ReadSoundArgs(ctx, rec, req); s != ST_OK) return s;

@@ -5,14 +5,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+
+#include "platform/wave_header.h"
 
 namespace qv {
 
 namespace {
 
-// A sound file larger than this is not read.
-constexpr std::size_t kMaxSoundFileBytes = 64u << 20;
 constexpr std::uint32_t kPollMs = 5;
 // A synchronous sound that has not gone out this long after its own length never will: the
 // device has stopped taking samples.
@@ -34,35 +35,31 @@ bool CanOpenDevice() {
 }  // namespace
 
 std::unique_ptr<HostSound> HostSound::Open(DosFiles& dos) {
-    // SDL picks its disk and dummy sinks only when asked for them by name, so a machine with no
-    // sound server and no device fails here.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (!CanOpenDevice()) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
     return std::unique_ptr<HostSound>(new HostSound(dos));
 }
 
 HostSound::~HostSound() {
     Stop();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (state_ == State::Ready) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool HostSound::ReadFile(std::string_view name, std::vector<std::uint8_t>& bytes) {
-    std::uint16_t handle = 0;
-    if (name.empty() || dos_.Open(name, DosOpenMode::Read, handle) != DOS_OK) return false;
-    std::uint8_t chunk[8192];
-    std::size_t got = 0;
-    bool ok = true;
-    while ((ok = dos_.Read(handle, chunk, sizeof chunk, got) == DOS_OK) && got > 0) {
-        if (bytes.size() + got > kMaxSoundFileBytes) {
-            ok = false;
-            break;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + got);
+// The audio subsystem starts at the first sound, so a run that plays none never touches the
+// sound system (nor prints what its libraries say). SDL installs no signal handlers of its own:
+// SIGTERM and SIGHUP must keep ending the run. SDL picks its disk and dummy sinks only when asked
+// for them by name, so a machine with no sound server and no device fails here, once, with one
+// line that says so.
+bool HostSound::Available() {
+    if (state_ != State::Unopened) return state_ == State::Ready;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (ok && !CanOpenDevice()) {
+        ok = false;
+        std::fprintf(stderr, "quorvale: sound: no audio device can be opened: %s\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else if (!ok) {
+        std::fprintf(stderr, "quorvale: sound: the audio system cannot start: %s\n", SDL_GetError());
     }
-    dos_.Close(handle);
+    state_ = ok ? State::Ready : State::Unavailable;
     return ok;
 }
 
@@ -82,7 +79,12 @@ void HostSound::Feed(void* self, std::uint8_t* stream, int len) {
     std::memset(stream + done, s.silence_, want - done);
 }
 
-bool HostSound::Start(const std::vector<std::uint8_t>& file, bool loop) {
+// The file is read by the one reader of waveform files, which also makes a file whose header
+// claims more data than it holds say what it holds: SDL then plays what is there.
+bool HostSound::Start(std::vector<std::uint8_t>& file, bool loop) {
+    WaveInfo info;
+    if (!ReadWaveHeader(file.data(), file.size(), info)) return false;
+    TrimWaveToData(file, info);
     SDL_AudioSpec wanted;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
@@ -119,10 +121,11 @@ bool HostSound::WaitUntilPlayed() {
 }
 
 bool HostSound::PlaySound(std::string_view name, std::uint16_t flags) {
+    if (!Available()) return false;
     Stop();
     if (flags == 0 && name.empty()) return true;
     std::vector<std::uint8_t> file;
-    if (!ReadFile(name, file) || !Start(file, (flags & SND_LOOP) != 0)) {
+    if (!ReadSoundFile(dos_, name, file) || !Start(file, (flags & SND_LOOP) != 0)) {
         Stop();
         return false;
     }

@@ -15,25 +15,27 @@ namespace qv {
 
 class HostSound final : public Sound {
 public:
-    // The sound service, or null when SDL can open no audio device: the run then has no
-    // multimedia library.
+    // The sound service; the audio device is opened at the first sound (Available).
     static std::unique_ptr<HostSound> Open(DosFiles& dos);
     ~HostSound() override;
     HostSound(const HostSound&) = delete;
     HostSound& operator=(const HostSound&) = delete;
 
     bool PlaySound(std::string_view name, std::uint16_t flags) override;
+    // False when SDL can open no audio device: the run then has no multimedia library.
+    bool Available() override;
 
 private:
     explicit HostSound(DosFiles& dos) : dos_(dos) {}
-    bool ReadFile(std::string_view name, std::vector<std::uint8_t>& bytes);
-    bool Start(const std::vector<std::uint8_t>& file, bool loop);
+    bool Start(std::vector<std::uint8_t>& file, bool loop);
     void Stop();
     // False when the device stopped taking the samples before the end.
     bool WaitUntilPlayed();
     static void Feed(void* self, std::uint8_t* stream, int len);
 
+    enum class State { Unopened, Ready, Unavailable };
     DosFiles& dos_;
+    State state_ = State::Unopened;
     std::uint32_t device_ = 0;
     std::vector<std::uint8_t> samples_;  // in the device's format
     std::size_t position_ = 0;           // read by the audio thread under the device lock

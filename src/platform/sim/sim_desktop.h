@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -197,7 +198,8 @@ private:
     const std::vector<Hwnd>& SiblingsOf(const SimWindow& w) const;
     Hwnd AllocateHandle();
     Hwnd InsertWindow(SimWindow w);
-    bool IsOwnedBy(Hwnd hwnd, Hwnd owner) const;  // owner is hwnd's owner, or its owner's, ...
+    // For the windows of the Z order: whether owner is its owner, or its owner's, ...
+    std::unordered_map<Hwnd, bool> OwnedByWithin(Hwnd owner) const;
     void BringToTop(Hwnd hwnd);
     void Activate(Hwnd hwnd);  // the top-level window of hwnd
     void ActivateAnother(Hwnd leaving);
@@ -305,6 +307,8 @@ private:
     // places, order or visibility (and after each drawing), the parts of each surface that are
     // covered, off the screen, or in a hidden or minimized window are white again.
     void LoseCoveredDrawing();
+    void LoseCoveredDrawingOf(Hwnd hwnd, const PixelImage& drawn);
+    void LoseCoveredDrawingOf(Hwnd h, SimWindow& w);
     void LoseCoveredDrawing(PixelImage& surface, const Rect& client, Hwnd topLevel, Rgb background);
     DrawResult SurfaceOf(Hwnd hwnd, PixelImage*& surface);
     // What was drawn into the window and still fits its client area; nullptr: only background.

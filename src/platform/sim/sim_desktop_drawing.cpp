@@ -81,7 +81,7 @@ DrawResult SimDesktop::FillClient(Hwnd hwnd, Rgb colour) {
                .Handle("hwnd", hwnd)
                .Rectangle("rect", ClientArea(0, 0, surface->width, surface->height))
                .Hex("color", colour, 6));
-    LoseCoveredDrawing();  // only what can be seen was drawn
+    LoseCoveredDrawingOf(hwnd, *surface);  // only what can be seen was drawn
     return DrawResult::Drawn;
 }
 
@@ -94,7 +94,7 @@ DrawResult SimDesktop::DrawText(Hwnd hwnd, int x, int y, std::string_view text) 
                .Handle("hwnd", hwnd)
                .Rectangle("rect", ClientArea(x, y, TextWidth(text), height))
                .Quoted("text", text));
-    LoseCoveredDrawing();
+    LoseCoveredDrawingOf(hwnd, *surface);
     return DrawResult::Drawn;
 }
 
@@ -106,7 +106,7 @@ DrawResult SimDesktop::DrawImage(Hwnd hwnd, int x, int y, const PixelImage& imag
                .Handle("hwnd", hwnd)
                .Rectangle("rect", ClientArea(x, y, image.width, image.height))
                .Hex("checksum", ImageChecksum(image), 8));
-    LoseCoveredDrawing();
+    LoseCoveredDrawingOf(hwnd, *surface);
     return DrawResult::Drawn;
 }
 

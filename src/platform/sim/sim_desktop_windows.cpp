@@ -442,26 +442,42 @@ bool SimDesktop::IsZoomed(Hwnd hwnd) const {
     return w && w->state == ShowState::Maximized;
 }
 
-bool SimDesktop::IsOwnedBy(Hwnd hwnd, Hwnd owner) const {
-    // Ownership chains are short and end at an unowned window; the bound guards against a cycle.
-    const SimWindow* w = Find(hwnd);
-    for (std::size_t steps = 0; w != nullptr && w->owner != 0 && steps <= windows_.size(); ++steps) {
-        if (w->owner == owner) return true;
-        w = Find(w->owner);
+// Whether each window of the Z order is owned by owner, directly or through others: each chain is
+// walked once, its answer kept for every window on it, so the whole costs a step a window.
+std::unordered_map<Hwnd, bool> SimDesktop::OwnedByWithin(Hwnd owner) const {
+    std::unordered_map<Hwnd, bool> owned;
+    owned[owner] = false;
+    std::vector<Hwnd> path;
+    for (Hwnd h : zOrder_) {
+        path.clear();
+        bool answer = false;
+        for (Hwnd at = h;;) {
+            if (auto known = owned.find(at); known != owned.end()) {
+                answer = known->second || (at == owner && !path.empty());
+                break;
+            }
+            const SimWindow* w = Find(at);
+            if (w == nullptr || w->owner == 0 || path.size() > windows_.size()) break;  // a cycle ends too
+            path.push_back(at);
+            at = w->owner;
+        }
+        for (Hwnd p : path) owned[p] = answer;
     }
-    return false;
+    owned[owner] = false;
+    return owned;
 }
 
 void SimDesktop::BringToTop(Hwnd hwnd) {
     // The window goes to the top, and the windows it owns, directly or through others it owns,
     // stay above it, in their order.
-    std::vector<Hwnd> group;
-    for (Hwnd h : zOrder_)
-        if (IsOwnedBy(h, hwnd)) group.push_back(h);
+    const std::unordered_map<Hwnd, bool> owned = OwnedByWithin(hwnd);
+    std::vector<Hwnd> group, rest;
+    for (Hwnd h : zOrder_) {
+        if (h == hwnd) continue;
+        auto it = owned.find(h);
+        (it != owned.end() && it->second ? group : rest).push_back(h);
+    }
     group.push_back(hwnd);
-    std::vector<Hwnd> rest;
-    for (Hwnd h : zOrder_)
-        if (std::find(group.begin(), group.end(), h) == group.end()) rest.push_back(h);
     group.insert(group.end(), rest.begin(), rest.end());
     zOrder_ = std::move(group);
 }

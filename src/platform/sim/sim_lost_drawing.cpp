@@ -24,19 +24,28 @@ void Erase(PixelImage& surface, int left, int top, int right, int bottom, Rgb ba
 }  // namespace
 
 void SimDesktop::LoseCoveredDrawing() {
-    for (auto& [h, w] : windows_) {
-        if (w.surface.pixels.empty()) continue;
-        const Rect client = ClientRectOf(w);
-        const Hwnd top = TopLevelOf(h);
-        const bool sizeKept = w.surface.width == client.Width() && w.surface.height == client.Height();
-        if (!sizeKept || !IsWindowVisible(h) || IsIconic(top)) {
-            w.surface = PixelImage();  // nothing of it is seen: all background
-            continue;
-        }
-        LoseCoveredDrawing(w.surface, client, top, kWindowColour);
-    }
+    for (auto& [h, w] : windows_)
+        if (!w.surface.pixels.empty()) LoseCoveredDrawingOf(h, w);
     if (!desktopSurface_.pixels.empty())
         LoseCoveredDrawing(desktopSurface_, Rect{0, 0, 0, 0}, 0, kDesktopColour);
+}
+
+// A drawing changes one surface only: the others lost what they lost when the windows last
+// moved, so only this one is looked at again (which keeps a run of drawings linear).
+void SimDesktop::LoseCoveredDrawingOf(Hwnd hwnd, const PixelImage& drawn) {
+    if (&drawn == &desktopSurface_) return LoseCoveredDrawing(desktopSurface_, Rect{0, 0, 0, 0}, 0, kDesktopColour);
+    if (SimWindow* w = Find(hwnd); w != nullptr && &w->surface == &drawn) LoseCoveredDrawingOf(hwnd, *w);
+}
+
+void SimDesktop::LoseCoveredDrawingOf(Hwnd h, SimWindow& w) {
+    const Rect client = ClientRectOf(w);
+    const Hwnd top = TopLevelOf(h);
+    const bool sizeKept = w.surface.width == client.Width() && w.surface.height == client.Height();
+    if (!sizeKept || !IsWindowVisible(h) || IsIconic(top)) {
+        w.surface = PixelImage();  // nothing of it is seen: all background
+        return;
+    }
+    LoseCoveredDrawing(w.surface, client, top, kWindowColour);
 }
 
 void SimDesktop::LoseCoveredDrawing(PixelImage& surface, const Rect& client, Hwnd topLevel, Rgb background) {

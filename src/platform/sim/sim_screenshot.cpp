@@ -1,5 +1,6 @@
 // SimDesktop: screenshots. The picture of the screen goes to a PNG file that replaces any file of
 // that name whole, so a failed write leaves the old file as it was; each is one transcript line.
+#include <cstring>
 #include <filesystem>
 
 #include "platform/dos_files.h"
@@ -20,7 +21,9 @@ bool SimDesktop::TakeScreenshot(const std::string& path, std::string& error) {
         DosFiles host;
         std::error_code ec;
         const std::string hostPath = std::filesystem::absolute(path, ec).string();
-        if (DosError e = ReplaceHostFile(host, ec ? path : hostPath, png); e != DOS_OK) error = DosErrorText(e);
+        int reason = 0;
+        if (DosError e = ReplaceHostFile(host, ec ? path : hostPath, png, {}, &reason); e != DOS_OK)
+            error = reason != 0 ? std::strerror(reason) : DosErrorText(e);
     }
     TranscriptLine line = Line("screenshot");
     line.Quoted("file", path);

@@ -1,29 +1,22 @@
 // The simulated multimedia library (see sim_sound.h).
 #include "platform/sim/sim_sound.h"
 
+#include <vector>
+
 #include "platform/wave_header.h"
 
 namespace qv {
 
-namespace {
-
-// Enough of a file for its header chunks.
-constexpr std::size_t kHeaderBytes = 512;
-
-}  // namespace
-
 bool SimSound::Check(std::string_view name, std::uint64_t& ms, std::string_view& why) {
+    std::vector<std::uint8_t> file;
     std::uint16_t handle = 0;
     if (name.empty() || dos_.Open(name, DosOpenMode::Read, handle) != DOS_OK) {
         why = "missing";
         return false;
     }
-    std::uint8_t header[kHeaderBytes];
-    std::size_t got = 0;
-    const bool read = dos_.Read(handle, header, sizeof header, got) == DOS_OK;
     dos_.Close(handle);
     WaveInfo info;
-    if (!read || !ReadWaveHeader(header, got, info)) {
+    if (!ReadSoundFile(dos_, name, file) || !ReadWaveHeader(file.data(), file.size(), info)) {
         why = "notwave";
         return false;
     }

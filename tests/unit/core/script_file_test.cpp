@@ -61,17 +61,26 @@ TEST(ScriptFile, EveryByteOfASavedUtf8ScriptReadsBack) {
     }
 }
 
-TEST(ScriptFile, ReportsEachReplacedCharacterWithItsLine) {
+std::string ReportOf(const std::vector<ScriptWarning>& warnings) {
     std::FILE* out = std::tmpfile();
-    ASSERT_NE(out, nullptr);
-    ReportScriptWarnings(out, "F.QVR", {{2, 0x4E2D}, {7, 0x1F600}});
+    if (out == nullptr) return "no temporary file";
+    ReportScriptWarnings(out, "F.QVR", warnings);
     std::rewind(out);
     char buf[256] = {};
     const std::size_t n = std::fread(buf, 1, sizeof buf - 1, out);
     std::fclose(out);
-    EXPECT_EQ(std::string(buf, n),
-              "quorvale: F.QVR:2: character U+4E2D has no 8-bit form; read as '?'\n"
-              "quorvale: F.QVR:7: character U+1F600 has no 8-bit form; read as '?'\n");
+    return std::string(buf, n);
+}
+
+// One line a script: the first character with its line, then how many more, and the last line.
+TEST(ScriptFile, ReportsTheReplacedCharactersInOneLine) {
+    EXPECT_EQ(ReportOf({}), "");
+    EXPECT_EQ(ReportOf({{2, 0x4E2D}}), "quorvale: F.QVR:2: character U+4E2D has no 8-bit form; read as '?'\n");
+    std::vector<ScriptWarning> many(10900, ScriptWarning{3, 0x4E2D});
+    many.back().line = 900;
+    EXPECT_EQ(ReportOf(many),
+              "quorvale: F.QVR:3: character U+4E2D has no 8-bit form; read as '?' (and 10899 more such "
+              "characters, the last on line 900)\n");
 }
 
 }  // namespace

@@ -41,5 +41,33 @@ TEST(TracePassword, NetconnectPasswordsAreNeverTraced) {
     EXPECT_NE(trace.find("6: MESSAGE \"Hunter2e\""), std::string::npos) << "other lines are traced whole";
 }
 
+// Every way a statement runs: on its own line, after IF (with and without THEN, on a number or a
+// text, nested), in an error handler, on a line GOTO reached. Each password stays out of the trace.
+TEST(TracePassword, HiddenWhereverTheStatementRuns) {
+    const std::string trace = TraceOf(
+        "IF 1 = 1 THEN NETCONNECT F: \"\\\\SRV\\DOCS\" \"Secret1\"\r\n"
+        "IF 1 netconnect G: \\\\SRV\\DOCS Secret2\r\n"
+        "IF \"a\" = \"a\" THEN NETCONNECT H: \"\\\\SRV\\DOCS\" \"Secret3\"\r\n"
+        "IF 1 THEN IF 2 > 1 THEN NETCONNECT I: \"\\\\SRV\\DOCS\" \"Secret4\"\r\n"
+        "IF 0 THEN NETCONNECT J: \"\\\\SRV\\DOCS\" \"Secret5\"\r\n"
+        "GOTO Next\r\n"
+        ":Next\r\n"
+        "  NETCONNECT L: \"\\\\SRV\\DOCS\" \"Secret7\"\r\n"
+        "MESSAGE \"say NETCONNECT M: x Shown8\"\r\n"
+        "ONERR Handler\r\n"
+        "NETCONNECT 5 6 7\r\n"
+        "END\r\n"
+        ":Handler\r\n"
+        "IF 0 THEN NETCONNECT K: \"\\\\SRV\\DOCS\" \"Secret6\"\r\n"
+        "END\r\n");
+    for (const char* secret : {"Secret1", "Secret2", "Secret3", "Secret4", "Secret5", "Secret6", "Secret7"})
+        EXPECT_EQ(trace.find(secret), std::string::npos) << secret << " in\n" << trace;
+    EXPECT_NE(trace.find("1: IF 1 = 1 THEN NETCONNECT (password not shown)"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("2: IF 1 netconnect (password not shown)"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("14: IF 0 THEN NETCONNECT (password not shown)"), std::string::npos)
+        << "the handler ran\n" << trace;
+    EXPECT_NE(trace.find("Shown8"), std::string::npos) << "a quoted text is no statement\n" << trace;
+}
+
 }  // namespace
 }  // namespace qv

@@ -411,6 +411,8 @@ TEST_F(DosFilesTest, SameFileSeesThroughCaseAndDrives) {
     EXPECT_TRUE(dos.SameFile("docs\\a.txt", "E:\\a.txt"));
     EXPECT_FALSE(dos.SameFile("report.txt", "notes.txt"));
     EXPECT_FALSE(dos.SameFile("report.txt", "nosuch.txt"));
+    EXPECT_TRUE(dos.SameFile("D:\\DOCS", "E:\\")) << "a drive's root is the folder it is";
+    EXPECT_FALSE(dos.SameFile("D:\\", "E:\\"));
 }
 
 TEST_F(DosFilesTest, TempFilesAreNewAndReserveTheirNames) {

@@ -101,6 +101,9 @@ TEST_F(ProfilesTest, AWriteChangesOnlyItsEntry) {
         {"[s]\nk=1", "s", "j", "2", "[s]\nk=1\nj=2"},
         {"[s]\nk=1", "t", "j", "2", "[s]\nk=1\n\n[t]\nj=2\n"},
         {"", "Demo", "Count", "5", "[Demo]\r\nCount=5\r\n"},
+        // A lone CR ends a line, as LF and CR LF do.
+        {"[a]\rx=1\r[b]\ry=2", "a", "x", "3", "[a]\rx=3\r[b]\ry=2"},
+        {"[a]\nx=1\r", "b", "y", "2", "[a]\nx=1\r\n[b]\ny=2\n"},
     };
     for (const WriteCase& c : cases) {
         dir.Write("win/WIN.INI", c.original);
@@ -108,6 +111,10 @@ TEST_F(ProfilesTest, AWriteChangesOnlyItsEntry) {
         std::string expected = c.expected ? c.expected : std::string(c.original) + "\r\n[Third]\r\na=b\r\n";
         EXPECT_EQ(dir.Read("win/WIN.INI"), expected) << c.section << "/" << c.key;
         EXPECT_EQ(profiles.GetProfileString(c.section, c.key, "?"), c.value);
+    }
+    for (const char* text : {"[a]\nx=1\r", "[a]\rx=1\r[b]\ry=2", "[a]\r\nx=1\r\n", "[b]\ry=2\r[a]\rx=1"}) {
+        dir.Write("win/WIN.INI", text);
+        EXPECT_EQ(profiles.GetProfileString("a", "x", "?"), "1") << text;
     }
 }
 
