@@ -20,6 +20,8 @@ struct OptionSpec {
     const char* valueName;  // "MS" for an option that takes a value; nullptr for a flag
     const char* help;
     ApplyFn apply;
+    // The value may be left out: then only --name=VALUE, or a next word that is no option, gives one.
+    bool valueOptional = false;
 };
 
 std::string NotAFolder(std::string_view option, std::string_view dir) {
@@ -74,6 +76,12 @@ std::string ApplyShare(Options& o, std::string_view v) {
     return {};
 }
 
+std::string ApplyEdit(Options& o, std::string_view v) {
+    o.edit = true;
+    o.editPath = v;
+    return {};
+}
+
 std::string ApplyScenario(Options& o, std::string_view v) { o.scenarioPath = v; return {}; }
 std::string ApplyScreenshot(Options& o, std::string_view v) { o.screenshotPath = v; return {}; }
 std::string ApplyTranscript(Options& o, std::string_view v) { o.transcriptPath = v; return {}; }
@@ -116,6 +124,7 @@ constexpr OptionSpec kOptions[] = {
     {"--share", "\\\\S\\N=DIR", "a network share that NETCONNECT maps to a drive (repeatable)", ApplyShare},
     {"--follow-links", nullptr, "follow symbolic links that lead outside a drive's folder", ApplyFollowLinks},
     {"--screenshot", "FILE.png", "write a picture of the simulated screen at the end of the run", ApplyScreenshot},
+    {"--edit", "FILE", "open FILE (or, with none, an empty script) in the editor; runs nothing", ApplyEdit, true},
     {"--help", nullptr, "print this text", ApplyHelp},
     {"--version", nullptr, "print the version", ApplyVersion},
 };
@@ -140,10 +149,12 @@ std::string ApplyArgument(Options& o, int argc, char** argv, int& i) {
         if (eq != std::string_view::npos) return std::string(name) + " takes no value";
     } else if (eq != std::string_view::npos) {
         value = arg.substr(eq + 1);
+    } else if (option->valueOptional) {
+        if (i + 1 < argc && argv[i + 1][0] != '-') value = argv[++i];
     } else if (i + 1 < argc) {
         value = argv[++i];
     }
-    if (option->valueName && value.empty())
+    if (option->valueName && value.empty() && !option->valueOptional)
         return std::string(name) + " needs a value (" + option->valueName + ")";
     return option->apply(o, value);
 }
@@ -167,6 +178,7 @@ OptionsResult ParseOptions(int argc, char** argv) {
         o.script = argv[i++];
         for (; i < argc; ++i) o.scriptArgs.emplace_back(argv[i]);
     }
+    if (o.edit && !o.script.empty()) return {std::nullopt, "--edit opens one script and runs none; " + o.script + " is one too many"};
     return {o, {}};
 }
 
@@ -179,12 +191,20 @@ std::string UsageText() {
     std::string text = "usage: quorvale [OPTIONS] [SCRIPT [ARGS...]]\n";
     for (const OptionSpec& option : kOptions) {
         std::string left = std::string("  ") + option.name;
-        if (option.valueName) left += std::string("=") + option.valueName;
+        if (option.valueName)
+            left += option.valueOptional ? std::string("[=") + option.valueName + "]" : std::string("=") + option.valueName;
         if (left.size() < 24) left.resize(24, ' ');
         else left += ' ';
         text += left + option.help + "\n";
     }
     return text + "An option's value may also be given as the next word (--tick 0).\n";
+}
+
+std::vector<OptionRow> OptionRows() {
+    std::vector<OptionRow> rows;
+    for (const OptionSpec& option : kOptions)
+        rows.push_back({option.name, option.valueName, option.help, option.valueOptional});
+    return rows;
 }
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/man_page.h"
 #include "core/exit_status.h"
 
 namespace qv {
@@ -23,7 +24,7 @@ int PrintToStdout(const std::string& text) {
 }  // namespace
 
 RunKind ChosenRun(const Options& o, const char* display) {
-    if (o.script.empty()) return RunKind::Editor;
+    if (o.edit || o.script.empty()) return RunKind::Editor;
     return ChosenDesktop(o, display) == DesktopChoice::X11 ? RunKind::X11 : RunKind::Sim;
 }
 
@@ -38,7 +39,7 @@ int RunProgram(int argc, char** argv, const RunEntries& entries) {
     }
     const Options& o = *parsed.options;
     if (o.help) return PrintToStdout(UsageText());
-    if (o.version) return PrintToStdout("quorvale 1.31\n");
+    if (o.version) return PrintToStdout(std::string(kVersionText) + "\n");
     switch (ChosenRun(o, std::getenv("DISPLAY"))) {
         case RunKind::Editor:
             return entries.editor(o, argc, argv);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/batch_load.h"
 #include "app/desktop/x11_services.h"
 #include "app/run_files.h"
 #include "core/context.h"
@@ -24,6 +25,7 @@
 #include "shell/controller_runner.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/qt_dialogs.h"
+#include "shell/recent_files.h"
 #include "shell/script_store.h"
 
 namespace qv {
@@ -121,6 +123,17 @@ int AcquireDisplay(XInstanceLock& lock) {
     return 0;
 }
 
+// --edit FILE: the script opened at start, named as a run names its script.
+void OpenGivenScript(MainWindow& window, DosFiles& dos, const std::string& given) {
+    bool unnamable = false;
+    const std::string dosPath = DosPathOfGivenScript(dos, ScriptFileName(given), unnamable);
+    if (dosPath.empty()) {
+        std::fprintf(stderr, "quorvale: --edit: %s cannot be reached through a drive\n", given.c_str());
+        return;
+    }
+    window.Commands().OpenPath(dosPath);
+}
+
 int RunEditorOn(X11Desktop& desktop, const Options& options) {
     RunFiles files;
     if (!files.Prepare(options)) return kExitUsage;
@@ -135,7 +148,10 @@ int RunEditorOn(X11Desktop& desktop, const Options& options) {
     // The editor's own questions and refusals: Qt boxes over its window, whatever the run's face.
     QtMessageBoxes boxes([&window](Hwnd) { return window.get(); }, [&desktop] { desktop.Connection().Bell(); });
     QtDialogs dialogs(files.dos, boxes);
-    window = std::make_unique<MainWindow>(MainWindowServices{boxes, &dialogs, store, &runner, ctx});
+    RecentFiles recent(files.profiles);
+    const char* display = std::getenv("DISPLAY");
+    window = std::make_unique<MainWindow>(MainWindowServices{boxes, &dialogs, store, &runner, ctx, &recent,
+                                                             std::string("x11 ") + (display ? display : "")});
     dialogs.SetParent(window.get());
     ctx.run.mainWindow = desktop.AdoptWindow(*window, kMainWindowClass);
     if (!ctx.run.mainWindow || !CreateEditControl(ctx)) {
@@ -155,6 +171,7 @@ int RunEditorOn(X11Desktop& desktop, const Options& options) {
     HideWatch closing(look);
     window->installEventFilter(&closing);
     window->show();
+    if (!options.editPath.empty()) OpenGivenScript(*window, files.dos, options.editPath);
     const std::optional<int> status = desktop.RunMessageLoop();
     window->removeEventFilter(&closing);
     poll.stop();

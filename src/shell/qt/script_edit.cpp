@@ -4,6 +4,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QTextBlock>
 
 namespace qv {
 
@@ -18,13 +20,80 @@ QString InsertedByKey(const QKeyEvent* event) {
     return text;
 }
 
+// The strip left of the text that shows the line numbers; the edit control paints it.
+class LineGutter final : public QWidget {
+  public:
+    explicit LineGutter(ScriptEdit* edit) : QWidget(edit), edit_(edit) {
+        setObjectName(QStringLiteral("lineGutter"));
+    }
+    QSize sizeHint() const override { return {edit_->GutterWidth(), 0}; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override { edit_->PaintGutter(event); }
+
+  private:
+    ScriptEdit* edit_;
+};
+
 }  // namespace
 
-ScriptEdit::ScriptEdit(QWidget* parent) : QPlainTextEdit(parent) {
+ScriptEdit::ScriptEdit(QWidget* parent) : QPlainTextEdit(parent), gutter_(new LineGutter(this)) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setObjectName(QStringLiteral("scriptEdit"));
+    connect(this, &QPlainTextEdit::blockCountChanged, this, &ScriptEdit::UpdateGutterWidth);
+    connect(this, &QPlainTextEdit::updateRequest, this, &ScriptEdit::UpdateGutter);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &ScriptEdit::HighlightCurrentLine);
+    UpdateGutterWidth();
+    HighlightCurrentLine();
+}
+
+int ScriptEdit::GutterWidth() const {
+    int digits = 1;
+    for (int n = std::max(1, blockCount()); n >= 10; n /= 10) ++digits;
+    return 8 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * std::max(digits, 2);
+}
+
+void ScriptEdit::UpdateGutterWidth() { setViewportMargins(GutterWidth(), 0, 0, 0); }
+
+void ScriptEdit::UpdateGutter(const QRect& rect, int dy) {
+    if (dy)
+        gutter_->scroll(0, dy);
+    else
+        gutter_->update(0, rect.y(), gutter_->width(), rect.height());
+    if (rect.contains(viewport()->rect())) UpdateGutterWidth();
+}
+
+void ScriptEdit::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    const QRect r = contentsRect();
+    gutter_->setGeometry(QRect(r.left(), r.top(), GutterWidth(), r.height()));
+}
+
+void ScriptEdit::PaintGutter(QPaintEvent* event) {
+    QPainter painter(gutter_);
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    QTextBlock block = firstVisibleBlock();
+    int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
+    while (block.isValid() && top <= event->rect().bottom()) {
+        const int bottom = top + qRound(blockBoundingRect(block).height());
+        if (block.isVisible() && bottom >= event->rect().top())
+            painter.drawText(0, top, gutter_->width() - 4, fontMetrics().height(), Qt::AlignRight,
+                             QString::number(block.blockNumber() + 1));
+        block = block.next();
+        top = bottom;
+    }
+}
+
+void ScriptEdit::HighlightCurrentLine() {
+    QTextEdit::ExtraSelection line;
+    line.format.setBackground(QColor(255, 255, 210));
+    line.format.setProperty(QTextFormat::FullWidthSelection, true);
+    line.cursor = textCursor();
+    line.cursor.clearSelection();
+    setExtraSelections({line});
 }
 
 void ScriptEdit::keyPressEvent(QKeyEvent* event) {

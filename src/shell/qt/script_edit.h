@@ -2,7 +2,8 @@
 // typed or pasted characters that the script could not keep: text past the size limit (a beep)
 // and characters with no 8-bit form (a message). Its owner decides through the guard. Keys,
 // pasting, dropping and input methods are every way text enters, so the control only ever holds
-// characters with an 8-bit form.
+// characters with an 8-bit form. Line numbers stand in a gutter at its left, and the line that
+// holds the caret is highlighted.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -17,14 +18,25 @@ class ScriptEdit : public QPlainTextEdit {
     using Guard = std::function<bool(const QString& text)>;
     explicit ScriptEdit(QWidget* parent = nullptr);
     void SetGuard(Guard guard) { guard_ = std::move(guard); }
+    // The gutter's width in pixels, wide enough for the highest line number.
+    int GutterWidth() const;
+    QWidget* Gutter() const { return gutter_; }
+    // Draws the visible lines' numbers into the gutter (its paint event).
+    void PaintGutter(QPaintEvent* event);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void UpdateGutterWidth();
+    void UpdateGutter(const QRect& rect, int dy);
+    void HighlightCurrentLine();
+
     Guard guard_;
+    QWidget* gutter_;
 };
 
 }  // namespace qv
