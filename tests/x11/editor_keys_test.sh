@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The editor's keys on the real desktop (under x11_session.sh): --edit FILE opens the script, F5
+# runs it, a failing line's report is answered and the caret stands on that line afterwards (a
+# text typed then lands at its start, and Ctrl+S saves it there, which the file shows), Ctrl+Z
+# undoes, and Ctrl+Break stops a run that would go on for ever (the editor hidden meanwhile).
+# Usage: editor_keys_test.sh QUORVALE TEST_WINDOWS
+set -euo pipefail
+qv="$1" tw="$2"
+. "$(dirname "$0")/checks.sh"
+title="Quorvale - KEYS.QVR"
+viewable() { xwininfo -name "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+hidden() { ! viewable "$title"; }
+line_of() { sed -n "$1p" "$work/keys.qvr" | tr -d '\r'; }
+
+mkdir "$work/win"
+printf '%s\r\n' 'BEEP 1' 'ACTIVATE "No such window here"' '; the end' >"$work/keys.qvr"
+"$qv" --windir "$work/win" --tick=10 --edit "$work/keys.qvr" </dev/null >"$work/editor.out" 2>"$work/editor.err" &
+stop_at_exit=$!
+wait_for viewable "$title" || fail "--edit did not open the script in the editor: $(cat "$work/editor.err")"
+
+"$tw" --press "$title" F5 >/dev/null || fail "F5 reached no editor"
+wait_for hidden || fail "F5 did not start the run"
+"$tw" --answer "Quorvale - Error" "Return" >/dev/null || fail "the run's failure report came as no box"
+wait_for viewable "$title" || fail "the editor did not come back after the run"
+grep -q '^quorvale: KEYS.QVR:2: No window exists with the title specified$' "$work/editor.err" ||
+  fail "the run's failure report is not on standard error: $(cat "$work/editor.err")"
+
+"$tw" --type "$title" "; mended " >/dev/null || fail "the editor took no typing after the run"
+"$tw" --press "$title" "Control_L+s" >/dev/null || fail "Ctrl+S reached no editor"
+wait_for grep -q '^; mended ACTIVATE' "$work/keys.qvr" ||
+  fail "the caret was not at the start of the failing line, or Ctrl+S did not save: line 2 is '$(line_of 2)'"
+[ "$(line_of 1)" = "BEEP 1" ] || fail "line 1 changed: '$(line_of 1)'"
+
+"$tw" --press "$title" "Control_L+z" >/dev/null || fail "Ctrl+Z reached no editor"
+"$tw" --press "$title" "Control_L+s" >/dev/null || fail "Ctrl+S reached no editor"
+wait_for grep -q '^ACTIVATE' "$work/keys.qvr" || fail "Ctrl+Z did not undo the typing: line 2 is '$(line_of 2)'"
+
+# A run that would never end, its own window beside it: Ctrl+Break there stops it.
+kill "$stop_at_exit"
+wait "$stop_at_exit" 2>/dev/null || true
+title="Quorvale - ENDLESS.QVR"
+printf '%s\r\n' "RUN \"$tw 'Endless'\"" ':again' 'WAIT 1' 'GOTO again' >"$work/endless.qvr"
+"$qv" --windir "$work/win" --tick=10 --edit "$work/endless.qvr" </dev/null >"$work/editor.out" 2>"$work/editor.err" &
+stop_at_exit=$!
+wait_for viewable "$title" || fail "--edit did not open the second script: $(cat "$work/editor.err")"
+"$tw" --press "$title" F5 >/dev/null || fail "F5 reached no editor"
+wait_for viewable "Endless" || fail "the endless run's program has no window"
+hidden || fail "the editor shows during the run"
+"$tw" --press "Endless" "Control_L+Break" >/dev/null || fail "Ctrl+Break reached no window"
+wait_for viewable "$title" || fail "Ctrl+Break did not stop the run"
+grep -q '^quorvale: ENDLESS.QVR:[34]: USER_BREAK$' "$work/editor.err" ||
+  fail "the stopped run's report is not on standard error: $(cat "$work/editor.err")"
+
+[ "$failures" = 0 ] || exit 1
+echo "editor keys on x11: all passed"
