@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
 #include <filesystem>
@@ -200,7 +201,7 @@ class EditorGuiTest : public QObject {
         dialogs_ = std::make_unique<QtDialogs>(*dos_, *boxes_);
         runner_ = TestRunner{};
         window_ = std::make_unique<MainWindow>(
-            MainWindowServices{*boxes_, dialogs_.get(), *store_, &runner_, *ctx_, recent_.get(), "x11 :9"});
+            MainWindowServices{*boxes_, dialogs_.get(), *store_, &runner_, *ctx_, recent_.get(), "x11 :9", {}});
         dialogs_->SetParent(window_.get());
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -785,6 +786,51 @@ class EditorGuiTest : public QObject {
             for (qsizetype j = i + 1; j < colours.size(); ++j) QVERIFY(colours[i] != colours[j]);
         QVERIFY(!colourAt(0, 7).isValid());  // the blank between stays plain
         QVERIFY(window_->grab().save(QStringLiteral("editor-colours.png")));
+    }
+
+    // A checker's findings are underlined a moment after the typing stops, and the pointer
+    // resting on one shows its message; mended text loses its underline.
+    void findingsAreUnderlinedWithTheirMessage() {
+        int asked = 0;
+        MainWindow checked(MainWindowServices{*boxes_, dialogs_.get(), *store_, &runner_, *ctx_, nullptr, "x11 :9",
+                                              [&asked](std::string_view text) {
+                                                  ++asked;
+                                                  std::vector<ScriptFinding> found;
+                                                  if (std::size_t at = text.find("Frob"); at != std::string_view::npos)
+                                                      found.push_back({2, 3, 4, "Unknown command"});
+                                                  return found;
+                                              }});
+        checked.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&checked));
+        ScriptEdit* edit = checked.Editor();
+        QTest::keyClicks(edit, QStringLiteral("Beep 1"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(edit, QStringLiteral("  Frob 2"));
+        QTRY_COMPARE(asked, 1);  // once, after the typing, not once a key
+        const auto underlined = [edit] {
+            int n = 0;
+            for (const QTextEdit::ExtraSelection& e : edit->extraSelections())
+                if (e.format.underlineStyle() == QTextCharFormat::WaveUnderline) {
+                    ++n;
+                    if (e.cursor.selectedText() != QStringLiteral("Frob")) return -1;
+                }
+            return n;
+        };
+        QCOMPARE(underlined(), 1);
+        const int frob = edit->document()->findBlockByNumber(1).position() + 3;
+        QCOMPARE(edit->FindingAt(frob), QStringLiteral("Unknown command"));
+        QCOMPARE(edit->FindingAt(frob - 2), QString());
+        QTextCursor at(edit->document());
+        at.setPosition(frob + 1);
+        const QPoint point = edit->cursorRect(at).center();
+        QHelpEvent hover(QEvent::ToolTip, point, edit->viewport()->mapToGlobal(point));
+        QApplication::sendEvent(edit->viewport(), &hover);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Unknown command"));
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Beep 2"));
+        QTRY_COMPARE(underlined(), 0);
+        checked.Commands().TextChanged();
+        ctx_->editor.modified = false;
     }
 
     // Opening and saving put a script first in File's list (at most eight, kept in WIN.INI);

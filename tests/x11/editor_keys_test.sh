@@ -11,6 +11,17 @@ title="Quorvale - KEYS.QVR"
 viewable() { xwininfo -name "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 hidden() { ! viewable "$title"; }
 line_of() { sed -n "$1p" "$work/keys.qvr" | tr -d '\r'; }
+# Presses KEY in WINDOW until CHECK holds, a few times: on a loaded machine a key can come before
+# the window takes keys and be lost. Only for keys that do no harm when pressed again.
+press_until() {
+  local window="$1" key="$2"
+  shift 2
+  for _ in 1 2 3 4 5; do
+    "$tw" --press "$window" "$key" >/dev/null || return 1
+    for _ in $(seq 40); do "$@" && return 0; sleep 0.05; done
+  done
+  return 1
+}
 
 mkdir "$work/win"
 printf '%s\r\n' 'BEEP 1' 'ACTIVATE "No such window here"' '; the end' >"$work/keys.qvr"
@@ -18,22 +29,27 @@ printf '%s\r\n' 'BEEP 1' 'ACTIVATE "No such window here"' '; the end' >"$work/ke
 stop_at_exit=$!
 wait_for viewable "$title" || fail "--edit did not open the script in the editor: $(cat "$work/editor.err")"
 
-"$tw" --press "$title" F5 >/dev/null || fail "F5 reached no editor"
-wait_for hidden || fail "F5 did not start the run"
+press_until "$title" F5 hidden || fail "F5 did not start the run"
 "$tw" --answer "Quorvale - Error" "Return" >/dev/null || fail "the run's failure report came as no box"
 wait_for viewable "$title" || fail "the editor did not come back after the run"
 grep -q '^quorvale: KEYS.QVR:2: No window exists with the title specified$' "$work/editor.err" ||
   fail "the run's failure report is not on standard error: $(cat "$work/editor.err")"
 
 "$tw" --type "$title" "; mended " >/dev/null || fail "the editor took no typing after the run"
-"$tw" --press "$title" "Control_L+s" >/dev/null || fail "Ctrl+S reached no editor"
-wait_for grep -q '^; mended ACTIVATE' "$work/keys.qvr" ||
+press_until "$title" "Control_L+s" grep -q '^; mended ACTIVATE' "$work/keys.qvr" ||
   fail "the caret was not at the start of the failing line, or Ctrl+S did not save: line 2 is '$(line_of 2)'"
 [ "$(line_of 1)" = "BEEP 1" ] || fail "line 1 changed: '$(line_of 1)'"
 
-"$tw" --press "$title" "Control_L+z" >/dev/null || fail "Ctrl+Z reached no editor"
-"$tw" --press "$title" "Control_L+s" >/dev/null || fail "Ctrl+S reached no editor"
-wait_for grep -q '^ACTIVATE' "$work/keys.qvr" || fail "Ctrl+Z did not undo the typing: line 2 is '$(line_of 2)'"
+# The typing is the one step to undo (the loaded text is none), so pressing again on a loaded
+# machine, where a key can be lost, undoes nothing more.
+undone() { grep -q '^ACTIVATE' "$work/keys.qvr"; }
+for _ in 1 2 3; do
+  "$tw" --press "$title" "Control_L+z" >/dev/null || fail "Ctrl+Z reached no editor"
+  "$tw" --press "$title" "Control_L+s" >/dev/null || fail "Ctrl+S reached no editor"
+  for _ in $(seq 40); do undone && break; sleep 0.05; done
+  undone && break
+done
+undone || fail "Ctrl+Z did not undo the typing: line 2 is '$(line_of 2)'"
 
 # A run that would never end, its own window beside it: Ctrl+Break there stops it.
 kill "$stop_at_exit"
@@ -43,9 +59,9 @@ printf '%s\r\n' "RUN \"$tw 'Endless'\"" ':again' 'WAIT 1' 'GOTO again' >"$work/e
 "$qv" --windir "$work/win" --tick=10 --edit "$work/endless.qvr" </dev/null >"$work/editor.out" 2>"$work/editor.err" &
 stop_at_exit=$!
 wait_for viewable "$title" || fail "--edit did not open the second script: $(cat "$work/editor.err")"
-"$tw" --press "$title" F5 >/dev/null || fail "F5 reached no editor"
-wait_for viewable "Endless" || fail "the endless run's program has no window"
+press_until "$title" F5 viewable "Endless" || fail "F5 did not start the endless run"
 hidden || fail "the editor shows during the run"
+# Pressed once only: each press turns the break state over, so a second would undo the first.
 "$tw" --press "Endless" "Control_L+Break" >/dev/null || fail "Ctrl+Break reached no window"
 wait_for viewable "$title" || fail "Ctrl+Break did not stop the run"
 grep -q '^quorvale: ENDLESS.QVR:[34]: USER_BREAK$' "$work/editor.err" ||

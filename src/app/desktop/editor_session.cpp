@@ -150,8 +150,10 @@ int RunEditorOn(X11Desktop& desktop, const Options& options) {
     QtDialogs dialogs(files.dos, boxes);
     RecentFiles recent(files.profiles);
     const char* display = std::getenv("DISPLAY");
+    // No findings source: the program has no script checker to underline with (script_findings.h).
     window = std::make_unique<MainWindow>(MainWindowServices{boxes, &dialogs, store, &runner, ctx, &recent,
-                                                             std::string("x11 ") + (display ? display : "")});
+                                                             std::string("x11 ") + (display ? display : ""),
+                                                             FindingsSource{}});
     dialogs.SetParent(window.get());
     ctx.run.mainWindow = desktop.AdoptWindow(*window, kMainWindowClass);
     if (!ctx.run.mainWindow || !CreateEditControl(ctx)) {

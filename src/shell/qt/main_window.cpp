@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <cstdio>
 
 #include "platform/message_box.h"
@@ -28,6 +29,9 @@
 namespace qv {
 
 namespace {
+
+// How long typing must pause before the script is checked again.
+constexpr int kFindingsDelayMs = 300;
 
 // Byte offsets in the saved text (CR LF) and character positions in the control (one separator
 // per line break) differ by one per line break before the position.
@@ -62,7 +66,9 @@ MainWindow::MainWindow(MainWindowServices s, QWidget* parent)
           this)),
       reports_(new ReportPanel([this](int line) { commands_.GoToLine(line); }, this)),
       highlighter_(new ScriptHighlighter(edit_->document())),
-      desktopName_(std::move(s.desktopName)) {
+      desktopName_(std::move(s.desktopName)),
+      findings_(std::move(s.findings)),
+      check_(new QTimer(this)) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowIcon(QIcon(ProgramIcon()));
     setCentralWidget(edit_);
@@ -72,7 +78,11 @@ MainWindow::MainWindow(MainWindowServices s, QWidget* parent)
     connect(edit_, &QPlainTextEdit::textChanged, this, [this] {
         if (!settingText_) commands_.TextChanged();
         UpdateStatus();
+        if (findings_) check_->start();
     });
+    check_->setSingleShot(true);
+    check_->setInterval(kFindingsDelayMs);
+    connect(check_, &QTimer::timeout, this, &MainWindow::UpdateFindings);
     connect(edit_, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::UpdateStatus);
     BuildFileMenu();
     BuildEditMenu();
@@ -231,6 +241,10 @@ bool MainWindow::AllowReplacement(const QString& text, int replaced) {
     if (commands_.MayGrow(static_cast<std::size_t>(replaced), ansi.size())) return true;
     boxes_.Beep(0);
     return false;
+}
+
+void MainWindow::UpdateFindings() {
+    if (findings_) edit_->SetFindings(findings_(Text()));
 }
 
 void MainWindow::BuildStatusBar() {

@@ -11,10 +11,12 @@
 
 #include "shell/editor_commands.h"
 #include "shell/editor_view.h"
+#include "shell/script_findings.h"
 
 class QAction;
 class QLabel;
 class QMenu;
+class QTimer;
 
 namespace qv {
 
@@ -33,6 +35,7 @@ struct MainWindowServices {
     Context& ctx;
     RecentFiles* recent = nullptr;  // none: File lists no recent scripts
     std::string desktopName;        // the desktop the editor's runs use, for the status bar
+    FindingsSource findings;        // none: nothing is underlined
 };
 
 class MainWindow : public QMainWindow, public EditorView {
@@ -83,6 +86,7 @@ class MainWindow : public QMainWindow, public EditorView {
     void UpdateStatus();
     bool AllowInsertion(const QString& text);
     bool AllowReplacement(const QString& text, int replaced);
+    void UpdateFindings();
     void ShowAbout();
     void WatchSessionEnd();
 
@@ -105,6 +109,8 @@ class MainWindow : public QMainWindow, public EditorView {
     QLabel* running_ = nullptr;
     QLabel* desktop_ = nullptr;
     std::string desktopName_;
+    FindingsSource findings_;
+    QTimer* check_;  // a moment after the last change, the findings are asked for again
     bool settingText_ = false;
 };
 

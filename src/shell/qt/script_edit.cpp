@@ -6,6 +6,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
+#include <QToolTip>
+
+#include "shell/qt/ansi_qt.h"
 
 namespace qv {
 
@@ -93,7 +96,55 @@ void ScriptEdit::HighlightCurrentLine() {
     line.format.setProperty(QTextFormat::FullWidthSelection, true);
     line.cursor = textCursor();
     line.cursor.clearSelection();
-    setExtraSelections({line});
+    QList<QTextEdit::ExtraSelection> all{line};
+    for (const ScriptFinding& f : findings_) {
+        QTextEdit::ExtraSelection mark;
+        mark.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        mark.format.setUnderlineColor(Qt::red);
+        mark.cursor = SpanOf(f);
+        if (mark.cursor.hasSelection()) all << mark;
+    }
+    setExtraSelections(all);
+}
+
+QTextCursor ScriptEdit::SpanOf(const ScriptFinding& f) const {
+    const QTextBlock block = document()->findBlockByNumber(f.line - 1);
+    if (!block.isValid()) return {};
+    const int lineLength = block.length() - 1;
+    const int start = std::clamp(f.column - 1, 0, lineLength);
+    const int end = f.length > 0 ? std::min(start + f.length, lineLength) : lineLength;
+    QTextCursor c(block);
+    c.setPosition(block.position() + start);
+    c.setPosition(block.position() + std::max(end, start), QTextCursor::KeepAnchor);
+    return c;
+}
+
+void ScriptEdit::SetFindings(std::vector<ScriptFinding> findings) {
+    findings_ = std::move(findings);
+    HighlightCurrentLine();
+}
+
+QString ScriptEdit::FindingAt(int position) const {
+    QStringList messages;
+    for (const ScriptFinding& f : findings_) {
+        const QTextCursor c = SpanOf(f);
+        if (c.hasSelection() && position >= c.selectionStart() && position < c.selectionEnd())
+            messages << AnsiToQString(f.message);
+    }
+    return messages.join(QLatin1Char('\n'));
+}
+
+bool ScriptEdit::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString message = FindingAt(cursorForPosition(help->pos()).position());
+        if (message.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), message, viewport());
+        return true;
+    }
+    return QPlainTextEdit::viewportEvent(event);
 }
 
 void ScriptEdit::keyPressEvent(QKeyEvent* event) {
