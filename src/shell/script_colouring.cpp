@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/command_table.h"
+#include "platform/ansi_case.h"
 #include "values/int_keywords.h"
 #include "values/string_keywords.h"
 
@@ -40,8 +41,17 @@ std::size_t VariableEnd(std::string_view line, std::size_t i) {
     return close == std::string_view::npos ? line.size() : close + 1;
 }
 
-// The spans of a statement's arguments and operands, from `from` on.
-void ColourOperands(std::string_view line, std::size_t from, std::vector<ColourSpan>& spans) {
+// The length of the command word at line[i] (followed by a blank or the line's end), or 0.
+std::size_t CommandWordAt(std::string_view line, std::size_t i) {
+    const std::string rest(line.substr(i));
+    int length = 0;
+    const int number = MatchCommandWord(rest.c_str(), &length);
+    return number > 0 && number <= kLastMatchedCommand ? static_cast<std::size_t>(length) : 0;
+}
+
+// The spans of a statement's arguments and operands, from `from` on. In an IF the first word that
+// is a command and no keyword begins the command the condition guards.
+void ColourOperands(std::string_view line, std::size_t from, bool inIf, std::vector<ColourSpan>& spans) {
     std::size_t i = from;
     while (i < line.size()) {
         const char c = line[i];
@@ -58,7 +68,13 @@ void ColourOperands(std::string_view line, std::size_t from, std::vector<ColourS
         } else if (IsLetter(c)) {
             std::size_t end = i;
             while (end < line.size() && IsWordChar(line[end])) ++end;
-            if (IsKeyword(std::string(line.substr(i, end - i)))) spans.push_back({i, end - i, ScriptColour::Keyword});
+            const std::string word(line.substr(i, end - i));
+            if (IsKeyword(word)) {
+                spans.push_back({i, end - i, ScriptColour::Keyword});
+            } else if (inIf && CommandWordAt(line, i) == end - i) {
+                spans.push_back({i, end - i, ScriptColour::Command});
+                return ColourOperands(line, end, AnsiEqualIgnoringCase(word, "IF"), spans);
+            }
             i = end;
         } else {
             ++i;
@@ -76,14 +92,10 @@ std::vector<ColourSpan> ColourLine(std::string_view line) {
     // A comment line, and a label line, are whole.
     if (line[i] == ';') return {{i, line.size() - i, ScriptColour::Comment}};
     if (line[i] == ':') return {{i, line.size() - i, ScriptColour::Label}};
-    const std::string rest(line.substr(i));
-    int length = 0;
-    const int number = MatchCommandWord(rest.c_str(), &length);
-    if (number > 0 && number <= kLastMatchedCommand && length > 0) {
-        spans.push_back({i, static_cast<std::size_t>(length), ScriptColour::Command});
-        i += static_cast<std::size_t>(length);
-    }
-    ColourOperands(line, i, spans);
+    const std::size_t length = CommandWordAt(line, i);
+    const bool isIf = length > 0 && AnsiEqualIgnoringCase(line.substr(i, length), "IF");
+    if (length > 0) spans.push_back({i, length, ScriptColour::Command});
+    ColourOperands(line, i + length, isIf, spans);
     return spans;
 }
 

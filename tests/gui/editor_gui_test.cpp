@@ -723,7 +723,9 @@ class EditorGuiTest : public QObject {
     void runPanelListsTheReportsAndGoesToTheirLines() {
         const std::string text = "Beep 1\r\nActivate \"X\"\r\nBeep 2\r\nActivate \"Y\"";
         window_->SetText(text);
+        Trigger({"&Edit", "&Find..."});
         Trigger({"&File", "&Run..."});
+        QVERIFY(!window_->Find()->isVisible());  // no box of the editor's stays over the run
         QVERIFY(window_->StatusText().contains(QStringLiteral("Running")));
         QVERIFY(window_->Editor()->isReadOnly());
         QVERIFY(!FindAction(window_->menuBar(), {"&File", "&Run..."})->isEnabled());

@@ -180,9 +180,10 @@ void MainWindow::BuildEditMenu() {
     edit->addSeparator();
     edit->addAction(QStringLiteral("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A), edit_, &QPlainTextEdit::selectAll);
     edit->addSeparator();
-    AddCommand(edit, QStringLiteral("&Find..."), [this] { find_->ShowFind(); }, QKeySequence(Qt::CTRL | Qt::Key_F));
+    // Find and Replace keep the focus in their box, so they are no commands that hand it back.
+    edit->addAction(QStringLiteral("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), find_, &FindDialog::ShowFind);
     AddCommand(edit, QStringLiteral("Find &Next"), [this] { find_->FindNext(); }, QKeySequence(Qt::Key_F3));
-    AddCommand(edit, QStringLiteral("R&eplace..."), [this] { find_->ShowReplace(); }, QKeySequence(Qt::CTRL | Qt::Key_H));
+    edit->addAction(QStringLiteral("R&eplace..."), QKeySequence(Qt::CTRL | Qt::Key_H), find_, &FindDialog::ShowReplace);
     edit->addSeparator();
     AddCommand(edit, QStringLiteral("&Goto..."), [this] { commands_.Goto(); }, QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::UpdateEditMenu);
@@ -283,7 +284,10 @@ void MainWindow::SetRunning(bool running) {
     edit_->setReadOnly(running);
     run_->setEnabled(!running);
     running_->setText(running ? QStringLiteral("Running (Ctrl+Break stops it)") : QString());
-    if (running) statusBar()->clearMessage();
+    if (!running) return;
+    statusBar()->clearMessage();
+    // A window of the editor's left on the screen would meet the script's window commands.
+    find_->hide();
 }
 
 void MainWindow::ShowReports(const std::vector<RunReport>& reports) {
