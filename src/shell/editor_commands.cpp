@@ -87,10 +87,28 @@ void EditorCommands::Open() {
     Load(name.view(), path.view());
 }
 
+namespace {
+
+std::string_view NameOfPath(std::string_view dosPath) {
+    const std::size_t slash = dosPath.find_last_of("\\:");
+    return slash == std::string_view::npos ? dosPath : dosPath.substr(slash + 1);
+}
+
+}  // namespace
+
 void EditorCommands::OpenPath(std::string_view dosPath) {
     if (!AskSaveChanges()) return;
-    const std::size_t slash = dosPath.find_last_of("\\:");
-    Load(slash == std::string_view::npos ? dosPath : dosPath.substr(slash + 1), dosPath);
+    Load(NameOfPath(dosPath), dosPath);
+}
+
+void EditorCommands::NewNamed(std::string_view dosPath) {
+    if (!AskSaveChanges()) return;
+    Text path(dosPath);
+    s_.ctx.editor.fileName.assign(AnsiUpper(NameOfPath(dosPath)));
+    s_.ctx.editor.filePath = path;
+    s_.view.SetText("");
+    s_.ctx.editor.modified = false;
+    s_.view.SetTitle(Title());
 }
 
 std::vector<std::string> EditorCommands::RecentScripts() const {

@@ -46,6 +46,8 @@ class EditorCommands {
     // Opens the script at dosPath (a recent file, or one named on the command line), after the
     // question about unsaved changes. A recent file that cannot be opened leaves the list.
     void OpenPath(std::string_view dosPath);
+    // An empty script that Save writes to dosPath (a new file named on the command line).
+    void NewNamed(std::string_view dosPath);
     // The scripts opened or saved last, newest first (DOS paths).
     std::vector<std::string> RecentScripts() const;
     void Save();

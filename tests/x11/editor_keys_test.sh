@@ -2,7 +2,8 @@
 # The editor's keys on the real desktop (under x11_session.sh): --edit FILE opens the script, F5
 # runs it, a failing line's report is answered and the caret stands on that line afterwards (a
 # text typed then lands at its start, and Ctrl+S saves it there, which the file shows), Ctrl+Z
-# undoes, and Ctrl+Break stops a run that would go on for ever (the editor hidden meanwhile).
+# undoes, Ctrl+Break stops a run that would go on for ever (the editor hidden meanwhile), and a
+# new name given to --edit is saved there.
 # Usage: editor_keys_test.sh QUORVALE TEST_WINDOWS
 set -euo pipefail
 qv="$1" tw="$2"
@@ -66,6 +67,18 @@ hidden || fail "the editor shows during the run"
 wait_for viewable "$title" || fail "Ctrl+Break did not stop the run"
 grep -q '^quorvale: ENDLESS.QVR:[34]: USER_BREAK$' "$work/editor.err" ||
   fail "the stopped run's report is not on standard error: $(cat "$work/editor.err")"
+
+# --edit with a name not there yet: an empty script under that name (".QVR" added), which Ctrl+S
+# writes without asking for a name.
+kill "$stop_at_exit"
+wait "$stop_at_exit" 2>/dev/null || true
+"$qv" --windir "$work/win" --edit "$work/fresh" </dev/null >"$work/editor.out" 2>"$work/editor.err" &
+stop_at_exit=$!
+title="Quorvale - FRESH.QVR"
+wait_for viewable "$title" || fail "--edit of a new name opened no editor under it: $(cat "$work/editor.err")"
+"$tw" --type "$title" "END" >/dev/null || fail "the new script took no typing"
+saved() { [ "$(cat "$work/fresh.QVR" 2>/dev/null)" = END ]; }
+press_until "$title" "Control_L+s" saved || fail "Ctrl+S did not write the new script under its name"
 
 [ "$failures" = 0 ] || exit 1
 echo "editor keys on x11: all passed"

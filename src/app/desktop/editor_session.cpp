@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "core/context.h"
 #include "core/exit_status.h"
 #include "core/startup.h"
+#include "platform/dos_path.h"
 #include "platform/host/qt_message_boxes.h"
 #include "platform/host/x11_desktop.h"
 #include "platform/host/x_instance_lock.h"
@@ -131,7 +133,12 @@ void OpenGivenScript(MainWindow& window, DosFiles& dos, const std::string& given
         std::fprintf(stderr, "quorvale: --edit: %s cannot be reached through a drive\n", given.c_str());
         return;
     }
-    window.Commands().OpenPath(dosPath);
+    // A file not there yet is a new script under that name, as editors take one.
+    std::error_code ec;
+    if (ParseDosName(given).drive == 0 && !std::filesystem::exists(ScriptFileName(given), ec) && !ec)
+        window.Commands().NewNamed(dosPath);
+    else
+        window.Commands().OpenPath(dosPath);
 }
 
 int RunEditorOn(X11Desktop& desktop, const Options& options) {
