@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets and runs one of them for a while, seeded from the scenario tests.
-# Usage: fuzz/run.sh script|scenario|dos_path|parse_line|ini [SECONDS] [more libFuzzer options]
+# Usage: fuzz/run.sh script|scenario|dos_path|parse_line|ini|check [SECONDS] [more libFuzzer options]
 # Findings (crash-*, leak-*, timeout-*) are written to build-fuzz/findings/TARGET/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -13,7 +13,7 @@ corpus="$build/corpus/$target"; findings="$build/findings/$target"
 mkdir -p "$corpus" "$findings"
 extra=()
 case "$target" in
-  script|parse_line)
+  script|parse_line|check)
     find "$root/tests/scripts" -name '*.qvr' -exec cp -n {} "$corpus/" \;
     extra=(-dict="$root/fuzz/script.dict") ;;
   scenario)

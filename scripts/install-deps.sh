@@ -6,6 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
+  clang  # CI builds the tree with clang too (.ci/run)
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev
   libpng-dev
@@ -20,7 +21,7 @@ PACKAGES=(
   # What the install test checks the installed desktop files with.
   desktop-file-utils shared-mime-info man-db
 )
-FUZZ_PACKAGES=(clang libclang-rt-dev)
+FUZZ_PACKAGES=(libclang-rt-dev)
 [ "${1:-}" = fuzz ] && PACKAGES+=("${FUZZ_PACKAGES[@]}")
 
 missing=()

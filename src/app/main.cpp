@@ -12,5 +12,10 @@ int RunSim(const qv::Options& o, int, char**) { return qv::RunSimulated(o); }
 }  // namespace
 
 int main(int argc, char** argv) {
+#if QV_WITH_DESKTOP
     return qv::RunProgram(argc, argv, {qv::HandOverToDesktop, qv::HandOverToDesktop, RunSim});
+#else
+    // Built without the desktop program: there is nothing to hand the editor or X11 over to.
+    return qv::RunProgram(argc, argv, {nullptr, nullptr, RunSim});
+#endif
 }

@@ -26,11 +26,12 @@ std::string OptionsSection() {
         s += ".TP\n\\fB" + Roff(row.name) + "\\fR";
         if (row.valueName) {
             const std::string value = "\\fI" + Roff(row.valueName) + "\\fR";
-            s += row.valueOptional ? " [" + value + "]" : "=" + value;
+            s += row.valueOptional ? "[=" + value + "]" : "=" + value;
         }
         s += "\n" + Roff(row.help) + "\n";
     }
-    s += ".PP\nAn option's value may also be given as the next word (\\fB\\-\\-tick 0\\fR).\n";
+    s += ".PP\nAn option's value may also be given as the next word (\\fB\\-\\-tick 0\\fR), except one shown in\n"
+         "brackets, which only follows \\fB=\\fR; \\fB\\-\\-edit\\fR \\fIFILE\\fR names the script to edit as a run names its script.\n";
     return s;
 }
 
@@ -43,6 +44,9 @@ quorvale \- run and edit desktop\-automation scripts (.QVR)
 .br
 .B quorvale
 [\fIOPTIONS\fR] [\fB\-\-edit\fR [\fIFILE\fR]]
+.br
+.B quorvale
+\fB\-\-check\fR[\fB=strict\fR] [\fIOPTIONS\fR] \fISCRIPT\fR...
 .SH DESCRIPTION
 \fBquorvale\fR runs a .QVR script: a plain\-text program, one statement a line, that starts
 programs, finds windows by title and moves, sizes, shows and closes them, types keystrokes and

@@ -20,8 +20,7 @@ struct OptionSpec {
     const char* valueName;  // "MS" for an option that takes a value; nullptr for a flag
     const char* help;
     ApplyFn apply;
-    // The value may be left out: then only --name=VALUE, or a next word that is no option, gives one.
-    bool valueOptional = false;
+    bool valueOptional = false;  // the value comes only after '=': --check, --check=strict
 };
 
 std::string NotAFolder(std::string_view option, std::string_view dir) {
@@ -82,6 +81,13 @@ std::string ApplyEdit(Options& o, std::string_view v) {
     return {};
 }
 
+std::string ApplyCheck(Options& o, std::string_view v) {
+    if (v == "strict") o.checkStrict = true;
+    else if (!v.empty()) return "--check takes no value or =strict";
+    o.check = true;
+    return {};
+}
+
 std::string ApplyScenario(Options& o, std::string_view v) { o.scenarioPath = v; return {}; }
 std::string ApplyScreenshot(Options& o, std::string_view v) { o.screenshotPath = v; return {}; }
 std::string ApplyTranscript(Options& o, std::string_view v) { o.transcriptPath = v; return {}; }
@@ -124,7 +130,10 @@ constexpr OptionSpec kOptions[] = {
     {"--share", "\\\\S\\N=DIR", "a network share that NETCONNECT maps to a drive (repeatable)", ApplyShare},
     {"--follow-links", nullptr, "follow symbolic links that lead outside a drive's folder", ApplyFollowLinks},
     {"--screenshot", "FILE.png", "write a picture of the simulated screen at the end of the run", ApplyScreenshot},
-    {"--edit", "FILE", "open FILE (or, with none, an empty script) in the editor; runs nothing", ApplyEdit, true},
+    {"--check", "strict", "check the scripts, run nothing; status 1 on errors (strict: warnings too)",
+     ApplyCheck, true},
+    {"--edit", "FILE", "open FILE (--edit FILE too), or an empty script, in the editor; runs nothing", ApplyEdit,
+     true},
     {"--help", nullptr, "print this text", ApplyHelp},
     {"--version", nullptr, "print the version", ApplyVersion},
 };
@@ -150,13 +159,27 @@ std::string ApplyArgument(Options& o, int argc, char** argv, int& i) {
     } else if (eq != std::string_view::npos) {
         value = arg.substr(eq + 1);
     } else if (option->valueOptional) {
-        if (i + 1 < argc && argv[i + 1][0] != '-') value = argv[++i];
+        return option->apply(o, value);
     } else if (i + 1 < argc) {
         value = argv[++i];
     }
     if (option->valueName && value.empty() && !option->valueOptional)
         return std::string(name) + " needs a value (" + option->valueName + ")";
     return option->apply(o, value);
+}
+
+// --edit FILE: the word after the options is the script to edit, not to run; one at most.
+OptionsResult TakeScriptToEdit(Options& o) {
+    if (o.check) return {std::nullopt, "--edit and --check do not go together"};
+    if (!o.script.empty() && o.editPath.empty() && o.scriptArgs.empty()) {
+        o.editPath = std::move(o.script);
+        o.script.clear();
+    }
+    if (!o.script.empty()) {
+        const std::string& extra = o.scriptArgs.empty() ? o.script : o.scriptArgs.front();
+        return {std::nullopt, "--edit opens one script and runs none; " + extra + " is one too many"};
+    }
+    return {o, {}};
 }
 
 }  // namespace
@@ -178,7 +201,7 @@ OptionsResult ParseOptions(int argc, char** argv) {
         o.script = argv[i++];
         for (; i < argc; ++i) o.scriptArgs.emplace_back(argv[i]);
     }
-    if (o.edit && !o.script.empty()) return {std::nullopt, "--edit opens one script and runs none; " + o.script + " is one too many"};
+    if (o.edit) return TakeScriptToEdit(o);
     return {o, {}};
 }
 
@@ -188,7 +211,8 @@ DesktopChoice ChosenDesktop(const Options& o, const char* display) {
 }
 
 std::string UsageText() {
-    std::string text = "usage: quorvale [OPTIONS] [SCRIPT [ARGS...]]\n";
+    std::string text = "usage: quorvale [OPTIONS] [SCRIPT [ARGS...]]\n"
+                       "       quorvale --check[=strict] [--drive=L=DIR ...] SCRIPT...\n";
     for (const OptionSpec& option : kOptions) {
         std::string left = std::string("  ") + option.name;
         if (option.valueName)
@@ -197,7 +221,7 @@ std::string UsageText() {
         else left += ' ';
         text += left + option.help + "\n";
     }
-    return text + "An option's value may also be given as the next word (--tick 0).\n";
+    return text + "An option's value may also be given as the next word (--tick 0), except --check's.\n";
 }
 
 std::vector<OptionRow> OptionRows() {

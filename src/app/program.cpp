@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/check_files.h"
 #include "app/man_page.h"
 #include "core/exit_status.h"
 
@@ -19,6 +20,13 @@ int PrintToStdout(const std::string& text) {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return kExitCompleted;
     std::fputs("quorvale: cannot write to standard output\n", stderr);
     return kExitOutput;
+}
+
+// What a build without the desktop program cannot do.
+int NotInThisBuild(const char* what) {
+    std::fprintf(stderr, "quorvale: %s: this build has no desktop program (built with QV_DESKTOP=OFF)\n",
+                 what);
+    return kExitUsage;
 }
 
 }  // namespace
@@ -40,10 +48,14 @@ int RunProgram(int argc, char** argv, const RunEntries& entries) {
     const Options& o = *parsed.options;
     if (o.help) return PrintToStdout(UsageText());
     if (o.version) return PrintToStdout(std::string(kVersionText) + "\n");
-    switch (ChosenRun(o, std::getenv("DISPLAY"))) {
+    // A check runs nothing, so it needs no desktop: both programs do it themselves.
+    if (o.check) return CheckScriptFiles(o);
+    switch (ChosenRun(o, entries.x11 ? std::getenv("DISPLAY") : nullptr)) {
         case RunKind::Editor:
+            if (!entries.editor) return NotInThisBuild("no script given, and no editor");
             return entries.editor(o, argc, argv);
         case RunKind::X11:
+            if (!entries.x11) return NotInThisBuild("--desktop=x11");
             return entries.x11(o, argc, argv);
         case RunKind::Sim:
             break;

@@ -10,6 +10,8 @@ namespace qv {
 // A run's entry point: the options as parsed, and the command line they came from.
 using RunEntry = int (*)(const Options& options, int argc, char** argv);
 
+// A build without the desktop program has no editor and no X11 entry (null): the default desktop
+// is then the simulated one whatever DISPLAY says, and asking for either is a usage error.
 struct RunEntries {
     RunEntry editor;  // no script: the editor, on the X11 desktop
     RunEntry x11;     // a script on the X11 desktop

@@ -21,4 +21,10 @@ bool IsWordArg(const Context& ctx, const CommandRecord& rec, int j, std::string_
     return ReadArgText(ctx, rec, j, text) && AnsiEqualIgnoringCase(text.view(), word);
 }
 
+void ReleaseArgAtoms(const Context& ctx, const CommandRecord& rec) {
+    for (int j = 0; j < rec.argCount && j < MAX_ARGS; ++j)
+        if ((rec.kind[j] == ARG_STRING || rec.kind[j] == ARG_WORD) && rec.value[j] != 0)
+            ctx.platform.atoms->Delete(static_cast<Atom>(rec.value[j]));
+}
+
 }  // namespace qv

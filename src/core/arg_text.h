@@ -1,4 +1,5 @@
-// Reading the text behind a string or word argument, and comparing words without regard to case.
+// Reading the text behind a string or word argument, comparing words without regard to case,
+// and releasing the atoms a parse added for a record's arguments.
 #pragma once
 
 #include <string_view>
@@ -16,6 +17,8 @@ bool ReadArgText(const Context& ctx, const CommandRecord& rec, int j, Text& out)
 
 // True when argument j is a bare word whose text equals word without regard to case.
 bool IsWordArg(const Context& ctx, const CommandRecord& rec, int j, std::string_view word);
+// Deletes the atom of every string and word argument of rec; for records parsed only to be read.
+void ReleaseArgAtoms(const Context& ctx, const CommandRecord& rec);
 
 
 }  // namespace qv

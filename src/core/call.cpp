@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "core/arg_text.h"
+#include "core/command_table.h"
 #include "core/context.h"
 #include "core/editor_state.h"
+#include "core/failure_note.h"
 #include "core/handlers.h"
 #include "core/script_file.h"
 #include "core/script_text.h"
@@ -21,15 +23,15 @@ namespace {
 // Opens and reads the file; on any failure nothing of the running script has changed. Characters
 // that the conversion from UTF-8 had to replace are named beside the failure reports (none with
 // --quiet), as for the batch load.
-Status LoadScriptFile(DosFiles& dos, std::string_view name, std::string& text, std::FILE* reportSink) {
+Status LoadScriptFile(Context& ctx, DosFiles& dos, std::string_view name, std::string& text) {
     std::vector<ScriptWarning> warnings;
-    const ScriptRead outcome = ReadScriptFile(dos, name, text, warnings).outcome;
-    if (reportSink) ReportScriptWarnings(reportSink, name, warnings);
-    switch (outcome) {
+    const ScriptReadResult read = ReadScriptFile(dos, name, text, warnings);
+    if (ctx.run.reportSink) ReportScriptWarnings(ctx.run.reportSink, name, warnings);
+    switch (read.outcome) {
         case ScriptRead::Ok: return ST_OK;
         case ScriptRead::TooLarge: return ST_FILE_TOO_LARGE;
-        case ScriptRead::OpenFailed:
-        case ScriptRead::ReadShort: return ST_DOS_ERROR;
+        case ScriptRead::OpenFailed: return DosFailure(ctx, CMD_CALL, name, read.openError);
+        case ScriptRead::ReadShort: break;
     }
     return ST_DOS_ERROR;
 }
@@ -46,7 +48,7 @@ Status HandleCall(Context& ctx, const CommandRecord& rec) {
     DosFiles* dos = ctx.platform.dos;
     if (!dos) return ST_DOS_ERROR;
     std::string text;
-    if (Status s = LoadScriptFile(*dos, name.view(), text, ctx.run.reportSink); s != ST_OK) return s;
+    if (Status s = LoadScriptFile(ctx, *dos, name.view(), text); s != ST_OK) return s;
     // A run from the editor may hold text that was never saved: it is not thrown away.
     if (ctx.editor.modified) return ST_COMMAND_FAILED;
 

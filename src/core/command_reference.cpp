@@ -149,7 +149,7 @@ constexpr CommandReference NeverUsable(CommandId id, const char* example,
     return {.id = id,
             .availability = kNever,
             .handlerFile = kDispatch,
-            .syntax = "{...}",
+            .syntax = "[...]",
             .summary = kNeverSummary,
             .failures = QV_NEVER_FAILURES,
             .example = example,
@@ -195,7 +195,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_SIZE,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/size_move.cpp",
-     .syntax = "{title|handle} {TO} [width] [height]",
+     .syntax = "[title|handle] [TO] width height",
      .summary = "Gives a window a new width and height; its top-left corner stays where it is.",
      .arguments = kSizeTarget,
      .failures = QV_SIZE_FAILURES,
@@ -204,7 +204,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_MOVE,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/size_move.cpp",
-     .syntax = "{title|handle} {TO} [x] [y]",
+     .syntax = "[title|handle] [TO] x y",
      .summary = "Moves a window's top-left corner to x, y on the screen; its size stays.",
      .arguments = kSizeTarget,
      .failures = QV_SIZE_FAILURES,
@@ -213,7 +213,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_MAXIMIZE,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/window_state.cpp",
-     .syntax = "{title|handle}",
+     .syntax = "[title|handle]",
      .summary = "Maximizes a window.",
      .arguments = kTarget,
      .failures = QV_TARGET_FAILURES,
@@ -222,7 +222,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_WINDOW,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/window_state.cpp",
-     .syntax = "{title|handle}",
+     .syntax = "[title|handle]",
      .summary = "Shows a window at its normal size, neither minimized nor maximized.",
      .arguments = kTarget,
      .failures = QV_TARGET_FAILURES,
@@ -231,7 +231,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_MINIMIZE,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/window_state.cpp",
-     .syntax = "{title|handle}",
+     .syntax = "[title|handle]",
      .summary = "Minimizes a window.",
      .arguments = kTarget,
      .failures = QV_TARGET_FAILURES,
@@ -240,7 +240,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_CLOSE,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/window_state.cpp",
-     .syntax = "{title|handle}",
+     .syntax = "[title|handle]",
      .summary = "Asks a window to close, as the Close item of its system menu does. The command does not "
                 "wait for the window to go: follow it with WAIT UNTIL title CLOSES where that matters.",
      .arguments = kTarget,
@@ -252,7 +252,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_IF,
      .availability = kBuilt,
      .handlerFile = "src/core/flow.cpp",
-     .syntax = "[number] {operator number} {THEN} [statement]\n[text] {operator text} {THEN} [statement]",
+     .syntax = "number [operator number] [THEN] statement\ntext [operator text] [THEN] statement",
      .summary = "Carries out the statement after the condition when the condition holds; otherwise "
                 "nothing happens. The statement can be any line: a command, an assignment, another IF.",
      .arguments = "A number alone holds when it is not 0, a text alone when it is not empty. Number "
@@ -269,7 +269,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_GOTO,
      .availability = kBuilt,
      .handlerFile = "src/core/flow.cpp",
-     .syntax = "[label]",
+     .syntax = "label",
      .summary = "Goes on at the line that carries the label.",
      .arguments = "A bare word. The label line is `:` followed by exactly that name: case, spaces and "
                   "anything else on the line count.",
@@ -281,7 +281,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_ALERT,
      .availability = kBuilt,
      .handlerFile = kBoxes,
-     .syntax = "[text] {title} {option ...}",
+     .syntax = "text [title] [option ...]",
      .summary = "Shows a message box with an OK button and the exclamation icon; the run goes on when it "
                 "is closed.",
      .arguments = kBoxArguments,
@@ -291,7 +291,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_ASK,
      .availability = kBuilt,
      .handlerFile = kBoxes,
-     .syntax = "[variable] [text] {title} {option ...}",
+     .syntax = "variable text [title] [option ...]",
      .summary = "Asks a question with Yes and No buttons and the question icon, and stores the answer.",
      .arguments = "First the variable for the answer ($, # or !, or an element); then as ALERT.",
      .sets = kAnswerSets,
@@ -301,7 +301,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_QUERY,
      .availability = kBuilt,
      .handlerFile = kBoxes,
-     .syntax = "[variable] [text] {title} {option ...}",
+     .syntax = "variable text [title] [option ...]",
      .summary = "Asks a question with OK and Cancel buttons and the question icon, and stores the answer.",
      .arguments = "First the variable for the answer ($, # or !, or an element); then as ALERT.",
      .sets = kAnswerSets,
@@ -311,7 +311,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_MESSAGE,
      .availability = kBuilt,
      .handlerFile = kBoxes,
-     .syntax = "[text] {title} {option ...}",
+     .syntax = "text [title] [option ...]",
      .summary = "Shows a message box with an OK button and no icon; the run goes on when it is closed.",
      .arguments = kBoxArguments,
      .failures = QV_BOX_FAILURES,
@@ -320,7 +320,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_SENDKEYS,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/send_keys.cpp",
-     .syntax = "[keys]",
+     .syntax = "keys",
      .summary = "Types keystrokes into the program that has the keyboard focus, as keyboard messages. "
                 "They go to the window with the focus (or, when none has it, the active window), or to "
                 "the window that owns it when it is an owned pop-up such as a dialog. The user's own "
@@ -352,7 +352,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_BEEP,
      .availability = kBuilt,
      .handlerFile = kBoxes,
-     .syntax = "[count]",
+     .syntax = "count",
      .summary = "Sounds the default beep count times, 0.76 seconds apart; the script waits meanwhile.",
      .arguments = "The first integer argument is the count; with none, or 0 or less, there is no beep.",
      .failures = {{ST_MISSING_PARAM, "no argument"}},
@@ -361,7 +361,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_WAIT,
      .availability = kBuilt,
      .handlerFile = "src/core/wait.cpp",
-     .syntax = "\n[units]\nUNTIL [title] [OPENS|CLOSES|MAXIMIZES|MINIMIZES|WINDOWS]\nCLOSURE",
+     .syntax = "\nunits\nUNTIL title OPENS|CLOSES|MAXIMIZES|MINIMIZES|WINDOWS\nCLOSURE",
      .summary = "Holds the script, while the program and the desktop go on: without an argument until OK "
                 "is clicked in a box \"Click OK to continue.\"; for a number of units; until a window "
                 "whose title begins with the text opens, closes or takes a state; or (CLOSURE) until "
@@ -382,7 +382,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_ACTIVATE,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/window_state.cpp",
-     .syntax = "{title|handle}",
+     .syntax = "[title|handle]",
      .summary = "Makes a window the active one, in front of the others.",
      .arguments = kTarget,
      .failures = QV_TARGET_FAILURES,
@@ -391,7 +391,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_STOP,
      .availability = kBuilt,
      .handlerFile = kDispatch,
-     .syntax = "[text] {title} {option ...}",
+     .syntax = "text [title] [option ...]",
      .summary = "Shows a box with the stop icon and an OK button, then ends the run. The run ends also "
                 "when the arguments are wrong, after the failure has been reported.",
      .arguments = "As ALERT.",
@@ -401,7 +401,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_CALL,
      .availability = kBuilt,
      .handlerFile = "src/core/call.cpp",
-     .syntax = "[file]",
+     .syntax = "file",
      .summary = "Goes on at the first line of another script file, which takes the running script's "
                 "place: nothing returns. Variables, open FOR loops and ERRVAL/ERRLINE carry over; an "
                 "armed ONERR handler does not.",
@@ -427,7 +427,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_COPY,
      .availability = kBuilt,
      .handlerFile = "src/commands/files/copy.cpp",
-     .syntax = "[source] {destination}",
+     .syntax = "source [destination]",
      .summary = "Copies the files that match the source. A copy replaces a target file of the same "
                 "name; a file is never copied onto itself; hidden and system files are passed over.",
      .arguments = "source: a file name, a pattern with * and ?, or a folder (all its files). destination: "
@@ -446,7 +446,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_DEL,
      .availability = kBuilt,
      .handlerFile = "src/commands/files/delete.cpp",
-     .syntax = "[name]",
+     .syntax = "name",
      .summary = "Deletes the files that match the name or pattern. Hidden and system files stay, and so "
                 "do read-only ones. A pattern that matches nothing is no failure.",
      .arguments = kNameArgument,
@@ -457,7 +457,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_REN,
      .availability = kBuilt,
      .handlerFile = "src/commands/files/rename.cpp",
-     .syntax = "[old] [new]",
+     .syntax = "old new",
      .summary = "Renames the files that match old, each within its own folder. A file whose new name "
                 "is taken already keeps its name.",
      .arguments = "old: a name or pattern; new: a name or pattern, without a drive or folder (? and * "
@@ -475,7 +475,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_MKDIR,
      .availability = kBuilt,
      .handlerFile = kDirectories,
-     .syntax = "[folder]",
+     .syntax = "folder",
      .summary = "Makes a folder.",
      .arguments = "A string or a bare word. Further arguments are ignored.",
      .failures =
@@ -486,7 +486,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_FLASH,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/flash.cpp",
-     .syntax = "[count] {title ...}",
+     .syntax = "count [title ...]",
      .summary = "Flashes a window's caption count times, 1.52 seconds a flash; the script waits meanwhile "
                 "and the other programs go on. The flashing stops early when the window closes.",
      .arguments = "In any order: the first integer is the count; strings are titles, tried in turn, and "
@@ -527,7 +527,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_GETENTRY,
      .availability = kBuilt,
      .handlerFile = "src/commands/files/profile_entries.cpp",
-     .syntax = "[section] [key] [variable] {file}",
+     .syntax = "section key variable [file]",
      .summary = "Reads an entry of WIN.INI, or of the profile file named.",
      .arguments = "section, key, file: strings (quoted, or string variables: bare words are refused). "
                   "variable: a $ variable or element. A file named without a folder is taken from the "
@@ -546,7 +546,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_HIDE,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/window_state.cpp",
-     .syntax = "{title|handle}",
+     .syntax = "[title|handle]",
      .summary = "Hides a window. A hidden window can still be found by its title.",
      .arguments = kTarget,
      .failures = QV_TARGET_FAILURES,
@@ -555,7 +555,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_UNHIDE,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/window_state.cpp",
-     .syntax = "{title|handle}",
+     .syntax = "[title|handle]",
      .summary = "Shows a hidden window again.",
      .arguments = kTarget,
      .failures = QV_TARGET_FAILURES,
@@ -564,7 +564,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_SETEXEC,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/service_commands.cpp",
-     .syntax = "[value|word] ...",
+     .syntax = "value|word ...",
      .summary = "Sets the three execution settings (two values and flags) of the outside system service. "
                 "The settings not given keep what the service has now.",
      .arguments = "Integers and words in any order. Each integer fills the next setting not given yet, in "
@@ -583,7 +583,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_GETEXEC,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/service_commands.cpp",
-     .syntax = "[variable] {variable} {variable}",
+     .syntax = "variable [variable [variable]]",
      .summary = "Reads the execution settings of the outside system service.",
      .arguments = "Up to three # or ! variables or elements; arguments after the third are not read.",
      .sets = "The variables, in turn: the first value, the second value, the flags (each as a signed "
@@ -598,7 +598,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_RUN,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/run_program.cpp",
-     .syntax = "[command line] {how}",
+     .syntax = "command-line [how]",
      .summary = "Starts a program and goes on at once; WAIT UNTIL waits for its window.",
      .arguments = "command line: a string, the program and its own arguments. how: a bare word of which "
                   "the first three letters count: MAX maximized, MIN minimized, HID hidden, WIN or any "
@@ -615,7 +615,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_KEYON,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/key_lights.cpp",
-     .syntax = "[N|C|S]",
+     .syntax = "N|C|S",
      .summary = "Switches Num Lock, Caps Lock or Scroll Lock on, with its keyboard light.",
      .arguments = kLedArguments,
      .failures = QV_LED_FAILURES,
@@ -624,7 +624,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_KEYOFF,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/key_lights.cpp",
-     .syntax = "[N|C|S]",
+     .syntax = "N|C|S",
      .summary = "Switches Num Lock, Caps Lock or Scroll Lock off, with its keyboard light.",
      .arguments = kLedArguments,
      .failures = QV_LED_FAILURES,
@@ -633,7 +633,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_TOGGLE,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/key_lights.cpp",
-     .syntax = "[N|C|S]",
+     .syntax = "N|C|S",
      .summary = "Switches Num Lock, Caps Lock or Scroll Lock over: on when it was off, off when it was on.",
      .arguments = kLedArguments,
      .failures = QV_LED_FAILURES,
@@ -643,7 +643,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_CD,
      .availability = kBuilt,
      .handlerFile = kDirectories,
-     .syntax = "[folder]",
+     .syntax = "folder",
      .summary = "Changes the current folder of the drive that the name gives (or of the current drive); "
                 "a name that begins with a drive letter also makes that drive the current one.",
      .arguments = "A string or a bare word. Further arguments are ignored.",
@@ -653,7 +653,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_GETKEY,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/get_key.cpp",
-     .syntax = "[variable]",
+     .syntax = "variable",
      .summary = "Waits until a key is pressed anywhere on the desktop and stores its name; the key "
                 "reaches no program. Shift or Ctrl alone counts as a key, and no key reaches a program "
                 "while the command waits. A key typed ahead into this program's windows does not count.",
@@ -666,7 +666,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_PLAYSOUND,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/play_sound.cpp",
-     .syntax = "{sound} {SYNC|ASYNC|LOOP|OFF ...}",
+     .syntax = "[sound] [SYNC|ASYNC|LOOP|OFF ...]",
      .summary = "Plays a waveform (.WAV) sound file, or stops the sound that is playing.",
      .arguments = "sound: a string, the file as DOS names it (cut to 254 characters). Words, case "
                   "ignored: SYNC waits until the sound has ended (the default), ASYNC goes on at once, LOOP "
@@ -689,7 +689,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_RD,
      .availability = kBuilt,
      .handlerFile = kDirectories,
-     .syntax = "[folder]",
+     .syntax = "folder",
      .summary = "Removes an empty folder. It must not be the current folder of a drive; files are not "
                 "removed with it.",
      .arguments = "A string or a bare word. Further arguments are ignored.",
@@ -701,7 +701,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_TYPE,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/service_commands.cpp",
-     .syntax = "[keys]",
+     .syntax = "keys",
      .summary = "Types keys as raw keyboard codes through the outside system service, each key pressed and "
                 "released; the user's own keys are held back meanwhile. The whole string is checked "
                 "first, so a failing string types nothing.",
@@ -731,7 +731,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_SETENTRY,
      .availability = kBuilt,
      .handlerFile = "src/commands/files/profile_entries.cpp",
-     .syntax = "[section] [key] [value] {file}",
+     .syntax = "section key value [file]",
      .summary = "Writes an entry of WIN.INI, or of the profile file named. The file is replaced whole, so "
                 "a write that fails leaves the old file as it was.",
      .arguments = "Four strings (quoted, or string variables: bare words are refused). A file named "
@@ -746,7 +746,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_INPUT,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/input.cpp",
-     .syntax = "[variable] [prompt] {default} {title}",
+     .syntax = "variable prompt [default [title]]",
      .summary = "Asks for a line of text in a small dialog and stores what was typed. OK on an empty "
                 "field and Cancel both store the empty text.",
      .arguments = "variable: a $ variable or element; prompt, default (the text the field starts with) "
@@ -764,7 +764,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_MATCH,
      .availability = kBuilt,
      .handlerFile = "src/commands/files/match.cpp",
-     .syntax = "[pattern] [variable]",
+     .syntax = "pattern variable",
      .summary = "Gives the next file that matches the pattern, one per MATCH with the same pattern (case "
                 "ignored); after the last one the empty text, and then the search starts over. Another "
                 "pattern starts a new search.",
@@ -778,7 +778,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_READFROM,
      .availability = kBuilt,
      .handlerFile = "src/commands/files/text_files.cpp",
-     .syntax = "[file] [first] {last}",
+     .syntax = "file first [last]",
      .summary = "Reads the lines of a text file into the elements $[first] to $[last], one line each, "
                 "until the file or the range ends. A last below first reads nothing.",
      .arguments = "file: a string or a bare word. first, last: as TITLEFILL. Lines end with CR LF or LF; "
@@ -796,7 +796,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_WRITETO,
      .availability = kBuilt,
      .handlerFile = "src/commands/files/text_files.cpp",
-     .syntax = "[file] [first] {last}",
+     .syntax = "file first [last]",
      .summary = "Writes the elements $[first] to $[last] as the lines of a text file (CR LF after each), "
                 "replacing the file whole. A last below first writes nothing.",
      .arguments = "file: a string or a bare word. first, last: as TITLEFILL.",
@@ -812,7 +812,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_GETCLIPBOARD,
      .availability = kBuilt,
      .handlerFile = "src/commands/files/clipboard.cpp",
-     .syntax = "[first] {last}",
+     .syntax = "first [last]",
      .summary = "Copies the lines of the clipboard's text into $[first] to $[last], one line each. A "
                 "clipboard without text is no failure.",
      .arguments = kRangeArguments,
@@ -823,7 +823,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_SETCLIPBOARD,
      .availability = kBuilt,
      .handlerFile = "src/commands/files/clipboard.cpp",
-     .syntax = "[first] {last}",
+     .syntax = "first [last]",
      .summary = "Puts the elements $[first] to $[last] on the clipboard as its text, each followed by CR LF.",
      .arguments = kRangeArguments,
      .sets = "LINES: the number of elements written.",
@@ -833,7 +833,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_SHUTDOWN,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/service_commands.cpp",
-     .syntax = "{code}",
+     .syntax = "[code]",
      .summary = "Ends the desktop session, and the run with it. With a code, the desktop is asked to end "
                 "the session with that code; without one, the outside system service is asked when it "
                 "is there, otherwise the desktop (with code 0). When the session ends the run ends at "
@@ -859,7 +859,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_FOR,
      .availability = kBuilt,
      .handlerFile = "src/core/loops.cpp",
-     .syntax = "[variable] [start] {end} {step}",
+     .syntax = "variable start [end [step]]",
      .summary = "Starts a counted loop, closed by NEXT; loops nest up to ten deep. A loop whose start "
                 "already lies past its end runs no pass: the run goes on after the next NEXT line.",
      .arguments = "variable: a # or ! variable or element. Then up to three numbers: start, end (0 when "
@@ -889,7 +889,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_ARRAYBOX,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/array_box.cpp",
-     .syntax = "[prompt] {title} [first] [last] [target] {last target}",
+     .syntax = "prompt [title] first last target [last-target]",
      .summary = "Lets the user pick entries of $[first] to $[last] from a sorted list; the picked ones go "
                 "to $[target] onward. The list leaves empty elements out and is sorted with case ignored; "
                 "the picks are stored in list order, as many as fit up to the last target.",
@@ -914,7 +914,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_TITLEFILL,
      .availability = kBuilt,
      .handlerFile = "src/commands/files/title_fill.cpp",
-     .syntax = "[first] {last}",
+     .syntax = "first [last]",
      .summary = "Stores the titles of the top-level windows, topmost first, into $[first] to $[last]. An "
                 "owned window counts as its owner; windows without a title and Quorvale's own are left "
                 "out. A last below first is taken the other way round.",
@@ -926,7 +926,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_FILEFILL,
      .availability = kBuilt,
      .handlerFile = "src/commands/files/file_fill.cpp",
-     .syntax = "[pattern] [first] {last}",
+     .syntax = "pattern first [last]",
      .summary = "Shows the pattern in a box titled \"Quorvale\", then stores the names of the matching "
                 "files (without their folder; hidden and system files left out) into $[first] to $[last].",
      .arguments = "pattern: a string or a bare word; an empty quoted pattern means *.*. first, last: as "
@@ -941,7 +941,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_COMMFILEBOX,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/comm_file_box.cpp",
-     .syntax = "{FILENAME [variable]} {PATHNAME [variable]} {OPEN|SAVE} {READONLY} {caption} {filter}",
+     .syntax = "[FILENAME variable] [PATHNAME variable] [OPEN|SAVE] [READONLY] [caption] [filter]",
      .summary = "Shows the Open file dialog (SAVE: the Save As dialog) and stores what was chosen. The "
                 "dialog stays open when the name typed holds * or ?, its folder does not exist, or it "
                 "names a folder; Open also when the file does not exist. Save As refuses a read-only "
@@ -1004,7 +1004,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_ONERR,
      .availability = kBuilt,
      .handlerFile = "src/core/error_trap.cpp",
-     .syntax = "[label|line]",
+     .syntax = "label|line",
      .summary = "Arms an error handler: a line that fails then jumps to it, without a box; the handler "
                 "reads ERRVAL and ERRLINE and ends with RETRY, CONTINUE, HANDLE or ERROFF. A failing "
                 "ONERR leaves no handler armed.",
@@ -1053,7 +1053,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_RESTORE,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/window_state.cpp",
-     .syntax = "{title|handle}",
+     .syntax = "[title|handle]",
      .summary = "Gives a minimized or maximized window back the size and place it had before.",
      .arguments = kTarget,
      .failures = QV_TARGET_FAILURES,
@@ -1062,7 +1062,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_CHOOSEMENU,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/choose_menu.cpp",
-     .syntax = "[position] [position] {position ...}",
+     .syntax = "position position [position ...]",
      .summary = "Chooses a menu command of the active window by positions, counted from 0: each position "
                 "but the last opens a pop-up, the last one is the item (CHOOSEMENU 0 1 is the second "
                 "item of the first menu). A grayed or disabled item, or one under a grayed pop-up, is "
@@ -1079,7 +1079,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_CREATEWINDOW,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/user_windows.cpp",
-     .syntax = "[handle variable] [x] [y] [width] [height]",
+     .syntax = "handle-variable x y width height",
      .summary = "Opens a plain white window with a border, titled UserWindow, owned by the active window. "
                 "It closes with that window; it is shown at once and becomes the active window.",
      .arguments = "An @ variable or element, then four integers in screen pixels. A negative width or "
@@ -1094,7 +1094,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_DISPLAYBITMAP,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/user_windows.cpp",
-     .syntax = "[window] [file] [x] [y]",
+     .syntax = "window file x y",
      .summary = "Draws a .BMP file whole into a window, its top-left corner at x, y of the window's inside.",
      .arguments = "A handle (@ variable), a string (the file, as DOS names it), two integers. "
                   "Further arguments are ignored.",
@@ -1113,7 +1113,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_DESTROYWINDOW,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/user_windows.cpp",
-     .syntax = "[window]",
+     .syntax = "window",
      .summary = "Closes a window. A window of this program (one CREATEWINDOW made) goes at once; another "
                 "program's top-level window is asked to close, as the user would close it, so that "
                 "program can save its work first. The desktop, this program's own main and edit windows and "
@@ -1129,7 +1129,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_WRITETEXT,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/user_windows.cpp",
-     .syntax = "[window] [text] [x] [y]",
+     .syntax = "window text x y",
      .summary = "Writes a line of text into a window at x, y of its inside, black on white, in the system "
                 "font. An empty text draws nothing.",
      .arguments = "A handle (@ variable), a string (which may be empty), two integers. "
@@ -1144,7 +1144,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_GETHANDLE,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/user_windows.cpp",
-     .syntax = "[handle variable] {title}",
+     .syntax = "handle-variable [title]",
      .summary = "Stores the handle of the window whose title begins with the text (case ignored), or of "
                 "the active window (0 when there is none).",
      .arguments = "An @ variable or element, then an optional string. Further arguments are ignored.",
@@ -1159,7 +1159,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_GETTEXT,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/user_windows.cpp",
-     .syntax = "[window] [variable]",
+     .syntax = "window variable",
      .summary = "Stores a window's title.",
      .arguments = "A handle (@ variable), then a $ variable or element. Further arguments are ignored.",
      .sets = "The $ variable: the title, at most 254 characters.",
@@ -1172,7 +1172,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_PAINTWINDOW,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/user_windows.cpp",
-     .syntax = "[window] [colour]",
+     .syntax = "window colour",
      .summary = "Fills the inside of a window with a colour.",
      .arguments = "A handle (@ variable), then a bare word (a quoted text is no colour), case ignored: "
                   "BLACK WHITE GRAY GREY RED ORANGE YELLOW GREEN BLUE PURPLE. Further arguments are ignored.",
@@ -1189,7 +1189,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_GETDESKTOP,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/get_desktop.cpp",
-     .syntax = "[handle variable]",
+     .syntax = "handle-variable",
      .summary = "Stores the handle of the desktop window. The window commands refuse it (it is no "
                 "program's window), so it serves to compare handles.",
      .arguments = "An @ variable or element.",
@@ -1200,7 +1200,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_DDEEXEC,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/dde_commands.cpp",
-     .syntax = "[service] [topic] [command]",
+     .syntax = "service topic command",
      .summary = "Sends a command string to a DDE server, in a conversation of its own that ends with the "
                 "command.",
      .arguments = "Three strings (bare words are refused), each cut to 254 characters; further arguments "
@@ -1212,7 +1212,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_DDEPEEK,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/dde_commands.cpp",
-     .syntax = "[service] [topic] [item] [variable]",
+     .syntax = "service topic item variable",
      .summary = "Asks a DDE server for the value of an item, in a conversation of its own.",
      .arguments = "Three strings (bare words are refused), each cut to 254 characters, then a $ variable "
                   "or element. Further arguments are ignored.",
@@ -1225,7 +1225,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_DDEPOKE,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/dde_commands.cpp",
-     .syntax = "[service] [topic] [item] [data]",
+     .syntax = "service topic item data",
      .summary = "Sends a data string to an item of a DDE server, in a conversation of its own.",
      .arguments = "Four strings (bare words are refused), each cut to 254 characters; the data may be "
                   "empty. Further arguments are ignored.",
@@ -1246,7 +1246,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_SETATTR,
      .availability = kBuilt,
      .handlerFile = "src/commands/files/set_attr.cpp",
-     .syntax = "[file] [attribute ...]",
+     .syntax = "file attribute ...",
      .summary = "Sets a file's attributes to those the words name. A missing file is not reported.",
      .arguments = "file: a string or a bare word. Then bare words, case ignored: READONLY, HIDDEN, SYSTEM, "
                   "ARCHIVE; NORMAL clears what the words before it set.",
@@ -1259,7 +1259,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_NETCONNECT,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/network_commands.cpp",
-     .syntax = "[local] [resource] {password}",
+     .syntax = "local resource [password]",
      .summary = "Connects a drive letter to a network resource (a share).",
      .arguments = "Names, each cut to 254 characters: strings or bare words. local is a drive letter with "
                   "its colon (F:); the resource is found with case ignored, the password must match "
@@ -1275,7 +1275,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_NETDISCONNECT,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/network_commands.cpp",
-     .syntax = "[local]",
+     .syntax = "local",
      .summary = "Drops the network connection of a drive letter. A connection with files open on it is "
                 "refused and stays, so no program loses what it is writing.",
      .arguments = "A string or a bare word: the drive letter with its colon (F:).",
@@ -1290,7 +1290,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_GETCONNECTION,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/network_commands.cpp",
-     .syntax = "[local] [variable]",
+     .syntax = "local variable",
      .summary = "Stores the network resource that a drive letter is connected to.",
      .arguments = "A string or a bare word (the drive letter with its colon), then a $ letter variable "
                   "(an element is refused).",
@@ -1308,7 +1308,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_MOUSE,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/mouse.cpp",
-     .syntax = "MOVE [x] [y]\n[LEFT|RIGHT|MIDDLE] [DOWN|UP|CLICK|DCLICK]",
+     .syntax = "MOVE x y\nLEFT|RIGHT|MIDDLE DOWN|UP|CLICK|DCLICK",
      .summary = "Puts the mouse pointer exactly on a point of the screen, whatever the mouse speed, or "
                 "presses, releases, clicks or double-clicks a button where the pointer is.",
      .arguments = "Bare words, case ignored (quoted strings are refused); x and y are integers in screen "
@@ -1342,7 +1342,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_GETCHAR,
      .availability = kBuilt,
      .handlerFile = "src/commands/input/get_char.cpp",
-     .syntax = "[variable]",
+     .syntax = "variable",
      .summary = "Waits until a character is typed anywhere on the desktop and stores it; the key reaches "
                 "no program. Keys that type nothing (such as F1) and Alt are swallowed and the wait goes "
                 "on; Shift, Ctrl, Caps Lock and Num Lock reach the system, so they act on the key that "
@@ -1355,7 +1355,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_FOCUSON,
      .availability = kBuilt,
      .handlerFile = "src/commands/window/focus_on.cpp",
-     .syntax = "[title]",
+     .syntax = "title",
      .summary = "Gives the keyboard focus to the window beside the focused one (in an MDI program: the "
                 "document) whose title begins with the text, case counting; in an MDI program that "
                 "document also becomes the active one.",
@@ -1371,7 +1371,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_PREVCHILD,
      .availability = kUnmatched,
      .handlerFile = kDispatch,
-     .syntax = "{...}",
+     .syntax = "[...]",
      .summary = "Stands in the command table but is never recognised: a line that begins with it is an "
                 "unknown command.",
      .failures = {{ST_UNKNOWN_COMMAND, "always"}},
@@ -1379,7 +1379,7 @@ constexpr CommandReference kReference[] = {
     {.id = CMD_NEXTCHILD,
      .availability = kUnmatched,
      .handlerFile = kDispatch,
-     .syntax = "{...}",
+     .syntax = "[...]",
      .summary = "Stands in the command table but is never recognised: a line that begins with it is an "
                 "unknown command.",
      .failures = {{ST_UNKNOWN_COMMAND, "always"}},

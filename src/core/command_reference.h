@@ -33,8 +33,9 @@ struct CommandReference {
     const char* handlerFile = nullptr;  // from the top of the source tree, e.g. "src/core/flow.cpp"
     // Another word for the same command: the fields below are that word's, except the example.
     CommandId sameAs = CMD_NONE;
-    // The arguments after the word, one form per line: [required], {optional}, a|b for a choice,
-    // ... for more of the same.
+    // The arguments after the word, one form per line: a bare name must be given, [name] may be
+    // left out (nested where a later one needs the one before), a|b for a choice, ... for more of
+    // the same; words in capitals are written as they stand.
     const char* syntax = nullptr;
     const char* summary = nullptr;    // what the command does, in a sentence or two
     const char* arguments = nullptr;  // each argument in turn; null when it takes none

@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/dispatch.h"
+#include "core/failure_detail.h"
 #include "core/parser.h"
 #include "core/report_line.h"
 #include "core/script_text.h"
@@ -49,7 +50,7 @@ void AfterQuestion(Context& ctx, std::uint16_t answer) {
 void ReportParseFailure(Context& ctx, Status status) {
     const char* message = StatusMessage(status);
     if (!message) message = "Undefined error";
-    WriteReportLine(ctx, message);
+    WriteReportLine(ctx, FailureLineText(ctx, status, message).c_str());
     char text[300];
     std::snprintf(text, sizeof text, "%s on line %i.\n\nContinue with next line?", message,
                   ctx.run.executingLine);
@@ -59,7 +60,7 @@ void ReportParseFailure(Context& ctx, Status status) {
 }
 
 void ReportCommandFailure(Context& ctx, Status status) {
-    WriteReportLine(ctx, StatusMessage(status));
+    WriteReportLine(ctx, FailureLineText(ctx, status, StatusMessage(status)).c_str());
     char text[300];
     std::snprintf(text, sizeof text, "%s on line %i.  Continue with next line?", StatusMessage(status),
                   ctx.run.executingLine);
@@ -70,7 +71,7 @@ void ReportCommandFailure(Context& ctx, Status status) {
 void ReportFatal(Context& ctx, Status status) {
     char text[300], caption[64], line[64];
     std::snprintf(line, sizeof line, "fatal error #%i, run ended", status);
-    WriteReportLine(ctx, line);
+    WriteReportLine(ctx, FailureLineText(ctx, status, line).c_str());
     std::snprintf(text, sizeof text,
                   "An unknown and/or unrecoverable error has occurred on line %i.  Terminating current "
                   "batch job.  Please report the problem to Brimholt.",
@@ -133,6 +134,7 @@ int ExecuteLine(Context& ctx) {
     FetchLine(ctx, run.currentLine, run.lineBuffer);
     ++run.currentLine;
     run.executingLine = run.currentLine;
+    run.failureNote.clear();
     run.record.command = 0;
     run.record.argCount = 0;
     Status parsed = ParseStatement(ctx, run.lineBuffer.c_str(), run.record);

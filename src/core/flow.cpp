@@ -147,16 +147,15 @@ Status DispatchNestedIf(Context& ctx, CommandRecord& rec, const char* statement)
 }
 
 // IF over the record parsed from `statement`: its offsets count from the start of that text.
+Condition ReadCondition(const Context& ctx, const CommandRecord& rec) {
+    if (rec.argCount < 3) return Failed(ST_MISSING_PARAM);
+    if (IsNumberArg(rec, 0)) return NumberCondition(ctx, rec);
+    if (rec.kind[0] == ARG_STRING) return StringCondition(ctx, rec);
+    return Failed(ST_INVALID_PARAM);
+}
+
 Status RunIf(Context& ctx, CommandRecord& rec, const char* statement) {
-    if (rec.argCount < 3) return ST_MISSING_PARAM;
-    Condition c;
-    if (IsNumberArg(rec, 0)) {
-        c = NumberCondition(ctx, rec);
-    } else if (rec.kind[0] == ARG_STRING) {
-        c = StringCondition(ctx, rec);
-    } else {
-        return ST_INVALID_PARAM;
-    }
+    const Condition c = ReadCondition(ctx, rec);
     if (c.status != ST_OK) return c.status;
     // A condition with nothing after it: there is no command to run, and nothing past the
     // statement's own text is read.
@@ -186,6 +185,12 @@ int FindLabel(const Context& ctx, std::string_view name) {
         if (line[p] == ':' && line.view().substr(p + 1) == name) return i;
     }
     return count;
+}
+
+Status IfCommandStart(const Context& ctx, const CommandRecord& rec, int& commandAt) {
+    const Condition c = ReadCondition(ctx, rec);
+    commandAt = c.commandAt < rec.argCount ? c.commandAt : rec.argCount;
+    return c.status;
 }
 
 // GOTO label: the label line is the next line run (a no-op), then the one after it.

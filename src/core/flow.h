@@ -1,7 +1,11 @@
-// Labels: the search that GOTO and ONERR use to turn a label name into a line.
+// Labels: the search that GOTO and ONERR use to turn a label name into a line; and the shape of
+// an IF statement, which the checker and the failure reports read as IF itself does.
 #pragma once
 
 #include <string_view>
+
+#include "core/command_record.h"
+#include "core/status.h"
 
 namespace qv {
 
@@ -10,5 +14,13 @@ struct Context;
 // The index of the first line `:name` (leading spaces allowed; the name compared exactly, with
 // case and trailing characters), or lineCount when no line carries it.
 int FindLabel(const Context& ctx, std::string_view name);
+
+// How deep a reader of nested IFs (IF ... THEN IF ...) goes: deeper than a 255-character line
+// can hold, so only a bound against a mistake, never a limit a script meets.
+constexpr int kDeepestIf = 64;
+
+// The IF statement parsed into rec, whatever its condition's value: ST_OK with the argument where
+// its command begins (argCount when none follows), or the status IF fails with.
+Status IfCommandStart(const Context& ctx, const CommandRecord& rec, int& commandAt);
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "core/command_record.h"
 #include "core/loop_stack.h"
@@ -55,6 +56,9 @@ struct RunState {
     // Failure reports of this run the user answered "continue"; a run that reaches its end
     // after any has not succeeded. Reports diverted to the script's handler do not count.
     std::uint16_t continuedFailures = 0;
+    // What the failing command knew beyond its status (the file and the host's reason for a DOS
+    // error), for the report line; emptied as each line starts (failure_note.h).
+    std::string failureNote;
 
     // Error trapping.
     std::int16_t handlerLine = 0;

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "platform/ansi_unicode.h"
-#include "platform/code_page.h"
 #include "platform/dos_files.h"
 
 namespace qv {
@@ -53,14 +52,8 @@ ScriptEncoding ScriptEncodingOfBytes(std::string_view bytes) {
 
 std::string ScriptBytesOfText(std::string_view text, ScriptEncoding encoding) {
     if (encoding == ScriptEncoding::Ansi) return std::string(text);
-    std::string out = encoding == ScriptEncoding::Utf8WithMark ? std::string(kUtf8ByteOrderMark) : std::string();
-    for (char c : text) {
-        const auto ansi = static_cast<unsigned char>(c);
-        const char32_t code = AnsiToUnicode(ansi);
-        // The five codes the code page leaves undefined stand for themselves, as on the way in.
-        AppendUtf8(out, code != 0 || ansi == 0 ? code : char32_t{ansi});
-    }
-    return out;
+    const std::string_view mark = encoding == ScriptEncoding::Utf8WithMark ? kUtf8ByteOrderMark : "";
+    return std::string(mark) + AnsiToUtf8(text);
 }
 
 std::string ScriptTextOfBytes(std::string_view bytes, std::vector<ScriptWarning>& warnings) {

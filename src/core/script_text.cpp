@@ -2,6 +2,7 @@
 #include "core/script_text.h"
 
 #include "core/context.h"
+#include "core/script_line.h"
 #include "platform/edit_text.h"
 
 namespace qv {
@@ -15,6 +16,7 @@ int CountLines(const Context& ctx) {
 void FetchLine(const Context& ctx, int i, Text& out) {
     if (ctx.platform.script) {
         ctx.platform.script->GetLine(i, out);
+        PrepareScriptLine(i, out);
     } else {
         out.clear();
     }

@@ -1,9 +1,7 @@
-// The Windows-1252 to Unicode table (see ansi_unicode.h).
+// The Windows-1252 table and the UTF-8 decoder (see ansi_unicode.h for the policy).
 #include "platform/ansi_unicode.h"
 
 #include <array>
-
-#include "platform/code_page.h"
 
 namespace qv {
 namespace {
@@ -15,54 +13,33 @@ constexpr std::array<char32_t, 32> kAnsiHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// The length of the UTF-8 sequence that starts with lead and the bits the lead carries; 0 for
-// a byte that cannot start one.
-int SequenceLength(unsigned char lead, char32_t& bits) {
+// Decodes one UTF-8 character at text[i]: its length, or 0 when the bytes there are not a
+// well-formed character (a lead that cannot start one, a sequence cut short, an overlong form, a
+// surrogate, or past U+10FFFF).
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    char32_t min = 0;
     if (lead < 0x80) {
-        bits = lead;
+        cp = lead;
         return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, cp = lead & 0x1Fu, min = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, cp = lead & 0x0Fu, min = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, cp = lead & 0x07u, min = 0x10000;
+    } else {
+        return 0;
     }
-    if ((lead & 0xE0) == 0xC0) {
-        bits = lead & 0x1Fu;
-        return 2;
+    if (text.size() - i < length) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+        cp = cp << 6 | (byte(i + k) & 0x3Fu);
     }
-    if ((lead & 0xF0) == 0xE0) {
-        bits = lead & 0x0Fu;
-        return 3;
-    }
-    if ((lead & 0xF8) == 0xF0) {
-        bits = lead & 0x07u;
-        return 4;
-    }
-    return 0;
-}
-
-// Decodes the code point at pos and advances pos past it; kReplacement for a malformed, overlong
-// or surrogate sequence (pos then moves by one byte).
-char32_t DecodeUtf8(std::string_view s, std::size_t& pos) {
-    static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-    char32_t code = 0;
-    const int n = SequenceLength(static_cast<unsigned char>(s[pos]), code);
-    if (n == 0 || pos + static_cast<std::size_t>(n) > s.size()) {
-        ++pos;
-        return kReplacement;
-    }
-    for (int i = 1; i < n; ++i) {
-        const auto c = static_cast<unsigned char>(s[pos + static_cast<std::size_t>(i)]);
-        if ((c & 0xC0) != 0x80) {
-            ++pos;
-            return kReplacement;
-        }
-        code = (code << 6) | (c & 0x3Fu);
-    }
-    if (code < kMinimum[n] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        ++pos;
-        return kReplacement;
-    }
-    pos += static_cast<std::size_t>(n);
-    return code;
+    const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
+    return cp < min || cp > 0x10FFFF || surrogate ? 0 : length;
 }
 
 }  // namespace
@@ -70,6 +47,11 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& pos) {
 char32_t AnsiToUnicode(unsigned char ansi) {
     if (ansi >= 0x80 && ansi < 0xA0) return kAnsiHighControls[ansi - 0x80];
     return ansi;
+}
+
+char32_t AnsiToCodePoint(unsigned char ansi) {
+    const char32_t code = AnsiToUnicode(ansi);
+    return code == 0 ? char32_t{ansi} : code;
 }
 
 bool UnicodeToAnsi(char32_t code, unsigned char& ansi) {
@@ -85,6 +67,11 @@ bool UnicodeToAnsi(char32_t code, unsigned char& ansi) {
         }
     }
     return false;
+}
+
+unsigned char UnicodeToAnsi(char32_t code) {
+    unsigned char ansi = '?';
+    return UnicodeToAnsi(code, ansi) ? ansi : static_cast<unsigned char>('?');
 }
 
 void AppendUtf8(std::string& out, char32_t code) {
@@ -105,53 +92,50 @@ void AppendUtf8(std::string& out, char32_t code) {
     }
 }
 
-unsigned char UnicodeToAnsi(char32_t code) {
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<unsigned char>(code);
-    for (std::size_t i = 0; i < kAnsiHighControls.size(); ++i)
-        if (kAnsiHighControls[i] != 0 && kAnsiHighControls[i] == code)
-            return static_cast<unsigned char>(0x80 + i);
-    return '?';
+bool IsUtf8(std::string_view text) {
+    char32_t cp = 0;
+    for (std::size_t i = 0, n = 0; i < text.size(); i += n)
+        if ((n = DecodeUtf8(text, i, cp)) == 0) return false;
+    return true;
 }
 
 std::string AnsiToUtf8(std::string_view ansi) {
     std::string out;
     out.reserve(ansi.size());
-    for (char c : ansi) {
-        const char32_t code = AnsiToUnicode(static_cast<unsigned char>(c));
-        AppendUtf8(out, code == 0 && c != '\0' ? kReplacement : code);
-    }
+    for (char c : ansi) AppendUtf8(out, AnsiToCodePoint(static_cast<unsigned char>(c)));
     return out;
+}
+
+std::string Utf8ToAnsi(std::string_view utf8, std::vector<UnmappedChar>& unmapped) {
+    std::string ansi;
+    ansi.reserve(utf8.size());
+    char32_t cp = 0;
+    for (std::size_t i = 0, n = 0; i < utf8.size(); i += n) {
+        n = DecodeUtf8(utf8, i, cp);
+        if (n == 0) {  // not UTF-8 here: the byte stands for itself
+            n = 1;
+            ansi.push_back(utf8[i]);
+            continue;
+        }
+        unsigned char byte = '?';
+        if (!UnicodeToAnsi(cp, byte)) unmapped.push_back({i, static_cast<std::uint32_t>(cp)});
+        ansi.push_back(static_cast<char>(byte));
+    }
+    return ansi;
 }
 
 std::string Utf8ToAnsi(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const char32_t code = DecodeUtf8(utf8, pos);
-        out += static_cast<char>(code == kReplacement ? '?' : UnicodeToAnsi(code));
-    }
-    return out;
-}
-
-std::string AnsiToUtf8Exact(std::string_view ansi) {
-    std::string out;
-    out.reserve(ansi.size());
-    for (char c : ansi) {
-        const auto byte = static_cast<unsigned char>(c);
-        const char32_t code = AnsiToUnicode(byte);
-        AppendUtf8(out, code == 0 ? char32_t{byte} : code);
-    }
-    return out;
+    std::vector<UnmappedChar> unmapped;
+    return Utf8ToAnsi(utf8, unmapped);
 }
 
 bool Utf8ToAnsiExact(std::string_view utf8, std::string& ansi) {
     ansi.clear();
     ansi.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const char32_t code = DecodeUtf8(utf8, pos);
+    char32_t cp = 0;
+    for (std::size_t i = 0, n = 0; i < utf8.size(); i += n) {
         unsigned char byte = 0;
-        // Malformed bytes decode as U+FFFD, which has no 8-bit form either.
-        if (code == kReplacement || !UnicodeToAnsi(code, byte)) return false;
+        if ((n = DecodeUtf8(utf8, i, cp)) == 0 || !UnicodeToAnsi(cp, byte)) return false;
         ansi += static_cast<char>(byte);
     }
     return true;

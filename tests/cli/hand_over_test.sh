@@ -7,11 +7,7 @@ desktop="$(dirname "$qv")/quorvale-desktop"
 script S.QVR "END"
 
 case_of "the lean program links no display library"
-libs="$(ldd "$qv")"
-grep -q 'libc\.so' <<<"$libs" || fail "ldd lists no libc: $libs"
-display_libs='libQt|libX[a-z0-9]|libxcb|libxkb|libSDL|libGL|libEGL|libwayland|libasound'
-if grep -E "$display_libs" <<<"$libs"; then fail "the lean program loads display libraries"; fi
-if readelf -d "$qv" | grep NEEDED | grep -E "$display_libs"; then fail "the lean program needs display libraries"; fi
+expect_no_display_libraries
 # The desktop program loads them, under names the pattern finds, so it names what they are called.
 desktop_libs="$(ldd "$desktop")"
 for lib in libQt6Widgets libX11 libXtst libxcb libSDL2; do

@@ -48,6 +48,17 @@ expect_no_stderr() { [ ! -s "$err" ] || fail "stderr is not empty"; }
 expect_absent() { [ ! -e "$1" ] || fail "$1 exists"; }
 expect_file_has() { grep -qF -- "$2" "$1" 2>/dev/null || fail "$1 lacks: $2"; }
 
+# The libraries of a display (Qt, X, XCB, SDL2, GL, Wayland, ALSA) as ldd and readelf name them.
+display_libs='libQt|libX[a-z0-9]|libxcb|libxkb|libSDL|libGL|libEGL|libwayland|libasound'
+# The program (by default the one under test) neither needs nor loads a display library.
+expect_no_display_libraries() {
+    local program="${1:-$qv}" libs
+    libs="$(ldd "$program")"
+    grep -q 'libc\.so' <<<"$libs" || fail "ldd lists no libc: $libs"
+    if grep -E "$display_libs" <<<"$libs"; then fail "$program loads display libraries"; fi
+    if readelf -d "$program" | grep NEEDED | grep -E "$display_libs"; then fail "$program needs display libraries"; fi
+}
+
 finish() {
     cd / && rm -rf "$work"
     if [ "$failures" -ne 0 ]; then

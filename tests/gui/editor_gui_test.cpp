@@ -437,7 +437,7 @@ class EditorGuiTest : public QObject {
         WhenModal([](QWidget* box) { ClickBoxButton(box, 2); });
         QVERIFY(!window_->close());  // the close button asks too
         QVERIFY(window_->isVisible());
-        WhenModal([](QWidget* box) { ClickBoxButton(box, 7); });  // No
+        WhenModal([](QWidget* box) { QTest::keyClick(box->focusWidget(), Qt::Key_N); });  // No, by its letter
         Trigger({"&File", "&New..."});
         QCOMPARE(EditText(), QString());
     }
@@ -916,11 +916,99 @@ class EditorGuiTest : public QObject {
         Trigger({"&Help", "&Index..."});
         HelpWindow* help = window_->Help();
         QVERIFY(help->isVisible());
-        QVERIFY(!help->PageText(0).isEmpty());
-        QVERIFY(!help->PageText(0).contains(QStringLiteral("not part of this build")));
+        QCOMPARE(help->CurrentPage(), 0);
+        for (int page = 0; page < help->PageCount(); ++page) {
+            QVERIFY(!help->PageText(page).isEmpty());
+            QVERIFY2(!help->PageText(page).contains(QStringLiteral("not part of this build")), qPrintable(help->PageText(page)));
+            // The user's pages name no source file and no command number.
+            QVERIFY2(!help->PageText(page).contains(QStringLiteral("src/")), qPrintable(QString::number(page)));
+            QVERIFY2(!help->PageText(page).contains(QStringLiteral("handled in")), qPrintable(QString::number(page)));
+        }
+        QVERIFY(help->PageText(0).contains(QStringLiteral("Tutorial")));
+        QVERIFY(help->PageText(3).contains(QStringLiteral("The editor")));
         Trigger({"&Help", "&How to use Help..."});
-        QVERIFY(help->PageText(2).contains(QStringLiteral("The editor")));
-        QVERIFY(help->PageText(3).contains(QStringLiteral("How to use Help")));
+        QCOMPARE(help->CurrentPage(), help->PageCount() - 1);
+        QVERIFY(help->PageText(help->CurrentPage()).contains(QStringLiteral("How to use Help")));
+    }
+
+    // Every link of every page leads to a bundled page, and one that names a heading lands on it;
+    // the Commands page's link to the language guide and the guide's link back both work.
+    void helpLinksLeadToTheirPagesAndHeadings() {
+        HelpWindow* help = window_->Help();
+        int followed = 0;
+        for (int page = 0; page < help->PageCount(); ++page) {
+            for (const QUrl& link : help->Links(page)) {
+                help->ShowAt(page, QString());
+                QVERIFY2(help->Follow(link), qPrintable(QStringLiteral("page %1: %2").arg(page).arg(link.toString())));
+                ++followed;
+                if (!link.fragment().isEmpty())
+                    QVERIFY2(!help->CaretLine().isEmpty(), qPrintable(link.toString()));
+            }
+        }
+        QVERIFY(followed > 100);  // the reference's index alone links every command
+        const QStringList trips[] = {{"commands.md", "language.md", "The script language"},
+                                     {"language.md", "commands.md", "Command reference"},
+                                     {"commands.md", "#copy", "COPY"},
+                                     {"language.md", "language.md#script-files-and-their-encoding",
+                                      "Script files and their encoding"}};
+        for (const QStringList& trip : trips) {
+            help->Follow(QUrl(trip[0]));
+            QVERIFY(help->Follow(QUrl(trip[1])));
+            QVERIFY2(help->CaretLine() == trip[2], qPrintable(trip[1] + ": " + help->CaretLine()));
+        }
+        QVERIFY(!help->Follow(QUrl(QStringLiteral("nowhere.md"))));
+        QVERIFY(!help->Follow(QUrl(QStringLiteral("commands.md#no-such-heading"))));
+    }
+
+    // Ctrl+F opens the find bar; Enter and F3 go from match to match, wrapping round; Shift+F3 goes
+    // back.
+    void helpFindsTextOnThePage() {
+        HelpWindow* help = window_->Help();
+        help->Follow(QUrl(QStringLiteral("commands.md")));
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QTest::keySequence(help, QKeySequence::Find);
+        auto* field = help->findChild<QLineEdit*>();
+        QVERIFY(field && field->isVisible());
+        QTest::keyClicks(field, QStringLiteral("SETCLIPBOARD"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY2(help->CaretLine().contains(QStringLiteral("SETCLIPBOARD")), qPrintable(help->CaretLine()));
+        const int first = help->CaretPosition();
+        QList<int> seen{first};
+        for (int i = 0; i < 30 && (seen.size() == 1 || help->CaretPosition() != first); ++i) {
+            QTest::keyClick(help, Qt::Key_F3);
+            QVERIFY(seen.back() < help->CaretPosition() || help->CaretPosition() == first);  // on, or round
+            seen << help->CaretPosition();
+        }
+        QVERIFY2(seen.size() > 3 && seen.back() == first, "F3 goes round the matches and back to the first");
+        QTest::keyClick(help, Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(help->CaretPosition(), seen[seen.size() - 2]);
+        QVERIFY(!help->Find(QStringLiteral("no page holds this text")));
+    }
+
+    // F1 opens the reference at the command under the caret, or the command of the caret's line.
+    void f1OpensTheReferenceAtTheCommand() {
+        struct Row {
+            QString line;
+            int caret;
+            QString heading;
+        };
+        const Row rows[] = {
+            {QStringLiteral("  MESSAGE \"Hi\""), 0, QStringLiteral("MESSAGE")},       // before the word
+            {QStringLiteral("IF #A = 1 THEN GOTO x"), 17, QStringLiteral("GOTO")},    // on a later word
+            {QStringLiteral("IF #A = 1 THEN GOTO x"), 4, QStringLiteral("IF")},       // on no command
+            {QStringLiteral("copy \"A\" \"B\""), 4, QStringLiteral("COPY")},       // at its end
+            {QStringLiteral("$A = \"x\""), 1, QStringLiteral("All commands")},       // no command at all
+        };
+        for (const Row& r : rows) {
+            window_->Editor()->setPlainText(r.line);
+            QTextCursor caret = window_->Editor()->textCursor();
+            caret.setPosition(r.caret);
+            window_->Editor()->setTextCursor(caret);
+            QTest::keyClick(window_->Editor(), Qt::Key_F1);
+            HelpWindow* help = window_->Help();
+            QVERIFY(help->isVisible());
+            QCOMPARE(help->CaretLine(), r.heading);
+        }
     }
 };
 

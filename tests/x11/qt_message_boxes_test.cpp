@@ -1,9 +1,12 @@
 // Message boxes on Qt, on the offscreen platform (no X server needed): each style shows its
-// buttons with their names, its icon and its default button, texts come across from ANSI, and
-// the answer is the button the user pressed (Escape: Cancel where the box has one).
+// buttons with their names and mnemonics, its icon and its default button, texts come across from
+// ANSI, and the answer is the button the user pressed, or whose letter was typed (Escape: Cancel
+// where the box has one); a box is wide enough for its caption.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -77,25 +80,25 @@ TEST(QtMessageBoxes, StylesShowTheirButtonsIconAndDefaultAndAnswerThePressedOne)
          QMessageBox::Critical,
          IDOK},
         {MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3,
-         {"Cancel", "No", "Yes"},
+         {"&No", "&Yes", "Cancel"},
          "Cancel",
-         "No",
+         "&No",
          QMessageBox::Question,
          IDNO},
         {MB_ABORTRETRYIGNORE | MB_ICONEXCLAMATION,
-         {"Abort", "Ignore", "Retry"},
-         "Abort",
-         "Ignore",
+         {"&Abort", "&Ignore", "&Retry"},
+         "&Abort",
+         "&Ignore",
          QMessageBox::Warning,
          IDIGNORE},
         {MB_RETRYCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON2,
-         {"Cancel", "Retry"},
+         {"&Retry", "Cancel"},
          "Cancel",
-         "Retry",
+         "&Retry",
          QMessageBox::Information,
          IDRETRY},
-        {MB_YESNO | MB_DEFBUTTON3, {"No", "Yes"}, "Yes", "Yes", QMessageBox::NoIcon, IDYES},  // no third: the
-                                                                                              // first
+        // No third button: the first is the default.
+        {MB_YESNO | MB_DEFBUTTON3, {"&No", "&Yes"}, "&Yes", "&Yes", QMessageBox::NoIcon, IDYES},
     };
     QtMessageBoxes boxes([](Hwnd) { return nullptr; }, [] {});
     for (const Row& r : rows) {
@@ -119,6 +122,62 @@ TEST(QtMessageBoxes, EscapeAnswersCancelWhereTheBoxHasIt) {
         ArmAnswer(seen, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
         EXPECT_EQ(boxes.Show(0, "text", "caption", style), answer) << style;
     }
+}
+
+// A letter alone answers its button; Enter answers the default button. (Alt with the letter goes
+// through the shortcut map, which wants an active window: the X11 test presses it.)
+TEST(QtMessageBoxes, AButtonsLetterOrEnterAnswersTheBox) {
+    struct Row {
+        std::uint16_t style;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::uint16_t answer;
+    };
+    const Row rows[] = {
+        {MB_YESNO, Qt::Key_N, Qt::NoModifier, IDNO},
+        {MB_YESNO | MB_DEFBUTTON2, Qt::Key_Y, Qt::NoModifier, IDYES},
+        {MB_YESNOCANCEL, Qt::Key_N, Qt::NoModifier, IDNO},
+        {MB_ABORTRETRYIGNORE, Qt::Key_I, Qt::NoModifier, IDIGNORE},
+        {MB_ABORTRETRYIGNORE, Qt::Key_R, Qt::NoModifier, IDRETRY},
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, Qt::Key_A, Qt::NoModifier, IDABORT},
+        {MB_RETRYCANCEL | MB_DEFBUTTON2, Qt::Key_R, Qt::NoModifier, IDRETRY},
+        {MB_OKCANCEL | MB_DEFBUTTON2, Qt::Key_Return, Qt::NoModifier, IDCANCEL},
+        {MB_OKCANCEL, Qt::Key_Return, Qt::NoModifier, IDOK},
+    };
+    QtMessageBoxes boxes([](Hwnd) { return nullptr; }, [] {});
+    for (const Row& r : rows) {
+        Seen seen;
+        ArmAnswer(seen, [&r](QMessageBox& box) {
+            QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, r.key, r.modifiers);
+            // A key that answers nothing must not leave the test waiting for ever.
+            QTimer::singleShot(3000, &box, [&box, &r] {
+                ADD_FAILURE() << "the key " << r.key << " did not answer the box " << r.style;
+                box.reject();
+            });
+        });
+        EXPECT_EQ(boxes.Show(0, "text", "caption", r.style), r.answer) << r.style << " key " << r.key;
+    }
+}
+
+// A long caption over a short text widens the box: the caption in the bold title font fits, with
+// room left for the frame's icon and buttons.
+TEST(QtMessageBoxes, ABoxIsAsWideAsItsCaptionNeeds) {
+    QtMessageBoxes boxes([](Hwnd) { return nullptr; }, [] {});
+    const QString caption = QStringLiteral("Greeting from the nightly report of the warehouse");
+    QFont bold = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    bold.setBold(true);
+    const int captionWidth = QFontMetrics(bold).horizontalAdvance(caption);
+    int shortWidth = 0, longWidth = 0;
+    for (const auto& [title, width] : {std::pair{QStringLiteral("G"), &shortWidth}, std::pair{caption, &longWidth}}) {
+        Seen seen;
+        ArmAnswer(seen, [width](QMessageBox& box) {
+            *width = box.width();
+            box.accept();
+        });
+        boxes.Show(0, "Done", title.toStdString(), MB_OK);
+    }
+    EXPECT_GE(longWidth, captionWidth + 2 * QFontMetrics(bold).height());
+    EXPECT_LT(shortWidth, captionWidth);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // docs/commands.md: the general sections, an index of all commands, then one section per command
-// in alphabetical order, each made from its row of the command reference table.
+// in alphabetical order, each made from its row of the command reference table. The page is the
+// user's: it names no source file and no command number. After changing the table, run
+// build/tools/command_docs/qv_gen_command_docs > docs/commands.md (the test
+// docs/commands_md_is_generated fails while the two differ).
 #include "command_docs.h"
 
 #include <algorithm>
@@ -76,16 +79,15 @@ std::string Index(const std::vector<int>& numbers) {
     std::string out =
         "## All commands\n"
         "\n"
-        "| Command | No. | Available | What it does |\n"
-        "|---|---|---|---|\n";
+        "| Command | Available | What it does |\n"
+        "|---|---|---|\n";
     for (int n : numbers) {
         const CommandReference& ref = *CommandReferenceOf(n);
         const CommandReference& described = DescribingReference(ref);
         const std::string what = ref.sameAs != CMD_NONE
                                      ? std::string("Another name for ") + Link(ref.sameAs) + "."
                                      : Prose(FirstSentence(described.summary), true);
-        out += "| " + Link(n) + " | " + std::to_string(n) + " | " + StateWord(ref.availability) + " | " +
-               what + " |\n";
+        out += "| " + Link(n) + " | " + StateWord(ref.availability) + " | " + what + " |\n";
     }
     return out;
 }
@@ -173,7 +175,7 @@ std::string CommandSection(int number) {
     }
     out += InsertMenuLine(ref);
     out += std::string("- **Example:** `") + ref.example + "`\n";
-    out += "- **Number** " + std::to_string(number) + ", handled in `" + ref.handlerFile + "`\n\n";
+    out += "\n";
     return out;
 }
 

@@ -16,12 +16,26 @@ std::string CurrentHostFolder(const DosFiles& dos) {
     return host;
 }
 
+// Where another program's window stands, for a box it owns: shown and not minimized, else nothing
+// (the box is then centred on the screen). The program's own windows are placed by their widgets.
+ForeignFrameOf ForeignFrames(const X11Desktop& desktop) {
+    return [&desktop](Hwnd h) -> std::optional<QRect> {
+        Rect r;
+        if (h == 0 || desktop.WidgetOf(h) || !desktop.IsWindowVisible(h) || desktop.IsIconic(h) ||
+            !desktop.GetWindowRect(h, r))
+            return std::nullopt;
+        return QRect(r.left, r.top, r.Width(), r.Height());
+    };
+}
+
 }  // namespace
 
 X11Services::X11Services(X11Desktop& desktop, RunFiles& files)
     : desktop_(desktop),
       files_(files),
-      guiBoxes_([&desktop](Hwnd h) { return desktop.WidgetOf(h); }, [&desktop] { desktop.Connection().Bell(); }) {}
+      guiBoxes_([&desktop](Hwnd h) { return desktop.WidgetOf(h); }, [&desktop] { desktop.Connection().Bell(); }) {
+    guiBoxes_.SetForeignFrames(ForeignFrames(desktop));
+}
 
 bool X11Services::Build(const Options& o) {
     std::vector<NetShare> shares;
@@ -37,7 +51,9 @@ bool X11Services::Build(const Options& o) {
         consoleDialogs_ = std::make_unique<ConsoleDialogs>(std::cin, std::cerr, files_.dos, *boxes_);
         dialogs_ = consoleDialogs_.get();
     } else {
-        guiDialogs_ = std::make_unique<QtDialogs>(files_.dos, *boxes_);
+        guiDialogs_ = std::make_unique<QtDialogs>(files_.dos, *boxes_,
+                                                  [this](Hwnd h) { return desktop_.WidgetOf(h); });
+        guiDialogs_->SetForeignFrames(ForeignFrames(desktop_));
         dialogs_ = guiDialogs_.get();
     }
     ctrlC_ = std::make_unique<QtBreakSignal>([this] { desktop_.ToggleBreak(); });

@@ -19,7 +19,9 @@
 #include "commands/files/current_place.h"
 #include "commands/files/file_args.h"
 #include "commands/files/file_spec.h"
+#include "core/command_table.h"
 #include "core/context.h"
+#include "core/failure_note.h"
 #include "core/handlers.h"
 #include "platform/desktop.h"
 #include "platform/dos_files.h"
@@ -46,9 +48,9 @@ void ExpandDirectory(DosFiles& dos, Text& text) {
 }
 
 // The destination's place, then the source's, made current: the state the command leaves.
-bool EnterDirectories(DosFiles& dos, const FileSpec& source, const FileSpec& dest) {
-    return dos.SetCurrentDrive(dest.drive) == DOS_OK && dos.ChangeDirectory(dest.dir) == DOS_OK &&
-           dos.SetCurrentDrive(source.drive) == DOS_OK && dos.ChangeDirectory(source.dir) == DOS_OK;
+DosError EnterDirectory(DosFiles& dos, const FileSpec& spec) {
+    DosError e = dos.SetCurrentDrive(spec.drive);
+    return e == DOS_OK ? dos.ChangeDirectory(spec.dir) : e;
 }
 
 // Where the copies go: the destination directory, held open for the whole command where it can
@@ -67,14 +69,19 @@ DosError BeginTarget(DosReplacement& to, const DosFindResult& source, const Copy
 // Copies the file the search found (never its name looked up again) to name in the destination,
 // through to (one replacement serves every file: each Begin starts afresh, and the buffers it
 // keeps spare an allocation a file); copied says whether it was, false for a target that is the
-// source itself.
-DosError CopyOneFile(DosFiles& dos, DosReplacement& to, const DosFindResult& source,
-                     const CopyDestination& dest, const std::string& name, char* buffer, bool& copied) {
+// source itself; sourceFailed whether the failure, if any, was the source's opening rather
+// than the target's.
+DosError CopyOneFile(DosFiles& dos, DosReplacement& to, const DosFindResult& source, const CopyDestination& dest,
+                     const std::string& name, char* buffer, bool& copied, bool& sourceFailed) {
     copied = false;
+    sourceFailed = false;
     bool same = false;
     if (DosError e = BeginTarget(to, source, dest, name, same); e != DOS_OK || same) return e;
     std::uint16_t from = 0;
-    if (DosError e = dos.OpenFound(source, DosOpenMode::Read, from); e != DOS_OK) return e;
+    if (DosError e = dos.OpenFound(source, DosOpenMode::Read, from); e != DOS_OK) {
+        sourceFailed = true;
+        return e;
+    }
     // A size the search could not give exactly (4 GiB and more) is no size to stop at.
     const std::uint64_t expected = source.size == std::numeric_limits<std::uint32_t>::max() ? 0 : source.size;
     DosError result = to.CopyFrom(from, buffer, kTransferBlock, expected);
@@ -104,10 +111,13 @@ Status CopyMatches(Context& ctx, DosFiles& dos, const FileSpec& source, const Fi
     DosFindResult found;
     const std::string pattern = JoinDosName(source.dir, source.pattern);
     for (DosError e = dos.FindFirst(pattern, 0, search, found); e == DOS_OK; e = dos.FindNext(search, found)) {
-        bool copied = false;
+        bool copied = false, sourceFailed = false;
         const std::string name = BuildTargetName(found.name, dest.pattern);
-        if (CopyOneFile(dos, replacement, found, to, name, buffer.get(), copied) != DOS_OK)
-            return ST_DOS_ERROR;
+        if (DosError failed = CopyOneFile(dos, replacement, found, to, name, buffer.get(), copied, sourceFailed);
+            failed != DOS_OK)
+            return DosFailure(ctx, CMD_COPY, JoinDosName(sourceFailed ? source.dir : dest.dir,
+                                                         sourceFailed ? found.name : name),
+                              failed);
         if (!copied) continue;  // the file itself
         ++ctx.run.LastFileCount;
         YieldToOthers(ctx);
@@ -132,10 +142,21 @@ Status HandleCopy(Context& ctx, const CommandRecord& rec) {
     // Until the first file is copied, a failure leaves every drive and directory as it was.
     CurrentPlace start(dos);
     FileSpec source, dest;
-    if (SplitFileSpec(dos, sourceText.view(), source) != DOS_OK || SplitFileSpec(dos, destText.view(), dest) != DOS_OK ||
-        !EnterDirectories(dos, source, dest)) {
+    // Each step names the side it failed on.
+    std::string_view failedName = sourceText.view();
+    DosError e = SplitFileSpec(dos, sourceText.view(), source);
+    if (e == DOS_OK) {
+        failedName = destText.view();
+        e = SplitFileSpec(dos, destText.view(), dest);
+    }
+    if (e == DOS_OK) e = EnterDirectory(dos, dest);
+    if (e == DOS_OK) {
+        failedName = sourceText.view();
+        e = EnterDirectory(dos, source);
+    }
+    if (e != DOS_OK) {
         start.Restore();
-        return ST_DOS_ERROR;
+        return DosFailure(ctx, CMD_COPY, failedName, e);
     }
     return CopyMatches(ctx, dos, source, dest);
 }

@@ -3,6 +3,7 @@
 #include "commands/files/file_args.h"
 #include "core/command_table.h"
 #include "core/context.h"
+#include "core/failure_note.h"
 #include "core/handlers.h"
 #include "platform/dos_files.h"
 
@@ -38,7 +39,8 @@ Status HandleDirectory(Context& ctx, const CommandRecord& rec) {
     for (char c : dir.view()) slashed.push_back(c == '\\' ? '/' : c);
     UpperCaseText(slashed);
     if (!ctx.platform.dos) return ST_DOS_ERROR;
-    return DirectoryCommand(*ctx.platform.dos, rec.command, slashed) == DOS_OK ? ST_OK : ST_DOS_ERROR;
+    const DosError e = DirectoryCommand(*ctx.platform.dos, rec.command, slashed);
+    return e == DOS_OK ? ST_OK : DosFailure(ctx, rec.command, dir.view(), e);
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "commands/files/file_args.h"
 #include "commands/files/file_spec.h"
 #include "core/context.h"
+#include "core/failure_note.h"
 #include "core/handlers.h"
 #include "platform/dos_files.h"
 
@@ -16,18 +17,21 @@ namespace {
 
 bool NamesAPlace(std::string_view name) { return name.find_first_of(":\\/") != std::string_view::npos; }
 
-Status RenameMatches(Context& ctx, DosFiles& dos, const Text& oldName, const Text& newName) {
+Status RenameMatches(Context& ctx, int command, DosFiles& dos, const Text& oldName, const Text& newName) {
     const CurrentPlaceKeeper keeper(dos);
     FileSpec source;
-    if (SplitFileSpec(dos, oldName.view(), source) != DOS_OK) return ST_DOS_ERROR;
+    if (DosError e = SplitFileSpec(dos, oldName.view(), source); e != DOS_OK)
+        return DosFailure(ctx, command, oldName.view(), e);
     // REN renames within one directory; it never moves a file.
     if (NamesAPlace(newName.view())) return ST_INVALID_PARAM;
     ctx.run.LastFileCount = 0;
-    if (dos.SetCurrentDrive(source.drive) != DOS_OK || dos.ChangeDirectory(source.dir) != DOS_OK) return ST_DOS_ERROR;
+    DosError e = dos.SetCurrentDrive(source.drive);
+    if (e == DOS_OK) e = dos.ChangeDirectory(source.dir);
+    if (e != DOS_OK) return DosFailure(ctx, command, oldName.view(), e);
     DosFindState search;
     DosFindResult found;
     const std::string pattern = JoinDosName(source.dir, source.pattern);
-    for (DosError e = dos.FindFirst(pattern, 0, search, found); e == DOS_OK; e = dos.FindNext(search, found)) {
+    for (e = dos.FindFirst(pattern, 0, search, found); e == DOS_OK; e = dos.FindNext(search, found)) {
         const std::string target = BuildTargetName(found.name, newName.view());
         if (!target.empty() && dos.RenameFound(found, target) == DOS_OK) ++ctx.run.LastFileCount;
     }
@@ -42,7 +46,7 @@ Status HandleRename(Context& ctx, const CommandRecord& rec) {
     if (Status s = ReadNameArg(ctx, rec, 0, oldName); s != ST_OK) return s;
     if (Status s = ReadNameArg(ctx, rec, 1, newName); s != ST_OK) return s;
     if (!ctx.platform.dos) return ST_DOS_ERROR;
-    return RenameMatches(ctx, *ctx.platform.dos, oldName, newName);
+    return RenameMatches(ctx, rec.command, *ctx.platform.dos, oldName, newName);
 }
 
 }  // namespace qv

@@ -14,6 +14,7 @@
 #include "commands/files/file_args.h"
 #include "core/command_table.h"
 #include "core/context.h"
+#include "core/failure_note.h"
 #include "core/handlers.h"
 #include "platform/dos_files.h"
 #include "platform/dos_replace.h"
@@ -85,7 +86,8 @@ bool ReadTextLine(ByteReader& in, Text& line) {
 
 Status ReadLines(Context& ctx, DosFiles& dos, const Text& name, int first, int last) {
     std::uint16_t handle = 0;
-    if (dos.Open(name.view(), DosOpenMode::Read, handle) != DOS_OK) return ST_DOS_ERROR;
+    if (DosError e = dos.Open(name.view(), DosOpenMode::Read, handle); e != DOS_OK)
+        return DosFailure(ctx, CMD_READFROM, name.view(), e);
     ctx.run.LastLineCount = 0;
     ByteReader in(dos, handle);
     Text line;
@@ -106,9 +108,11 @@ Status WriteLines(Context& ctx, DosFiles& dos, const Text& name, int first, int 
         bytes += "\r\n";
     }
     DosReplacement out(dos);
-    if (out.Begin(name.view()) != DOS_OK) return ST_DOS_ERROR;
+    if (DosError e = out.Begin(name.view()); e != DOS_OK) return DosFailure(ctx, CMD_WRITETO, name.view(), e);
     ctx.run.LastLineCount = 0;
-    if (out.Write(bytes.data(), bytes.size()) != DOS_OK || out.Commit() != DOS_OK) return ST_DOS_ERROR;
+    DosError e = out.Write(bytes.data(), bytes.size());
+    if (e == DOS_OK) e = out.Commit();
+    if (e != DOS_OK) return DosFailure(ctx, CMD_WRITETO, name.view(), e);
     ctx.run.LastLineCount = static_cast<std::int16_t>(last - first + 1);
     return ST_OK;
 }

@@ -48,6 +48,8 @@ ParsedKey ReadKey(std::string_view text, std::size_t& pos, KeyDialect dialect) {
         }
         ++pos;  // a slash before anything else is dropped; that character is the key
         quoted = dialect == KeyDialect::Type;
+        // Only "//" and, where a slash quotes a brace, "/{" give the slash a use.
+        key.straySlash = pos >= text.size() || (text[pos] != '/' && !(quoted && text[pos] == '{'));
         break;
     }
     key.extended = pendingExtended;

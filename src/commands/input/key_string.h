@@ -33,6 +33,9 @@ struct ParsedKey {
     unsigned char ch = 0;    // a plain character
     bool extended = false;   // a /e that no modifier took marks the key itself
     bool missing = false;    // the string ended after options: there is no key
+    // A slash before a character that is no option (nor a second slash) was dropped: "/t" types
+    // t, which a script that meant the slash did not want.
+    bool straySlash = false;
 };
 
 // Reads the key at pos and moves pos past its last character. pos < text.size() on entry.

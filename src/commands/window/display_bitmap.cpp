@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "commands/window/user_windows.h"
+#include "core/command_table.h"
 #include "core/context.h"
+#include "core/failure_note.h"
 #include "platform/bitmap.h"
 #include "platform/dos_files.h"
 
@@ -53,9 +55,10 @@ Status ReadPieces(DosFiles& dos, std::uint16_t handle, std::vector<std::uint8_t>
 // The whole file into bytes: ST_DOS_ERROR when it cannot be opened or read (or is empty, so not
 // even its header can be read), ST_NO_BUFFER_MEMORY when it is too large to hold. The file is
 // closed, and bytes emptied on failure, on every path.
-Status ReadBitmapFile(DosFiles& dos, std::string_view name, std::vector<std::uint8_t>& bytes) {
+Status ReadBitmapFile(Context& ctx, DosFiles& dos, std::string_view name, std::vector<std::uint8_t>& bytes) {
     std::uint16_t handle = 0;
-    if (dos.Open(name, DosOpenMode::Read, handle) != DOS_OK) return ST_DOS_ERROR;
+    if (DosError e = dos.Open(name, DosOpenMode::Read, handle); e != DOS_OK)
+        return DosFailure(ctx, CMD_DISPLAYBITMAP, name, e);
     std::uint64_t length = 0;
     Status status = FileLength(dos, handle, length);
     if (status == ST_OK) status = Allocate(bytes, length);
@@ -76,7 +79,7 @@ Status HandleDisplayBitmap(Context& ctx, const CommandRecord& rec) {
     if (name.empty()) return ST_EMPTY_STRING;
     if (ctx.platform.dos == nullptr) return ST_DOS_ERROR;
     std::vector<std::uint8_t> bytes;
-    if (Status s = ReadBitmapFile(*ctx.platform.dos, name.view(), bytes); s != ST_OK) return s;
+    if (Status s = ReadBitmapFile(ctx, *ctx.platform.dos, name.view(), bytes); s != ST_OK) return s;
     PixelImage image;
     if (DecodeBitmap(bytes, image) != BitmapResult::Ok) return ST_NOT_A_BITMAP;
     Drawing* drawing = DrawingOf(ctx);

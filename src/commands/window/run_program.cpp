@@ -1,9 +1,12 @@
 // RUN and EXECUTE: start a program from a command line, shown as the optional show word says
 // (only its first three letters count: MAXIMIZED, Minimize, HIDDEN, WINDOW).
+#include <string>
 #include <string_view>
 
 #include "core/arg_text.h"
+#include "core/command_table.h"
 #include "core/context.h"
+#include "core/failure_note.h"
 #include "core/handlers.h"
 #include "platform/ansi_case.h"
 #include "platform/desktop.h"
@@ -31,6 +34,21 @@ std::uint16_t ShowCommandOf(std::string_view word) {
     return SW_SHOW;
 }
 
+// `RUN "CMDLINE": reason` for the report line, from the program's answer below 32.
+std::string RunFailureNote(int command, std::string_view commandLine, std::uint16_t answer) {
+    const std::string_view program = commandLine.substr(0, commandLine.find(' '));
+    const bool named = program.find_first_of("/\\") == std::string_view::npos;
+    const char* reason = "the program could not be started";
+    switch (answer) {
+        case 2: reason = named ? "not found on PATH" : "no such file"; break;
+        case 3: reason = "a folder on its path does not exist"; break;
+        case 5: reason = "not allowed to run it (permissions)"; break;
+        case 11: reason = "not a program"; break;
+        default: break;
+    }
+    return std::string(CommandByNumber(command)->word) + " \"" + std::string(commandLine) + "\": " + reason;
+}
+
 }  // namespace
 
 Status HandleRun(Context& ctx, const CommandRecord& rec) {
@@ -46,7 +64,10 @@ Status HandleRun(Context& ctx, const CommandRecord& rec) {
         show = ShowCommandOf(word.view());
     }
     if (ctx.platform.desktop == nullptr) return ST_DOS_ERROR;
-    return ctx.platform.desktop->WinExec(commandLine.view(), show) >= kFirstInstance ? ST_OK : ST_DOS_ERROR;
+    const std::uint16_t started = ctx.platform.desktop->WinExec(commandLine.view(), show);
+    if (started >= kFirstInstance) return ST_OK;
+    NoteFailure(ctx, RunFailureNote(rec.command, commandLine.view(), started));
+    return ST_DOS_ERROR;
 }
 
 }  // namespace qv

@@ -4,8 +4,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "platform/ansi_unicode.h"
 #include "platform/code_page.h"
+#include "platform/host/qt_ansi.h"
 
 namespace qv {
 
@@ -50,7 +50,7 @@ bool QtClipboard::Close() {
     std::string ansi;
     for (const auto& [format, text] : set_)
         if (format == CF_TEXT || ansi.empty()) ansi = text;
-    QGuiApplication::clipboard()->setText(QString::fromStdString(AnsiToUtf8(ToXLines(ansi))),
+    QGuiApplication::clipboard()->setText(QStringOfAnsi(ToXLines(ansi)),
                                           QClipboard::Clipboard);
     return true;
 }
@@ -72,7 +72,7 @@ const std::vector<std::pair<std::uint16_t, std::string>>& QtClipboard::Own() con
 bool QtClipboard::OutsideText(std::string& ansi) const {
     const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
     if (text.isEmpty()) return false;
-    ansi = FromXLines(Utf8ToAnsi(text.toStdString()));
+    ansi = FromXLines(AnsiOfQString(text));
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include <map>
 
 #include "platform/ansi_unicode.h"
+#include "platform/host/qt_ansi.h"
+#include "platform/host/qt_dialog_frame.h"
 
 namespace qv {
 
@@ -45,7 +47,15 @@ QMessageBox::ButtonRole RoleOf(std::uint16_t button) {
 }
 
 QString FromAnsi(std::string_view s) {
-    return QString::fromStdString(AnsiToUtf8(s));
+    return QStringOfAnsi(s);
+}
+
+// The button's label with its mnemonic, so its letter alone answers the box (Alt with it too).
+// OK and Cancel have none: Enter and Escape answer them, and a letter of theirs could take the
+// key of another button.
+QString LabelOf(std::uint16_t button) {
+    const QString name = FromAnsi(BoxButtonName(button));
+    return button == IDOK || button == IDCANCEL ? name : QStringLiteral("&") + name;
 }
 
 }  // namespace
@@ -54,20 +64,24 @@ std::uint16_t QtMessageBoxes::Show(Hwnd owner, std::string_view text, std::strin
                                    std::uint16_t style) {
     const std::vector<std::uint16_t> buttons = BoxButtons(style);
     if (buttons.empty()) return 0;
-    QMessageBox box(ownerWidget_ ? ownerWidget_(owner) : nullptr);
+    QWidget* over = PlacingOwner(ownerWidget_ ? ownerWidget_(owner) : nullptr);
+    QMessageBox box(over);
     box.setWindowTitle(FromAnsi(caption));
     box.setText(FromAnsi(text));
     box.setTextFormat(Qt::PlainText);
     box.setIcon(IconOf(style));
     std::map<QAbstractButton*, std::uint16_t> ids;
     for (std::uint16_t b : buttons) {
-        QPushButton* button = box.addButton(FromAnsi(BoxButtonName(b)), RoleOf(b));
+        QPushButton* button = box.addButton(LabelOf(b), RoleOf(b));
         ids[button] = b;
         button->setObjectName(QStringLiteral("box-button-%1").arg(b));  // found by the tests
         if (b == DefaultBoxButton(style)) box.setDefaultButton(button);
         // Escape (and the title bar's close) answers Cancel where the box has it, else OK alone.
         if (b == IDCANCEL || (b == IDOK && buttons.size() == 1)) box.setEscapeButton(button);
     }
+    FrameAsDialog(box);
+    if (over == nullptr && foreignFrame_)
+        if (const std::optional<QRect> frame = foreignFrame_(owner)) CentreOver(box, *frame);
     box.exec();
     auto it = ids.find(box.clickedButton());
     if (it != ids.end()) return it->second;

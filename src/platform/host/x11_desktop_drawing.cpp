@@ -6,7 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "platform/ansi_unicode.h"
+#include "platform/host/qt_ansi.h"
 #include "platform/host/x11_own_surface.h"
 #include "platform/host/x11_own_window.h"
 
@@ -44,7 +44,7 @@ DrawResult X11Desktop::DrawText(Hwnd hwnd, int x, int y, std::string_view text) 
         painter.setBackgroundMode(Qt::OpaqueMode);
         // (x, y) is the upper left corner of the text, not its baseline.
         const QFontMetrics metrics(widget.font());
-        painter.drawText(QPoint(x, y + metrics.ascent()), QString::fromStdString(AnsiToUtf8(text)));
+        painter.drawText(QPoint(x, y + metrics.ascent()), QStringOfAnsi(text));
         return true;
     });
 }

@@ -2,8 +2,8 @@
 // destroyed and given messages here; a top-level one's Qt widget follows its state.
 #include <QTimer>
 
-#include "platform/ansi_unicode.h"
 #include "platform/default_window_proc.h"
+#include "platform/host/qt_ansi.h"
 #include "platform/host/x11_own_surface.h"
 #include "platform/host/x11_own_window.h"
 
@@ -60,7 +60,7 @@ Hwnd X11Desktop::CreateWindow(const WindowParams& p) {
         // it destroys the window.
         widget->SetCloseRequest([this, h] { PostMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0); });
         w->widget = std::move(widget);
-        w->widget->setWindowTitle(QString::fromStdString(AnsiToUtf8(w->text)));
+        w->widget->setWindowTitle(QStringOfAnsi(w->text));
         w->widget->setGeometry(ToQRect(w->rect));
         ownTopLevels_.insert(ownTopLevels_.begin(), h);
     } else {
@@ -78,7 +78,7 @@ Hwnd X11Desktop::AdoptWindow(QWidget& widget, std::string_view className) {
     if (h == 0) return 0;
     auto w = std::make_unique<OwnWindow>();
     w->className = className;
-    w->text = Utf8ToAnsi(widget.windowTitle().toStdString());
+    w->text = AnsiOfQString(widget.windowTitle());
     const QRect r = widget.geometry();
     auto at = [](int v) { return static_cast<std::int16_t>(v); };
     w->rect = Rect{at(r.left()), at(r.top()), at(r.left() + r.width()), at(r.top() + r.height())};

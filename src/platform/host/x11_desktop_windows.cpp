@@ -5,6 +5,7 @@
 
 #include "platform/ansi_unicode.h"
 #include "platform/default_window_proc.h"
+#include "platform/host/qt_ansi.h"
 #include "platform/host/x11_own_window.h"
 
 namespace qv {
@@ -100,7 +101,7 @@ std::size_t X11Desktop::GetWindowTextLength(Hwnd hwnd) const {
 bool X11Desktop::SetWindowText(Hwnd hwnd, std::string_view text) {
     if (OwnWindow* w = Own(hwnd)) {
         w->text = text;
-        if (w->widget) w->widget->setWindowTitle(QString::fromStdString(AnsiToUtf8(text)));
+        if (w->widget) w->widget->setWindowTitle(QStringOfAnsi(text));
         return true;
     }
     return x_->SetTitleUtf8(handles_.XWindowOf(hwnd), AnsiToUtf8(text));

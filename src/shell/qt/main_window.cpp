@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTimer>
 #include <cstdio>
 
+#include "core/command_table.h"
 #include "platform/message_box.h"
 #include "shell/editor_messages.h"
 #include "shell/insert_templates.h"
@@ -49,6 +51,30 @@ int Position(const QTextDocument* doc, std::size_t offset) {
     return doc->characterCount() - 1;
 }
 
+// The command word of the line at the caret: the word under the caret when it is a command, else
+// the line's first word when that is one; empty for none.
+QString CommandAtCaret(const QTextCursor& caret) {
+    const QString line = caret.block().text();
+    const auto isCommand = [](const QString& word) {
+        const std::string latin = word.toStdString();
+        int length = 0;
+        return !word.isEmpty() && MatchCommandWord(latin.c_str(), &length) != 0 &&
+               length == static_cast<int>(latin.size());
+    };
+    const auto wordAt = [&line](int at) {
+        int start = at, end = at;
+        while (start > 0 && line[start - 1].isLetter()) --start;
+        while (end < line.size() && line[end].isLetter()) ++end;
+        return line.mid(start, end - start);
+    };
+    const QString under = wordAt(caret.positionInBlock());
+    if (isCommand(under)) return under;
+    int first = 0;
+    while (first < line.size() && line[first].isSpace()) ++first;
+    const QString lead = wordAt(first);
+    return isCommand(lead) ? lead : QString();
+}
+
 }  // namespace
 
 MainWindow::MainWindow(MainWindowServices s, QWidget* parent)
@@ -73,7 +99,7 @@ MainWindow::MainWindow(MainWindowServices s, QWidget* parent)
     setWindowIcon(QIcon(ProgramIcon()));
     setCentralWidget(edit_);
     addDockWidget(Qt::BottomDockWidgetArea, reports_);
-    setWindowTitle(QString::fromStdString(commands_.Title()));
+    setWindowTitle(AnsiToQString(commands_.Title()));
     edit_->SetGuard([this](const QString& text) { return AllowInsertion(text); });
     connect(edit_, &QPlainTextEdit::textChanged, this, [this] {
         if (!settingText_) commands_.TextChanged();
@@ -216,6 +242,9 @@ void MainWindow::BuildHelpMenu() {
     AddCommand(help, QStringLiteral("&How to use Help..."), [this] { Help()->ShowHowToUse(); });
     help->addSeparator();
     AddCommand(help, QStringLiteral("&About Quorvale..."), [this] { ShowAbout(); });
+    // F1: the reference at the command of the caret's line.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { Help()->ShowCommand(CommandAtCaret(edit_->textCursor())); });
 }
 
 HelpWindow* MainWindow::Help() {

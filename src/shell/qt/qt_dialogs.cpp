@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/dos_files.h"
+#include "platform/host/qt_dialog_frame.h"
 #include "platform/message_box.h"
 #include "shell/editor_messages.h"
 #include "shell/qt/drive_folders_only.h"
@@ -43,6 +44,13 @@ QList<QUrl> DriveFolders(const DosFiles& dos) {
     return folders;
 }
 
+// A dialog frame of fixed size: no window manager offers to maximize it.
+void FixSize(QDialog& box) {
+    box.adjustSize();  // a QInputDialog makes its layout only now
+    FrameAsDialog(box);
+    if (box.layout()) box.layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 }  // namespace
 
 // The folder of startPath with its name preselected; without one (or when it cannot be
@@ -63,11 +71,25 @@ bool QtDialogs::Refuse(std::string_view text) {
     return false;
 }
 
-bool QtDialogs::InputBox(Hwnd, const InputBoxRequest& request, Text& reply) {
-    QInputDialog box(parent_.data());
+// The window a dialog stands over: its owner's, when that is on the screen (else none, and the
+// dialog is centred on the screen).
+QWidget* QtDialogs::OwnerOf(Hwnd owner) const {
+    QWidget* widget = owner != 0 && ownerWidget_ ? ownerWidget_(owner) : nullptr;
+    return PlacingOwner(widget ? widget : parent_.data());
+}
+
+void QtDialogs::PlaceOverForeign(QDialog& box, Hwnd owner) const {
+    if (box.parentWidget() != nullptr || owner == 0 || !foreignFrame_) return;
+    if (const std::optional<QRect> frame = foreignFrame_(owner)) CentreOver(box, *frame);
+}
+
+bool QtDialogs::InputBox(Hwnd owner, const InputBoxRequest& request, Text& reply) {
+    QInputDialog box(OwnerOf(owner));
     box.setWindowTitle(AnsiToQString(request.title));
     box.setLabelText(AnsiToQString(request.prompt));
     box.setTextValue(AnsiToQString(request.defaultText));
+    FixSize(box);
+    PlaceOverForeign(box, owner);
     if (box.exec() != QDialog::Accepted) return false;
     std::string ansi;
     if (!QStringToAnsi(box.textValue(), ansi)) return Refuse(kNotAnsiReply);
@@ -75,8 +97,8 @@ bool QtDialogs::InputBox(Hwnd, const InputBoxRequest& request, Text& reply) {
     return true;
 }
 
-bool QtDialogs::ArrayBox(Hwnd, const ArrayBoxRequest& request, std::vector<std::uint16_t>& chosen) {
-    QDialog box(parent_.data());
+bool QtDialogs::ArrayBox(Hwnd owner, const ArrayBoxRequest& request, std::vector<std::uint16_t>& chosen) {
+    QDialog box(OwnerOf(owner));
     box.setWindowTitle(AnsiToQString(request.title));
     auto* layout = new QVBoxLayout(&box);
     layout->addWidget(new QLabel(AnsiToQString(request.prompt)));
@@ -88,6 +110,8 @@ bool QtDialogs::ArrayBox(Hwnd, const ArrayBoxRequest& request, std::vector<std::
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
     layout->addWidget(buttons);
+    FixSize(box);
+    PlaceOverForeign(box, owner);
     if (box.exec() != QDialog::Accepted) return false;
     chosen.clear();
     for (int row = 0; row < list->count(); ++row)
@@ -95,8 +119,8 @@ bool QtDialogs::ArrayBox(Hwnd, const ArrayBoxRequest& request, std::vector<std::
     return true;
 }
 
-bool QtDialogs::ChooseFile(Hwnd, const FileDialogRequest& request, Text& path) {
-    QFileDialog dialog(parent_.data(), AnsiToQString(request.caption));
+bool QtDialogs::ChooseFile(Hwnd owner, const FileDialogRequest& request, Text& path) {
+    QFileDialog dialog(OwnerOf(owner), AnsiToQString(request.caption));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -108,6 +132,8 @@ bool QtDialogs::ChooseFile(Hwnd, const FileDialogRequest& request, Text& path) {
     dialog.setSidebarUrls(DriveFolders(dos_));
     KeepInsideDrives(dialog, dos_);
     StartAt(dialog, request.startPath);
+    FrameAsDialog(dialog);
+    PlaceOverForeign(dialog, owner);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     const QString chosen = dialog.selectedFiles().front();
     std::string dosPath = dos_.MappedDosPath(chosen.toStdString());

@@ -30,6 +30,7 @@ TEST(ScriptFile, ReadsUtf8AsAnsiAndOtherTextByteForByte) {
         {"$A = \"caf\xC3\xA9\"", "$A = \"caf\xE9\"", {}},  // no mark needed
         {"; a\r\n; b \xE4\xB8\xAD\r\n\xE2\x98\x83\xE2\x98\x83", "; a\r\n; b ?\r\n??", {2, 3, 3}},
         {"a\rb\n\r\n\xC2\x80", "a\rb\n\r\n?", {4}},  // every kind of line end counts
+        {"$A = \"\xC2\x81\"", "$A = \"\x81\"", {}},  // an undefined code, as a saved file holds it
         {"$A = \"caf\xE9\"", "$A = \"caf\xE9\"", {}},  // Windows-1252
         {"\xEF\xBB\xBF"
          "caf\xE9",
@@ -43,6 +44,20 @@ TEST(ScriptFile, ReadsUtf8AsAnsiAndOtherTextByteForByte) {
         std::vector<int> lines;
         for (const ScriptWarning& w : warnings) lines.push_back(w.line);
         EXPECT_EQ(lines, c.warnedLines) << c.bytes;
+    }
+}
+
+// A script saved in UTF-8 reads back byte for byte, the five codes Windows-1252 leaves undefined
+// included.
+TEST(ScriptFile, EveryByteOfASavedUtf8ScriptReadsBack) {
+    std::string text;
+    for (int c = 1; c < 256; ++c) text += static_cast<char>(c);
+    for (ScriptEncoding encoding : {ScriptEncoding::Utf8, ScriptEncoding::Utf8WithMark}) {
+        const std::string bytes = ScriptBytesOfText(text, encoding);
+        std::vector<ScriptWarning> warnings;
+        EXPECT_EQ(ScriptTextOfBytes(bytes, warnings), text);
+        EXPECT_TRUE(warnings.empty());
+        EXPECT_EQ(ScriptEncodingOfBytes(bytes), encoding);
     }
 }
 
