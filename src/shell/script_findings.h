@@ -15,6 +15,7 @@ struct ScriptFinding {
     int column = 1;  // from 1, in bytes of the line
     int length = 0;  // bytes underlined; 0 underlines to the line's end
     std::string message;
+    bool warning = false;  // a warning is underlined apart from an error
 };
 
 // The findings in a whole script text (8-bit, CR LF between lines).

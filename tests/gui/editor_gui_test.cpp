@@ -30,6 +30,7 @@
 #include "platform/dos_files.h"
 #include "platform/profiles.h"
 #include "platform/host/qt_message_boxes.h"
+#include "shell/check_findings.h"
 #include "shell/qt/about_box.h"
 #include "shell/qt/column_grid.h"
 #include "shell/qt/column_menu.h"
@@ -832,6 +833,19 @@ class EditorGuiTest : public QObject {
         QTest::keyClicks(edit, QStringLiteral("Beep 2"));
         QTRY_COMPARE(underlined(), 0);
         checked.Commands().TextChanged();
+        ctx_->editor.modified = false;
+    }
+
+    // With the script checker as the source, what it reports is underlined with its message.
+    void theCheckersFindingsAreUnderlined() {
+        const CheckSettings settings;
+        MainWindow checked(MainWindowServices{*boxes_, dialogs_.get(), *store_, &runner_, *ctx_, nullptr, "x11 :9",
+                                              CheckerFindings(settings)});
+        checked.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&checked));
+        QTest::keyClicks(checked.Editor(), QStringLiteral("Frobnicate 2"));
+        QTRY_VERIFY(!checked.Editor()->FindingAt(3).isEmpty());
+        QVERIFY(checked.Editor()->FindingAt(11).isEmpty());  // the argument is not the unknown word
         ctx_->editor.modified = false;
     }
 

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/batch_load.h"
+#include "app/check_files.h"
 #include "app/desktop/x11_services.h"
 #include "app/run_files.h"
 #include "core/context.h"
@@ -24,6 +25,8 @@
 #include "platform/host/qt_message_boxes.h"
 #include "platform/host/x11_desktop.h"
 #include "platform/host/x_instance_lock.h"
+#include "platform/sim/sim_desktop.h"
+#include "shell/check_findings.h"
 #include "shell/controller_runner.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/qt_dialogs.h"
@@ -151,16 +154,20 @@ int RunEditorOn(X11Desktop& desktop, const Options& options) {
     DosScriptStore store(files.dos);
     QTimer poll;
     EditorRunner runner(ctx, desktop, [&poll, &runner] { poll.start(runner.PollMs()); });
+    // The checker underlines as the user types, as --check would report: its desktop keywords read
+    // a simulated desktop with no windows, and CALL's targets are looked for on the editor's
+    // drives. What the window uses is made before it, so it outlives the window.
+    SimDesktop checkDesktop;
+    const CheckSettings checks = ScriptCheckSettings(files.dos, checkDesktop);
+    RecentFiles recent(files.profiles);
     std::unique_ptr<MainWindow> window;
     // The editor's own questions and refusals: Qt boxes over its window, whatever the run's face.
     QtMessageBoxes boxes([&window](Hwnd) { return window.get(); }, [&desktop] { desktop.Connection().Bell(); });
     QtDialogs dialogs(files.dos, boxes);
-    RecentFiles recent(files.profiles);
     const char* display = std::getenv("DISPLAY");
-    // No findings source: the program has no script checker to underline with (script_findings.h).
     window = std::make_unique<MainWindow>(MainWindowServices{boxes, &dialogs, store, &runner, ctx, &recent,
                                                              std::string("x11 ") + (display ? display : ""),
-                                                             FindingsSource{}});
+                                                             CheckerFindings(checks)});
     dialogs.SetParent(window.get());
     ctx.run.mainWindow = desktop.AdoptWindow(*window, kMainWindowClass);
     if (!ctx.run.mainWindow || !CreateEditControl(ctx)) {

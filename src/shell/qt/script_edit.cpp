@@ -100,7 +100,7 @@ void ScriptEdit::HighlightCurrentLine() {
     for (const ScriptFinding& f : findings_) {
         QTextEdit::ExtraSelection mark;
         mark.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-        mark.format.setUnderlineColor(Qt::red);
+        mark.format.setUnderlineColor(f.warning ? QColor(230, 140, 0) : QColor(Qt::red));
         mark.cursor = SpanOf(f);
         if (mark.cursor.hasSelection()) all << mark;
     }
