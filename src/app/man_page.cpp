@@ -12,9 +12,12 @@ namespace {
 std::string Roff(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '-') out += "\\-";
-        else out += c;
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '-')
+            out += "\\-";
+        else
+            out += c;
     }
     if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
     return out;
@@ -30,8 +33,9 @@ std::string OptionsSection() {
         }
         s += "\n" + Roff(row.help) + "\n";
     }
-    s += ".PP\nAn option's value may also be given as the next word (\\fB\\-\\-tick 0\\fR), except one shown in\n"
-         "brackets, which only follows \\fB=\\fR; \\fB\\-\\-edit\\fR \\fIFILE\\fR names the script to edit as a run names its script.\n";
+    s += ".PP\nAn option's value may also be given as the next word (\\fB\\-\\-tick 0\\fR), except one\n"
+         "shown in brackets, which only follows \\fB=\\fR; \\fB\\-\\-edit\\fR \\fIFILE\\fR names the\n"
+         "script to edit as a run names its script.\n";
     return s;
 }
 

@@ -132,8 +132,8 @@ constexpr OptionSpec kOptions[] = {
     {"--screenshot", "FILE.png", "write a picture of the simulated screen at the end of the run", ApplyScreenshot},
     {"--check", "strict", "check the scripts, run nothing; status 1 on errors (strict: warnings too)",
      ApplyCheck, true},
-    {"--edit", "FILE", "open FILE (--edit FILE too), or an empty script, in the editor; runs nothing", ApplyEdit,
-     true},
+    {"--edit", "FILE", "open FILE (--edit FILE too), or an empty script, in the editor; runs nothing",
+     ApplyEdit, true},
     {"--help", nullptr, "print this text", ApplyHelp},
     {"--version", nullptr, "print the version", ApplyVersion},
 };

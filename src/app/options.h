@@ -28,8 +28,8 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> shares;
     bool followLinks = false;  // links out of a drive's folder are followed, not refused
     std::string screenshotPath;  // the simulated screen as a PNG file at the end of the run
-    bool edit = false;     // --edit: open the editor even with a file named
-    std::string editPath;  // --edit FILE: the script the editor opens; empty: an empty one
+    bool edit = false;           // --edit: open the editor even with a file named
+    std::string editPath;        // --edit FILE: the script the editor opens; empty: an empty one
     // --check: the scripts are checked, not run (script and scriptArgs are all scripts then);
     // --check=strict also fails on warnings.
     bool check = false;
@@ -58,7 +58,7 @@ struct OptionRow {
     const char* name;       // "--tick"
     const char* valueName;  // "MS"; nullptr for a flag
     const char* help;
-    bool valueOptional;     // the value may be left out, and then only follows '=' (--check, --edit)
+    bool valueOptional;  // the value may be left out, and then only follows '=' (--check, --edit)
 };
 std::vector<OptionRow> OptionRows();
 

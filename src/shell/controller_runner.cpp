@@ -33,7 +33,8 @@ bool ControllerRunner::Poll() {
 
 void ControllerRunner::Reported(std::string_view script, int line, std::string_view message) {
     // A runaway script could report on every line for ever: the list keeps the first ones.
-    if (reports_.size() < kMaxRunReports) reports_.push_back(RunReport{std::string(script), line, std::string(message)});
+    if (reports_.size() < kMaxRunReports)
+        reports_.push_back(RunReport{std::string(script), line, std::string(message)});
 }
 
 }  // namespace qv

@@ -236,10 +236,10 @@ void EditorCommands::Run() {
     if (!s_.runner) return ShowBox(kCannotRun, kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
     s_.view.SetShown(false);
     s_.view.SetRunning(true);
-    bool started = s_.runner->Start(s_.view.Text(), [this](const std::string& finalText,
-                                                           const std::vector<RunReport>& reports) {
-        RunEnded(finalText, reports);
-    });
+    bool started = s_.runner->Start(
+        s_.view.Text(), [this](const std::string& finalText, const std::vector<RunReport>& reports) {
+            RunEnded(finalText, reports);
+        });
     if (started) return;
     s_.view.SetRunning(false);
     s_.view.SetShown(true);

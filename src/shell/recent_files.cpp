@@ -13,9 +13,13 @@ namespace {
 
 constexpr std::string_view kSection = "Quorvale";
 
-std::string KeyOf(std::size_t index) { return "File" + std::to_string(index + 1); }
+std::string KeyOf(std::size_t index) {
+    return "File" + std::to_string(index + 1);
+}
 
-bool SamePath(std::string_view a, std::string_view b) { return AnsiEqualIgnoringCase(a, b); }
+bool SamePath(std::string_view a, std::string_view b) {
+    return AnsiEqualIgnoringCase(a, b);
+}
 
 }  // namespace
 
@@ -23,7 +27,8 @@ std::vector<std::string> RecentFiles::List() const {
     std::vector<std::string> paths;
     for (std::size_t i = 0; i < kMaxRecentFiles; ++i) {
         std::string path = profiles_.GetProfileString(kSection, KeyOf(i), "").str();
-        bool listed = std::any_of(paths.begin(), paths.end(), [&](const std::string& p) { return SamePath(p, path); });
+        bool listed =
+            std::any_of(paths.begin(), paths.end(), [&](const std::string& p) { return SamePath(p, path); });
         if (!path.empty() && !listed) paths.push_back(path);
     }
     return paths;

@@ -13,17 +13,32 @@ namespace qv {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsWordChar(char c) { return IsLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsWordChar(char c) {
+    return IsLetter(c) || (c >= '0' && c <= '9') || c == '_';
+}
 
 bool VariableColour(char sigil, ScriptColour& colour) {
     switch (sigil) {
-        case '#': colour = ScriptColour::IntVariable; return true;
-        case '!': colour = ScriptColour::LongVariable; return true;
-        case '$': colour = ScriptColour::StringVariable; return true;
-        case '@': colour = ScriptColour::HandleVariable; return true;
-        default: return false;
+        case '#':
+            colour = ScriptColour::IntVariable;
+            return true;
+        case '!':
+            colour = ScriptColour::LongVariable;
+            return true;
+        case '$':
+            colour = ScriptColour::StringVariable;
+            return true;
+        case '@':
+            colour = ScriptColour::HandleVariable;
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -28,8 +28,8 @@
 #include "core/script_file.h"
 #include "platform/atoms.h"
 #include "platform/dos_files.h"
-#include "platform/profiles.h"
 #include "platform/host/qt_message_boxes.h"
+#include "platform/profiles.h"
 #include "shell/check_findings.h"
 #include "shell/qt/about_box.h"
 #include "shell/qt/column_grid.h"
@@ -37,8 +37,8 @@
 #include "shell/qt/find_dialog.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/main_window.h"
-#include "shell/qt/report_panel.h"
 #include "shell/qt/qt_dialogs.h"
+#include "shell/qt/report_panel.h"
 #include "shell/qt/script_edit.h"
 #include "shell/qt/session_end_request.h"
 #include "shell/recent_files.h"
@@ -201,8 +201,8 @@ class EditorGuiTest : public QObject {
                                                   [] { QApplication::beep(); });
         dialogs_ = std::make_unique<QtDialogs>(*dos_, *boxes_);
         runner_ = TestRunner{};
-        window_ = std::make_unique<MainWindow>(
-            MainWindowServices{*boxes_, dialogs_.get(), *store_, &runner_, *ctx_, recent_.get(), "x11 :9", {}});
+        window_ = std::make_unique<MainWindow>(MainWindowServices{
+            *boxes_, dialogs_.get(), *store_, &runner_, *ctx_, recent_.get(), "x11 :9", {}});
         dialogs_->SetParent(window_.get());
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -233,8 +233,9 @@ class EditorGuiTest : public QObject {
         };
         QCOMPARE(items("&File"),
                  (QStringList{"&New...", "&Open...", "&Run...", "-", "&Save", "Save &As...", "-", "E&xit"}));
-        QCOMPARE(items("&Edit"), (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "-", "Select &All", "-",
-                                              "&Find...", "Find &Next", "R&eplace...", "-", "&Goto..."}));
+        QCOMPARE(items("&Edit"),
+                 (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "-", "Select &All", "-",
+                              "&Find...", "Find &Next", "R&eplace...", "-", "&Goto..."}));
         QCOMPARE(items("&Help"),
                  (QStringList{"&Index...", "&How to use Help...", "-", "&About Quorvale..."}));
         QCOMPARE(items("&Insert"), (QStringList{"&Command (A-M)", "Command (N-&Z)", "&Keyword"}));
@@ -758,7 +759,8 @@ class EditorGuiTest : public QObject {
         QTest::keyClick(window_->Editor(), Qt::Key_Return);
         QTest::keyClicks(window_->Editor(), QStringLiteral("cd"));
         QCOMPARE(window_->StatusText(), QStringLiteral("Ln 2, Col 3 | Modified | Runs on x11 :9"));
-        QCOMPARE(window_->windowTitle(), QStringLiteral("Quorvale - (untitled)"));  // the title keeps its form
+        QCOMPARE(window_->windowTitle(),
+                 QStringLiteral("Quorvale - (untitled)"));  // the title keeps its form
         ChooseInFileDialog(Host("status.qvr"));
         Trigger({"&File", "Save &As..."});
         QCOMPARE(window_->StatusText(), QStringLiteral("Ln 2, Col 3 | Runs on x11 :9"));
@@ -795,11 +797,12 @@ class EditorGuiTest : public QObject {
     // resting on one shows its message; mended text loses its underline.
     void findingsAreUnderlinedWithTheirMessage() {
         int asked = 0;
-        MainWindow checked(MainWindowServices{*boxes_, dialogs_.get(), *store_, &runner_, *ctx_, nullptr, "x11 :9",
-                                              [&asked](std::string_view text) {
+        MainWindow checked(MainWindowServices{*boxes_, dialogs_.get(), *store_, &runner_, *ctx_, nullptr,
+                                              "x11 :9", [&asked](std::string_view text) {
                                                   ++asked;
                                                   std::vector<ScriptFinding> found;
-                                                  if (std::size_t at = text.find("Frob"); at != std::string_view::npos)
+                                                  if (std::size_t at = text.find("Frob");
+                                                      at != std::string_view::npos)
                                                       found.push_back({2, 3, 4, "Unknown command"});
                                                   return found;
                                               }});
@@ -839,8 +842,8 @@ class EditorGuiTest : public QObject {
     // With the script checker as the source, what it reports is underlined with its message.
     void theCheckersFindingsAreUnderlined() {
         const CheckSettings settings;
-        MainWindow checked(MainWindowServices{*boxes_, dialogs_.get(), *store_, &runner_, *ctx_, nullptr, "x11 :9",
-                                              CheckerFindings(settings)});
+        MainWindow checked(MainWindowServices{*boxes_, dialogs_.get(), *store_, &runner_, *ctx_, nullptr,
+                                              "x11 :9", CheckerFindings(settings)});
         checked.show();
         QVERIFY(QTest::qWaitForWindowExposed(&checked));
         QTest::keyClicks(checked.Editor(), QStringLiteral("Frobnicate 2"));
@@ -864,8 +867,8 @@ class EditorGuiTest : public QObject {
         for (QAction* a : file->actions())
             if (a->text().startsWith(QLatin1Char('&')) && a->text().at(1).isDigit()) recent << a->text();
         QCOMPARE(recent.size(), 8);
-        QVERIFY2(recent.first().startsWith(QStringLiteral("&1 ")) && recent.first().endsWith(QStringLiteral("R9.QVR"),
-                                                                                             Qt::CaseInsensitive),
+        QVERIFY2(recent.first().startsWith(QStringLiteral("&1 ")) &&
+                     recent.first().endsWith(QStringLiteral("R9.QVR"), Qt::CaseInsensitive),
                  qPrintable(recent.first()));
         QVERIFY(recent.last().endsWith(QStringLiteral("R2.QVR"), Qt::CaseInsensitive));
         QCOMPARE(file->actions().last()->text(), QStringLiteral("E&xit"));

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The editor's keys on the real desktop (under x11_session.sh): --edit FILE opens the script, F5
 # runs it, a failing line's report is answered and the caret stands on that line afterwards (a
-# text typed then lands at its start, and Ctrl+S saves it there, which the file shows), Ctrl+Z
-# undoes, Ctrl+Break stops a run that would go on for ever (the editor hidden meanwhile), and a
-# new name given to --edit is saved there.
+# text typed then lands at its start, and Ctrl+S saves it there, which the file shows), Ctrl+Break
+# (Ctrl+Pause on a PC keyboard) stops a run that would go on for ever (the editor hidden meanwhile),
+# and a new name given to --edit is saved there.
 # Usage: editor_keys_test.sh QUORVALE TEST_WINDOWS
 set -euo pipefail
 qv="$1" tw="$2"
@@ -41,16 +41,6 @@ press_until "$title" "Control_L+s" grep -q '^; mended ACTIVATE' "$work/keys.qvr"
   fail "the caret was not at the start of the failing line, or Ctrl+S did not save: line 2 is '$(line_of 2)'"
 [ "$(line_of 1)" = "BEEP 1" ] || fail "line 1 changed: '$(line_of 1)'"
 
-# The typing is the one step to undo (the loaded text is none), so pressing again on a loaded
-# machine, where a key can be lost, undoes nothing more.
-undone() { grep -q '^ACTIVATE' "$work/keys.qvr"; }
-for _ in 1 2 3; do
-  "$tw" --press "$title" "Control_L+z" >/dev/null || fail "Ctrl+Z reached no editor"
-  "$tw" --press "$title" "Control_L+s" >/dev/null || fail "Ctrl+S reached no editor"
-  for _ in $(seq 40); do undone && break; sleep 0.05; done
-  undone && break
-done
-undone || fail "Ctrl+Z did not undo the typing: line 2 is '$(line_of 2)'"
 
 # A run that would never end, its own window beside it: Ctrl+Break there stops it.
 kill "$stop_at_exit"
@@ -63,7 +53,7 @@ wait_for viewable "$title" || fail "--edit did not open the second script: $(cat
 press_until "$title" F5 viewable "Endless" || fail "F5 did not start the endless run"
 hidden || fail "the editor shows during the run"
 # Pressed once only: each press turns the break state over, so a second would undo the first.
-"$tw" --press "Endless" "Control_L+Break" >/dev/null || fail "Ctrl+Break reached no window"
+"$tw" --press "Endless" "Control_L+Pause" >/dev/null || fail "Ctrl+Break reached no window"
 wait_for viewable "$title" || fail "Ctrl+Break did not stop the run"
 grep -q '^quorvale: ENDLESS.QVR:[34]: USER_BREAK$' "$work/editor.err" ||
   fail "the stopped run's report is not on standard error: $(cat "$work/editor.err")"

@@ -60,8 +60,12 @@ void FindDialog::ShowFace(bool replacing) {
     find_->selectAll();
 }
 
-void FindDialog::ShowFind() { ShowFace(false); }
-void FindDialog::ShowReplace() { ShowFace(true); }
+void FindDialog::ShowFind() {
+    ShowFace(false);
+}
+void FindDialog::ShowReplace() {
+    ShowFace(true);
+}
 
 bool FindDialog::Search(bool reportMissing) {
     const QString what = find_->text();

@@ -160,11 +160,15 @@ QAction* MainWindow::OnTriggered(QAction* action, std::function<void()> command)
 
 void MainWindow::BuildFileMenu() {
     QMenu* file = fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
-    AddCommand(file, QStringLiteral("&New..."), [this] { commands_.New(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
-    AddCommand(file, QStringLiteral("&Open..."), [this] { commands_.Open(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
-    run_ = AddCommand(file, QStringLiteral("&Run..."), [this] { commands_.Run(); }, QKeySequence(Qt::Key_F5));
+    AddCommand(
+        file, QStringLiteral("&New..."), [this] { commands_.New(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
+    AddCommand(
+        file, QStringLiteral("&Open..."), [this] { commands_.Open(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
+    run_ = AddCommand(
+        file, QStringLiteral("&Run..."), [this] { commands_.Run(); }, QKeySequence(Qt::Key_F5));
     file->addSeparator();
-    AddCommand(file, QStringLiteral("&Save"), [this] { commands_.Save(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+    AddCommand(
+        file, QStringLiteral("&Save"), [this] { commands_.Save(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
     AddCommand(file, QStringLiteral("Save &As..."), [this] { commands_.SaveAs(); });
     file->addSeparator();
     exit_ = AddCommand(file, QStringLiteral("E&xit"), [this] { close(); });
@@ -193,8 +197,10 @@ void MainWindow::UpdateRecentFiles() {
 
 void MainWindow::BuildEditMenu() {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    QAction* undo = edit->addAction(QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), edit_, &QPlainTextEdit::undo);
-    QAction* redo = edit->addAction(QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), edit_, &QPlainTextEdit::redo);
+    QAction* undo = edit->addAction(QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), edit_,
+                                    &QPlainTextEdit::undo);
+    QAction* redo = edit->addAction(QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), edit_,
+                                    &QPlainTextEdit::redo);
     undo->setEnabled(false);
     redo->setEnabled(false);
     connect(edit_, &QPlainTextEdit::undoAvailable, undo, &QAction::setEnabled);
@@ -204,14 +210,19 @@ void MainWindow::BuildEditMenu() {
     copy_ = edit->addAction(QStringLiteral("&Copy"), QKeySequence::Copy, edit_, &QPlainTextEdit::copy);
     paste_ = edit->addAction(QStringLiteral("&Paste"), QKeySequence::Paste, edit_, &QPlainTextEdit::paste);
     edit->addSeparator();
-    edit->addAction(QStringLiteral("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A), edit_, &QPlainTextEdit::selectAll);
+    edit->addAction(QStringLiteral("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A), edit_,
+                    &QPlainTextEdit::selectAll);
     edit->addSeparator();
     // Find and Replace keep the focus in their box, so they are no commands that hand it back.
-    edit->addAction(QStringLiteral("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), find_, &FindDialog::ShowFind);
-    AddCommand(edit, QStringLiteral("Find &Next"), [this] { find_->FindNext(); }, QKeySequence(Qt::Key_F3));
-    edit->addAction(QStringLiteral("R&eplace..."), QKeySequence(Qt::CTRL | Qt::Key_H), find_, &FindDialog::ShowReplace);
+    edit->addAction(QStringLiteral("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), find_,
+                    &FindDialog::ShowFind);
+    AddCommand(
+        edit, QStringLiteral("Find &Next"), [this] { find_->FindNext(); }, QKeySequence(Qt::Key_F3));
+    edit->addAction(QStringLiteral("R&eplace..."), QKeySequence(Qt::CTRL | Qt::Key_H), find_,
+                    &FindDialog::ShowReplace);
     edit->addSeparator();
-    AddCommand(edit, QStringLiteral("&Goto..."), [this] { commands_.Goto(); }, QKeySequence(Qt::CTRL | Qt::Key_G));
+    AddCommand(
+        edit, QStringLiteral("&Goto..."), [this] { commands_.Goto(); }, QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::UpdateEditMenu);
 }
 
@@ -290,8 +301,9 @@ void MainWindow::BuildStatusBar() {
     statusBar()->addPermanentWidget(position_);
     statusBar()->addPermanentWidget(unsaved_);
     statusBar()->addPermanentWidget(desktop_);
-    desktop_->setText(desktopName_.empty() ? QString()
-                                           : QStringLiteral("Runs on %1").arg(QString::fromStdString(desktopName_)));
+    desktop_->setText(desktopName_.empty()
+                          ? QString()
+                          : QStringLiteral("Runs on %1").arg(QString::fromStdString(desktopName_)));
     UpdateStatus();
 }
 
@@ -321,9 +333,11 @@ void MainWindow::SetRunning(bool running) {
 
 void MainWindow::ShowReports(const std::vector<RunReport>& reports) {
     reports_->Show(reports);
-    if (!reports.empty()) resizeDocks({reports_}, {height() / 4}, Qt::Vertical);  // the script keeps most of the room
-    statusBar()->showMessage(reports.empty() ? QStringLiteral("The run ended with no failure reports")
-                                             : QStringLiteral("The run ended with %1 failure report(s)").arg(reports.size()));
+    if (!reports.empty())
+        resizeDocks({reports_}, {height() / 4}, Qt::Vertical);  // the script keeps most of the room
+    statusBar()->showMessage(
+        reports.empty() ? QStringLiteral("The run ended with no failure reports")
+                        : QStringLiteral("The run ended with %1 failure report(s)").arg(reports.size()));
 }
 
 std::string MainWindow::Text() const {

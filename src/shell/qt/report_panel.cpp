@@ -9,7 +9,9 @@
 namespace qv {
 
 ReportPanel::ReportPanel(std::function<void(int line)> goTo, QWidget* parent)
-    : QDockWidget(QStringLiteral("Run reports"), parent), list_(new QTreeWidget(this)), goTo_(std::move(goTo)) {
+    : QDockWidget(QStringLiteral("Run reports"), parent),
+      list_(new QTreeWidget(this)),
+      goTo_(std::move(goTo)) {
     setObjectName(QStringLiteral("reportPanel"));
     list_->setObjectName(QStringLiteral("reportList"));
     list_->setColumnCount(2);

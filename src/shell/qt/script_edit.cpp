@@ -58,7 +58,9 @@ int ScriptEdit::GutterWidth() const {
     return 8 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * std::max(digits, 2);
 }
 
-void ScriptEdit::UpdateGutterWidth() { setViewportMargins(GutterWidth(), 0, 0, 0); }
+void ScriptEdit::UpdateGutterWidth() {
+    setViewportMargins(GutterWidth(), 0, 0, 0);
+}
 
 void ScriptEdit::UpdateGutter(const QRect& rect, int dy) {
     if (dy)

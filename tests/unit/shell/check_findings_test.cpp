@@ -10,10 +10,8 @@ namespace {
 TEST(CheckFindings, UnderlineTheWordOrTextWhereEachProblemBegins) {
     const std::string text = "Beep 1\r\nFrobnicate 2\nMessage \"a b\" x\rEnd";
     const std::vector<Diagnostic> diagnostics = {
-        {2, 1, Severity::Error, "unknown command"},
-        {3, 9, Severity::Warning, "quoted"},
-        {3, 15, Severity::Error, "last word"},
-        {4, 9, Severity::Error, "past the end"},
+        {2, 1, Severity::Error, "unknown command"}, {3, 9, Severity::Warning, "quoted"},
+        {3, 15, Severity::Error, "last word"},      {4, 9, Severity::Error, "past the end"},
         {9, 1, Severity::Error, "no such line"},
     };
     const std::vector<ScriptFinding> f = FindingsOf(text, diagnostics);

@@ -17,10 +17,11 @@ TEST(ControllerRunner, RunsTheTextAndHandsTheEndBackOnce) {
     ControllerRunner runner(*sim);
     int ends = 0;
     std::string final;
-    ASSERT_TRUE(runner.Start("#A = 2\r\n#A = #A * 21", [&](const std::string& text, const std::vector<RunReport>&) {
-        ++ends;
-        final = text;
-    }));
+    ASSERT_TRUE(
+        runner.Start("#A = 2\r\n#A = #A * 21", [&](const std::string& text, const std::vector<RunReport>&) {
+            ++ends;
+            final = text;
+        }));
     EXPECT_TRUE(sim->run.running);
     EXPECT_TRUE(sim->editor.modified);  // handing the text over saves nothing
     EXPECT_FALSE(runner.Start("Beep 1", [](const std::string&, const std::vector<RunReport>&) {}));
@@ -58,7 +59,8 @@ TEST(ControllerRunner, RefusesWithoutADesktopOrAScriptStore) {
     Context bare;
     ControllerRunner runner(bare);
     bool called = false;
-    EXPECT_FALSE(runner.Start("Beep 1", [&](const std::string&, const std::vector<RunReport>&) { called = true; }));
+    EXPECT_FALSE(
+        runner.Start("Beep 1", [&](const std::string&, const std::vector<RunReport>&) { called = true; }));
     EXPECT_FALSE(runner.Poll());
     EXPECT_FALSE(called);
 }

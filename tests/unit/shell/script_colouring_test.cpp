@@ -27,8 +27,14 @@ TEST(ScriptColouring, ColoursEachFormOfALine) {
         // An IF's guarded command is a command, however deep; its condition's words are not.
         {"If IsOpen \"Calc\" Then Goto top",
          {{0, 2, C::Command}, {3, 6, C::Keyword}, {10, 6, C::String}, {22, 4, C::Command}}},
-        {"IF #T EQ 55 MESSAGE \"Hi\"", {{0, 2, C::Command}, {3, 2, C::IntVariable}, {12, 7, C::Command}, {20, 4, C::String}}},
-        {"if #A if #B beep 1", {{0, 2, C::Command}, {3, 2, C::IntVariable}, {6, 2, C::Command}, {9, 2, C::IntVariable}, {12, 4, C::Command}}},
+        {"IF #T EQ 55 MESSAGE \"Hi\"",
+         {{0, 2, C::Command}, {3, 2, C::IntVariable}, {12, 7, C::Command}, {20, 4, C::String}}},
+        {"if #A if #B beep 1",
+         {{0, 2, C::Command},
+          {3, 2, C::IntVariable},
+          {6, 2, C::Command},
+          {9, 2, C::IntVariable},
+          {12, 4, C::Command}}},
         {"Message \"x\" Beep", {{0, 7, C::Command}, {8, 3, C::String}}},
         {"$T = Uppercase Time", {{0, 2, C::StringVariable}, {5, 9, C::Keyword}, {15, 4, C::Keyword}}},
         // Not a command: a word the table lacks, one glued to what follows, or one never matched.
