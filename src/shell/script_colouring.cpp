@@ -3,6 +3,7 @@
 #include "shell/script_colouring.h"
 
 #include <string>
+#include <utility>
 
 #include "core/command_table.h"
 #include "platform/ansi_case.h"
@@ -23,23 +24,21 @@ bool IsWordChar(char c) {
     return IsLetter(c) || (c >= '0' && c <= '9') || c == '_';
 }
 
+// Each variable family's sigil and colour.
+constexpr std::pair<char, ScriptColour> kSigilColours[] = {
+    {'#', ScriptColour::IntVariable},
+    {'!', ScriptColour::LongVariable},
+    {'$', ScriptColour::StringVariable},
+    {'@', ScriptColour::HandleVariable},
+};
+
 bool VariableColour(char sigil, ScriptColour& colour) {
-    switch (sigil) {
-        case '#':
-            colour = ScriptColour::IntVariable;
+    for (const auto& [c, family] : kSigilColours)
+        if (c == sigil) {
+            colour = family;
             return true;
-        case '!':
-            colour = ScriptColour::LongVariable;
-            return true;
-        case '$':
-            colour = ScriptColour::StringVariable;
-            return true;
-        case '@':
-            colour = ScriptColour::HandleVariable;
-            return true;
-        default:
-            return false;
-    }
+        }
+    return false;
 }
 
 bool IsKeyword(const std::string& word) {

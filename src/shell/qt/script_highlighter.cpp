@@ -9,39 +9,32 @@ namespace qv {
 
 namespace {
 
+// How each kind of span looks.
+struct Look {
+    ScriptColour colour;
+    QRgb rgb;
+    bool bold;
+    bool italic;
+};
+constexpr Look kLooks[] = {
+    {ScriptColour::Command, qRgb(0, 0, 160), true, false},
+    {ScriptColour::Keyword, qRgb(128, 0, 128), false, false},
+    {ScriptColour::IntVariable, qRgb(0, 110, 110), false, false},
+    {ScriptColour::LongVariable, qRgb(0, 90, 160), false, false},
+    {ScriptColour::StringVariable, qRgb(150, 80, 0), false, false},
+    {ScriptColour::HandleVariable, qRgb(160, 0, 60), false, false},
+    {ScriptColour::String, qRgb(160, 0, 0), false, false},
+    {ScriptColour::Comment, qRgb(0, 128, 0), false, true},
+    {ScriptColour::Label, qRgb(128, 64, 0), true, false},
+};
+
 QTextCharFormat FormatOf(ScriptColour colour) {
     QTextCharFormat f;
-    switch (colour) {
-        case ScriptColour::Command:
-            f.setForeground(QColor(0, 0, 160));
-            f.setFontWeight(QFont::Bold);
-            break;
-        case ScriptColour::Keyword:
-            f.setForeground(QColor(128, 0, 128));
-            break;
-        case ScriptColour::IntVariable:
-            f.setForeground(QColor(0, 110, 110));
-            break;
-        case ScriptColour::LongVariable:
-            f.setForeground(QColor(0, 90, 160));
-            break;
-        case ScriptColour::StringVariable:
-            f.setForeground(QColor(150, 80, 0));
-            break;
-        case ScriptColour::HandleVariable:
-            f.setForeground(QColor(160, 0, 60));
-            break;
-        case ScriptColour::String:
-            f.setForeground(QColor(160, 0, 0));
-            break;
-        case ScriptColour::Comment:
-            f.setForeground(QColor(0, 128, 0));
-            f.setFontItalic(true);
-            break;
-        case ScriptColour::Label:
-            f.setForeground(QColor(128, 64, 0));
-            f.setFontWeight(QFont::Bold);
-            break;
+    for (const Look& look : kLooks) {
+        if (look.colour != colour) continue;
+        f.setForeground(QColor(look.rgb));
+        if (look.bold) f.setFontWeight(QFont::Bold);
+        f.setFontItalic(look.italic);
     }
     return f;
 }
