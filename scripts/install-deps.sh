@@ -18,6 +18,8 @@ PACKAGES=(
   # The X11 desktop and the program's own windows; the X tests' server, window manager and tools.
   libx11-dev libxtst-dev qt6-base-dev
   xvfb openbox x11-utils xclip fonts-dejavu-core imagemagick
+  # What the install test checks the installed desktop files with.
+  desktop-file-utils shared-mime-info man-db
 )
 FUZZ_PACKAGES=(libclang-rt-dev)
 [ "${1:-}" = fuzz ] && PACKAGES+=("${FUZZ_PACKAGES[@]}")

@@ -63,8 +63,9 @@ std::string DosPathOfScript(DosFiles& dos, const std::filesystem::path& given, b
     return unnamable ? std::string() : folder + file;
 }
 
-// The DOS name of the script named on the command line: as given when it has a drive letter,
-// otherwise the DOS name of its host path.
+}  // namespace
+
+// As given when it has a drive letter, otherwise the DOS name of its host path.
 std::string DosPathOfGivenScript(DosFiles& dos, const std::string& hostName, bool& unnamable) {
     if (ParseDosName(hostName).drive != 0) {
         std::string dosName;
@@ -74,8 +75,6 @@ std::string DosPathOfGivenScript(DosFiles& dos, const std::string& hostName, boo
     std::error_code ec;
     return DosPathOfScript(dos, std::filesystem::absolute(hostName, ec).lexically_normal(), unnamable);
 }
-
-}  // namespace
 
 std::string ScriptFileName(const std::string& given) {
     std::size_t from = given.size() > 5 ? given.size() - 5 : 0;

@@ -107,12 +107,7 @@ void CheckOneFile(const std::string& given, DosFiles& dos, Desktop& desktop, Cou
         found.push_back({w.line, 1, Severity::Warning,
                          std::string("character ") + code + " has no 8-bit form: the run reads it as '?'"});
     }
-    CheckSettings settings;
-    settings.desktop = &desktop;
-    settings.callTargetExists = [&dos](std::string_view dosName) {
-        std::uint8_t attributes = 0;
-        return dos.GetAttributes(dosName, attributes) == DOS_OK && (attributes & kAttrDirectory) == 0;
-    };
+    const CheckSettings settings = ScriptCheckSettings(dos, desktop);
     for (Diagnostic& d : CheckScript(text, settings)) found.push_back(std::move(d));
     std::stable_sort(found.begin(), found.end(),
                      [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });
@@ -124,6 +119,16 @@ std::string Plural(int n, const char* word) {
 }
 
 }  // namespace
+
+CheckSettings ScriptCheckSettings(DosFiles& dos, Desktop& desktop) {
+    CheckSettings settings;
+    settings.desktop = &desktop;
+    settings.callTargetExists = [&dos](std::string_view dosName) {
+        std::uint8_t attributes = 0;
+        return dos.GetAttributes(dosName, attributes) == DOS_OK && (attributes & kAttrDirectory) == 0;
+    };
+    return settings;
+}
 
 int CheckScriptFiles(const Options& o) {
     if (const std::string option = UnusableOption(o); !option.empty()) {

@@ -75,6 +75,12 @@ std::string ApplyShare(Options& o, std::string_view v) {
     return {};
 }
 
+std::string ApplyEdit(Options& o, std::string_view v) {
+    o.edit = true;
+    o.editPath = v;
+    return {};
+}
+
 std::string ApplyCheck(Options& o, std::string_view v) {
     if (v == "strict") o.checkStrict = true;
     else if (!v.empty()) return "--check takes no value or =strict";
@@ -126,6 +132,8 @@ constexpr OptionSpec kOptions[] = {
     {"--screenshot", "FILE.png", "write a picture of the simulated screen at the end of the run", ApplyScreenshot},
     {"--check", "strict", "check the scripts, run nothing; status 1 on errors (strict: warnings too)",
      ApplyCheck, true},
+    {"--edit", "FILE", "open FILE (--edit FILE too), or an empty script, in the editor; runs nothing",
+     ApplyEdit, true},
     {"--help", nullptr, "print this text", ApplyHelp},
     {"--version", nullptr, "print the version", ApplyVersion},
 };
@@ -155,9 +163,23 @@ std::string ApplyArgument(Options& o, int argc, char** argv, int& i) {
     } else if (i + 1 < argc) {
         value = argv[++i];
     }
-    if (option->valueName && value.empty())
+    if (option->valueName && value.empty() && !option->valueOptional)
         return std::string(name) + " needs a value (" + option->valueName + ")";
     return option->apply(o, value);
+}
+
+// --edit FILE: the word after the options is the script to edit, not to run; one at most.
+OptionsResult TakeScriptToEdit(Options& o) {
+    if (o.check) return {std::nullopt, "--edit and --check do not go together"};
+    if (!o.script.empty() && o.editPath.empty() && o.scriptArgs.empty()) {
+        o.editPath = std::move(o.script);
+        o.script.clear();
+    }
+    if (!o.script.empty()) {
+        const std::string& extra = o.scriptArgs.empty() ? o.script : o.scriptArgs.front();
+        return {std::nullopt, "--edit opens one script and runs none; " + extra + " is one too many"};
+    }
+    return {o, {}};
 }
 
 }  // namespace
@@ -179,6 +201,7 @@ OptionsResult ParseOptions(int argc, char** argv) {
         o.script = argv[i++];
         for (; i < argc; ++i) o.scriptArgs.emplace_back(argv[i]);
     }
+    if (o.edit) return TakeScriptToEdit(o);
     return {o, {}};
 }
 
@@ -199,6 +222,13 @@ std::string UsageText() {
         text += left + option.help + "\n";
     }
     return text + "An option's value may also be given as the next word (--tick 0), except --check's.\n";
+}
+
+std::vector<OptionRow> OptionRows() {
+    std::vector<OptionRow> rows;
+    for (const OptionSpec& option : kOptions)
+        rows.push_back({option.name, option.valueName, option.help, option.valueOptional});
+    return rows;
 }
 
 }  // namespace qv

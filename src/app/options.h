@@ -28,6 +28,8 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> shares;
     bool followLinks = false;  // links out of a drive's folder are followed, not refused
     std::string screenshotPath;  // the simulated screen as a PNG file at the end of the run
+    bool edit = false;           // --edit: open the editor even with a file named
+    std::string editPath;        // --edit FILE: the script the editor opens; empty: an empty one
     // --check: the scripts are checked, not run (script and scriptArgs are all scripts then);
     // --check=strict also fails on warnings.
     bool check = false;
@@ -50,5 +52,14 @@ OptionsResult ParseOptions(int argc, char** argv);
 DesktopChoice ChosenDesktop(const Options& o, const char* display);
 // The usage text, one line per option, from the same table the parser reads.
 std::string UsageText();
+
+// One row of the options table, as the usage text and the manual page show it.
+struct OptionRow {
+    const char* name;       // "--tick"
+    const char* valueName;  // "MS"; nullptr for a flag
+    const char* help;
+    bool valueOptional;  // the value may be left out, and then only follows '=' (--check, --edit)
+};
+std::vector<OptionRow> OptionRows();
 
 }  // namespace qv

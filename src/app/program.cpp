@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/check_files.h"
+#include "app/man_page.h"
 #include "core/exit_status.h"
 
 namespace qv {
@@ -48,7 +49,7 @@ void EndOnTermination() {
 }  // namespace
 
 RunKind ChosenRun(const Options& o, const char* display) {
-    if (o.script.empty()) return RunKind::Editor;
+    if (o.edit || o.script.empty()) return RunKind::Editor;
     return ChosenDesktop(o, display) == DesktopChoice::X11 ? RunKind::X11 : RunKind::Sim;
 }
 
@@ -64,7 +65,7 @@ int RunProgram(int argc, char** argv, const RunEntries& entries) {
     }
     const Options& o = *parsed.options;
     if (o.help) return PrintToStdout(UsageText());
-    if (o.version) return PrintToStdout("quorvale 1.31\n");
+    if (o.version) return PrintToStdout(std::string(kVersionText) + "\n");
     // A check runs nothing, so it needs no desktop: both programs do it themselves.
     if (o.check) return CheckScriptFiles(o);
     switch (ChosenRun(o, entries.x11 ? std::getenv("DISPLAY") : nullptr)) {

@@ -11,11 +11,12 @@
 namespace qv {
 
 void WriteReportLine(const Context& ctx, const char* message) {
-    std::FILE* sink = ctx.run.reportSink;
-    if (!sink) return;
     const char* script = !ctx.editor.givenName.empty() ? ctx.editor.givenName.c_str()
                          : ctx.editor.fileName.empty() ? "(untitled)"
                                                        : ctx.editor.fileName.c_str();
+    if (ctx.run.reportListener) ctx.run.reportListener->Reported(script, ctx.run.executingLine, message);
+    std::FILE* sink = ctx.run.reportSink;
+    if (!sink) return;
     std::fprintf(sink, "quorvale: %s:%d: %s\n", TerminalText(script).c_str(), ctx.run.executingLine,
                  TerminalText(message).c_str());
     std::fflush(sink);

@@ -33,6 +33,8 @@ enum class RunEnd : std::uint8_t {
     Break,      // Ctrl+Break
 };
 
+class ReportListener;
+
 struct RunState {
     // Line execution and run control.
     std::int16_t currentLine = 0;  // index of the next line; lineCount + 1 ends the run
@@ -49,6 +51,8 @@ struct RunState {
     std::FILE* trace = nullptr;      // when set, each executed line is written there
     // When set, each failure report is also one line there (report_line.h); app/ sets it.
     std::FILE* reportSink = nullptr;
+    // When set, told of each failure report too (report_line.h); the editor sets it for its runs.
+    ReportListener* reportListener = nullptr;
     // Failure reports of this run the user answered "continue"; a run that reaches its end
     // after any has not succeeded. Reports diverted to the script's handler do not count.
     std::uint16_t continuedFailures = 0;

@@ -4,6 +4,7 @@
 #include "core/context.h"
 #include "core/run_controller.h"
 #include "platform/edit_text.h"
+#include "shell/editor_limits.h"
 
 namespace qv {
 
@@ -12,6 +13,8 @@ bool ControllerRunner::Start(std::string_view text, Ended ended) {
     ctx_.platform.script->SetText(text);
     ctx_.run.batchMode = false;
     ended_ = std::move(ended);
+    reports_.clear();
+    ctx_.run.reportListener = this;
     StartRun(ctx_);
     return true;
 }
@@ -21,8 +24,17 @@ bool ControllerRunner::Poll() {
     if (ctx_.run.running) return true;
     Ended ended = std::move(ended_);
     ended_ = nullptr;
-    ended(ctx_.platform.script->GetText());
+    ctx_.run.reportListener = nullptr;
+    std::vector<RunReport> reports = std::move(reports_);
+    reports_.clear();
+    ended(ctx_.platform.script->GetText(), reports);
     return false;
+}
+
+void ControllerRunner::Reported(std::string_view script, int line, std::string_view message) {
+    // A runaway script could report on every line for ever: the list keeps the first ones.
+    if (reports_.size() < kMaxRunReports)
+        reports_.push_back(RunReport{std::string(script), line, std::string(message)});
 }
 
 }  // namespace qv

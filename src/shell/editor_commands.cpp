@@ -10,6 +10,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "shell/editor_messages.h"
+#include "shell/recent_files.h"
 #include "shell/script_runner.h"
 #include "shell/script_store.h"
 #include "values/int_eval.h"
@@ -83,26 +84,62 @@ void EditorCommands::Open() {
     Text name;
     Text path;
     if (ShowFileDialog(s_.dialogs, 0, 0, name, path) != FD_CHOSEN) return;
+    Load(name.view(), path.view());
+}
+
+namespace {
+
+std::string_view NameOfPath(std::string_view dosPath) {
+    const std::size_t slash = dosPath.find_last_of("\\:");
+    return slash == std::string_view::npos ? dosPath : dosPath.substr(slash + 1);
+}
+
+}  // namespace
+
+void EditorCommands::OpenPath(std::string_view dosPath) {
+    if (!AskSaveChanges()) return;
+    Load(NameOfPath(dosPath), dosPath);
+}
+
+void EditorCommands::NewNamed(std::string_view dosPath) {
+    if (!AskSaveChanges()) return;
+    Text path(dosPath);
+    s_.ctx.editor.fileName.assign(AnsiUpper(NameOfPath(dosPath)));
+    s_.ctx.editor.filePath = path;
+    s_.view.SetText("");
+    s_.ctx.editor.modified = false;
+    s_.view.SetTitle(Title());
+}
+
+std::vector<std::string> EditorCommands::RecentScripts() const {
+    return s_.recent ? s_.recent->List() : std::vector<std::string>{};
+}
+
+void EditorCommands::Load(std::string_view name, std::string_view path) {
     std::string text;
-    switch (s_.store.Read(path.view(), text)) {
+    switch (s_.store.Read(path, text)) {
         case StoreRead::OpenFailed:
+            if (s_.recent) s_.recent->Remove(path);
             return ShowBox(kUnableToOpen, kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
         case StoreRead::TooLarge:
             return ShowBox(kTooLargeToOpen, kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
         case StoreRead::ReadShort:
-            return ShowBox(WithName(kErrorReading, name.view()), kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
+            return ShowBox(WithName(kErrorReading, name), kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
         case StoreRead::HoldsNul:
-            return ShowBox(WithName(kHoldsNul, name.view()), kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
+            return ShowBox(WithName(kHoldsNul, name), kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
         case StoreRead::NotEightBit:
-            return ShowBox(WithName(kNotEightBit, name.view()), kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
+            return ShowBox(WithName(kNotEightBit, name), kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
         case StoreRead::Ok:
             break;
     }
-    s_.ctx.editor.fileName.assign(AnsiUpper(name.view()));
-    s_.ctx.editor.filePath = path;
+    // Copies first: name and path may be views of the fields they replace.
+    Text newPath(path);
+    s_.ctx.editor.fileName.assign(AnsiUpper(name));
+    s_.ctx.editor.filePath = newPath;
     s_.view.SetText(text);
     s_.ctx.editor.modified = false;
     s_.view.SetTitle(Title());
+    if (s_.recent) s_.recent->Add(newPath.view());
 }
 
 void EditorCommands::Save() {
@@ -149,6 +186,7 @@ bool EditorCommands::SaveTo(std::string_view name, std::string_view path) {
     s_.ctx.editor.filePath = newPath;
     s_.ctx.editor.modified = false;
     s_.view.SetTitle(Title());
+    if (s_.recent) s_.recent->Add(newPath.view());
     return true;
 }
 
@@ -158,15 +196,19 @@ void EditorCommands::Goto() {
     if (!s_.dialogs || !s_.dialogs->InputBox(0, request, reply)) return;
     reply.truncate(kInputReplyMax);
     if (reply.empty()) return;
-    std::vector<std::size_t> starts = LineStarts(s_.view.Text());
     std::int32_t value = 0;
     NumWidth width = NUM_SHORT;
     bool valid = !IsStatusResult(ReadIntOperand(s_.ctx, reply.c_str(), value, width));
     // The line number is the low 16 bits of the value, signed.
     auto line = static_cast<std::int16_t>(static_cast<std::uint32_t>(value) & 0xFFFFu);
-    if (!valid || line < 1 || static_cast<std::size_t>(line) > starts.size())
-        return ShowBox(kNotValidLine, kEditorCaption, MB_OK);
+    if (!valid || !GoToLine(line)) ShowBox(kNotValidLine, kEditorCaption, MB_OK);
+}
+
+bool EditorCommands::GoToLine(int line) {
+    std::vector<std::size_t> starts = LineStarts(s_.view.Text());
+    if (line < 1 || static_cast<std::size_t>(line) > starts.size()) return false;
     s_.view.SetCaret(starts[static_cast<std::size_t>(line) - 1]);
+    return true;
 }
 
 bool EditorCommands::MayGrow(std::size_t removed, std::size_t added) const {
@@ -193,15 +235,26 @@ MenuState EditorCommands::Menu() const {
 void EditorCommands::Run() {
     if (!s_.runner) return ShowBox(kCannotRun, kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
     s_.view.SetShown(false);
-    bool started = s_.runner->Start(s_.view.Text(), [this](const std::string& finalText) {
-        // CALL may have put another script in the editor; the editor shows what the run left.
-        if (finalText != s_.view.Text()) s_.view.SetText(finalText);
-        s_.view.SetTitle(Title());
-        s_.view.SetShown(true);
-    });
+    s_.view.SetRunning(true);
+    bool started = s_.runner->Start(
+        s_.view.Text(), [this](const std::string& finalText, const std::vector<RunReport>& reports) {
+            RunEnded(finalText, reports);
+        });
     if (started) return;
+    s_.view.SetRunning(false);
     s_.view.SetShown(true);
     ShowBox(kCannotRun, kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void EditorCommands::RunEnded(const std::string& finalText, const std::vector<RunReport>& reports) {
+    // CALL may have put another script in the editor; the editor shows what the run left.
+    if (finalText != s_.view.Text()) s_.view.SetText(finalText);
+    s_.view.SetTitle(Title());
+    s_.view.SetRunning(false);
+    s_.view.ShowReports(reports);
+    s_.view.SetShown(true);
+    // The caret goes where the first failure was, so the user starts mending there.
+    if (!reports.empty()) GoToLine(reports.front().line);
 }
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/editor_view.h"
 
@@ -18,6 +19,7 @@ class Dialogs;
 class MessageBoxes;
 class ScriptStore;
 class ScriptRunner;
+class RecentFiles;
 
 struct EditorServices {
     EditorView& view;
@@ -26,6 +28,7 @@ struct EditorServices {
     ScriptStore& store;
     ScriptRunner* runner;  // none: Run says it cannot run
     Context& ctx;          // the editor state, and the variables a Goto reply may name
+    RecentFiles* recent = nullptr;  // none: no list of the scripts used last
 };
 
 struct MenuState {
@@ -40,12 +43,21 @@ class EditorCommands {
 
     void New();
     void Open();
+    // Opens the script at dosPath (a recent file, or one named on the command line), after the
+    // question about unsaved changes. A recent file that cannot be opened leaves the list.
+    void OpenPath(std::string_view dosPath);
+    // An empty script that Save writes to dosPath (a new file named on the command line).
+    void NewNamed(std::string_view dosPath);
+    // The scripts opened or saved last, newest first (DOS paths).
+    std::vector<std::string> RecentScripts() const;
     void Save();
     // True when the text was saved under the name chosen.
     bool SaveAs();
     // True when the caller may go on and replace or drop the text.
     bool AskSaveChanges();
     void Goto();
+    // Puts the caret at the start of line (from 1); false when the text has no such line.
+    bool GoToLine(int line);
     // Puts text in place of the selection; refused with a beep when the script would outgrow
     // what can be saved and loaded again.
     void Insert(std::string_view text);
@@ -67,6 +79,8 @@ class EditorCommands {
     std::string Title() const;
 
   private:
+    void Load(std::string_view name, std::string_view path);
+    void RunEnded(const std::string& finalText, const std::vector<RunReport>& reports);
     bool SaveTo(std::string_view name, std::string_view path);
     bool ChooseSaveName(std::string& name, std::string& path);
     void ShowBox(std::string_view text, std::string_view caption, std::uint16_t style);

@@ -28,6 +28,7 @@ inline constexpr std::string_view kGotoCaption = "Goto";
 inline constexpr std::string_view kNotValidLine = "Not a valid line number.";
 inline constexpr std::string_view kNotAnsi =
     "The text holds characters that a script cannot hold; it was not inserted.";
+inline constexpr std::string_view kCannotFind = "Cannot find \"%s\".";
 inline constexpr std::string_view kCannotRun = "The script cannot be run here.";
 inline constexpr std::string_view kOpenCaption = "Quorvale - Open File";
 inline constexpr std::string_view kSaveCaption = "Quorvale - Save File As";

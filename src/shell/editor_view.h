@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "shell/script_runner.h"
 
 namespace qv {
 
@@ -28,6 +31,10 @@ class EditorView {
     virtual bool ClipboardHasText() const = 0;
     // Hidden while a script runs, shown again when it ends.
     virtual void SetShown(bool shown) = 0;
+    // Whether a run started from the editor is in progress (the view says so and takes no edits).
+    virtual void SetRunning(bool running) = 0;
+    // The failure reports of the run that just ended (none: the panel empties).
+    virtual void ShowReports(const std::vector<RunReport>& reports) = 0;
     virtual void Close() = 0;
 };
 

@@ -9,6 +9,15 @@ env -u DISPLAY "$qv" </dev/null >"$out" 2>"$err" || status=$?
 expect_status 64
 expect_stderr_has "the editor needs a display"
 
+case_of "--edit opens the editor, with or without its file, never a run"
+for args in "--edit" "--edit M.QVR" "--edit=M.QVR" "--edit --tick=0"; do
+    status=0
+    # shellcheck disable=SC2086
+    env -u DISPLAY "$qv" $args </dev/null >"$out" 2>"$err" || status=$?
+    expect_status 64
+    expect_stderr_has "the editor needs a display"
+done
+
 case_of "a display that cannot be opened"
 status=0
 DISPLAY=:7391 "$qv" </dev/null >"$out" 2>"$err" || status=$?

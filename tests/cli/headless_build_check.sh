@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A build with QV_DESKTOP=OFF: quorvale alone, with no display library looked for or linked; it
 # runs scripts on the simulated desktop whatever DISPLAY says, refuses the X11 desktop and the
-# editor with a usage error, and installs alone. Usage: headless_build_check.sh QUORVALE BUILD_DIR
+# editor with a usage error, and installs alone (with its manual page, but no menu entry). Usage: headless_build_check.sh QUORVALE BUILD_DIR
 build="$(realpath -- "${2:?the build folder}")"
 source "$(dirname "$0")/lib.sh"
 script S.QVR "END"
@@ -30,6 +30,8 @@ case_of "it installs alone, and the installed program runs"
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 expect_absent "$prefix/bin/quorvale-desktop"
+expect_absent "$prefix/share/applications/quorvale.desktop"  # a menu entry would lead to no editor
+[ -s "$prefix/share/man/man1/quorvale.1" ] || fail "the manual page is not installed"
 status=0
 "$prefix/bin/quorvale" --trace S.QVR </dev/null >"$out" 2>"$err" || status=$?
 expect_status 0

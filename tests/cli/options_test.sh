@@ -59,6 +59,7 @@ done <<'CASES'
 --quiet=yes|--quiet takes no value
 --trace=1|--trace takes no value
 --frobnicate|unknown option --frobnicate
+--edit=A.QVR|--edit opens one script and runs none; M.QVR is one too many
 CASES
 
 case_of "the default Windows folder is made before the run"

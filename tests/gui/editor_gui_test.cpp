@@ -4,6 +4,7 @@
 // before the call that opens it.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -16,6 +17,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolTip>
+#include <QTreeWidget>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -26,14 +29,19 @@
 #include "platform/atoms.h"
 #include "platform/dos_files.h"
 #include "platform/host/qt_message_boxes.h"
+#include "platform/profiles.h"
+#include "shell/check_findings.h"
 #include "shell/qt/about_box.h"
 #include "shell/qt/column_grid.h"
 #include "shell/qt/column_menu.h"
+#include "shell/qt/find_dialog.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/qt_dialogs.h"
+#include "shell/qt/report_panel.h"
 #include "shell/qt/script_edit.h"
 #include "shell/qt/session_end_request.h"
+#include "shell/recent_files.h"
 #include "shell/script_runner.h"
 #include "shell/script_store.h"
 
@@ -137,6 +145,8 @@ class EditorGuiTest : public QObject {
     std::unique_ptr<Context> ctx_;
     std::unique_ptr<DosFiles> dos_;
     std::unique_ptr<DosScriptStore> store_;
+    std::unique_ptr<Profiles> profiles_;
+    std::unique_ptr<RecentFiles> recent_;
     std::unique_ptr<QtMessageBoxes> boxes_;
     std::unique_ptr<QtDialogs> dialogs_;
     TestRunner runner_;
@@ -183,12 +193,16 @@ class EditorGuiTest : public QObject {
         dos_ = std::make_unique<DosFiles>();
         QVERIFY(dos_->MapDrive('C', dir_));
         store_ = std::make_unique<DosScriptStore>(*dos_);
+        std::filesystem::create_directory(dir_ + "/win");
+        profiles_ = std::make_unique<Profiles>(*dos_);
+        profiles_->SetWindowsDirectory(dir_ + "/win");
+        recent_ = std::make_unique<RecentFiles>(*profiles_);
         boxes_ = std::make_unique<QtMessageBoxes>([this](Hwnd) { return window_.get(); },
                                                   [] { QApplication::beep(); });
         dialogs_ = std::make_unique<QtDialogs>(*dos_, *boxes_);
         runner_ = TestRunner{};
-        window_ = std::make_unique<MainWindow>(
-            MainWindowServices{*boxes_, dialogs_.get(), *store_, &runner_, *ctx_});
+        window_ = std::make_unique<MainWindow>(MainWindowServices{
+            *boxes_, dialogs_.get(), *store_, &runner_, *ctx_, recent_.get(), "x11 :9", {}});
         dialogs_->SetParent(window_.get());
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -219,7 +233,9 @@ class EditorGuiTest : public QObject {
         };
         QCOMPARE(items("&File"),
                  (QStringList{"&New...", "&Open...", "&Run...", "-", "&Save", "Save &As...", "-", "E&xit"}));
-        QCOMPARE(items("&Edit"), (QStringList{"Cu&t", "&Copy", "&Paste", "-", "&Goto..."}));
+        QCOMPARE(items("&Edit"),
+                 (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "-", "Select &All", "-",
+                              "&Find...", "Find &Next", "R&eplace...", "-", "&Goto..."}));
         QCOMPARE(items("&Help"),
                  (QStringList{"&Index...", "&How to use Help...", "-", "&About Quorvale..."}));
         QCOMPARE(items("&Insert"), (QStringList{"&Command (A-M)", "Command (N-&Z)", "&Keyword"}));
@@ -581,9 +597,303 @@ class EditorGuiTest : public QObject {
         QCOMPARE(runner_.ranText, std::string("Beep 1"));
         QVERIFY(!window_->isVisible());
         QVERIFY(runner_.ended);
-        runner_.ended("Beep 1");
+        runner_.ended("Beep 1", {});
         QVERIFY(window_->isVisible());
         QCOMPARE(EditText(), QStringLiteral("Beep 1"));
+    }
+
+    // Each command shows its shortcut in the menu, and the key reaches it.
+    void menusShowTheirShortcuts() {
+        const std::pair<QStringList, QKeySequence> shortcuts[] = {
+            {{"&File", "&New..."}, QKeySequence(Qt::CTRL | Qt::Key_N)},
+            {{"&File", "&Open..."}, QKeySequence(Qt::CTRL | Qt::Key_O)},
+            {{"&File", "&Save"}, QKeySequence(Qt::CTRL | Qt::Key_S)},
+            {{"&File", "&Run..."}, QKeySequence(Qt::Key_F5)},
+            {{"&Edit", "&Undo"}, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+            {{"&Edit", "&Redo"}, QKeySequence(Qt::CTRL | Qt::Key_Y)},
+            {{"&Edit", "Select &All"}, QKeySequence(Qt::CTRL | Qt::Key_A)},
+            {{"&Edit", "&Find..."}, QKeySequence(Qt::CTRL | Qt::Key_F)},
+            {{"&Edit", "Find &Next"}, QKeySequence(Qt::Key_F3)},
+            {{"&Edit", "R&eplace..."}, QKeySequence(Qt::CTRL | Qt::Key_H)},
+            {{"&Edit", "&Goto..."}, QKeySequence(Qt::CTRL | Qt::Key_G)},
+        };
+        for (const auto& [path, keys] : shortcuts) {
+            QAction* a = FindAction(window_->menuBar(), path);
+            QVERIFY2(a, qPrintable(path.join(QStringLiteral(" > "))));
+            QCOMPARE(a->shortcut(), keys);
+        }
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::keyClicks(window_->Editor(), QStringLiteral("Beep 1"));
+        QTest::keyClick(window_->Editor(), Qt::Key_F5);
+        QCOMPARE(runner_.ranText, std::string("Beep 1"));
+        runner_.ended("Beep 1", {});
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::keyClick(window_->Editor(), Qt::Key_H, Qt::ControlModifier);
+        QTRY_VERIFY(window_->Find()->isVisible());
+        QCOMPARE(window_->Find()->windowTitle(), QStringLiteral("Replace"));
+        window_->Find()->hide();
+    }
+
+    void undoRedoAndSelectAllWorkTheText() {
+        ScriptEdit* edit = window_->Editor();
+        QAction* undo = FindAction(window_->menuBar(), {"&Edit", "&Undo"});
+        QAction* redo = FindAction(window_->menuBar(), {"&Edit", "&Redo"});
+        QVERIFY(!undo->isEnabled());
+        QTest::keyClicks(edit, QStringLiteral("Beep"));
+        QVERIFY(undo->isEnabled());
+        Trigger({"&Edit", "&Undo"});
+        QCOMPARE(EditText(), QString());
+        QVERIFY(redo->isEnabled());
+        Trigger({"&Edit", "&Redo"});
+        QCOMPARE(EditText(), QStringLiteral("Beep"));
+        Trigger({"&Edit", "Select &All"});
+        QCOMPARE(edit->textCursor().selectedText(), QStringLiteral("Beep"));
+        // A text put in by Open or New is no step to undo into.
+        window_->SetText("Other");
+        QVERIFY(!undo->isEnabled());
+    }
+
+    // Find goes from the caret on and round past the end; Match case narrows it; what is nowhere
+    // is said in a box. Replace finds first, then replaces; Replace All is one step of Undo; a
+    // replacement with a character the script cannot hold is refused.
+    void findAndReplaceWorkThroughTheText() {
+        ScriptEdit* edit = window_->Editor();
+        edit->setPlainText(QStringLiteral("Beep 1\nbeep 2\nBEEP 3"));
+        edit->moveCursor(QTextCursor::Start);
+        FindDialog* find = window_->Find();
+        Trigger({"&Edit", "&Find..."});
+        QVERIFY(find->isVisible());
+        QCOMPARE(find->windowTitle(), QStringLiteral("Find"));
+        QVERIFY(!find->ReplaceField()->isVisible());
+        find->FindField()->setText(QStringLiteral("beep"));
+        for (int expectedLine : {0, 1, 2, 0}) {
+            Trigger({"&Edit", "Find &Next"});
+            QCOMPARE(edit->textCursor().blockNumber(), expectedLine);
+            QCOMPARE(edit->textCursor().selectedText().toLower(), QStringLiteral("beep"));
+        }
+        find->MatchCase()->setChecked(true);
+        QVERIFY(find->FindNext());
+        QCOMPARE(edit->textCursor().blockNumber(), 1);
+        QVERIFY(find->FindNext());  // the only match, found again round the end
+        QCOMPARE(edit->textCursor().blockNumber(), 1);
+        find->MatchCase()->setChecked(false);
+
+        QString message;
+        find->FindField()->setText(QStringLiteral("zzz"));
+        WhenModal([&message](QWidget* box) {
+            message = qobject_cast<QMessageBox*>(box)->text();
+            ClickBoxButton(box, 1);
+        });
+        QVERIFY(!find->FindNext());
+        QCOMPARE(message, QStringLiteral("Cannot find \"zzz\"."));
+        QCOMPARE(edit->textCursor().selectedText(), QStringLiteral("beep"));  // the caret stays
+
+        Trigger({"&Edit", "R&eplace..."});
+        QCOMPARE(find->windowTitle(), QStringLiteral("Replace"));
+        QVERIFY(find->ReplaceField()->isVisible());
+        find->FindField()->setText(QStringLiteral("beep"));
+        find->ReplaceField()->setText(QStringLiteral("Flash"));
+        edit->moveCursor(QTextCursor::Start);
+        QVERIFY(find->ReplaceOne());  // finds the first
+        QCOMPARE(EditText(), QStringLiteral("Beep 1\nbeep 2\nBEEP 3"));
+        QVERIFY(find->ReplaceOne());  // replaces it and finds the next
+        QCOMPARE(EditText(), QStringLiteral("Flash 1\nbeep 2\nBEEP 3"));
+        QCOMPARE(find->ReplaceAll(), 2);
+        QCOMPARE(EditText(), QStringLiteral("Flash 1\nFlash 2\nFlash 3"));
+        QVERIFY(ctx_->editor.modified);
+        edit->undo();
+        QCOMPARE(EditText(), QStringLiteral("Flash 1\nbeep 2\nBEEP 3"));
+
+        find->FindField()->setText(QStringLiteral("Flash"));
+        find->ReplaceField()->setText(QString::fromUtf8("\xE6\x97\xA5"));
+        message.clear();
+        WhenModal([&message](QWidget* box) {
+            message = qobject_cast<QMessageBox*>(box)->text();
+            ClickBoxButton(box, 1);
+        });
+        QCOMPARE(find->ReplaceAll(), 0);
+        QVERIFY2(message.contains(QStringLiteral("cannot hold")), qPrintable(message));
+        QCOMPARE(EditText(), QStringLiteral("Flash 1\nbeep 2\nBEEP 3"));
+        find->hide();
+    }
+
+    // While a run is in progress the status bar says so and the text takes no edits; afterwards
+    // the reports stand in the panel, the caret on the first failing line, and a click on a report
+    // goes to its line. A run with no reports empties and hides the panel.
+    void runPanelListsTheReportsAndGoesToTheirLines() {
+        const std::string text = "Beep 1\r\nActivate \"X\"\r\nBeep 2\r\nActivate \"Y\"";
+        window_->SetText(text);
+        Trigger({"&Edit", "&Find..."});
+        Trigger({"&File", "&Run..."});
+        QVERIFY(!window_->Find()->isVisible());  // no box of the editor's stays over the run
+        QVERIFY(window_->StatusText().contains(QStringLiteral("Running")));
+        QVERIFY(window_->Editor()->isReadOnly());
+        QVERIFY(!FindAction(window_->menuBar(), {"&File", "&Run..."})->isEnabled());
+        runner_.ended(text, {{"(untitled)", 4, "No window exists with the title specified"},
+                             {"(untitled)", 2, "No window exists with the title specified"}});
+        QVERIFY(!window_->StatusText().contains(QStringLiteral("Running")));
+        QVERIFY(!window_->Editor()->isReadOnly());
+        ReportPanel* panel = window_->Reports();
+        QVERIFY(panel->isVisible());
+        QTreeWidget* list = panel->List();
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("4"));
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("No window exists with the title specified"));
+        QCOMPARE(window_->Editor()->textCursor().blockNumber(), 3);
+        QCOMPARE(window_->Editor()->textCursor().positionInBlock(), 0);
+        const QRect row = list->visualItemRect(list->topLevelItem(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(window_->Editor()->textCursor().blockNumber(), 1);
+        QVERIFY(window_->grab().save(QStringLiteral("editor-run-reports.png")));
+
+        Trigger({"&File", "&Run..."});
+        runner_.ended(text, {});
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(list->topLevelItemCount(), 0);
+    }
+
+    void statusBarShowsPlaceUnsavedMarkAndDesktop() {
+        QTest::keyClicks(window_->Editor(), QStringLiteral("ab"));
+        QTest::keyClick(window_->Editor(), Qt::Key_Return);
+        QTest::keyClicks(window_->Editor(), QStringLiteral("cd"));
+        QCOMPARE(window_->StatusText(), QStringLiteral("Ln 2, Col 3 | Modified | Runs on x11 :9"));
+        QCOMPARE(window_->windowTitle(),
+                 QStringLiteral("Quorvale - (untitled)"));  // the title keeps its form
+        ChooseInFileDialog(Host("status.qvr"));
+        Trigger({"&File", "Save &As..."});
+        QCOMPARE(window_->StatusText(), QStringLiteral("Ln 2, Col 3 | Runs on x11 :9"));
+    }
+
+    // The gutter numbers the lines and widens for more digits; command words, keywords, variables,
+    // strings, comments and labels each take their own colour.
+    void gutterAndColouringFollowTheText() {
+        ScriptEdit* edit = window_->Editor();
+        const int narrow = edit->GutterWidth();
+        QVERIFY(narrow > 0);
+        QCOMPARE(edit->Gutter()->width(), narrow);
+        edit->setPlainText(QString(QStringLiteral("\n")).repeated(1200));
+        QVERIFY(edit->GutterWidth() > narrow);
+        edit->setPlainText(QStringLiteral("Message \"Hi\" $A\n; note\n:top"));
+        QApplication::processEvents();
+        const auto colourAt = [edit](int line, int column) {
+            const QTextBlock block = edit->document()->findBlockByNumber(line);
+            for (const QTextLayout::FormatRange& r : block.layout()->formats())
+                if (column >= r.start && column < r.start + r.length) return r.format.foreground().color();
+            return QColor();
+        };
+        const QColor command = colourAt(0, 0), string = colourAt(0, 9), variable = colourAt(0, 14);
+        const QColor comment = colourAt(1, 0), label = colourAt(2, 0);
+        const QList<QColor> colours{command, string, variable, comment, label};
+        for (const QColor& c : colours) QVERIFY(c.isValid());
+        for (qsizetype i = 0; i < colours.size(); ++i)
+            for (qsizetype j = i + 1; j < colours.size(); ++j) QVERIFY(colours[i] != colours[j]);
+        QVERIFY(!colourAt(0, 7).isValid());  // the blank between stays plain
+        QVERIFY(window_->grab().save(QStringLiteral("editor-colours.png")));
+    }
+
+    // A checker's findings are underlined a moment after the typing stops, and the pointer
+    // resting on one shows its message; mended text loses its underline.
+    void findingsAreUnderlinedWithTheirMessage() {
+        int asked = 0;
+        MainWindow checked(MainWindowServices{*boxes_, dialogs_.get(), *store_, &runner_, *ctx_, nullptr,
+                                              "x11 :9", [&asked](std::string_view text) {
+                                                  ++asked;
+                                                  std::vector<ScriptFinding> found;
+                                                  if (std::size_t at = text.find("Frob");
+                                                      at != std::string_view::npos)
+                                                      found.push_back({2, 3, 4, "Unknown command"});
+                                                  return found;
+                                              }});
+        checked.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&checked));
+        ScriptEdit* edit = checked.Editor();
+        QTest::keyClicks(edit, QStringLiteral("Beep 1"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(edit, QStringLiteral("  Frob 2"));
+        QTRY_COMPARE(asked, 1);  // once, after the typing, not once a key
+        const auto underlined = [edit] {
+            int n = 0;
+            for (const QTextEdit::ExtraSelection& e : edit->extraSelections())
+                if (e.format.underlineStyle() == QTextCharFormat::WaveUnderline) {
+                    ++n;
+                    if (e.cursor.selectedText() != QStringLiteral("Frob")) return -1;
+                }
+            return n;
+        };
+        QCOMPARE(underlined(), 1);
+        const int frob = edit->document()->findBlockByNumber(1).position() + 3;
+        QCOMPARE(edit->FindingAt(frob), QStringLiteral("Unknown command"));
+        QCOMPARE(edit->FindingAt(frob - 2), QString());
+        QTextCursor at(edit->document());
+        at.setPosition(frob + 1);
+        const QPoint point = edit->cursorRect(at).center();
+        QHelpEvent hover(QEvent::ToolTip, point, edit->viewport()->mapToGlobal(point));
+        QApplication::sendEvent(edit->viewport(), &hover);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Unknown command"));
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Beep 2"));
+        QTRY_COMPARE(underlined(), 0);
+        checked.Commands().TextChanged();
+        ctx_->editor.modified = false;
+    }
+
+    // With the script checker as the source, what it reports is underlined with its message.
+    void theCheckersFindingsAreUnderlined() {
+        const CheckSettings settings;
+        MainWindow checked(MainWindowServices{*boxes_, dialogs_.get(), *store_, &runner_, *ctx_, nullptr,
+                                              "x11 :9", CheckerFindings(settings)});
+        checked.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&checked));
+        QTest::keyClicks(checked.Editor(), QStringLiteral("Frobnicate 2"));
+        QTRY_VERIFY(!checked.Editor()->FindingAt(3).isEmpty());
+        QVERIFY(checked.Editor()->FindingAt(11).isEmpty());  // the argument is not the unknown word
+        ctx_->editor.modified = false;
+    }
+
+    // Opening and saving put a script first in File's list (at most eight, kept in WIN.INI);
+    // choosing one opens it; one that is gone is said and leaves the list.
+    void recentScriptsStandInTheFileMenu() {
+        for (int i = 1; i <= 9; ++i) {
+            const std::string name = "r" + std::to_string(i) + ".qvr";
+            std::ofstream(Host(name)) << "Beep " << i;
+            ChooseInFileDialog(Host(name));
+            Trigger({"&File", "&Open..."});
+        }
+        QMenu* file = FindAction(window_->menuBar(), {"&File"})->menu();
+        QMetaObject::invokeMethod(file, "aboutToShow");
+        QStringList recent;
+        for (QAction* a : file->actions())
+            if (a->text().startsWith(QLatin1Char('&')) && a->text().at(1).isDigit()) recent << a->text();
+        QCOMPARE(recent.size(), 8);
+        QVERIFY2(recent.first().startsWith(QStringLiteral("&1 ")) &&
+                     recent.first().endsWith(QStringLiteral("R9.QVR"), Qt::CaseInsensitive),
+                 qPrintable(recent.first()));
+        QVERIFY(recent.last().endsWith(QStringLiteral("R2.QVR"), Qt::CaseInsensitive));
+        QCOMPARE(file->actions().last()->text(), QStringLiteral("E&xit"));
+        QVERIFY(ReadFile(dir_ + "/win/WIN.INI").find("[Quorvale]") != std::string::npos);
+
+        Trigger({"&File", recent[3]});  // R6
+        QCOMPARE(EditText(), QStringLiteral("Beep 6"));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Quorvale - R6.QVR"));
+        QCOMPARE(QString::fromStdString(window_->Commands().RecentScripts().front()).toUpper().right(6),
+                 QStringLiteral("R6.QVR"));
+
+        std::filesystem::remove(Host("r5.qvr"));
+        QMetaObject::invokeMethod(file, "aboutToShow");
+        QString gone;
+        for (QAction* a : file->actions())
+            if (a->text().endsWith(QStringLiteral("R5.QVR"), Qt::CaseInsensitive)) gone = a->text();
+        QString message;
+        WhenModal([&message](QWidget* box) {
+            message = qobject_cast<QMessageBox*>(box)->text();
+            ClickBoxButton(box, 1);
+        });
+        Trigger({"&File", gone});
+        QCOMPARE(message, QStringLiteral("Unable to open file."));
+        QCOMPARE(EditText(), QStringLiteral("Beep 6"));
+        QCOMPARE(window_->Commands().RecentScripts().size(), std::size_t{7});
     }
 
     void aboutBoxShowsItsTextsAndLogoCentred() {

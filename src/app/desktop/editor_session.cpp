@@ -10,20 +10,27 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
+#include "app/batch_load.h"
+#include "app/check_files.h"
 #include "app/desktop/x11_services.h"
 #include "app/run_files.h"
 #include "core/context.h"
 #include "core/exit_status.h"
 #include "core/startup.h"
+#include "platform/dos_path.h"
 #include "platform/host/qt_message_boxes.h"
 #include "platform/host/x11_desktop.h"
 #include "platform/host/x_instance_lock.h"
+#include "platform/sim/sim_desktop.h"
+#include "shell/check_findings.h"
 #include "shell/controller_runner.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/qt_dialogs.h"
+#include "shell/recent_files.h"
 #include "shell/script_store.h"
 
 namespace qv {
@@ -121,6 +128,22 @@ int AcquireDisplay(XInstanceLock& lock) {
     return 0;
 }
 
+// --edit FILE: the script opened at start, named as a run names its script.
+void OpenGivenScript(MainWindow& window, DosFiles& dos, const std::string& given) {
+    bool unnamable = false;
+    const std::string dosPath = DosPathOfGivenScript(dos, ScriptFileName(given), unnamable);
+    if (dosPath.empty()) {
+        std::fprintf(stderr, "quorvale: --edit: %s cannot be reached through a drive\n", given.c_str());
+        return;
+    }
+    // A file not there yet is a new script under that name, as editors take one.
+    std::error_code ec;
+    if (ParseDosName(given).drive == 0 && !std::filesystem::exists(ScriptFileName(given), ec) && !ec)
+        window.Commands().NewNamed(dosPath);
+    else
+        window.Commands().OpenPath(dosPath);
+}
+
 int RunEditorOn(X11Desktop& desktop, const Options& options) {
     RunFiles files;
     if (!files.Prepare(options)) return kExitUsage;
@@ -131,11 +154,20 @@ int RunEditorOn(X11Desktop& desktop, const Options& options) {
     DosScriptStore store(files.dos);
     QTimer poll;
     EditorRunner runner(ctx, desktop, [&poll, &runner] { poll.start(runner.PollMs()); });
+    // The checker underlines as the user types, as --check would report: its desktop keywords read
+    // a simulated desktop with no windows, and CALL's targets are looked for on the editor's
+    // drives. What the window uses is made before it, so it outlives the window.
+    SimDesktop checkDesktop;
+    const CheckSettings checks = ScriptCheckSettings(files.dos, checkDesktop);
+    RecentFiles recent(files.profiles);
     std::unique_ptr<MainWindow> window;
     // The editor's own questions and refusals: Qt boxes over its window, whatever the run's face.
     QtMessageBoxes boxes([&window](Hwnd) { return window.get(); }, [&desktop] { desktop.Connection().Bell(); });
     QtDialogs dialogs(files.dos, boxes);
-    window = std::make_unique<MainWindow>(MainWindowServices{boxes, &dialogs, store, &runner, ctx});
+    const char* display = std::getenv("DISPLAY");
+    window = std::make_unique<MainWindow>(MainWindowServices{boxes, &dialogs, store, &runner, ctx, &recent,
+                                                             std::string("x11 ") + (display ? display : ""),
+                                                             CheckerFindings(checks)});
     dialogs.SetParent(window.get());
     ctx.run.mainWindow = desktop.AdoptWindow(*window, kMainWindowClass);
     if (!ctx.run.mainWindow || !CreateEditControl(ctx)) {
@@ -155,6 +187,7 @@ int RunEditorOn(X11Desktop& desktop, const Options& options) {
     HideWatch closing(look);
     window->installEventFilter(&closing);
     window->show();
+    if (!options.editPath.empty()) OpenGivenScript(*window, files.dos, options.editPath);
     const std::optional<int> status = desktop.RunMessageLoop();
     window->removeEventFilter(&closing);
     poll.stop();

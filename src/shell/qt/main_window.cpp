@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <cstdio>
 
 #include "core/command_table.h"
@@ -18,13 +21,19 @@
 #include "shell/qt/ansi_qt.h"
 #include "shell/qt/artwork.h"
 #include "shell/qt/column_menu.h"
+#include "shell/qt/find_dialog.h"
 #include "shell/qt/help_window.h"
+#include "shell/qt/report_panel.h"
 #include "shell/qt/script_edit.h"
+#include "shell/qt/script_highlighter.h"
 #include "shell/qt/session_end_request.h"
 
 namespace qv {
 
 namespace {
+
+// How long typing must pause before the script is checked again.
+constexpr int kFindingsDelayMs = 300;
 
 // Byte offsets in the saved text (CR LF) and character positions in the control (one separator
 // per line break) differ by one per line break before the position.
@@ -72,19 +81,40 @@ MainWindow::MainWindow(MainWindowServices s, QWidget* parent)
     : QMainWindow(parent),
       edit_(new ScriptEdit(this)),
       boxes_(s.boxes),
-      commands_(EditorServices{*this, s.boxes, s.dialogs, s.store, s.runner, s.ctx}) {
+      commands_(EditorServices{*this, s.boxes, s.dialogs, s.store, s.runner, s.ctx, s.recent}),
+      find_(new FindDialog(
+          edit_, [this](const QString& text, int replaced) { return AllowReplacement(text, replaced); },
+          [this](const QString& what) {
+              std::string ansi;
+              QStringToAnsi(what, ansi);
+              boxes_.Show(0, WithName(kCannotFind, ansi), kEditorCaption, MB_OK | MB_ICONINFORMATION);
+          },
+          this)),
+      reports_(new ReportPanel([this](int line) { commands_.GoToLine(line); }, this)),
+      highlighter_(new ScriptHighlighter(edit_->document())),
+      desktopName_(std::move(s.desktopName)),
+      findings_(std::move(s.findings)),
+      check_(new QTimer(this)) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowIcon(QIcon(ProgramIcon()));
     setCentralWidget(edit_);
+    addDockWidget(Qt::BottomDockWidgetArea, reports_);
     setWindowTitle(AnsiToQString(commands_.Title()));
     edit_->SetGuard([this](const QString& text) { return AllowInsertion(text); });
     connect(edit_, &QPlainTextEdit::textChanged, this, [this] {
         if (!settingText_) commands_.TextChanged();
+        UpdateStatus();
+        if (findings_) check_->start();
     });
+    check_->setSingleShot(true);
+    check_->setInterval(kFindingsDelayMs);
+    connect(check_, &QTimer::timeout, this, &MainWindow::UpdateFindings);
+    connect(edit_, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::UpdateStatus);
     BuildFileMenu();
     BuildEditMenu();
     BuildInsertMenu();
     BuildHelpMenu();
+    BuildStatusBar();
     WatchSessionEnd();
     resize(640, 440);
 }
@@ -111,8 +141,11 @@ void MainWindow::AnswerSessionEnd(SessionEndRequest& request) {
 
 MainWindow::~MainWindow() = default;
 
-QAction* MainWindow::AddCommand(QMenu* menu, const QString& text, std::function<void()> command) {
-    return OnTriggered(menu->addAction(text), std::move(command));
+QAction* MainWindow::AddCommand(QMenu* menu, const QString& text, std::function<void()> command,
+                                const QKeySequence& shortcut) {
+    QAction* action = OnTriggered(menu->addAction(text), std::move(command));
+    action->setShortcut(shortcut);
+    return action;
 }
 
 QAction* MainWindow::OnTriggered(QAction* action, std::function<void()> command) {
@@ -120,29 +153,76 @@ QAction* MainWindow::OnTriggered(QAction* action, std::function<void()> command)
         command();
         // Once a menu command is done, typing goes on in the script.
         edit_->setFocus();
+        UpdateStatus();
     });
     return action;
 }
 
 void MainWindow::BuildFileMenu() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    AddCommand(file, QStringLiteral("&New..."), [this] { commands_.New(); });
-    AddCommand(file, QStringLiteral("&Open..."), [this] { commands_.Open(); });
-    AddCommand(file, QStringLiteral("&Run..."), [this] { commands_.Run(); });
+    QMenu* file = fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
+    AddCommand(
+        file, QStringLiteral("&New..."), [this] { commands_.New(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
+    AddCommand(
+        file, QStringLiteral("&Open..."), [this] { commands_.Open(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
+    run_ = AddCommand(
+        file, QStringLiteral("&Run..."), [this] { commands_.Run(); }, QKeySequence(Qt::Key_F5));
     file->addSeparator();
-    AddCommand(file, QStringLiteral("&Save"), [this] { commands_.Save(); });
+    AddCommand(
+        file, QStringLiteral("&Save"), [this] { commands_.Save(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
     AddCommand(file, QStringLiteral("Save &As..."), [this] { commands_.SaveAs(); });
     file->addSeparator();
-    AddCommand(file, QStringLiteral("E&xit"), [this] { close(); });
+    exit_ = AddCommand(file, QStringLiteral("E&xit"), [this] { close(); });
+    connect(file, &QMenu::aboutToShow, this, &MainWindow::UpdateRecentFiles);
+}
+
+// The recent scripts stand numbered above Exit, with a separator of their own, when there are any.
+void MainWindow::UpdateRecentFiles() {
+    QMenu* file = fileMenu_;
+    for (QAction* a : recentItems_) {
+        file->removeAction(a);
+        a->deleteLater();
+    }
+    recentItems_.clear();
+    const std::vector<std::string> paths = commands_.RecentScripts();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        QString label = AnsiToQString(paths[i]);
+        label.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* item = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(label), file);
+        OnTriggered(item, [this, path = paths[i]] { commands_.OpenPath(path); });
+        file->insertAction(exit_, item);
+        recentItems_ << item;
+    }
+    if (!recentItems_.isEmpty()) recentItems_ << file->insertSeparator(exit_);
 }
 
 void MainWindow::BuildEditMenu() {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    cut_ = edit->addAction(QStringLiteral("Cu&t"), edit_, &QPlainTextEdit::cut);
-    copy_ = edit->addAction(QStringLiteral("&Copy"), edit_, &QPlainTextEdit::copy);
-    paste_ = edit->addAction(QStringLiteral("&Paste"), edit_, &QPlainTextEdit::paste);
+    QAction* undo = edit->addAction(QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), edit_,
+                                    &QPlainTextEdit::undo);
+    QAction* redo = edit->addAction(QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), edit_,
+                                    &QPlainTextEdit::redo);
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(edit_, &QPlainTextEdit::undoAvailable, undo, &QAction::setEnabled);
+    connect(edit_, &QPlainTextEdit::redoAvailable, redo, &QAction::setEnabled);
     edit->addSeparator();
-    AddCommand(edit, QStringLiteral("&Goto..."), [this] { commands_.Goto(); });
+    cut_ = edit->addAction(QStringLiteral("Cu&t"), QKeySequence::Cut, edit_, &QPlainTextEdit::cut);
+    copy_ = edit->addAction(QStringLiteral("&Copy"), QKeySequence::Copy, edit_, &QPlainTextEdit::copy);
+    paste_ = edit->addAction(QStringLiteral("&Paste"), QKeySequence::Paste, edit_, &QPlainTextEdit::paste);
+    edit->addSeparator();
+    edit->addAction(QStringLiteral("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A), edit_,
+                    &QPlainTextEdit::selectAll);
+    edit->addSeparator();
+    // Find and Replace keep the focus in their box, so they are no commands that hand it back.
+    edit->addAction(QStringLiteral("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), find_,
+                    &FindDialog::ShowFind);
+    AddCommand(
+        edit, QStringLiteral("Find &Next"), [this] { find_->FindNext(); }, QKeySequence(Qt::Key_F3));
+    edit->addAction(QStringLiteral("R&eplace..."), QKeySequence(Qt::CTRL | Qt::Key_H), find_,
+                    &FindDialog::ShowReplace);
+    edit->addSeparator();
+    AddCommand(
+        edit, QStringLiteral("&Goto..."), [this] { commands_.Goto(); }, QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::UpdateEditMenu);
 }
 
@@ -189,15 +269,75 @@ void MainWindow::ShowAbout() {
 }
 
 bool MainWindow::AllowInsertion(const QString& text) {
+    Selection sel = GetSelection();
+    return AllowReplacement(text, static_cast<int>(sel.end - sel.start));
+}
+
+bool MainWindow::AllowReplacement(const QString& text, int replaced) {
     std::string ansi;
     if (!QStringToAnsi(text, ansi)) {
         boxes_.Show(0, kNotAnsi, kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    Selection sel = GetSelection();
-    if (commands_.MayGrow(sel.end - sel.start, ansi.size())) return true;
+    if (commands_.MayGrow(static_cast<std::size_t>(replaced), ansi.size())) return true;
     boxes_.Beep(0);
     return false;
+}
+
+void MainWindow::UpdateFindings() {
+    if (findings_) edit_->SetFindings(findings_(Text()));
+}
+
+void MainWindow::BuildStatusBar() {
+    position_ = new QLabel(this);
+    unsaved_ = new QLabel(this);
+    running_ = new QLabel(this);
+    desktop_ = new QLabel(this);
+    position_->setObjectName(QStringLiteral("statusPosition"));
+    unsaved_->setObjectName(QStringLiteral("statusUnsaved"));
+    running_->setObjectName(QStringLiteral("statusRunning"));
+    desktop_->setObjectName(QStringLiteral("statusDesktop"));
+    statusBar()->addPermanentWidget(running_);
+    statusBar()->addPermanentWidget(position_);
+    statusBar()->addPermanentWidget(unsaved_);
+    statusBar()->addPermanentWidget(desktop_);
+    desktop_->setText(desktopName_.empty()
+                          ? QString()
+                          : QStringLiteral("Runs on %1").arg(QString::fromStdString(desktopName_)));
+    UpdateStatus();
+}
+
+void MainWindow::UpdateStatus() {
+    if (!position_) return;
+    const QTextCursor c = edit_->textCursor();
+    position_->setText(QStringLiteral("Ln %1, Col %2").arg(c.blockNumber() + 1).arg(c.positionInBlock() + 1));
+    unsaved_->setText(commands_.Modified() ? QStringLiteral("Modified") : QString());
+}
+
+QString MainWindow::StatusText() const {
+    QStringList fields;
+    for (QLabel* l : {running_, position_, unsaved_, desktop_})
+        if (!l->text().isEmpty()) fields << l->text();
+    return fields.join(QStringLiteral(" | "));
+}
+
+void MainWindow::SetRunning(bool running) {
+    edit_->setReadOnly(running);
+    run_->setEnabled(!running);
+    running_->setText(running ? QStringLiteral("Running (Ctrl+Break stops it)") : QString());
+    if (!running) return;
+    statusBar()->clearMessage();
+    // A window of the editor's left on the screen would meet the script's window commands.
+    find_->hide();
+}
+
+void MainWindow::ShowReports(const std::vector<RunReport>& reports) {
+    reports_->Show(reports);
+    if (!reports.empty())
+        resizeDocks({reports_}, {height() / 4}, Qt::Vertical);  // the script keeps most of the room
+    statusBar()->showMessage(
+        reports.empty() ? QStringLiteral("The run ended with no failure reports")
+                        : QStringLiteral("The run ended with %1 failure report(s)").arg(reports.size()));
 }
 
 std::string MainWindow::Text() const {
@@ -235,6 +375,7 @@ void MainWindow::SetCaret(std::size_t offset) {
 
 void MainWindow::SetTitle(std::string_view title) {
     setWindowTitle(AnsiToQString(title));
+    UpdateStatus();  // a title is set as the text is loaded or saved
 }
 
 bool MainWindow::ClipboardHasText() const {

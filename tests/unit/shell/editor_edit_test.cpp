@@ -114,12 +114,14 @@ TEST(EditorRun, HidesHandsOverTheTextAndComesBackWithWhatTheRunLeft) {
     w.Type("Call \"B\"");
     w.editor.Run();
     EXPECT_FALSE(w.view.shown);
+    EXPECT_TRUE(w.view.running);
     EXPECT_EQ(w.runner.ranText, "Call \"B\"");
     ASSERT_TRUE(w.runner.ended);
     w->editor.fileName.assign("B.QVR");
     w->editor.filePath.assign("C:\\B.QVR");
-    w.runner.ended("Beep 1");
+    w.runner.ended("Beep 1", {});
     EXPECT_TRUE(w.view.shown);
+    EXPECT_FALSE(w.view.running);
     EXPECT_EQ(w.view.text, "Beep 1");
     EXPECT_EQ(w.view.title, "Quorvale - B.QVR");
 
@@ -128,6 +130,36 @@ TEST(EditorRun, HidesHandsOverTheTextAndComesBackWithWhatTheRunLeft) {
     EXPECT_TRUE(w.view.shown);
     ASSERT_EQ(w.boxes.shown.size(), 1u);
     EXPECT_EQ(w.boxes.shown[0].text, "The script cannot be run here.");
+    EXPECT_FALSE(w.view.running);
+}
+
+// After a run the reports reach the view and the caret stands at the start of the first failing
+// line; a report past the text's end (CALL left a shorter script) moves nothing.
+TEST(EditorRun, EndsWithTheReportsListedAndTheCaretOnTheFirstFailure) {
+    struct Case {
+        std::vector<RunReport> reports;
+        std::size_t caret;
+    };
+    const std::string text = "Beep 1\r\nActivate \"X\"\r\nBeep 2\r\nActivate \"Y\"";
+    const Case cases[] = {
+        {{{"(untitled)", 4, "No window exists with the title specified"},
+          {"(untitled)", 2, "No window exists with the title specified"}},
+         30},
+        {{{"(untitled)", 2, "USER_BREAK"}}, 8},
+        {{{"B.QVR", 40, "Unknown command"}}, 3},
+        {{}, 3},
+    };
+    for (const Case& c : cases) {
+        EditorWorld w;
+        w.Type(text);
+        w.view.sel = {3, 3};
+        w.editor.Run();
+        ASSERT_TRUE(w.runner.ended);
+        w.runner.ended(text, c.reports);
+        EXPECT_EQ(w.view.reports.size(), c.reports.size());
+        EXPECT_EQ(w.view.sel.start, c.caret);
+        EXPECT_EQ(w.view.sel.end, c.caret);
+    }
 }
 
 }  // namespace

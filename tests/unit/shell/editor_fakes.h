@@ -23,6 +23,8 @@ struct FakeView : EditorView {
     std::string title = "Quorvale - (untitled)";
     bool clipboardText = false;
     bool shown = true;
+    bool running = false;
+    std::vector<RunReport> reports;
     std::string Text() const override { return text; }
     void SetText(std::string_view t) override {
         text = t;
@@ -37,6 +39,8 @@ struct FakeView : EditorView {
     void SetTitle(std::string_view t) override { title = t; }
     bool ClipboardHasText() const override { return clipboardText; }
     void SetShown(bool s) override { shown = s; }
+    void SetRunning(bool r) override { running = r; }
+    void ShowReports(const std::vector<RunReport>& r) override { reports = r; }
     void Close() override {}
 };
 

@@ -221,5 +221,25 @@ TEST(EditorFiles, AFileNamedUntitledIsAnOrdinaryFile) {
     EXPECT_EQ(w.store.files["C:\\(untitled)"], "yx");
 }
 
+// A script named on the command line opens by its path; one not there yet is an empty script
+// that the first Save writes under its name, with no dialog.
+TEST(EditorFiles, APathOpensAndANewNameIsSavedThere) {
+    EditorWorld w;
+    w.store.files["C:\\JOBS\\a.qvr"] = "Beep 1";
+    w.editor.OpenPath("C:\\JOBS\\a.qvr");
+    EXPECT_EQ(w.view.text, "Beep 1");
+    EXPECT_EQ(w.view.title, "Quorvale - A.QVR");
+    EXPECT_FALSE(w.editor.Modified());
+
+    EditorWorld fresh;
+    fresh.editor.NewNamed("C:\\JOBS\\new.qvr");
+    EXPECT_EQ(fresh.view.title, "Quorvale - NEW.QVR");
+    EXPECT_EQ(fresh.view.text, "");
+    fresh.Type("End");
+    fresh.editor.Save();
+    EXPECT_TRUE(fresh.dialogs.fileRequests.empty());
+    EXPECT_EQ(fresh.store.files["C:\\JOBS\\new.qvr"], "End");
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -1,0 +1,61 @@
+// The recently used scripts in the system profile (see recent_files.h).
+#include "shell/recent_files.h"
+
+#include <algorithm>
+
+#include "platform/ansi_case.h"
+#include "platform/profiles.h"
+#include "shell/editor_limits.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view kSection = "Quorvale";
+
+std::string KeyOf(std::size_t index) {
+    return "File" + std::to_string(index + 1);
+}
+
+bool SamePath(std::string_view a, std::string_view b) {
+    return AnsiEqualIgnoringCase(a, b);
+}
+
+}  // namespace
+
+std::vector<std::string> RecentFiles::List() const {
+    std::vector<std::string> paths;
+    for (std::size_t i = 0; i < kMaxRecentFiles; ++i) {
+        std::string path = profiles_.GetProfileString(kSection, KeyOf(i), "").str();
+        bool listed =
+            std::any_of(paths.begin(), paths.end(), [&](const std::string& p) { return SamePath(p, path); });
+        if (!path.empty() && !listed) paths.push_back(path);
+    }
+    return paths;
+}
+
+void RecentFiles::Add(std::string_view path) {
+    std::vector<std::string> paths = List();
+    std::erase_if(paths, [&](const std::string& p) { return SamePath(p, path); });
+    paths.insert(paths.begin(), std::string(path));
+    if (paths.size() > kMaxRecentFiles) paths.resize(kMaxRecentFiles);
+    Store(paths);
+}
+
+void RecentFiles::Remove(std::string_view path) {
+    std::vector<std::string> paths = List();
+    std::erase_if(paths, [&](const std::string& p) { return SamePath(p, path); });
+    Store(paths);
+}
+
+void RecentFiles::Store(const std::vector<std::string>& paths) {
+    // Only the entries that change are written. A profile that cannot be written leaves the list
+    // as it was; the editor works on without it.
+    for (std::size_t i = 0; i < kMaxRecentFiles; ++i) {
+        const std::string value = i < paths.size() ? paths[i] : std::string();
+        if (profiles_.GetProfileString(kSection, KeyOf(i), "").str() != value)
+            profiles_.WriteProfileString(kSection, KeyOf(i), value);
+    }
+}
+
+}  // namespace qv
