@@ -8,8 +8,8 @@
 #include "core/command_table.h"
 #include "core/context.h"
 #include "core/dispatch.h"
+#include "core/line_cache.h"
 #include "core/parser.h"
-#include "core/script_text.h"
 #include "platform/ansi_case.h"
 #include "platform/atoms.h"
 
@@ -137,6 +137,7 @@ void ReleaseRecordAtoms(Context& ctx, CommandRecord& rec) {
 }
 
 Status RunIf(Context& ctx, CommandRecord& rec, const char* statement);
+Status RunNested(Context& ctx, CommandRecord& rec, const char* nested, LinePlan* plan);
 
 // A nested IF is dispatched like any command, but it parses offsets that count from the nested
 // text, which only this caller holds.
@@ -158,18 +159,27 @@ Status RunIf(Context& ctx, CommandRecord& rec, const char* statement) {
         return ST_INVALID_PARAM;
     }
     if (c.status != ST_OK) return c.status;
-    // A condition with nothing after it: there is no command to run, and nothing past the
-    // statement's own text is read.
-    if (!c.holds || c.commandAt >= rec.argCount) return ST_OK;
+    if (!c.holds) return ST_OK;
+    // A condition with nothing after it (the entry after the last argument is POS_END): there
+    // is no command to run, and nothing past the statement's own text is read.
     const std::size_t offset = rec.textOffset[c.commandAt];
     if (offset >= std::strlen(statement)) return ST_OK;
     // IF's own copy: evaluating the nested arguments overwrites the scratch text, and a nested
     // IF makes its own copy on its own frame.
     Text nested(statement + offset);
     ReleaseRecordAtoms(ctx, rec);
-    Status parsed = ParseStatement(ctx, nested.c_str(), rec);
-    if (parsed == ST_OK)
-        return rec.command == CMD_IF ? DispatchNestedIf(ctx, rec, nested.c_str()) : Dispatch(ctx, rec);
+    LinePlan* const outer = ctx.run.statementPlan;
+    LinePlan* const inner = outer ? &NestedPlan(*outer, static_cast<std::uint16_t>(offset)) : nullptr;
+    ctx.run.statementPlan = inner;
+    const Status s = RunNested(ctx, rec, nested.c_str(), inner);
+    ctx.run.statementPlan = outer;
+    return s;
+}
+
+// IF's command, the text nested: parsed (through its plan, when there is one) and dispatched.
+Status RunNested(Context& ctx, CommandRecord& rec, const char* nested, LinePlan* plan) {
+    const Status parsed = plan ? ParsePlanned(ctx, nested, *plan, rec) : ParseStatement(ctx, nested, rec);
+    if (parsed == ST_OK) return rec.command == CMD_IF ? DispatchNestedIf(ctx, rec, nested) : Dispatch(ctx, rec);
     if (parsed == ST_NOP || parsed == ST_ASSIGNED) return ST_OK;
     return parsed;
 }
@@ -177,15 +187,8 @@ Status RunIf(Context& ctx, CommandRecord& rec, const char* statement) {
 }  // namespace
 
 int FindLabel(const Context& ctx, std::string_view name) {
-    const int count = ctx.run.lineCount;
-    Text line;
-    for (int i = 0; i < count; ++i) {
-        FetchLine(ctx, i, line);
-        std::size_t p = 0;
-        while (line[p] == ' ') ++p;
-        if (line[p] == ':' && line.view().substr(p + 1) == name) return i;
-    }
-    return count;
+    const int line = LabelLine(ctx, name);
+    return line >= 0 && line < ctx.run.lineCount ? line : ctx.run.lineCount;
 }
 
 // GOTO label: the label line is the next line run (a no-op), then the one after it.
@@ -203,7 +206,7 @@ Status HandleGoto(Context& ctx, const CommandRecord& rec) {
 // IF condition {THEN} command. The record IF receives is the run's own, parsed from the line
 // buffer; IF refills it with the nested command, so the line's owner releases the nested atoms.
 Status HandleIf(Context& ctx, const CommandRecord& rec) {
-    return RunIf(ctx, const_cast<CommandRecord&>(rec), ctx.run.lineBuffer.c_str());
+    return RunIf(ctx, const_cast<CommandRecord&>(rec), LineText(ctx.run));
 }
 
 }  // namespace qv

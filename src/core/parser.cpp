@@ -100,9 +100,16 @@ Status ParseCommand(Context& ctx, const char* line, int start, CommandRecord& re
     if (command == 0) return ST_UNKNOWN_COMMAND;
     rec.command = static_cast<std::int16_t>(command);
     int wordEnd = start + wordLength;
-    int pos = AtOffset(wordEnd, NextToken(line + wordEnd));
-    int j = 0;
-    for (; j < MAX_ARGS && pos != POS_END; ++j) {
+    return ParseArguments(ctx, line, rec, 0, AtOffset(wordEnd, NextToken(line + wordEnd)));
+}
+
+}  // namespace
+
+int ArgumentLimit(int command) { return command == CMD_IF ? kIfConditionArgs : MAX_ARGS; }
+
+Status ParseArguments(Context& ctx, const char* line, CommandRecord& rec, int j, int pos) {
+    const int limit = ArgumentLimit(rec.command);
+    for (; j < limit && pos != POS_END; ++j) {
         // Only a failed operand after `&` leaves the position on a comma: a separator, not an
         // empty word (whose atom could not be added, so it would read as out of memory).
         if (line[pos] == ',') pos = AtOffset(pos, NextToken(line + pos));
@@ -119,11 +126,10 @@ Status ParseCommand(Context& ctx, const char* line, int start, CommandRecord& re
         pos = AtOffset(pos, r);
         rec.argCount = static_cast<std::uint16_t>(j + 1);
     }
-    if (j < MAX_ARGS) rec.textOffset[j] = POS_END;
+    // After the last argument: POS_END, or where IF's command begins.
+    if (j < MAX_ARGS) rec.textOffset[j] = static_cast<std::uint16_t>(pos);
     return ST_OK;
 }
-
-}  // namespace
 
 Status ParseStatement(Context& ctx, const char* line, CommandRecord& rec) {
     int start = 0;

@@ -14,6 +14,16 @@ struct Context;
 // ST_NOP, ST_ASSIGNED, ST_OK (rec filled), ST_UNKNOWN_COMMAND or an error status.
 Status ParseStatement(Context& ctx, const char* line, CommandRecord& rec);
 
+// IF reads only its condition, at most this many arguments; the text after them is its command.
+constexpr int kIfConditionArgs = 4;
+
+// The most arguments a command's record takes: 32, or IF's condition.
+int ArgumentLimit(int command);
+
+// Fills arguments j onward of rec (whose command is set) from the argument that begins at
+// line[pos] (POS_END: none left), as the parser does after the command word.
+Status ParseArguments(Context& ctx, const char* line, CommandRecord& rec, int j, int pos);
+
 // True when line is a command statement whose word is the given command (its arguments
 // unread, nothing carried out, no atom kept).
 bool IsCommandLine(const char* line, int command);

@@ -12,7 +12,7 @@
 namespace qv {
 
 std::string TracedText(const RunState& run) {
-    const char* line = run.lineBuffer.c_str();
+    const char* line = LineText(run);
     if (!IsCommandLine(line, CMD_NETCONNECT)) return line;
     const CommandRecord& rec = run.record;
     std::size_t cut = 0;

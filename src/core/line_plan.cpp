@@ -1,0 +1,200 @@
+// Statement plans: learned from the first parse of a text, used for every later parse of it.
+#include "core/line_plan.h"
+
+#include <cstring>
+
+#include "core/context.h"
+#include "core/parser.h"
+#include "values/int_eval.h"
+#include "values/int_keywords.h"
+#include "values/scanners.h"
+#include "values/string_keywords.h"
+#include "values/variables.h"
+
+namespace qv {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The forms told by the text alone: a blank line, comment or label; an assignment to a letter
+// number variable whose value has IntPlan's form.
+bool PlanFromText(const char* text, LinePlan& plan) {
+    int start = 0;
+    while (text[start] == ' ') ++start;
+    const char first = text[start];
+    if (first == '\0' || first == ';' || first == ':') {
+        plan.form = LineForm::Nop;
+        return true;
+    }
+    if ((first != '#' && first != '!') || !IsLetter(text[start + 1])) return false;
+    const char* eq = std::strchr(text + start, '=');
+    if (!eq) return false;
+    const char* value = eq + 1;
+    while (*value == ' ') ++value;
+    if (*value == '\0' || !CompileIntExpr(value, plan.value)) return false;
+    plan.targetType = first == '#' ? VT_INT : VT_LONG;
+    plan.targetIndex = static_cast<std::uint16_t>((text[start + 1] | 0x20) - 'a');
+    plan.form = LineForm::IntAssign;
+    return true;
+}
+
+// A word that every evaluator refuses whatever the variables hold: it begins with no sigil,
+// quote, digit, sign or bracket, and with no keyword's name.
+bool IsPlainWord(const char* arg) {
+    if (std::strchr("$\"#!@(-", arg[0]) != nullptr || IsDigit(arg[0])) return false;
+    return !MatchStringKeyword(arg) && !MatchIntKeyword(arg);
+}
+
+std::uint16_t WordLength(const char* arg) {
+    std::uint16_t n = 0;
+    while (arg[n] != '\0' && arg[n] != ' ' && arg[n] != ',') ++n;
+    return n;
+}
+
+// A quoted literal with no & after it (its value, with "" read as one quote, into out).
+bool IsPureLiteral(const char* arg, std::string& out) {
+    if (arg[0] != '"') return false;
+    out.clear();
+    for (int p = 1;; ++p) {
+        const char c = arg[p];
+        if (c == '\0') return true;  // an unclosed literal runs to the end
+        if (c == '"') {
+            if (arg[p + 1] != '"') {
+                const int next = AtOffset(p + 1, NextToken(arg + p + 1));
+                return next == POS_END || arg[next] != '&';
+            }
+            ++p;
+        }
+        out.push_back(c);
+    }
+}
+
+// Whether argument j, as parsed from text into rec, keeps its kind and extent in every run.
+bool PlanArgument(const char* text, const CommandRecord& rec, int j, ArgPlan& a) {
+    const char* arg = text + rec.textOffset[j];
+    a.offset = rec.textOffset[j];
+    a.varType = rec.varType[j];
+    a.varIndex = rec.varIndex[j];
+    switch (rec.kind[j]) {
+        case ARG_INT:
+        case ARG_LONG:
+            a.kind = ArgPlanKind::Int;
+            return (arg[0] == '#' || arg[0] == '!' || IsDigit(arg[0])) && CompileIntExpr(arg, a.expr);
+        case ARG_WORD:
+            a.kind = ArgPlanKind::Word;
+            a.length = WordLength(arg);
+            return IsPlainWord(arg);
+        case ARG_STRING: a.kind = ArgPlanKind::String; return IsPureLiteral(arg, a.literal);
+        case ARG_HANDLE: a.kind = ArgPlanKind::Handle; return arg[0] == '@' && IsLetter(arg[1]);
+        default: return false;
+    }
+}
+
+// The plan of a command statement from its first parse: its leading arguments that keep their
+// form, and where parsing afresh begins after them.
+void PlanCommand(const char* text, const CommandRecord& rec, LinePlan& plan) {
+    plan.command = rec.command;
+    int k = 0;
+    for (ArgPlan a; k < rec.argCount && PlanArgument(text, rec, k, a); ++k) plan.args.push_back(a);
+    plan.allPlanned = k == rec.argCount;
+    plan.restAt = k < MAX_ARGS ? rec.textOffset[k] : static_cast<std::uint16_t>(POS_END);
+    plan.form = LineForm::Command;
+}
+
+void Learn(const char* text, Status parsed, const CommandRecord& rec, LinePlan& plan) {
+    if (parsed == ST_UNKNOWN_COMMAND) {
+        plan.form = LineForm::Unknown;
+    } else if (parsed == ST_OK) {
+        PlanCommand(text, rec, plan);
+    } else {
+        plan.form = LineForm::Generic;
+    }
+}
+
+Status AssignPlanned(Context& ctx, const LinePlan& plan) {
+    std::int32_t v = 0;
+    if (int status = EvalIntPlan(ctx, plan.value, v)) return static_cast<Status>(status);
+    if (plan.targetType == VT_INT && WidthOf(v) == NUM_LONG) return ST_OVERFLOW;
+    StoreNumber(ctx, plan.targetType, plan.targetIndex, v);
+    return ST_ASSIGNED;
+}
+
+// One planned argument into entry j; false when it must be parsed afresh (an integer expression
+// that failed this time).
+bool FillPlanned(Context& ctx, const char* text, const ArgPlan& a, CommandRecord& rec, int j, Status& status) {
+    switch (a.kind) {
+        case ArgPlanKind::Int: {
+            std::int32_t v = 0;
+            if (EvalIntPlan(ctx, a.expr, v) != 0) return false;
+            rec.kind[j] = WidthOf(v) == NUM_SHORT ? ARG_INT : ARG_LONG;
+            rec.value[j] = v;
+            return true;
+        }
+        case ArgPlanKind::Word: {
+            const Atom atom = ctx.platform.atoms->Add(std::string_view(text + a.offset, a.length));
+            if (atom == 0) status = ST_OUT_OF_MEMORY;
+            rec.kind[j] = ARG_WORD;
+            rec.value[j] = atom;
+            return true;
+        }
+        case ArgPlanKind::String: {
+            const Atom atom = a.literal.empty() ? 0 : ctx.platform.atoms->Add(a.literal);
+            if (atom == 0 && !a.literal.empty()) status = ST_OUT_OF_MEMORY;
+            rec.kind[j] = ARG_STRING;
+            rec.value[j] = atom;
+            return true;
+        }
+        case ArgPlanKind::Handle:
+            rec.kind[j] = ARG_HANDLE;
+            rec.value[j] = FetchHandle(ctx, a.varType, a.varIndex);
+            return true;
+    }
+    return false;
+}
+
+Status ParseCommandPlanned(Context& ctx, const char* text, const LinePlan& plan, CommandRecord& rec) {
+    rec.argCount = 0;
+    rec.command = plan.command;
+    int j = 0;
+    for (const ArgPlan& a : plan.args) {
+        rec.textOffset[j] = a.offset;
+        rec.varType[j] = a.varType;
+        rec.varIndex[j] = a.varIndex;
+        Status status = ST_OK;
+        if (!FillPlanned(ctx, text, a, rec, j, status)) return ParseArguments(ctx, text, rec, j, a.offset);
+        if (status != ST_OK) return status;  // the failed argument is not counted, as in a parse
+        rec.argCount = static_cast<std::uint16_t>(++j);
+    }
+    if (!plan.allPlanned) return ParseArguments(ctx, text, rec, j, plan.restAt);
+    if (j < MAX_ARGS) rec.textOffset[j] = plan.restAt;
+    return ST_OK;
+}
+
+}  // namespace
+
+Status ParsePlanned(Context& ctx, const char* text, LinePlan& plan, CommandRecord& rec) {
+    switch (plan.form) {
+        case LineForm::Nop: return ST_NOP;
+        case LineForm::Unknown: rec.argCount = 0; return ST_UNKNOWN_COMMAND;
+        case LineForm::IntAssign: return AssignPlanned(ctx, plan);
+        case LineForm::Command: return ParseCommandPlanned(ctx, text, plan, rec);
+        case LineForm::Generic: return ParseStatement(ctx, text, rec);
+        case LineForm::Unread: break;
+    }
+    if (PlanFromText(text, plan)) return ParsePlanned(ctx, text, plan, rec);
+    const Status parsed = ParseStatement(ctx, text, rec);
+    Learn(text, parsed, rec, plan);
+    return parsed;
+}
+
+LinePlan& NestedPlan(LinePlan& plan, std::uint16_t offset) {
+    if (!plan.nested || plan.nestedOffset != offset) {
+        plan.nested = std::make_unique<LinePlan>();
+        plan.nestedOffset = offset;
+    }
+    return *plan.nested;
+}
+
+}  // namespace qv
