@@ -2,6 +2,7 @@
 #include "core/arg_text.h"
 
 #include "core/context.h"
+#include "core/parser.h"
 #include "platform/ansi_case.h"
 #include "platform/atoms.h"
 
@@ -10,6 +11,11 @@ namespace qv {
 bool ReadArgText(const Context& ctx, const CommandRecord& rec, int j, Text& out) {
     out.clear();
     if (j < 0 || j >= rec.argCount || j >= MAX_ARGS) return false;
+    if (rec.kind[j] == ARG_WORD && rec.value[j] == 0 && rec.text) {
+        const char* word = rec.text + rec.textOffset[j];
+        out.assign(std::string_view(word, static_cast<std::size_t>(BareWordLength(word))));
+        return true;
+    }
     Atom atom = static_cast<Atom>(rec.value[j]);
     if (atom == 0) return true;
     return ctx.platform.atoms && ctx.platform.atoms->GetName(atom, out);

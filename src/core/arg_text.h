@@ -10,8 +10,8 @@ namespace qv {
 
 struct Context;
 
-// The text of argument j's atom into out. Atom 0 is the empty text (true); false (out emptied)
-// when the atom yields no text.
+// The text of argument j into out: a bare word's from the statement, any other's from its atom.
+// Atom 0 is the empty text (true); false (out emptied) when the atom yields no text.
 bool ReadArgText(const Context& ctx, const CommandRecord& rec, int j, Text& out);
 
 // True when argument j is a bare word whose text equals word without regard to case.

@@ -47,12 +47,6 @@ bool IsPlainWord(const char* arg) {
     return !MatchStringKeyword(arg) && !MatchIntKeyword(arg);
 }
 
-std::uint16_t WordLength(const char* arg) {
-    std::uint16_t n = 0;
-    while (arg[n] != '\0' && arg[n] != ' ' && arg[n] != ',') ++n;
-    return n;
-}
-
 // A quoted literal with no & after it (its value, with "" read as one quote, into out).
 bool IsPureLiteral(const char* arg, std::string& out) {
     if (arg[0] != '"') return false;
@@ -84,7 +78,7 @@ bool PlanArgument(const char* text, const CommandRecord& rec, int j, ArgPlan& a)
             return (arg[0] == '#' || arg[0] == '!' || IsDigit(arg[0])) && CompileIntExpr(arg, a.expr);
         case ARG_WORD:
             a.kind = ArgPlanKind::Word;
-            a.length = WordLength(arg);
+            a.length = static_cast<std::uint16_t>(BareWordLength(arg));
             return IsPlainWord(arg);
         case ARG_STRING: a.kind = ArgPlanKind::String; return IsPureLiteral(arg, a.literal);
         case ARG_HANDLE: a.kind = ArgPlanKind::Handle; return arg[0] == '@' && IsLetter(arg[1]);
@@ -123,7 +117,7 @@ Status AssignPlanned(Context& ctx, const LinePlan& plan) {
 
 // One planned argument into entry j; false when it must be parsed afresh (an integer expression
 // that failed this time).
-bool FillPlanned(Context& ctx, const char* text, const ArgPlan& a, CommandRecord& rec, int j, Status& status) {
+bool FillPlanned(Context& ctx, const ArgPlan& a, CommandRecord& rec, int j, Status& status) {
     switch (a.kind) {
         case ArgPlanKind::Int: {
             std::int32_t v = 0;
@@ -132,13 +126,10 @@ bool FillPlanned(Context& ctx, const char* text, const ArgPlan& a, CommandRecord
             rec.value[j] = v;
             return true;
         }
-        case ArgPlanKind::Word: {
-            const Atom atom = ctx.platform.atoms->Add(std::string_view(text + a.offset, a.length));
-            if (atom == 0) status = ST_OUT_OF_MEMORY;
+        case ArgPlanKind::Word:
             rec.kind[j] = ARG_WORD;
-            rec.value[j] = atom;
+            rec.value[j] = 0;  // read from the statement's text
             return true;
-        }
         case ArgPlanKind::String: {
             const Atom atom = a.literal.empty() ? 0 : ctx.platform.atoms->Add(a.literal);
             if (atom == 0 && !a.literal.empty()) status = ST_OUT_OF_MEMORY;
@@ -157,13 +148,14 @@ bool FillPlanned(Context& ctx, const char* text, const ArgPlan& a, CommandRecord
 Status ParseCommandPlanned(Context& ctx, const char* text, const LinePlan& plan, CommandRecord& rec) {
     rec.argCount = 0;
     rec.command = plan.command;
+    rec.text = text;
     int j = 0;
     for (const ArgPlan& a : plan.args) {
         rec.textOffset[j] = a.offset;
         rec.varType[j] = a.varType;
         rec.varIndex[j] = a.varIndex;
         Status status = ST_OK;
-        if (!FillPlanned(ctx, text, a, rec, j, status)) return ParseArguments(ctx, text, rec, j, a.offset);
+        if (!FillPlanned(ctx, a, rec, j, status)) return ParseArguments(ctx, text, rec, j, a.offset);
         if (status != ST_OK) return status;  // the failed argument is not counted, as in a parse
         rec.argCount = static_cast<std::uint16_t>(++j);
     }

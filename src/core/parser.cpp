@@ -38,11 +38,9 @@ Status ParseAssignment(Context& ctx, const char* stmt, std::uint16_t type, std::
     return ST_PARAMETER_ERROR;  // handle variables are set only by commands
 }
 
-// A bare word: up to the first space, comma or end of the line.
-int CutBareWord(const char* arg, Text& word) {
-    int n = 0;
-    while (arg[n] != '\0' && arg[n] != ' ' && arg[n] != ',') ++n;
-    word.assign(std::string_view(arg, static_cast<std::size_t>(n)));
+// A bare word: up to the first space, comma or end of the line; the position after it.
+int SkipBareWord(const char* arg) {
+    const int n = BareWordLength(arg);
     return arg[n] == '\0' ? POS_END : AtOffset(n, NextToken(arg + n));
 }
 
@@ -76,12 +74,9 @@ int ParseArgument(Context& ctx, const char* arg, CommandRecord& rec, int j) {
         rec.varIndex[j] = index;
         return r;
     }
-    r = CutBareWord(arg, scratch);
-    Atom atom = atoms.Add(scratch.view());
-    if (atom == 0) return ST_OUT_OF_MEMORY;
     rec.kind[j] = ARG_WORD;
-    rec.value[j] = atom;
-    return r;
+    rec.value[j] = 0;  // read from the statement's text
+    return SkipBareWord(arg);
 }
 
 // Whether a scanned reference names a variable a command may write. A sigil at the end (512)
@@ -105,10 +100,17 @@ Status ParseCommand(Context& ctx, const char* line, int start, CommandRecord& re
 
 }  // namespace
 
+int BareWordLength(const char* arg) {
+    int n = 0;
+    while (arg[n] != '\0' && arg[n] != ' ' && arg[n] != ',') ++n;
+    return n;
+}
+
 int ArgumentLimit(int command) { return command == CMD_IF ? kIfConditionArgs : MAX_ARGS; }
 
 Status ParseArguments(Context& ctx, const char* line, CommandRecord& rec, int j, int pos) {
     const int limit = ArgumentLimit(rec.command);
+    rec.text = line;
     for (; j < limit && pos != POS_END; ++j) {
         // Only a failed operand after `&` leaves the position on a comma: a separator, not an
         // empty word (whose atom could not be added, so it would read as out of memory).

@@ -14,6 +14,9 @@ struct Context;
 // ST_NOP, ST_ASSIGNED, ST_OK (rec filled), ST_UNKNOWN_COMMAND or an error status.
 Status ParseStatement(Context& ctx, const char* line, CommandRecord& rec);
 
+// The length of the bare word at arg: up to the first space, comma or end of the text.
+int BareWordLength(const char* arg);
+
 // IF reads only its condition, at most this many arguments; the text after them is its command.
 constexpr int kIfConditionArgs = 4;
 
