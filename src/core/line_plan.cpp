@@ -86,14 +86,24 @@ bool PlanArgument(const char* text, const CommandRecord& rec, int j, ArgPlan& a)
     }
 }
 
-// The plan of a command statement from its first parse: its leading arguments that keep their
-// form, and where parsing afresh begins after them.
+// Where the argument after j began in the parse the plan is learned from.
+std::uint16_t NextOffset(const CommandRecord& rec, int j) {
+    return j + 1 < MAX_ARGS ? rec.textOffset[j + 1] : static_cast<std::uint16_t>(POS_END);
+}
+
+// The plan of a command statement from its first parse: each argument that keeps its form, and
+// for every other, where the next one began.
 void PlanCommand(const char* text, const CommandRecord& rec, LinePlan& plan) {
     plan.command = rec.command;
-    int k = 0;
-    for (ArgPlan a; k < rec.argCount && PlanArgument(text, rec, k, a); ++k) plan.args.push_back(a);
-    plan.allPlanned = k == rec.argCount;
-    plan.restAt = k < MAX_ARGS ? rec.textOffset[k] : static_cast<std::uint16_t>(POS_END);
+    for (int j = 0; j < rec.argCount; ++j) {
+        ArgPlan a;
+        if (!PlanArgument(text, rec, j, a)) {
+            a.kind = ArgPlanKind::Parsed;
+            a.next = NextOffset(rec, j);
+        }
+        plan.args.push_back(a);
+    }
+    plan.restAt = rec.argCount < MAX_ARGS ? rec.textOffset[rec.argCount] : static_cast<std::uint16_t>(POS_END);
     plan.form = LineForm::Command;
 }
 
@@ -141,6 +151,7 @@ bool FillPlanned(Context& ctx, const ArgPlan& a, CommandRecord& rec, int j, Stat
             rec.kind[j] = ARG_HANDLE;
             rec.value[j] = FetchHandle(ctx, a.varType, a.varIndex);
             return true;
+        case ArgPlanKind::Parsed: break;
     }
     return false;
 }
@@ -151,6 +162,13 @@ Status ParseCommandPlanned(Context& ctx, const char* text, const LinePlan& plan,
     rec.text = text;
     int j = 0;
     for (const ArgPlan& a : plan.args) {
+        if (a.kind == ArgPlanKind::Parsed) {
+            const int next = ParseArgumentAt(ctx, text, rec, j, a.offset);
+            if (IsStatusResult(next)) return static_cast<Status>(next);
+            ++j;
+            if (next != a.next) return ParseArguments(ctx, text, rec, j, next);  // the rest moved
+            continue;
+        }
         rec.textOffset[j] = a.offset;
         rec.varType[j] = a.varType;
         rec.varIndex[j] = a.varIndex;
@@ -159,7 +177,6 @@ Status ParseCommandPlanned(Context& ctx, const char* text, const LinePlan& plan,
         if (status != ST_OK) return status;  // the failed argument is not counted, as in a parse
         rec.argCount = static_cast<std::uint16_t>(++j);
     }
-    if (!plan.allPlanned) return ParseArguments(ctx, text, rec, j, plan.restAt);
     if (j < MAX_ARGS) rec.textOffset[j] = plan.restAt;
     return ST_OK;
 }

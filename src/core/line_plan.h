@@ -31,12 +31,14 @@ enum class ArgPlanKind : std::uint8_t {
     Word,    // a bare word no evaluator can take: no sigil, quote, digit or keyword at its start
     String,  // a quoted literal with no & after it
     Handle,  // @X
+    Parsed,  // any other: parsed afresh; while it ends where it ended before, the plans after it hold
 };
 
 struct ArgPlan {
     ArgPlanKind kind = ArgPlanKind::Word;
     std::uint16_t offset = 0;  // where the argument begins in the statement
     std::uint16_t length = 0;  // a word's length
+    std::uint16_t next = 0;    // where the next argument began when the plan was learned (Parsed)
     std::uint16_t varType = 0;
     std::uint16_t varIndex = 0;
     IntPlan expr;
@@ -51,9 +53,8 @@ struct LinePlan {
     IntPlan value;
     // Command.
     std::int16_t command = 0;
-    std::vector<ArgPlan> args;       // the first arguments, in order
-    std::uint16_t restAt = 0;        // where the argument after them begins (POS_END: none)
-    bool allPlanned = false;         // no argument is left to parse afresh
+    std::vector<ArgPlan> args;       // every argument, in order
+    std::uint16_t restAt = 0;        // the entry after the last argument (POS_END, or IF's command)
     // The plan of IF's command, the text from nestedOffset on.
     std::uint16_t nestedOffset = 0;
     std::unique_ptr<LinePlan> nested;

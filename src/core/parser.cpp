@@ -108,25 +108,30 @@ int BareWordLength(const char* arg) {
 
 int ArgumentLimit(int command) { return command == CMD_IF ? kIfConditionArgs : MAX_ARGS; }
 
+int ParseArgumentAt(Context& ctx, const char* line, CommandRecord& rec, int j, int pos) {
+    const char* arg = line + pos;
+    rec.textOffset[j] = static_cast<std::uint16_t>(pos);
+    std::uint16_t index, type;
+    const int scanned = ScanVariableRef(ctx, arg, index, type);
+    const bool named = NamesVariable(scanned, type);
+    rec.varType[j] = named ? type : VT_NONE;
+    rec.varIndex[j] = named ? index : VT_NONE;
+    const int r = ParseArgument(ctx, arg, rec, j);
+    if (IsStatusResult(r)) return r;
+    rec.argCount = static_cast<std::uint16_t>(j + 1);
+    const int next = AtOffset(pos, r);
+    // Only a failed operand after `&` leaves the position on a comma: a separator, not an
+    // empty word.
+    return next != POS_END && line[next] == ',' ? AtOffset(next, NextToken(line + next)) : next;
+}
+
 Status ParseArguments(Context& ctx, const char* line, CommandRecord& rec, int j, int pos) {
     const int limit = ArgumentLimit(rec.command);
     rec.text = line;
+    if (pos != POS_END && line[pos] == ',') pos = AtOffset(pos, NextToken(line + pos));
     for (; j < limit && pos != POS_END; ++j) {
-        // Only a failed operand after `&` leaves the position on a comma: a separator, not an
-        // empty word (whose atom could not be added, so it would read as out of memory).
-        if (line[pos] == ',') pos = AtOffset(pos, NextToken(line + pos));
-        if (pos == POS_END) break;
-        const char* arg = line + pos;
-        rec.textOffset[j] = static_cast<std::uint16_t>(pos);
-        std::uint16_t index, type;
-        const int scanned = ScanVariableRef(ctx, arg, index, type);
-        const bool named = NamesVariable(scanned, type);
-        rec.varType[j] = named ? type : VT_NONE;
-        rec.varIndex[j] = named ? index : VT_NONE;
-        int r = ParseArgument(ctx, arg, rec, j);
-        if (IsStatusResult(r)) return static_cast<Status>(r);
-        pos = AtOffset(pos, r);
-        rec.argCount = static_cast<std::uint16_t>(j + 1);
+        pos = ParseArgumentAt(ctx, line, rec, j, pos);
+        if (IsStatusResult(pos)) return static_cast<Status>(pos);
     }
     // After the last argument: POS_END, or where IF's command begins.
     if (j < MAX_ARGS) rec.textOffset[j] = static_cast<std::uint16_t>(pos);

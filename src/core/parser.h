@@ -23,6 +23,10 @@ constexpr int kIfConditionArgs = 4;
 // The most arguments a command's record takes: 32, or IF's condition.
 int ArgumentLimit(int command);
 
+// Fills entry j from the argument at line[pos] and counts it: the position of the next argument
+// (a comma after it passed over), POS_END, or a failure status.
+int ParseArgumentAt(Context& ctx, const char* line, CommandRecord& rec, int j, int pos);
+
 // Fills arguments j onward of rec (whose command is set) from the argument that begins at
 // line[pos] (POS_END: none left), as the parser does after the command word.
 Status ParseArguments(Context& ctx, const char* line, CommandRecord& rec, int j, int pos);
