@@ -8,12 +8,23 @@
 
 namespace qv {
 
+namespace {
+
+// A bare word the parser left in its statement (no atom made for it).
+bool IsTextWord(const CommandRecord& rec, int j) { return rec.kind[j] == ARG_WORD && rec.value[j] == 0 && rec.text; }
+
+std::string_view WordText(const CommandRecord& rec, int j) {
+    const char* word = rec.text + rec.textOffset[j];
+    return {word, static_cast<std::size_t>(BareWordLength(word))};
+}
+
+}  // namespace
+
 bool ReadArgText(const Context& ctx, const CommandRecord& rec, int j, Text& out) {
     out.clear();
     if (j < 0 || j >= rec.argCount || j >= MAX_ARGS) return false;
-    if (rec.kind[j] == ARG_WORD && rec.value[j] == 0 && rec.text) {
-        const char* word = rec.text + rec.textOffset[j];
-        out.assign(std::string_view(word, static_cast<std::size_t>(BareWordLength(word))));
+    if (IsTextWord(rec, j)) {
+        out.assign(WordText(rec, j));
         return true;
     }
     Atom atom = static_cast<Atom>(rec.value[j]);
@@ -23,6 +34,7 @@ bool ReadArgText(const Context& ctx, const CommandRecord& rec, int j, Text& out)
 
 bool IsWordArg(const Context& ctx, const CommandRecord& rec, int j, std::string_view word) {
     if (j < 0 || j >= rec.argCount || j >= MAX_ARGS || rec.kind[j] != ARG_WORD) return false;
+    if (IsTextWord(rec, j)) return AnsiEqualIgnoringCase(WordText(rec, j), word);
     Text text;
     return ReadArgText(ctx, rec, j, text) && AnsiEqualIgnoringCase(text.view(), word);
 }

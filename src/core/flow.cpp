@@ -2,7 +2,6 @@
 #include "core/flow.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "core/arg_text.h"
 #include "core/command_table.h"
@@ -12,6 +11,7 @@
 #include "core/parser.h"
 #include "platform/ansi_case.h"
 #include "platform/atoms.h"
+#include "values/scanners.h"
 
 namespace qv {
 
@@ -24,7 +24,7 @@ constexpr Status kIfKindMismatch = 7;
 enum Relation : std::uint8_t { REL_EQ, REL_NE, REL_GT, REL_GE, REL_LT, REL_LE, REL_EI, REL_NI };
 
 struct Operator {
-    const char* word;
+    std::string_view word;
     Relation relation;
 };
 
@@ -162,8 +162,9 @@ Status RunIf(Context& ctx, CommandRecord& rec, const char* statement) {
     if (!c.holds) return ST_OK;
     // A condition with nothing after it (the entry after the last argument is POS_END): there
     // is no command to run, and nothing past the statement's own text is read.
+    // Every other entry lies inside the statement: it was parsed from it.
     const std::size_t offset = rec.textOffset[c.commandAt];
-    if (offset >= std::strlen(statement)) return ST_OK;
+    if (offset >= POS_END) return ST_OK;
     // IF's own copy: evaluating the nested arguments overwrites the scratch text, and a nested
     // IF makes its own copy on its own frame.
     Text nested(statement + offset);
