@@ -32,6 +32,15 @@ bool ReadArgText(const Context& ctx, const CommandRecord& rec, int j, Text& out)
     return ctx.platform.atoms && ctx.platform.atoms->GetName(atom, out);
 }
 
+std::string_view ArgTextView(const Context& ctx, const CommandRecord& rec, int j, Text& buffer, bool& ok) {
+    if (j >= 0 && j < rec.argCount && j < MAX_ARGS && IsTextWord(rec, j)) {
+        ok = true;
+        return WordText(rec, j);
+    }
+    ok = ReadArgText(ctx, rec, j, buffer);
+    return buffer.view();
+}
+
 bool IsWordArg(const Context& ctx, const CommandRecord& rec, int j, std::string_view word) {
     if (j < 0 || j >= rec.argCount || j >= MAX_ARGS || rec.kind[j] != ARG_WORD) return false;
     if (IsTextWord(rec, j)) return AnsiEqualIgnoringCase(WordText(rec, j), word);

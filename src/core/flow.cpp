@@ -90,9 +90,9 @@ Condition Failed(Status status) {
 Condition NumberCondition(const Context& ctx, const CommandRecord& rec) {
     Condition c;
     if (rec.kind[1] != ARG_WORD) return Failed(ST_INVALID_PARAM);
-    Text word;
-    ReadArgText(ctx, rec, 1, word);
-    if (const Operator* op = FindOperator(kIntOperators, word.view())) {
+    Text buffer;
+    bool read = false;
+    if (const Operator* op = FindOperator(kIntOperators, ArgTextView(ctx, rec, 1, buffer, read))) {
         if (!IsNumberArg(rec, 2)) return Failed(kIfKindMismatch);
         c.holds = CompareNumbers(op->relation, rec.value[0], rec.value[2]);
         c.commandAt = CommandStart(ctx, rec, 3);
@@ -106,15 +106,17 @@ Condition NumberCondition(const Context& ctx, const CommandRecord& rec) {
 // IF with a string on the left: `s op t`, or `s` alone (true when not empty).
 Condition StringCondition(const Context& ctx, const CommandRecord& rec) {
     Condition c;
-    Text left, word;
+    Text left, buffer;
     ReadArgText(ctx, rec, 0, left);
     if (rec.kind[1] != ARG_WORD) {
         c.holds = !left.empty();
         c.commandAt = 1;
         return c;
     }
-    if (!ReadArgText(ctx, rec, 1, word)) return Failed(ST_INVALID_PARAM);
-    if (const Operator* op = FindOperator(kStringOperators, word.view())) {
+    bool read = false;
+    const std::string_view word = ArgTextView(ctx, rec, 1, buffer, read);
+    if (!read) return Failed(ST_INVALID_PARAM);
+    if (const Operator* op = FindOperator(kStringOperators, word)) {
         if (rec.kind[2] != ARG_STRING) return Failed(kIfKindMismatch);
         Text right;
         ReadArgText(ctx, rec, 2, right);
@@ -196,9 +198,11 @@ int FindLabel(const Context& ctx, std::string_view name) {
 Status HandleGoto(Context& ctx, const CommandRecord& rec) {
     if (rec.argCount == 0) return ST_MISSING_PARAM;
     if (rec.kind[0] != ARG_WORD) return ST_INVALID_PARAM;
-    Text name;
-    if (!ReadArgText(ctx, rec, 0, name)) return ST_ABORT;
-    int line = FindLabel(ctx, name.view());
+    Text buffer;
+    bool read = false;
+    const std::string_view name = ArgTextView(ctx, rec, 0, buffer, read);
+    if (!read) return ST_ABORT;
+    int line = FindLabel(ctx, name);
     if (line >= ctx.run.lineCount) return ST_NO_SUCH_LABEL;
     ctx.run.currentLine = static_cast<std::int16_t>(line);
     return ST_OK;

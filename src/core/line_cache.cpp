@@ -43,7 +43,7 @@ int LabelLine(const Context& ctx, std::string_view name) {
         }
         cache.labelsRevision = revision;
     }
-    const auto found = cache.labels.find(std::string(name));
+    const auto found = cache.labels.find(name);
     return found == cache.labels.end() ? -1 : found->second;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/line_plan.h"
+#include "platform/name_hash.h"
 
 namespace qv {
 
@@ -25,7 +26,7 @@ struct LineCache {
     std::uint64_t linesRevision = 0;  // of the text the lines were read from; 0: none
     std::vector<CachedLine> lines;
     std::uint64_t labelsRevision = 0;
-    std::unordered_map<std::string, int> labels;  // each label name's first line
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> labels;  // each label name's first line
 };
 
 // Line i of the script text with its plan, or null when there is no script text.

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/name_hash.h"
 #include "platform/text.h"
 
 namespace qv {
@@ -45,10 +46,6 @@ private:
     const Slot* SlotOf(Atom atom) const;
 
     // Names are looked up as they come, without a copy.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     using ByName = std::unordered_map<std::string, std::uint16_t, NameHash, std::equal_to<>>;
 
     std::size_t capacity_;

@@ -11,19 +11,11 @@
 
 namespace qv {
 
-// Every character's upper case, for the comparisons that run for every word of every line.
-constexpr std::array<char, 256> BuildUpperTable() {
-    std::array<char, 256> upper{};
-    for (int c = 0; c < 256; ++c) upper[static_cast<std::size_t>(c)] = static_cast<char>(AnsiUpperChar(static_cast<unsigned char>(c)));
-    return upper;
-}
-inline constexpr std::array<char, 256> kUpperOf = BuildUpperTable();
-
 // True when text begins with name (upper case, as keyword names are), compared without regard to
 // case; what follows does not matter. The NUL that ends text matches no letter of a name.
 inline bool BeginsWithName(const char* text, const char* name) {
     for (std::size_t i = 0; name[i] != '\0'; ++i)
-        if (kUpperOf[static_cast<unsigned char>(text[i])] != name[i]) return false;
+        if (AnsiUpperChar(text[i]) != name[i]) return false;
     return true;
 }
 
@@ -37,7 +29,7 @@ public:
     explicit KeywordIndex(const Entry (&table)[N]) : table_(table) {
         for (const Entry& e : table)
             for (const char* c = e.name; *c != '\0'; ++c)
-                if (kUpperOf[static_cast<unsigned char>(*c)] != *c) throw std::logic_error("a keyword name in lower case");
+                if (AnsiUpperChar(*c) != *c) throw std::logic_error("a keyword name in lower case");
         std::array<std::uint8_t, 257> count{};
         for (const Entry& e : table) ++count[static_cast<unsigned char>(e.name[0]) + 1];
         for (std::size_t c = 1; c < count.size(); ++c) count[c] = static_cast<std::uint8_t>(count[c] + count[c - 1]);
@@ -48,7 +40,7 @@ public:
 
     // The first entry in table order whose name, compared without regard to case, begins text.
     const Entry* Match(const char* text) const {
-        const unsigned char c = static_cast<unsigned char>(kUpperOf[static_cast<unsigned char>(text[0])]);
+        const unsigned char c = AnsiUpperChar(static_cast<unsigned char>(text[0]));
         for (std::size_t k = first_[c]; k < first_[c + 1u]; ++k)
             if (BeginsWithName(text, table_[order_[k]].name)) return &table_[order_[k]];
         return nullptr;
