@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/arg_text.h"
 #include "core/line_plan.h"
 #include "core/parser.h"
 #include "platform/atoms.h"
@@ -31,11 +32,11 @@ std::string Outcome(Context& ctx, Status s, const CommandRecord& rec) {
     for (int j = 0; j < rec.argCount; ++j) {
         out += " | " + std::to_string(rec.kind[j]) + " @" + std::to_string(rec.textOffset[j]) + " v" +
                std::to_string(rec.varType[j]) + ":" + std::to_string(rec.varIndex[j]) + " ";
-        if ((rec.kind[j] == ARG_STRING || rec.kind[j] == ARG_WORD) && rec.value[j] != 0) {
+        if (rec.kind[j] == ARG_STRING || rec.kind[j] == ARG_WORD) {
             Text text;
-            ctx.platform.atoms->GetName(static_cast<Atom>(rec.value[j]), text);
+            ReadArgText(ctx, rec, j, text);
             out += "'" + text.str() + "'";
-            ctx.platform.atoms->Delete(static_cast<Atom>(rec.value[j]));
+            if (rec.value[j] != 0) ctx.platform.atoms->Delete(static_cast<Atom>(rec.value[j]));
         } else {
             out += std::to_string(rec.value[j]);
         }
