@@ -75,7 +75,12 @@ bool PlanArgument(const char* text, const CommandRecord& rec, int j, ArgPlan& a)
         case ARG_INT:
         case ARG_LONG:
             a.kind = ArgPlanKind::Int;
-            return (arg[0] == '#' || arg[0] == '!' || IsDigit(arg[0])) && CompileIntExpr(arg, a.expr);
+            // The string evaluator, tried first, refuses these at once, or finds no keyword.
+            if (arg[0] != '#' && arg[0] != '!' && !IsDigit(arg[0]) && (arg[0] == '$' || arg[0] == '"' ||
+                                                                      arg[0] == '(' || arg[0] == '-' ||
+                                                                      MatchStringKeyword(arg)))
+                return false;
+            return CompileIntExpr(arg, a.expr);
         case ARG_WORD:
             a.kind = ArgPlanKind::Word;
             a.length = static_cast<std::uint16_t>(BareWordLength(arg));

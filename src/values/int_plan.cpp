@@ -1,8 +1,11 @@
 // Integer expressions without text: made from the text once, then evaluated from the variables.
 #include "values/int_plan.h"
 
+#include <cstring>
+
 #include "core/context.h"
 #include "values/int_arith.h"
+#include "values/int_keywords.h"
 #include "values/scanners.h"
 #include "values/variables.h"
 
@@ -13,8 +16,30 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// One operand at text (a literal, or #X / !X with the letter right after the sigil) into term;
-// the position of what follows it, as the scanners give it, or -1 when it has another form.
+// `LENGTH $X` at text, where the keyword's name is LENGTH: the position after it, as the keyword
+// and the string evaluator give it, or -1 when its argument is anything but a letter variable
+// with no & after it.
+int CompileLength(const char* text, IntTerm& term) {
+    const IntKeyword* kw = MatchIntKeyword(text);
+    if (!kw || std::strcmp(kw->name, "LENGTH") != 0) return -1;
+    const int nameLength = static_cast<int>(std::strlen(kw->name));
+    const char* afterName = text + nameLength;
+    const int next = NextToken(afterName);
+    if (next == POS_END) return -1;
+    const char* arg = afterName + next;
+    if (arg[0] != '$' || !IsLetter(arg[1])) return -1;
+    int r = AtOffset(1, NextToken(arg + 1));
+    if (r != POS_END && arg[r] == '\0') r = POS_END;
+    if (r != POS_END && arg[r] == '&') return -1;
+    term.type = VT_STRING;
+    term.index = static_cast<std::uint16_t>((arg[1] | 0x20) - 'a');
+    term.literal = 0;
+    return AtOffset(nameLength, AtOffset(next, r));
+}
+
+// One operand at text (a literal, #X / !X with the letter right after the sigil, or LENGTH $X)
+// into term; the position of what follows it, as the scanners give it, or -1 when it has
+// another form.
 int CompileOperand(const char* text, IntTerm& term) {
     if (IsDigit(text[0])) {
         std::uint32_t v = 0;
@@ -31,12 +56,13 @@ int CompileOperand(const char* text, IntTerm& term) {
         term.literal = 0;
         return AtOffset(1, NextToken(text + 1));
     }
-    return -1;
+    return CompileLength(text, term);
 }
 
 std::int32_t OperandValue(const Context& ctx, const IntTerm& t) {
     if (t.type == VT_LONG) return ctx.vars.longLetters[t.index];
     if (t.type == VT_INT) return ctx.vars.intLetters[t.index];
+    if (t.type == VT_STRING) return static_cast<std::int32_t>(FetchString(ctx, VT_STRING, t.index).size());
     return t.literal;
 }
 

@@ -1,5 +1,5 @@
-// Integer expressions kept in a form that needs no reading of text: literals and plain number
-// variables joined by + - * / %. Such an expression has the same shape whatever the variables
+// Integer expressions kept in a form that needs no reading of text: literals, plain number
+// variables and the LENGTH of a plain string variable, joined by + - * / %. Such an expression has the same shape whatever the variables
 // hold, so its form, made once from the text, gives what the evaluator gives for that text.
 #pragma once
 
@@ -13,7 +13,7 @@ constexpr int kMaxPlannedTerms = 8;
 
 struct IntTerm {
     char op;               // the operator before the operand; '+' for the first
-    std::uint16_t type;    // VT_INT or VT_LONG of a letter variable; 0 for a literal
+    std::uint16_t type;    // VT_INT or VT_LONG of a letter variable, VT_STRING for its LENGTH; 0 for a literal
     std::uint16_t index;   // the letter
     std::int32_t literal;
 };

@@ -23,6 +23,7 @@ void SetValues(Context& ctx, int set) {
     StoreNumber(ctx, VT_LONG, 'I' - 'A', set == 0 ? 5 : 70000);  // a short value, then a long one
     StoreNumber(ctx, VT_INT, 'A' - 'A', set == 0 ? 32767 : -3);
     StoreHandle(ctx, VT_HANDLE, 'W' - 'A', set == 0 ? 7 : 9);
+    StoreString(ctx, VT_STRING, 'S' - 'A', set == 0 ? "" : "abc");
 }
 
 // Everything a parse leaves: its status, the record and the number variables. Atoms are read as
@@ -89,6 +90,11 @@ TEST(LinePlan, AgreesWithTheParserWhateverTheValues) {
         "#C = (1 + 2)",
         "#C = -#A",
         "#C = HOURS + 1",
+        "#C = LENGTH $S * 2 + 1",
+        "#C = LENGTHS $S",
+        "#C = LENGTH $S & \"x\"",
+        "#C = LENGTH",
+        "IF LENGTH $S GE 2 THEN BEEP",
         "#[3] = 4",
         "$S = \"x\" & \"y\"",
         "#C 7",
