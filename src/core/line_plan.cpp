@@ -18,8 +18,18 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+std::uint16_t SigilType(char c) {
+    switch (c) {
+        case '#': return VT_INT;
+        case '!': return VT_LONG;
+        case '$': return VT_STRING;
+        case '@': return VT_HANDLE;
+        default: return 0;
+    }
+}
+
 // The forms told by the text alone: a blank line, comment or label; an assignment to a letter
-// number variable whose value has IntPlan's form.
+// variable (its value kept as an IntPlan where it has that form).
 bool PlanFromText(const char* text, LinePlan& plan) {
     int start = 0;
     while (text[start] == ' ') ++start;
@@ -28,15 +38,17 @@ bool PlanFromText(const char* text, LinePlan& plan) {
         plan.form = LineForm::Nop;
         return true;
     }
-    if ((first != '#' && first != '!') || !IsLetter(text[start + 1])) return false;
+    const std::uint16_t type = SigilType(first);
+    if (type == 0 || !IsLetter(text[start + 1])) return false;
     const char* eq = std::strchr(text + start, '=');
     if (!eq) return false;
     const char* value = eq + 1;
     while (*value == ' ') ++value;
-    if (*value == '\0' || !CompileIntExpr(value, plan.value)) return false;
-    plan.targetType = first == '#' ? VT_INT : VT_LONG;
+    if (*value == '\0') return false;
+    plan.targetType = type;
     plan.targetIndex = static_cast<std::uint16_t>((text[start + 1] | 0x20) - 'a');
-    plan.form = LineForm::IntAssign;
+    plan.valueAt = static_cast<std::uint16_t>(value - text);
+    plan.form = IsNumberType(type) && CompileIntExpr(value, plan.value) ? LineForm::IntAssign : LineForm::Assign;
     return true;
 }
 
@@ -193,6 +205,7 @@ Status ParsePlanned(Context& ctx, const char* text, LinePlan& plan, CommandRecor
         case LineForm::Nop: return ST_NOP;
         case LineForm::Unknown: rec.argCount = 0; return ST_UNKNOWN_COMMAND;
         case LineForm::IntAssign: return AssignPlanned(ctx, plan);
+        case LineForm::Assign: return AssignValue(ctx, text + plan.valueAt, plan.targetType, plan.targetIndex);
         case LineForm::Command: return ParseCommandPlanned(ctx, text, plan, rec);
         case LineForm::Generic: return ParseStatement(ctx, text, rec);
         case LineForm::Unread: break;

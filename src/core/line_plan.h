@@ -22,6 +22,7 @@ enum class LineForm : std::uint8_t {
     Nop,        // blank, comment or label
     Unknown,    // a command word that is not in the table
     IntAssign,  // #X or !X = an expression of IntPlan's form
+    Assign,     // a letter variable = any other value, evaluated afresh
     Command,    // a command; its first arguments planned
     Generic,    // parsed afresh each time
 };
@@ -47,9 +48,10 @@ struct ArgPlan {
 
 struct LinePlan {
     LineForm form = LineForm::Unread;
-    // IntAssign.
+    // IntAssign and Assign.
     std::uint16_t targetType = 0;
     std::uint16_t targetIndex = 0;
+    std::uint16_t valueAt = 0;  // Assign: where the value begins
     IntPlan value;
     // Command.
     std::int16_t command = 0;

@@ -20,6 +20,12 @@ Status ParseAssignment(Context& ctx, const char* stmt, std::uint16_t type, std::
     const char* value = eq + 1;
     while (*value == ' ') ++value;
     if (*value == '\0') return ST_INVALID_EQUATION;
+    return AssignValue(ctx, value, type, index);
+}
+
+}  // namespace
+
+Status AssignValue(Context& ctx, const char* value, std::uint16_t type, std::uint16_t index) {
     if (IsNumberType(type)) {
         std::int32_t v = 0;
         NumWidth width;
@@ -37,6 +43,8 @@ Status ParseAssignment(Context& ctx, const char* stmt, std::uint16_t type, std::
     }
     return ST_PARAMETER_ERROR;  // handle variables are set only by commands
 }
+
+namespace {
 
 // A bare word: up to the first space, comma or end of the line; the position after it.
 int SkipBareWord(const char* arg) {

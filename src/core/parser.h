@@ -14,6 +14,10 @@ struct Context;
 // ST_NOP, ST_ASSIGNED, ST_OK (rec filled), ST_UNKNOWN_COMMAND or an error status.
 Status ParseStatement(Context& ctx, const char* line, CommandRecord& rec);
 
+// An assignment's value (its first character, after the = and the spaces) evaluated and stored
+// into the target: ST_ASSIGNED or the failure, as ParseStatement gives them.
+Status AssignValue(Context& ctx, const char* value, std::uint16_t type, std::uint16_t index);
+
 // The length of the bare word at arg: up to the first space, comma or end of the text.
 int BareWordLength(const char* arg);
 

@@ -26,7 +26,7 @@ void SetValues(Context& ctx, int set) {
     StoreString(ctx, VT_STRING, 'S' - 'A', set == 0 ? "" : "abc");
 }
 
-// Everything a parse leaves: its status, the record and the number variables. Atoms are read as
+// Everything a parse leaves: its status, the record and the letter variables. Atoms are read as
 // their texts and released.
 std::string Outcome(Context& ctx, Status s, const CommandRecord& rec) {
     std::string out = std::to_string(s) + " cmd " + std::to_string(rec.command) + " n " + std::to_string(rec.argCount);
@@ -44,7 +44,8 @@ std::string Outcome(Context& ctx, Status s, const CommandRecord& rec) {
     }
     if (s == ST_OK && rec.argCount < MAX_ARGS) out += " end @" + std::to_string(rec.textOffset[rec.argCount]);
     for (int i = 0; i < kLetterCount; ++i)
-        out += " " + std::to_string(ctx.vars.intLetters[i]) + "/" + std::to_string(ctx.vars.longLetters[i]);
+        out += " " + std::to_string(ctx.vars.intLetters[i]) + "/" + std::to_string(ctx.vars.longLetters[i]) + "/" +
+               FetchString(ctx, VT_STRING, i).str() + "/" + std::to_string(ctx.vars.handleLetters[i]);
     ReleaseStrings(ctx);
     return out;
 }
@@ -97,6 +98,10 @@ TEST(LinePlan, AgreesWithTheParserWhateverTheValues) {
         "IF LENGTH $S GE 2 THEN BEEP",
         "#[3] = 4",
         "$S = \"x\" & \"y\"",
+        "$T = $S & \"ab\"",
+        "$T = MID $S 2 1",
+        "$T =   ",
+        "@W = 5",
         "#C 7",
         "#C =",
         "IF !I < 10 THEN GOTO L",
