@@ -12,6 +12,7 @@ PACKAGES=(
   libpng-dev
   time  # /usr/bin/time: peak memory in bench/side_by_side.sh
   valgrind  # instruction counts in bench/line_instructions.sh
+  python3 perl lua5.4  # the scripting peers beside the interpreter in bench/peers.sh
 
 
 

@@ -2,21 +2,48 @@
 #include "core/arg_text.h"
 
 #include "core/context.h"
+#include "core/parser.h"
 #include "platform/ansi_case.h"
 #include "platform/atoms.h"
 
 namespace qv {
 
+namespace {
+
+// A bare word the parser left in its statement (no atom made for it).
+bool IsTextWord(const CommandRecord& rec, int j) { return rec.kind[j] == ARG_WORD && rec.value[j] == 0 && rec.text; }
+
+std::string_view WordText(const CommandRecord& rec, int j) {
+    const char* word = rec.text + rec.textOffset[j];
+    return {word, static_cast<std::size_t>(BareWordLength(word))};
+}
+
+}  // namespace
+
 bool ReadArgText(const Context& ctx, const CommandRecord& rec, int j, Text& out) {
     out.clear();
     if (j < 0 || j >= rec.argCount || j >= MAX_ARGS) return false;
+    if (IsTextWord(rec, j)) {
+        out.assign(WordText(rec, j));
+        return true;
+    }
     Atom atom = static_cast<Atom>(rec.value[j]);
     if (atom == 0) return true;
     return ctx.platform.atoms && ctx.platform.atoms->GetName(atom, out);
 }
 
+std::string_view ArgTextView(const Context& ctx, const CommandRecord& rec, int j, Text& buffer, bool& ok) {
+    if (j >= 0 && j < rec.argCount && j < MAX_ARGS && IsTextWord(rec, j)) {
+        ok = true;
+        return WordText(rec, j);
+    }
+    ok = ReadArgText(ctx, rec, j, buffer);
+    return buffer.view();
+}
+
 bool IsWordArg(const Context& ctx, const CommandRecord& rec, int j, std::string_view word) {
     if (j < 0 || j >= rec.argCount || j >= MAX_ARGS || rec.kind[j] != ARG_WORD) return false;
+    if (IsTextWord(rec, j)) return AnsiEqualIgnoringCase(WordText(rec, j), word);
     Text text;
     return ReadArgText(ctx, rec, j, text) && AnsiEqualIgnoringCase(text.view(), word);
 }

@@ -13,7 +13,7 @@ enum ArgKind : std::uint16_t {
     ARG_STRING = 2,  // the atom of the text; 0 for the empty string
     ARG_HANDLE = 3,  // the current value of the handle variable named
     ARG_LONG = 4,    // an integer outside -32768..32767
-    ARG_WORD = 5,    // the atom of a bare word
+    ARG_WORD = 5,    // a bare word: value 0, its text read from the statement (ReadArgText); or its atom
 };
 
 struct CommandRecord {
@@ -25,6 +25,9 @@ struct CommandRecord {
     std::uint16_t textOffset[MAX_ARGS] = {};
     std::uint16_t varType[MAX_ARGS] = {};   // the variable the argument begins with, or VT_NONE
     std::uint16_t varIndex[MAX_ARGS] = {};  // its index, or VT_NONE
+    // The statement the offsets count from; the parser sets it, and it lives while the record
+    // is dispatched. A bare word is read from it, so no atom is made for a word nobody reads.
+    const char* text = nullptr;
 };
 
 }  // namespace qv

@@ -254,7 +254,9 @@ constexpr CommandReference kReference[] = {
      .handlerFile = "src/core/flow.cpp",
      .syntax = "number [operator number] [THEN] statement\ntext [operator text] [THEN] statement",
      .summary = "Carries out the statement after the condition when the condition holds; otherwise "
-                "nothing happens. The statement can be any line: a command, an assignment, another IF.",
+                "nothing happens. The statement can be any line: a command, an assignment, another IF. "
+                "Only the condition is read first: the statement's own arguments are read (and their "
+                "keywords looked up) only when it runs.",
      .arguments = "A number alone holds when it is not 0, a text alone when it is not empty. Number "
                   "operators: EQ NE GT GE LT LE = <> > >= < <= (signed 32-bit). Text operators: EQ NE = <> "
                   "compare with case, EI NI without. A failure of the statement is reported as IF's.",

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/editor_state.h"
+#include "core/line_cache.h"
 #include "core/run_state.h"
 #include "platform/platform.h"
 #include "values/variables.h"
@@ -14,6 +15,9 @@ struct Context {
     VariableStore vars;
     RunState run;
     EditorState editor;
+    // What was learned of the script's text; reading it fills it, so even a reader that
+    // changes nothing may add to it.
+    mutable LineCache lineCache;
 };
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/dispatch.h"
 #include "core/failure_detail.h"
+#include "core/line_cache.h"
 #include "core/parser.h"
 #include "core/report_line.h"
 #include "core/script_text.h"
@@ -120,6 +121,13 @@ void PeekForKeyState(Context& ctx) {
     if (Desktop* desktop = ctx.platform.desktop) desktop->PeekForKeyState(ctx.run.mainWindow);
 }
 
+// What points into the line's text or plan is dropped with the line: a new script text may
+// replace both before the next.
+void EndLine(RunState& run) {
+    run.lineText = nullptr;
+    run.statementPlan = nullptr;
+}
+
 }  // namespace
 
 std::uint16_t ShowBox(Context& ctx, Hwnd owner, std::string_view text, std::string_view caption,
@@ -131,17 +139,27 @@ std::uint16_t ShowBox(Context& ctx, Hwnd owner, std::string_view text, std::stri
 int ExecuteLine(Context& ctx) {
     RunState& run = ctx.run;
     if (run.currentLine >= run.lineCount) return 1;
-    FetchLine(ctx, run.currentLine, run.lineBuffer);
+    if (CachedLine* cached = CachedLineAt(ctx, run.currentLine)) {
+        run.lineText = cached->text.c_str();
+        run.statementPlan = &cached->plan;
+    } else {
+        FetchLine(ctx, run.currentLine, run.lineBuffer);
+        run.lineText = run.lineBuffer.c_str();
+        run.statementPlan = nullptr;
+    }
     ++run.currentLine;
     run.executingLine = run.currentLine;
     run.failureNote.clear();
     run.record.command = 0;
     run.record.argCount = 0;
-    Status parsed = ParseStatement(ctx, run.lineBuffer.c_str(), run.record);
+    const char* line = run.lineText;
+    Status parsed = run.statementPlan ? ParsePlanned(ctx, line, *run.statementPlan, run.record)
+                                      : ParseStatement(ctx, line, run.record);
     TraceLine(ctx);  // after the parse, which tells what of the line may be shown
     if (BreakPressed(ctx)) {
         EndRunOnBreak(ctx);
         ReleaseArgumentAtoms(ctx);
+        EndLine(run);
         return 0;
     }
     if (!IsSuccess(parsed)) {
@@ -163,6 +181,7 @@ int ExecuteLine(Context& ctx) {
         if (BreakPressed(ctx)) EndRunOnBreak(ctx);
     }
     ReleaseArgumentAtoms(ctx);
+    EndLine(run);
     return 0;
 }
 

@@ -59,7 +59,7 @@ std::string InnermostStatement(Context& ctx, const char* statement) {
 std::string FailureLineText(Context& ctx, Status status, const char* message) {
     RunState& run = ctx.run;
     if (status == ST_UNKNOWN_COMMAND)
-        return UnknownCommandText(InnermostStatement(ctx, run.lineBuffer.c_str()));
+        return UnknownCommandText(InnermostStatement(ctx, LineText(run)));
     if (!run.failureNote.empty()) return std::string(message) + ": " + run.failureNote;
     if (status == ST_DOS_ERROR && run.record.command != 0)
         return std::string(message) + ": " + CommandNamed(ctx);
@@ -67,7 +67,7 @@ std::string FailureLineText(Context& ctx, Status status, const char* message) {
         return std::string(message) + ": " + IfKindClash(ctx, run.record) +
                "; both sides must be of one kind";
     if (status == ST_PARAMETER_ERROR) {
-        const std::string statement = InnermostStatement(ctx, run.lineBuffer.c_str());
+        const std::string statement = InnermostStatement(ctx, LineText(run));
         AssignmentKinds kinds;
         if (ReadAssignmentKinds(ctx, statement.c_str(), kinds)) {
             const std::string clash = AssignmentClash(statement.c_str(), kinds);

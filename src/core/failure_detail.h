@@ -12,7 +12,7 @@ namespace qv {
 struct Context;
 
 // message is what the box names the failure with; status the failure, as the line executing
-// (ctx.run.lineBuffer, with the record as the command left it) met it.
+// (LineText(ctx.run), with the record as the command left it) met it.
 std::string FailureLineText(Context& ctx, Status status, const char* message);
 
 // The statement an IF chain at the start of statement runs (itself when it is no IF, or when its

@@ -2,16 +2,16 @@
 #include "core/flow.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "core/arg_text.h"
 #include "core/command_table.h"
 #include "core/context.h"
 #include "core/dispatch.h"
+#include "core/line_cache.h"
 #include "core/parser.h"
-#include "core/script_text.h"
 #include "platform/ansi_case.h"
 #include "platform/atoms.h"
+#include "values/scanners.h"
 
 namespace qv {
 
@@ -24,7 +24,7 @@ constexpr Status kIfKindMismatch = 7;
 enum Relation : std::uint8_t { REL_EQ, REL_NE, REL_GT, REL_GE, REL_LT, REL_LE, REL_EI, REL_NI };
 
 struct Operator {
-    const char* word;
+    std::string_view word;
     Relation relation;
 };
 
@@ -90,9 +90,9 @@ Condition Failed(Status status) {
 Condition NumberCondition(const Context& ctx, const CommandRecord& rec) {
     Condition c;
     if (rec.kind[1] != ARG_WORD) return Failed(ST_INVALID_PARAM);
-    Text word;
-    ReadArgText(ctx, rec, 1, word);
-    if (const Operator* op = FindOperator(kIntOperators, word.view())) {
+    Text buffer;
+    bool read = false;
+    if (const Operator* op = FindOperator(kIntOperators, ArgTextView(ctx, rec, 1, buffer, read))) {
         if (!IsNumberArg(rec, 2)) return Failed(kIfKindMismatch);
         c.holds = CompareNumbers(op->relation, rec.value[0], rec.value[2]);
         c.commandAt = CommandStart(ctx, rec, 3);
@@ -106,15 +106,17 @@ Condition NumberCondition(const Context& ctx, const CommandRecord& rec) {
 // IF with a string on the left: `s op t`, or `s` alone (true when not empty).
 Condition StringCondition(const Context& ctx, const CommandRecord& rec) {
     Condition c;
-    Text left, word;
+    Text left, buffer;
     ReadArgText(ctx, rec, 0, left);
     if (rec.kind[1] != ARG_WORD) {
         c.holds = !left.empty();
         c.commandAt = 1;
         return c;
     }
-    if (!ReadArgText(ctx, rec, 1, word)) return Failed(ST_INVALID_PARAM);
-    if (const Operator* op = FindOperator(kStringOperators, word.view())) {
+    bool read = false;
+    const std::string_view word = ArgTextView(ctx, rec, 1, buffer, read);
+    if (!read) return Failed(ST_INVALID_PARAM);
+    if (const Operator* op = FindOperator(kStringOperators, word)) {
         if (rec.kind[2] != ARG_STRING) return Failed(kIfKindMismatch);
         Text right;
         ReadArgText(ctx, rec, 2, right);
@@ -137,6 +139,7 @@ void ReleaseRecordAtoms(Context& ctx, CommandRecord& rec) {
 }
 
 Status RunIf(Context& ctx, CommandRecord& rec, const char* statement);
+Status RunNested(Context& ctx, CommandRecord& rec, const char* nested, LinePlan* plan);
 
 // A nested IF is dispatched like any command, but it parses offsets that count from the nested
 // text, which only this caller holds.
@@ -157,18 +160,28 @@ Condition ReadCondition(const Context& ctx, const CommandRecord& rec) {
 Status RunIf(Context& ctx, CommandRecord& rec, const char* statement) {
     const Condition c = ReadCondition(ctx, rec);
     if (c.status != ST_OK) return c.status;
-    // A condition with nothing after it: there is no command to run, and nothing past the
-    // statement's own text is read.
-    if (!c.holds || c.commandAt >= rec.argCount) return ST_OK;
+    if (!c.holds) return ST_OK;
+    // A condition with nothing after it (the entry after the last argument is POS_END): there
+    // is no command to run, and nothing past the statement's own text is read.
+    // Every other entry lies inside the statement: it was parsed from it.
     const std::size_t offset = rec.textOffset[c.commandAt];
-    if (offset >= std::strlen(statement)) return ST_OK;
+    if (offset >= POS_END) return ST_OK;
     // IF's own copy: evaluating the nested arguments overwrites the scratch text, and a nested
     // IF makes its own copy on its own frame.
     Text nested(statement + offset);
     ReleaseRecordAtoms(ctx, rec);
-    Status parsed = ParseStatement(ctx, nested.c_str(), rec);
-    if (parsed == ST_OK)
-        return rec.command == CMD_IF ? DispatchNestedIf(ctx, rec, nested.c_str()) : Dispatch(ctx, rec);
+    LinePlan* const outer = ctx.run.statementPlan;
+    LinePlan* const inner = outer ? &NestedPlan(*outer, static_cast<std::uint16_t>(offset)) : nullptr;
+    ctx.run.statementPlan = inner;
+    const Status s = RunNested(ctx, rec, nested.c_str(), inner);
+    ctx.run.statementPlan = outer;
+    return s;
+}
+
+// IF's command, the text nested: parsed (through its plan, when there is one) and dispatched.
+Status RunNested(Context& ctx, CommandRecord& rec, const char* nested, LinePlan* plan) {
+    const Status parsed = plan ? ParsePlanned(ctx, nested, *plan, rec) : ParseStatement(ctx, nested, rec);
+    if (parsed == ST_OK) return rec.command == CMD_IF ? DispatchNestedIf(ctx, rec, nested) : Dispatch(ctx, rec);
     if (parsed == ST_NOP || parsed == ST_ASSIGNED) return ST_OK;
     return parsed;
 }
@@ -176,15 +189,8 @@ Status RunIf(Context& ctx, CommandRecord& rec, const char* statement) {
 }  // namespace
 
 int FindLabel(const Context& ctx, std::string_view name) {
-    const int count = ctx.run.lineCount;
-    Text line;
-    for (int i = 0; i < count; ++i) {
-        FetchLine(ctx, i, line);
-        std::size_t p = 0;
-        while (line[p] == ' ') ++p;
-        if (line[p] == ':' && line.view().substr(p + 1) == name) return i;
-    }
-    return count;
+    const int line = LabelLine(ctx, name);
+    return line >= 0 && line < ctx.run.lineCount ? line : ctx.run.lineCount;
 }
 
 Status IfCommandStart(const Context& ctx, const CommandRecord& rec, int& commandAt) {
@@ -197,9 +203,11 @@ Status IfCommandStart(const Context& ctx, const CommandRecord& rec, int& command
 Status HandleGoto(Context& ctx, const CommandRecord& rec) {
     if (rec.argCount == 0) return ST_MISSING_PARAM;
     if (rec.kind[0] != ARG_WORD) return ST_INVALID_PARAM;
-    Text name;
-    if (!ReadArgText(ctx, rec, 0, name)) return ST_ABORT;
-    int line = FindLabel(ctx, name.view());
+    Text buffer;
+    bool read = false;
+    const std::string_view name = ArgTextView(ctx, rec, 0, buffer, read);
+    if (!read) return ST_ABORT;
+    int line = FindLabel(ctx, name);
     if (line >= ctx.run.lineCount) return ST_NO_SUCH_LABEL;
     ctx.run.currentLine = static_cast<std::int16_t>(line);
     return ST_OK;
@@ -208,7 +216,7 @@ Status HandleGoto(Context& ctx, const CommandRecord& rec) {
 // IF condition {THEN} command. The record IF receives is the run's own, parsed from the line
 // buffer; IF refills it with the nested command, so the line's owner releases the nested atoms.
 Status HandleIf(Context& ctx, const CommandRecord& rec) {
-    return RunIf(ctx, const_cast<CommandRecord&>(rec), ctx.run.lineBuffer.c_str());
+    return RunIf(ctx, const_cast<CommandRecord&>(rec), LineText(ctx.run));
 }
 
 }  // namespace qv

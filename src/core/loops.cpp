@@ -8,16 +8,12 @@
 #include "core/context.h"
 #include "core/parser.h"
 #include "core/script_text.h"
+#include "values/int_arith.h"
 #include "values/variables.h"
 
 namespace qv {
 
 namespace {
-
-// 32-bit addition that wraps instead of overflowing.
-std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
 
 bool LoopRuns(std::int32_t start, std::int32_t end, std::int32_t step) {
     if (step > 0) return start <= end;

@@ -20,6 +20,12 @@ Status ParseAssignment(Context& ctx, const char* stmt, std::uint16_t type, std::
     const char* value = eq + 1;
     while (*value == ' ') ++value;
     if (*value == '\0') return ST_INVALID_EQUATION;
+    return AssignValue(ctx, value, type, index);
+}
+
+}  // namespace
+
+Status AssignValue(Context& ctx, const char* value, std::uint16_t type, std::uint16_t index) {
     if (IsNumberType(type)) {
         std::int32_t v = 0;
         NumWidth width;
@@ -38,11 +44,11 @@ Status ParseAssignment(Context& ctx, const char* stmt, std::uint16_t type, std::
     return ST_PARAMETER_ERROR;  // handle variables are set only by commands
 }
 
-// A bare word: up to the first space, comma or end of the line.
-int CutBareWord(const char* arg, Text& word) {
-    int n = 0;
-    while (arg[n] != '\0' && arg[n] != ' ' && arg[n] != ',') ++n;
-    word.assign(std::string_view(arg, static_cast<std::size_t>(n)));
+namespace {
+
+// A bare word: up to the first space, comma or end of the line; the position after it.
+int SkipBareWord(const char* arg) {
+    const int n = BareWordLength(arg);
     return arg[n] == '\0' ? POS_END : AtOffset(n, NextToken(arg + n));
 }
 
@@ -76,12 +82,9 @@ int ParseArgument(Context& ctx, const char* arg, CommandRecord& rec, int j) {
         rec.varIndex[j] = index;
         return r;
     }
-    r = CutBareWord(arg, scratch);
-    Atom atom = atoms.Add(scratch.view());
-    if (atom == 0) return ST_OUT_OF_MEMORY;
     rec.kind[j] = ARG_WORD;
-    rec.value[j] = atom;
-    return r;
+    rec.value[j] = 0;  // read from the statement's text
+    return SkipBareWord(arg);
 }
 
 // Whether a scanned reference names a variable a command may write. A sigil at the end (512)
@@ -100,30 +103,48 @@ Status ParseCommand(Context& ctx, const char* line, int start, CommandRecord& re
     if (command == 0) return ST_UNKNOWN_COMMAND;
     rec.command = static_cast<std::int16_t>(command);
     int wordEnd = start + wordLength;
-    int pos = AtOffset(wordEnd, NextToken(line + wordEnd));
-    int j = 0;
-    for (; j < MAX_ARGS && pos != POS_END; ++j) {
-        // Only a failed operand after `&` leaves the position on a comma: a separator, not an
-        // empty word (whose atom could not be added, so it would read as out of memory).
-        if (line[pos] == ',') pos = AtOffset(pos, NextToken(line + pos));
-        if (pos == POS_END) break;
-        const char* arg = line + pos;
-        rec.textOffset[j] = static_cast<std::uint16_t>(pos);
-        std::uint16_t index, type;
-        const int scanned = ScanVariableRef(ctx, arg, index, type);
-        const bool named = NamesVariable(scanned, type);
-        rec.varType[j] = named ? type : VT_NONE;
-        rec.varIndex[j] = named ? index : VT_NONE;
-        int r = ParseArgument(ctx, arg, rec, j);
-        if (IsStatusResult(r)) return static_cast<Status>(r);
-        pos = AtOffset(pos, r);
-        rec.argCount = static_cast<std::uint16_t>(j + 1);
-    }
-    if (j < MAX_ARGS) rec.textOffset[j] = POS_END;
-    return ST_OK;
+    return ParseArguments(ctx, line, rec, 0, AtOffset(wordEnd, NextToken(line + wordEnd)));
 }
 
 }  // namespace
+
+int BareWordLength(const char* arg) {
+    int n = 0;
+    while (arg[n] != '\0' && arg[n] != ' ' && arg[n] != ',') ++n;
+    return n;
+}
+
+int ArgumentLimit(int command) { return command == CMD_IF ? kIfConditionArgs : MAX_ARGS; }
+
+int ParseArgumentAt(Context& ctx, const char* line, CommandRecord& rec, int j, int pos) {
+    const char* arg = line + pos;
+    rec.textOffset[j] = static_cast<std::uint16_t>(pos);
+    std::uint16_t index, type;
+    const int scanned = ScanVariableRef(ctx, arg, index, type);
+    const bool named = NamesVariable(scanned, type);
+    rec.varType[j] = named ? type : VT_NONE;
+    rec.varIndex[j] = named ? index : VT_NONE;
+    const int r = ParseArgument(ctx, arg, rec, j);
+    if (IsStatusResult(r)) return r;
+    rec.argCount = static_cast<std::uint16_t>(j + 1);
+    const int next = AtOffset(pos, r);
+    // Only a failed operand after `&` leaves the position on a comma: a separator, not an
+    // empty word.
+    return next != POS_END && line[next] == ',' ? AtOffset(next, NextToken(line + next)) : next;
+}
+
+Status ParseArguments(Context& ctx, const char* line, CommandRecord& rec, int j, int pos) {
+    const int limit = ArgumentLimit(rec.command);
+    rec.text = line;
+    if (pos != POS_END && line[pos] == ',') pos = AtOffset(pos, NextToken(line + pos));
+    for (; j < limit && pos != POS_END; ++j) {
+        pos = ParseArgumentAt(ctx, line, rec, j, pos);
+        if (IsStatusResult(pos)) return static_cast<Status>(pos);
+    }
+    // After the last argument: POS_END, or where IF's command begins.
+    if (j < MAX_ARGS) rec.textOffset[j] = static_cast<std::uint16_t>(pos);
+    return ST_OK;
+}
 
 Status ParseStatement(Context& ctx, const char* line, CommandRecord& rec) {
     int start = 0;

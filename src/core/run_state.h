@@ -14,6 +14,8 @@
 
 namespace qv {
 
+struct LinePlan;
+
 // What a pending WAIT waits for.
 enum WaitKind : std::uint16_t {
     WAIT_NONE = 0,
@@ -78,6 +80,12 @@ struct RunState {
     std::int16_t loopTop = -1;
 
     CommandRecord record;
+    // The plan of the statement being parsed and dispatched: the line's, or that of an IF's
+    // command while it runs; null when there is none.
+    LinePlan* statementPlan = nullptr;
+    // The text of the line being executed, while it is: the kept copy of the script's line, or
+    // lineBuffer; null between lines (LineText then gives lineBuffer).
+    const char* lineText = nullptr;
     Text lineBuffer;
     Text scratch;
     Text message;
@@ -91,5 +99,8 @@ struct RunState {
     Hwnd mainWindow = 0;
     Hwnd editControl = 0;
 };
+
+// The text of the line being executed.
+inline const char* LineText(const RunState& run) { return run.lineText ? run.lineText : run.lineBuffer.c_str(); }
 
 }  // namespace qv

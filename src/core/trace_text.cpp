@@ -34,7 +34,7 @@ std::size_t NestedNetconnectEnd(const char* line) {
 }  // namespace
 
 std::string TracedText(const RunState& run) {
-    const char* line = run.lineBuffer.c_str();
+    const char* line = LineText(run);
     if (!IsCommandLine(line, CMD_NETCONNECT)) {
         const std::size_t start = std::strspn(line, " ");
         const std::size_t end = NestedNetconnectEnd(line + start);

@@ -8,7 +8,7 @@ namespace qv {
 
 struct RunState;
 
-// The line in run.lineBuffer, as parsed into run.record, fit to be traced.
+// The line being executed (LineText), as parsed into run.record, fit to be traced.
 std::string TracedText(const RunState& run);
 
 }  // namespace qv

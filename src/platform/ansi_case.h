@@ -2,12 +2,13 @@
 // Shared by the AnsiUpper/AnsiLower services and by every comparison made without regard to case.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
 namespace qv {
 
-constexpr unsigned char AnsiUpperChar(unsigned char c) {
+constexpr unsigned char AnsiUpperOf(unsigned char c) {
     if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
     switch (c) {
@@ -18,6 +19,16 @@ constexpr unsigned char AnsiUpperChar(unsigned char c) {
         default: return c;
     }
 }
+
+// Every character's upper case as a table: comparisons without regard to case run for every
+// word of every line.
+inline constexpr std::array<unsigned char, 256> kAnsiUpper = [] {
+    std::array<unsigned char, 256> upper{};
+    for (int c = 0; c < 256; ++c) upper[static_cast<std::size_t>(c)] = AnsiUpperOf(static_cast<unsigned char>(c));
+    return upper;
+}();
+
+constexpr unsigned char AnsiUpperChar(unsigned char c) { return kAnsiUpper[c]; }
 
 constexpr unsigned char AnsiLowerChar(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);

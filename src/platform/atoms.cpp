@@ -19,8 +19,7 @@ const AtomTable::Slot* AtomTable::SlotOf(Atom atom) const {
 Atom AtomTable::Add(std::string_view name) {
     if (name.empty() || name.size() > Text::kCapacity) return 0;
     if (name.find('\0') != std::string_view::npos) return 0;
-    std::string key(name);
-    if (auto it = byName_.find(key); it != byName_.end()) {
+    if (auto it = byName_.find(name); it != byName_.end()) {
         ++slots_[it->second].refs;
         return static_cast<Atom>(kFirstAtom + it->second);
     }
@@ -38,7 +37,15 @@ Atom AtomTable::Add(std::string_view name) {
     }
     slots_[i].name.assign(name);
     slots_[i].refs = 1;
-    byName_.emplace(std::move(key), i);
+    if (spareEntries_.empty()) {
+        byName_.emplace(std::string(name), i);
+    } else {
+        ByName::node_type entry = std::move(spareEntries_.back());
+        spareEntries_.pop_back();
+        entry.key().assign(name);
+        entry.mapped() = i;
+        byName_.insert(std::move(entry));
+    }
     return static_cast<Atom>(kFirstAtom + i);
 }
 
@@ -46,7 +53,8 @@ bool AtomTable::Delete(Atom atom) {
     if (!SlotOf(atom)) return false;
     std::uint16_t i = static_cast<std::uint16_t>(atom - kFirstAtom);
     if (--slots_[i].refs == 0) {
-        byName_.erase(slots_[i].name.str());
+        if (auto it = byName_.find(slots_[i].name.view()); it != byName_.end())
+            spareEntries_.push_back(byName_.extract(it));
         slots_[i].name.clear();
         freeSlots_.push_back(i);
     }
@@ -65,7 +73,7 @@ bool AtomTable::GetName(Atom atom, Text& out) const {
 
 Atom AtomTable::Find(std::string_view name) const {
     if (name.empty() || name.size() > Text::kCapacity) return 0;
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     return it == byName_.end() ? 0 : static_cast<Atom>(kFirstAtom + it->second);
 }
 

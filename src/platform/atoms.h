@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/name_hash.h"
 #include "platform/text.h"
 
 namespace qv {
@@ -44,10 +45,16 @@ private:
     };
     const Slot* SlotOf(Atom atom) const;
 
+    // Names are looked up as they come, without a copy.
+    using ByName = std::unordered_map<std::string, std::uint16_t, NameHash, std::equal_to<>>;
+
     std::size_t capacity_;
     std::vector<Slot> slots_;  // the slots made so far, at most capacity_
     std::vector<std::uint16_t> freeSlots_;
-    std::unordered_map<std::string, std::uint16_t> byName_;
+    ByName byName_;
+    // The entries of deleted names, kept to be refilled: a text that comes and goes (a variable
+    // assigned in a loop) costs no allocation.
+    std::vector<ByName::node_type> spareEntries_;
 };
 
 }  // namespace qv

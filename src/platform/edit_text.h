@@ -3,6 +3,7 @@
 // no editor window exists, and the editor's own control implements the same interface.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,21 +22,26 @@ public:
     // The whole text, lines joined with CR LF.
     virtual std::string GetText() const = 0;
     virtual void SetText(std::string_view text) = 0;
+    // Changes whenever the text may have changed, and no two texts share one, so what was read
+    // from a text can be kept until its revision changes.
+    virtual std::uint64_t Revision() const = 0;
 };
 
 // Lines end at CR LF, and also at a lone LF or CR, so files written on any system read alike.
 class TextBuffer final : public EditText {
 public:
-    TextBuffer() : lines_(1) {}
+    TextBuffer();
     explicit TextBuffer(std::string_view text) { SetText(text); }
 
     int LineCount() const override { return static_cast<int>(lines_.size()); }
     void GetLine(int i, Text& out) const override;
     std::string GetText() const override;
     void SetText(std::string_view text) override;
+    std::uint64_t Revision() const override { return revision_; }
 
 private:
     std::vector<std::string> lines_;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace qv

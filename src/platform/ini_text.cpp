@@ -103,6 +103,29 @@ std::optional<std::string> IniLookup(std::string_view content, std::string_view 
     return std::nullopt;
 }
 
+std::string IniUpperName(std::string_view name) {
+    std::string upper(Trim(name));
+    for (char& c : upper) c = AnsiUpperChar(c);
+    return upper;
+}
+
+IniEntries IniEntriesOf(std::string_view content) {
+    IniEntries entries;
+    IniSection* current = nullptr;  // null before the first header and in a repeated section
+    for (const Line& l : SplitLines(content)) {
+        std::string_view line = LineText(content, l);
+        if (auto section = SectionOf(line)) {
+            auto [it, added] = entries.try_emplace(IniUpperName(*section));
+            current = added ? &it->second : nullptr;
+            continue;
+        }
+        std::size_t valueStart = 0;
+        auto key = KeyOf(line, &valueStart);
+        if (current && key) current->try_emplace(IniUpperName(*key), Unquoted(Trim(line.substr(valueStart))));
+    }
+    return entries;
+}
+
 bool IniEntryWritable(std::string_view section, std::string_view key, std::string_view value) {
     auto hasBreak = [](std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; };
     if (hasBreak(section) || hasBreak(key) || hasBreak(value)) return false;

@@ -9,11 +9,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace qv {
 
 // The value of key in section, or nothing when either is missing.
 std::optional<std::string> IniLookup(std::string_view content, std::string_view section, std::string_view key);
+
+// Every entry that IniLookup can find, by section and key in upper case (see IniUpperName):
+// the first section of each name, the first entry of each key in it, the values as IniLookup
+// gives them.
+using IniSection = std::unordered_map<std::string, std::string>;
+using IniEntries = std::unordered_map<std::string, IniSection>;
+IniEntries IniEntriesOf(std::string_view content);
+// A section or key name as IniEntriesOf keys it: blanks around it dropped, in (ANSI) upper case.
+std::string IniUpperName(std::string_view name);
 
 // Whether an entry can be written without changing the file's structure: no line breaks or
 // NULs anywhere, a non-empty section without ']', a non-empty key without '=' that does not start

@@ -1,7 +1,6 @@
 // Profiles over real INI files (see profiles.h).
 #include "platform/profiles.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include "platform/dos_replace.h"
 #include "platform/ini_text.h"
 #include "platform/profile_lock.h"
+#include "platform/profile_cache.h"
 
 namespace qv {
 namespace {
@@ -44,39 +44,13 @@ std::int32_t LeadingNumber(std::string_view value) {
     return static_cast<std::int32_t>(n);
 }
 
-// Reads a whole profile file into bytes. Only a regular file of at most kMaxProfileFileBytes is
-// read (a device could fill memory, a pipe could block the run); false (bytes emptied) when it
-// cannot be read; a missing file sets *missing when missing is given.
-bool ReadProfileFile(const std::string& hostPath, std::string& bytes, bool* missing = nullptr) {
-    bytes.clear();
-    if (missing != nullptr) *missing = false;
-    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (missing != nullptr) *missing = errno == ENOENT;
-        return false;
-    }
-    struct stat st {};
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= static_cast<off_t>(kMaxProfileFileBytes);
-    char buf[65536];
-    while (ok) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        bytes.append(buf, static_cast<std::size_t>(n));
-        ok = bytes.size() <= kMaxProfileFileBytes;  // it grew while being read
-    }
-    ::close(fd);
-    if (!ok) bytes.clear();
-    return ok;
-}
-
 }  // namespace
 
+Profiles::~Profiles() = default;
+
 Profiles::Profiles(DosFiles& dos, Replacer replace)
-    : dos_(dos), replace_(std::move(replace)), windowsDir_(DefaultWindowsDirectory()) {
+    : dos_(dos), replace_(std::move(replace)), windowsDir_(DefaultWindowsDirectory()),
+      cache_(std::make_unique<ProfileCache>()) {
     if (!replace_)
         replace_ = [&dos](const std::string& path, std::string_view bytes) {
             return ReplaceHostFile(dos, path, bytes) == DOS_OK;
@@ -122,9 +96,9 @@ bool Profiles::HostPathOf(std::string_view file, std::string& hostPath) const {
 
 Text Profiles::GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
                                        std::string_view file) {
-    std::string hostPath, content;
+    std::string hostPath;
     std::optional<std::string> value;
-    if (HostPathOf(file, hostPath) && ReadProfileFile(hostPath, content)) value = IniLookup(content, section, key);
+    if (HostPathOf(file, hostPath)) cache_->Lookup(hostPath, section, key, value);
     Text result(value ? std::string_view(*value) : def);
     result.truncate(kMaxValue);
     return result;
@@ -132,9 +106,9 @@ Text Profiles::GetPrivateProfileString(std::string_view section, std::string_vie
 
 std::int32_t Profiles::GetPrivateProfileInt(std::string_view section, std::string_view key, std::int32_t def,
                                             std::string_view file) {
-    std::string hostPath, content;
-    if (!HostPathOf(file, hostPath) || !ReadProfileFile(hostPath, content)) return def;
-    std::optional<std::string> value = IniLookup(content, section, key);
+    std::string hostPath;
+    std::optional<std::string> value;
+    if (!HostPathOf(file, hostPath) || !cache_->Lookup(hostPath, section, key, value)) return def;
     return value ? LeadingNumber(*value) : def;
 }
 
@@ -148,6 +122,9 @@ bool Profiles::WritePrivateProfileString(std::string_view section, std::string_v
     ProfileLock lock(dos_, hostPath);  // every run's read-modify-replace of this file in turn
     bool missing = false;
     if (!ReadProfileFile(hostPath, content, &missing) && !missing) return false;  // never overwrite what we could not read
+    // What was read of the file is forgotten whatever the outcome: a rename over it can give
+    // the new file an identity the old one had (a freed inode reused within one clock tick).
+    cache_->Forget(hostPath);
     if (replace_(hostPath, IniWithEntry(content, section, key, value))) return true;
     lock.WriteFailed();
     return false;

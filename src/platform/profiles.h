@@ -13,11 +13,13 @@
 // the file, replaces it atomically (dos_replace.h) and creates it (and the Windows directory)
 // when missing. Values read are cut to kMaxValue characters, what a 255-byte buffer holds. Only
 // regular files up to kMaxProfileFileBytes (dos_limits.h) are read; any other reads as a file that
-// cannot be read (the default), and is never written over.
+// cannot be read (the default), and is never written over. A file read is parsed once and kept
+// while it is unchanged (profile_cache.h); a write always reads the file afresh.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,7 @@
 namespace qv {
 
 class DosFiles;
+class ProfileCache;
 
 class Profiles {
 public:
@@ -34,6 +37,7 @@ public:
     using Replacer = std::function<bool(const std::string& hostPath, std::string_view bytes)>;
 
     explicit Profiles(DosFiles& dos, Replacer replace = {});
+    ~Profiles();
 
     void SetWindowsDirectory(const std::string& hostDir) { windowsDir_ = hostDir; }
     const std::string& WindowsDirectoryHost() const { return windowsDir_; }
@@ -66,6 +70,7 @@ private:
     DosFiles& dos_;
     Replacer replace_;
     std::string windowsDir_;
+    std::unique_ptr<ProfileCache> cache_;  // the entries of the files read, while unchanged
 };
 
 }  // namespace qv

@@ -14,6 +14,7 @@ namespace qv {
 class Text {
 public:
     static constexpr std::size_t kCapacity = 255;
+    static constexpr std::size_t kShortCopy = 32;  // up to this many characters, copied one by one
 
     Text() { buf_[0] = '\0'; }
     explicit Text(std::string_view s) { assign(s); }
@@ -25,12 +26,16 @@ public:
     }
     // Appends as much of s as fits; stops at an embedded NUL.
     void append(std::string_view s) {
-        // Only what fits is looked at, in one pass. Lines are short: a plain copy byte by byte
-        // beats a scan for the NUL and a call to memcpy.
+        // Only what fits is looked at. Lines are short: for them a plain copy byte by byte beats
+        // a scan for the NUL and a call to memcpy; longer texts (string values) take those.
         const std::size_t fits = s.size() < kCapacity - len_ ? s.size() : kCapacity - len_;
         char* out = buf_ + len_;
         std::size_t n = 0;
-        for (; n < fits && s[n] != '\0'; ++n) out[n] = s[n];
+        if (fits > kShortCopy) {
+            n = CopyLong(out, s.data(), fits);
+        } else {
+            for (; n < fits && s[n] != '\0'; ++n) out[n] = s[n];
+        }
         len_ = static_cast<std::uint8_t>(len_ + n);
         buf_[len_] = '\0';
     }
@@ -63,6 +68,13 @@ public:
     friend bool operator==(const Text& a, std::string_view b) { return a.view() == b; }
 
 private:
+    // Copies up to fits characters, to the first NUL; how many it copied.
+    [[gnu::noinline]] static std::size_t CopyLong(char* out, const char* s, std::size_t fits) {
+        const void* nul = std::memchr(s, '\0', fits);
+        const std::size_t n = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - s) : fits;
+        std::memcpy(out, s, n);
+        return n;
+    }
     char buf_[kCapacity + 1];
     std::uint8_t len_ = 0;
 };

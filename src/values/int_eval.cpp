@@ -1,12 +1,13 @@
 // The integer expression evaluator. It works on the text in place, left to right, and reports how
-// far it got so the caller can go on with what follows. All arithmetic wraps in 32 bits; it is done
-// on unsigned values so the wrap is defined.
+// far it got so the caller can go on with what follows. All arithmetic wraps in 32 bits
+// (values/int_arith.h).
 #include "values/int_eval.h"
 
 #include <cstring>
 
 #include "core/context.h"
 #include "core/status.h"
+#include "values/int_arith.h"
 #include "values/int_keywords.h"
 #include "values/scanners.h"
 #include "values/variables.h"
@@ -17,14 +18,6 @@ namespace {
 
 constexpr int kPositionLimit = 255;
 
-std::int32_t Wrap(std::uint32_t v) { return static_cast<std::int32_t>(v); }
-std::int32_t Add(std::int32_t a, std::int32_t b) { return Wrap(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)); }
-std::int32_t Sub(std::int32_t a, std::int32_t b) { return Wrap(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b)); }
-std::int32_t Mul(std::int32_t a, std::int32_t b) { return Wrap(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b)); }
-// Truncating division; the one quotient that does not fit (-2^31 / -1) wraps to -2^31.
-std::int32_t Div(std::int32_t a, std::int32_t b) { return b == -1 ? Sub(0, a) : a / b; }
-std::int32_t Rem(std::int32_t a, std::int32_t b) { return b == -1 ? 0 : a % b; }
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The decimal literal at text; returns the number of digits.
@@ -32,7 +25,7 @@ int ReadLiteral(const char* text, std::int32_t& value) {
     std::uint32_t v = 0;
     int n = 0;
     while (IsDigit(text[n])) v = v * 10u + static_cast<std::uint32_t>(text[n++] - '0');
-    value = Wrap(v);
+    value = WrapInt(v);
     return n;
 }
 
@@ -59,21 +52,6 @@ int ReadUnsignedOperand(Context& ctx, const char* text, std::int32_t& value) {
 bool IsOperator(char c) {
     return c == '+' || c == '-' || c == '*' || c == '/' || c == '%' || c == ',' || c == ')';
 }
-bool IsAdditive(char c) { return c == '+' || c == '-'; }
-bool IsMultiplicative(char c) { return c == '*' || c == '/' || c == '%'; }
-
-// Applies a multiplicative operator; false with status on a zero divisor.
-bool ApplyMultiplicative(char op, std::int32_t& term, std::int32_t operand, int& status) {
-    if (op == '*') {
-        term = Mul(term, operand);
-    } else if (operand == 0) {
-        status = op == '/' ? ST_DIVIDE_BY_ZERO : ST_REMAINDER_BY_ZERO;
-        return false;
-    } else {
-        term = op == '/' ? Div(term, operand) : Rem(term, operand);
-    }
-    return true;
-}
 
 // The result once the expression has ended at text[pos] (NUL: the end of the line).
 int FinishAt(const char* text, int pos) {
@@ -96,14 +74,13 @@ int ReadIntOperand(Context& ctx, const char* text, std::int32_t& value, NumWidth
     }
     int r = ReadUnsignedOperand(ctx, text + start, value);
     if (IsStatusResult(r)) return r;
-    if (negative) value = Sub(0, value);
+    if (negative) value = WrappingSub(0, value);
     width = WidthOf(value);
     return AtOffset(start, r);
 }
 
 int EvalIntExpr(Context& ctx, const char* text, std::int32_t& value, NumWidth& width) {
-    std::int32_t total = 0, term = 0;
-    char termSign = '+', pending = '+';
+    IntAccumulator acc;
     int pos = -1;
     while (pos < kPositionLimit) {
         ++pos;
@@ -123,25 +100,14 @@ int EvalIntExpr(Context& ctx, const char* text, std::int32_t& value, NumWidth& w
             pos = r;
             next = IsOperator(text[pos]) ? text[pos] : '\0';
         }
-        bool more = IsAdditive(next) || IsMultiplicative(next);
-        if (IsAdditive(pending)) {
-            if (IsMultiplicative(next)) {
-                term = operand;
-                termSign = pending;
-            } else {
-                total = pending == '+' ? Add(total, operand) : Sub(total, operand);
-            }
-        } else {
-            int status = 0;
-            if (!ApplyMultiplicative(pending, term, operand, status)) return status;
-            if (!IsMultiplicative(next)) total = termSign == '+' ? Add(total, term) : Sub(total, term);
-        }
+        const bool more = IsAdditive(next) || IsMultiplicative(next);
+        int status = 0;
+        if (!acc.Take(operand, more ? next : '\0', status)) return status;
         if (!more) {
-            value = total;
-            width = WidthOf(total);
+            value = acc.total;
+            width = WidthOf(acc.total);
             return r == POS_END ? POS_END : FinishAt(text, pos);
         }
-        pending = next;
     }
     return ST_PARAMETER_ERROR;
 }

@@ -44,9 +44,11 @@ const IntKeyword kIntKeywords[] = {
     {"ERRLINE", PlainIntKeyword<LastErrorLine>, nullptr},
 };
 
+const KeywordIndex kIndex(kIntKeywords);
+
 }  // namespace
 
-const IntKeyword* MatchIntKeyword(const char* text) { return MatchKeyword(kIntKeywords, text); }
+const IntKeyword* MatchIntKeyword(const char* text) { return kIndex.Match(text); }
 
 const IntKeyword* IntKeywordNamed(const char* name) { return KeywordNamed(kIntKeywords, name); }
 

@@ -36,9 +36,11 @@ const StringKeyword kStringKeywords[] = {
     {"ACTIVECHILD", PlainTextKeyword<FocusWindowText>, "ActiveChild"},
 };
 
+const KeywordIndex kIndex(kStringKeywords);
+
 }  // namespace
 
-const StringKeyword* MatchStringKeyword(const char* text) { return MatchKeyword(kStringKeywords, text); }
+const StringKeyword* MatchStringKeyword(const char* text) { return kIndex.Match(text); }
 
 const StringKeyword* StringKeywordNamed(const char* name) { return KeywordNamed(kStringKeywords, name); }
 

@@ -1,6 +1,7 @@
 // Argument readers shared by the file, list, profile and clipboard commands.
 #include "commands/files/file_args.h"
 
+#include "core/arg_text.h"
 #include "core/context.h"
 #include "platform/ansi_case.h"
 #include "platform/atoms.h"
@@ -12,8 +13,7 @@ Status ReadNameArg(const Context& ctx, const CommandRecord& rec, int arg, Text& 
     out.clear();
     const std::uint16_t kind = rec.kind[arg];
     if (kind != ARG_STRING && kind != ARG_WORD) return ST_INVALID_PARAM;
-    const auto atom = static_cast<Atom>(rec.value[arg]);
-    if (atom != 0 && ctx.platform.atoms) ctx.platform.atoms->GetName(atom, out);
+    ReadArgText(ctx, rec, arg, out);
     out.truncate(maxChars);
     if (out.empty()) return kind == ARG_STRING ? ST_EMPTY_STRING : ST_ABORT;
     return ST_OK;

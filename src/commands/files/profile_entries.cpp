@@ -2,6 +2,7 @@
 // argument names one. Every argument is a string expression; bare words are refused.
 #include "commands/files/file_args.h"
 #include "core/command_table.h"
+#include "core/arg_text.h"
 #include "core/context.h"
 #include "core/handlers.h"
 #include "platform/atoms.h"
@@ -17,6 +18,7 @@ constexpr int kSection = 0, kKey = 1, kValue = 2, kFile = 3;
 // A profile text: the empty string is ST_EMPTY_STRING, an atom without a name ST_STRING_STORAGE.
 Status ReadProfileText(const Context& ctx, const CommandRecord& rec, int arg, Text& out) {
     out.clear();
+    if (rec.kind[arg] == ARG_WORD) return ReadArgText(ctx, rec, arg, out) && !out.empty() ? ST_OK : ST_STRING_STORAGE;
     const auto atom = static_cast<Atom>(rec.value[arg]);
     if (atom == 0) return ST_EMPTY_STRING;
     if (!ctx.platform.atoms || !ctx.platform.atoms->GetName(atom, out) || out.empty()) return ST_STRING_STORAGE;

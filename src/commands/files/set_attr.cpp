@@ -1,6 +1,7 @@
 // SETATTR: set a file's attributes from attribute words. Every word is checked before the disk
 // is touched, so a wrong word changes nothing; a missing file or a refusal is not reported.
 #include "commands/files/file_args.h"
+#include "core/arg_text.h"
 #include "core/context.h"
 #include "core/handlers.h"
 #include "platform/ansi_case.h"
@@ -43,7 +44,7 @@ Status HandleSetAttr(Context& ctx, const CommandRecord& rec) {
     for (int i = 1; i < rec.argCount; ++i) {
         if (rec.kind[i] != ARG_WORD) return ST_INVALID_PARAM;
         Text word;
-        if (ctx.platform.atoms) ctx.platform.atoms->GetName(static_cast<Atom>(rec.value[i]), word);
+        ReadArgText(ctx, rec, i, word);
         if (!ApplyAttributeWord(word.view(), value)) return ST_INVALID_PARAM;
     }
     if (ctx.platform.dos) ctx.platform.dos->SetAttributes(name.view(), value);

@@ -47,7 +47,17 @@ TEST(ParserProperties, AnyLineParsesSafelyAndLeavesNoAtoms) {
             if (rec.kind[j] == ARG_STRING || rec.kind[j] == ARG_WORD)
                 if (rec.value[j] != 0) fc.atoms.Delete(static_cast<Atom>(rec.value[j]));
         }
-        if (s == ST_OK && rec.argCount < MAX_ARGS) ASSERT_EQ(rec.textOffset[rec.argCount], POS_END) << line;
+        // After the last argument: POS_END, or for IF, which reads only its condition, where the
+        // rest of the line begins.
+        if (s == ST_OK && rec.argCount < MAX_ARGS) {
+            const std::uint16_t after = rec.textOffset[rec.argCount];
+            if (rec.command == CMD_IF && after != POS_END) {
+                ASSERT_EQ(rec.argCount, kIfConditionArgs) << line;
+                ASSERT_LT(after, line.size()) << line;
+            } else {
+                ASSERT_EQ(after, POS_END) << line;
+            }
+        }
         // Assignments keep their atoms in variables; clear them so the count below means leaks.
         ReleaseStrings(*fc);
         ResetVariables(*fc);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/arg_text.h"
 #include "core/command_table.h"
 #include "support/fresh_context.h"
 #include "values/scanners.h"
@@ -15,16 +16,18 @@ namespace {
 
 class ParserTest : public ::testing::Test {
 protected:
-    Status Parse(const std::string& line) {
+    Status Parse(const std::string& text) {
         rec = CommandRecord{};
-        return ParseStatement(*fc, line.c_str(), rec);
+        statement = text;  // kept: a bare word is read from the statement
+        return ParseStatement(*fc, statement.c_str(), rec);
     }
     std::string ArgText(int j) {
         Text t;
-        fc.atoms.GetName(static_cast<Atom>(rec.value[j]), t);
+        ReadArgText(*fc, rec, j, t);
         return t.str();
     }
     test::FreshContext fc;
+    std::string statement;
     CommandRecord rec;
 };
 

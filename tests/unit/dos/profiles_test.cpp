@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/dos_files.h"
 #include "platform/dos_limits.h"
@@ -115,6 +118,30 @@ TEST_F(ProfilesTest, AWriteChangesOnlyItsEntry) {
     for (const char* text : {"[a]\nx=1\r", "[a]\rx=1\r[b]\ry=2", "[a]\r\nx=1\r\n", "[b]\ry=2\r[a]\rx=1"}) {
         dir.Write("win/WIN.INI", text);
         EXPECT_EQ(profiles.GetProfileString("a", "x", "?"), "1") << text;
+    }
+}
+
+// Files are parsed once and kept while unchanged: what another program writes, in place or by a
+// rename, at once or after the kept copy has settled, is what the next read gives, even when the
+// size stays the same.
+TEST_F(ProfilesTest, AFileChangedByAnotherWriterIsReadAnew) {
+    const auto inPlace = [this](const std::string& bytes) { dir.Write("win/WIN.INI", bytes); };
+    const auto renamedOver = [this](const std::string& bytes) {
+        dir.Write("win/NEW.TMP", bytes);
+        std::filesystem::rename(dir / "win/NEW.TMP", dir / "win/WIN.INI");
+    };
+    const std::function<void(const std::string&)> changes[] = {inPlace, renamedOver};
+    for (bool settled : {false, true}) {
+        for (const auto& change : changes) {
+            dir.Write("win/WIN.INI", "[s]\r\nk=1\r\n");
+            if (settled) std::this_thread::sleep_for(std::chrono::milliseconds(80));
+            EXPECT_EQ(profiles.GetProfileString("s", "k", "?"), "1");
+            EXPECT_EQ(profiles.GetProfileInt("s", "k", 0), 1);
+            change("[s]\r\nk=2\r\n");
+            EXPECT_EQ(profiles.GetProfileString("s", "k", "?"), "2") << "settled " << settled;
+            std::filesystem::remove(dir / "win/WIN.INI");
+            EXPECT_EQ(profiles.GetProfileString("s", "k", "?"), "?") << "a file gone gives the default";
+        }
     }
 }
 

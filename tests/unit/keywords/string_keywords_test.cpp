@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/arg_text.h"
 #include "core/parser.h"
 #include "keywords/keyword_world.h"
 #include "platform/virtual_keys.h"
@@ -52,7 +53,7 @@ TEST(StringKeywordsTest, FailingKeywordBecomesABareWordInACommand) {
         ASSERT_EQ(rec.argCount, 1) << line;
         EXPECT_EQ(rec.kind[0], ARG_WORD) << line;
         Text name;
-        EXPECT_TRUE(w.atoms.GetName(static_cast<Atom>(rec.value[0]), name));
+        EXPECT_TRUE(ReadArgText(*w, rec, 0, name));
         EXPECT_EQ(name.view(), word);
     }
 }

@@ -1,0 +1,50 @@
+// The per-script cache of line plans and labels.
+#include "core/line_cache.h"
+
+#include "core/context.h"
+#include "core/script_text.h"
+#include "platform/edit_text.h"
+
+namespace qv {
+
+CachedLine* CachedLineAt(const Context& ctx, int i) {
+    const EditText* script = ctx.platform.script;
+    if (!script || i < 0) return nullptr;
+    LineCache& cache = ctx.lineCache;
+    if (cache.linesRevision != script->Revision()) {
+        cache.lines.clear();
+        cache.lines.resize(static_cast<std::size_t>(CountLines(ctx)));
+        cache.linesRevision = script->Revision();
+    }
+    if (static_cast<std::size_t>(i) >= cache.lines.size()) return nullptr;
+    CachedLine& line = cache.lines[static_cast<std::size_t>(i)];
+    if (!line.fetched) {
+        Text text;
+        FetchLine(ctx, i, text);
+        line.text.assign(text.view());
+        line.fetched = true;
+    }
+    return &line;
+}
+
+int LabelLine(const Context& ctx, std::string_view name) {
+    LineCache& cache = ctx.lineCache;
+    const EditText* script = ctx.platform.script;
+    const std::uint64_t revision = script ? script->Revision() : 0;
+    if (cache.labelsRevision != revision || revision == 0) {
+        cache.labels.clear();
+        const int count = CountLines(ctx);
+        Text line;
+        for (int i = 0; i < count; ++i) {
+            FetchLine(ctx, i, line);
+            std::size_t p = 0;
+            while (line[p] == ' ') ++p;
+            if (line[p] == ':') cache.labels.emplace(std::string(line.view().substr(p + 1)), i);
+        }
+        cache.labelsRevision = revision;
+    }
+    const auto found = cache.labels.find(name);
+    return found == cache.labels.end() ? -1 : found->second;
+}
+
+}  // namespace qv

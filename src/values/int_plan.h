@@ -1,0 +1,35 @@
+// Integer expressions kept in a form that needs no reading of text: literals, plain number
+// variables and the LENGTH of a plain string variable, joined by + - * / %. Such an expression has the same shape whatever the variables
+// hold, so its form, made once from the text, gives what the evaluator gives for that text.
+#pragma once
+
+#include <cstdint>
+
+namespace qv {
+
+struct Context;
+
+constexpr int kMaxPlannedTerms = 8;
+
+struct IntTerm {
+    char op;               // the operator before the operand; '+' for the first
+    std::uint16_t type;    // VT_INT or VT_LONG of a letter variable, VT_STRING for its LENGTH; 0 for a literal
+    std::uint16_t index;   // the letter
+    std::int32_t literal;
+};
+
+struct IntPlan {
+    int count = 0;
+    IntTerm terms[kMaxPlannedTerms];
+};
+
+// True, with plan filled, when the integer expression at text has that form and ends at the end
+// of the text or at a character that is no operator; false for anything else (keywords, element
+// references, signs, brackets, a comma or a `)` after an operand, more than kMaxPlannedTerms).
+bool CompileIntExpr(const char* text, IntPlan& plan);
+
+// The value of the expression: 0, or ST_DIVIDE_BY_ZERO / ST_REMAINDER_BY_ZERO as the evaluator
+// would report them.
+int EvalIntPlan(const Context& ctx, const IntPlan& plan, std::int32_t& value);
+
+}  // namespace qv
