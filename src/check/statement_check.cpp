@@ -163,11 +163,13 @@ void CheckIf(CheckRun& run, const CommandRecord& rec, const char* statement, int
     if (shape != ST_OK) {
         run.Add(ArgColumn(rec, 0, offset, statement), Severity::Error,
                 std::string(StatusMessage(shape)) +
-                    ": IF [number] {operator number} {THEN} [statement], or "
-                    "IF [text] {operator text} {THEN} [statement]");
+                    ": IF number [operator number] [THEN] statement, or "
+                    "IF text [operator text] [THEN] statement");
         return;
     }
-    if (at >= rec.argCount) return;
+    // IF's record ends at its condition: the entry after it gives where the nested statement
+    // begins, POS_END when nothing follows.
+    if (rec.textOffset[at] >= POS_END) return;
     // The nested statement's own copy: checking it refills the record and the scratch text.
     const int nestedAt = rec.textOffset[at];
     const Text nested(statement + nestedAt);
