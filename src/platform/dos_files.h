@@ -207,6 +207,9 @@ public:
     int OpenToLock(std::string_view dosName, bool& made);
     // The status of the file a name ends at, taken now; false when there is none.
     bool StatusOf(std::string_view dosName, struct stat& st) const;
+    // Opens the file a name ends at for reading, outside the handle table (a profile's read
+    // through the drive's walk). -1 with errno set: ENOENT when there is no such file.
+    int OpenToRead(std::string_view dosName) const;
 
     // --- Temporary files ---
 

@@ -211,6 +211,16 @@ int DosFiles::OpenToLock(std::string_view dosName, bool& made) {
     return fd;
 }
 
+int DosFiles::OpenToRead(std::string_view dosName) const {
+    Resolved r;
+    const DosError e = Resolve(dosName, r);
+    if (e != DOS_OK || r.parts.empty() || !r.exists) {
+        errno = e == DOS_ACCESS_DENIED ? EACCES : ENOENT;
+        return -1;
+    }
+    return ::openat(r.EndFd(), r.endName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
 bool DosFiles::StatusOf(std::string_view dosName, struct stat& st) const {
     Resolved r;
     if (Resolve(dosName, r) != DOS_OK || !r.exists) return false;

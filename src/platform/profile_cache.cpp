@@ -13,10 +13,11 @@
 
 namespace qv {
 
-bool ReadProfileFile(const std::string& hostPath, std::string& bytes, bool* missing, struct stat* status) {
+bool ReadProfileFile(const ProfileOpener& open, const std::string& hostPath, std::string& bytes, bool* missing,
+                     struct stat* status) {
     bytes.clear();
     if (missing != nullptr) *missing = false;
-    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = open(hostPath);
     if (fd < 0) {
         if (missing != nullptr) *missing = errno == ENOENT;
         return false;
@@ -68,7 +69,7 @@ ProfileCache::File* ProfileCache::Current(const std::string& hostPath) {
     timespec readAt{};
     clock_gettime(CLOCK_REALTIME, &readAt);
     std::string content;
-    if (!ReadProfileFile(hostPath, content, nullptr, &st)) return nullptr;
+    if (!ReadProfileFile(open_, hostPath, content, nullptr, &st)) return nullptr;
     // The identity is the open file's, taken before its bytes were read: a change while reading
     // gives the file another identity, and the next look reads it again.
     File& file = files_[hostPath];

@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,14 +16,20 @@
 
 namespace qv {
 
+// Opens the profile at hostPath for reading (a file inside a drive through the drive's walk, so
+// a folder swapped for a link cannot lead the read outside): a descriptor, or -1 with errno set.
+using ProfileOpener = std::function<int(const std::string& hostPath)>;
+
 // Reads a whole profile file into bytes: only a regular file of at most kMaxProfileFileBytes.
 // False (bytes emptied) when it cannot be read; *missing (when given) tells a missing file, and
 // *status (when given) gets the open file's status.
-bool ReadProfileFile(const std::string& hostPath, std::string& bytes, bool* missing = nullptr,
-                     struct stat* status = nullptr);
+bool ReadProfileFile(const ProfileOpener& open, const std::string& hostPath, std::string& bytes,
+                     bool* missing = nullptr, struct stat* status = nullptr);
 
 class ProfileCache {
 public:
+    explicit ProfileCache(ProfileOpener open) : open_(std::move(open)) {}
+
     // What a read of the file gives: false when it cannot be read (missing, not a regular file,
     // too large), else *value is the entry, or nothing when the section or key is missing.
     bool Lookup(const std::string& hostPath, std::string_view section, std::string_view key,
@@ -50,6 +57,7 @@ private:
     static Identity IdentityOf(const struct stat& st);
     File* Current(const std::string& hostPath);
 
+    ProfileOpener open_;
     std::unordered_map<std::string, File> files_;
 };
 

@@ -1,6 +1,7 @@
 // Profiles over real INI files (see profiles.h).
 #include "platform/profiles.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,7 +51,7 @@ Profiles::~Profiles() = default;
 
 Profiles::Profiles(DosFiles& dos, Replacer replace)
     : dos_(dos), replace_(std::move(replace)), windowsDir_(DefaultWindowsDirectory()),
-      cache_(std::make_unique<ProfileCache>()) {
+      cache_(std::make_unique<ProfileCache>([this](const std::string& hostPath) { return OpenToRead(hostPath); })) {
     if (!replace_)
         replace_ = [&dos](const std::string& path, std::string_view bytes) {
             return ReplaceHostFile(dos, path, bytes) == DOS_OK;
@@ -87,6 +88,12 @@ std::string Profiles::SystemDirectoryDos() {
     return dos_.MappedDosPath(system);
 }
 
+int Profiles::OpenToRead(const std::string& hostPath) const {
+    const std::string dosName = dos_.ConfinedDosName(hostPath);
+    if (!dosName.empty()) return dos_.OpenToRead(dosName);
+    return ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
 bool Profiles::HostPathOf(std::string_view file, std::string& hostPath) const {
     if (file.find_first_of("\\/:") != std::string_view::npos) return dos_.HostPath(file, hostPath) == DOS_OK;
     std::string found;
@@ -121,7 +128,8 @@ bool Profiles::WritePrivateProfileString(std::string_view section, std::string_v
     if (!HostPathOf(file, hostPath)) return false;
     ProfileLock lock(dos_, hostPath);  // every run's read-modify-replace of this file in turn
     bool missing = false;
-    if (!ReadProfileFile(hostPath, content, &missing) && !missing) return false;  // never overwrite what we could not read
+    const ProfileOpener open = [this](const std::string& path) { return OpenToRead(path); };
+    if (!ReadProfileFile(open, hostPath, content, &missing) && !missing) return false;  // never overwrite what we could not read
     // What was read of the file is forgotten whatever the outcome: a rename over it can give
     // the new file an identity the old one had (a freed inode reused within one clock tick).
     cache_->Forget(hostPath);

@@ -65,6 +65,8 @@ public:
 
 private:
     bool HostPathOf(std::string_view file, std::string& hostPath) const;
+    // The profile at hostPath opened for reading, through its drive's walk when a drive holds it.
+    int OpenToRead(const std::string& hostPath) const;
     bool EnsureFolder(const std::string& hostDir) const;
 
     DosFiles& dos_;

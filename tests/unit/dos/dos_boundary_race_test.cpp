@@ -62,6 +62,7 @@ class DosBoundaryRaceTest : public ::testing::Test {
     }
     // Runs op for each round while the swapper runs, then checks that outside is as it was.
     void Race(const std::function<void(int)>& op) {
+        const auto entriesBefore = std::distance(fs::directory_iterator(outside.path()), fs::directory_iterator());
         {
             Swapper swapper(drive.path());
             for (int i = 0; i < kRounds; ++i) op(i);
@@ -72,7 +73,7 @@ class DosBoundaryRaceTest : public ::testing::Test {
             folders += entry.is_directory() ? 1 : 0;
         }
         EXPECT_EQ(folders, 0u) << "folders made outside the drive";
-        EXPECT_EQ(entries, static_cast<std::size_t>(kRounds) + 1) << "entries made or removed outside the drive";
+        EXPECT_EQ(entries, static_cast<std::size_t>(entriesBefore)) << "entries made or removed outside the drive";
         EXPECT_EQ(outside.Read("F.TXT"), "outside");
     }
     std::string ReadAll(std::uint16_t handle) {
@@ -97,6 +98,18 @@ TEST_F(DosBoundaryRaceTest, ReadsNeverReachOutside) {
         if (dos.FindFirst("D:\\BOX\\F.TXT", 0, state, found) == DOS_OK &&
             dos.OpenFound(found, DosOpenMode::Read, h) == DOS_OK && ReadAll(h) == "outside")
             ++escapes;
+    });
+    EXPECT_EQ(escapes, 0);
+}
+
+// A profile's entries are read through the drive's walk too: never the outside file's value.
+TEST_F(DosBoundaryRaceTest, ProfileReadsNeverReachOutside) {
+    drive.Write("BOX/P.INI", "[s]\r\nk=inside\r\n");
+    outside.Write("P.INI", "[s]\r\nk=outside\r\n");
+    int escapes = 0;
+    Race([&](int) {
+        Profiles profiles(dos);  // a fresh one each round: nothing kept from an earlier read
+        if (profiles.GetPrivateProfileString("s", "k", "", "D:\\BOX\\P.INI").view() == "outside") ++escapes;
     });
     EXPECT_EQ(escapes, 0);
 }
