@@ -2,6 +2,7 @@
 #include "shell/recent_files.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/ansi_case.h"
 #include "platform/profiles.h"
@@ -34,28 +35,34 @@ std::vector<std::string> RecentFiles::List() const {
     return paths;
 }
 
-void RecentFiles::Add(std::string_view path) {
+bool RecentFiles::Add(std::string_view path) {
     std::vector<std::string> paths = List();
     std::erase_if(paths, [&](const std::string& p) { return SamePath(p, path); });
     paths.insert(paths.begin(), std::string(path));
     if (paths.size() > kMaxRecentFiles) paths.resize(kMaxRecentFiles);
-    Store(paths);
+    return Store(paths);
 }
 
-void RecentFiles::Remove(std::string_view path) {
+bool RecentFiles::Remove(std::string_view path) {
     std::vector<std::string> paths = List();
     std::erase_if(paths, [&](const std::string& p) { return SamePath(p, path); });
-    Store(paths);
+    return Store(paths);
 }
 
-void RecentFiles::Store(const std::vector<std::string>& paths) {
+bool RecentFiles::Store(const std::vector<std::string>& paths) {
     // Only the entries that change are written. A profile that cannot be written leaves the list
-    // as it was; the editor works on without it.
-    for (std::size_t i = 0; i < kMaxRecentFiles; ++i) {
+    // as it was; the editor works on without it, and the first such failure is said.
+    bool stored = true;
+    for (std::size_t i = 0; i < kMaxRecentFiles && stored; ++i) {
         const std::string value = i < paths.size() ? paths[i] : std::string();
         if (profiles_.GetProfileString(kSection, KeyOf(i), "").str() != value)
-            profiles_.WriteProfileString(kSection, KeyOf(i), value);
+            stored = profiles_.WriteProfileString(kSection, KeyOf(i), value);
     }
+    if (!stored && !reported_) {
+        reported_ = true;
+        std::fputs("quorvale: the list of recent scripts cannot be written to WIN.INI; it stays as it was\n", stderr);
+    }
+    return stored;
 }
 
 }  // namespace qv

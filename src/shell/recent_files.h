@@ -16,12 +16,15 @@ class RecentFiles {
     explicit RecentFiles(Profiles& profiles) : profiles_(profiles) {}
     std::vector<std::string> List() const;
     // Puts path first; a path listed already moves up, the oldest past the limit drops off.
-    void Add(std::string_view path);
+    // Both return false when the profile could not be written: the editor works on without the
+    // change, and says so once on standard error.
+    bool Add(std::string_view path);
     // Takes path off the list (a file that can no longer be opened).
-    void Remove(std::string_view path);
+    bool Remove(std::string_view path);
 
   private:
-    void Store(const std::vector<std::string>& paths);
+    bool Store(const std::vector<std::string>& paths);
+    bool reported_ = false;  // a failed write has been said
     Profiles& profiles_;
 };
 

@@ -43,5 +43,22 @@ TEST(RecentFiles, KeepsTheLastEightNewestFirstInTheProfile) {
     EXPECT_NE(ini.find("File1=c:\\s5.qvr"), std::string::npos);
 }
 
+// A Windows folder that cannot hold WIN.INI (its name is taken by a file): the list stays as it
+// was, the call says so, and standard error says it once.
+TEST(RecentFiles, AProfileThatCannotBeWrittenIsSaidOnce) {
+    TempFolder dir;
+    dir.Write("NOTAFOLDER", "x");
+    DosFiles dos;
+    Profiles profiles(dos);
+    profiles.SetWindowsDirectory(dir / "NOTAFOLDER");
+    RecentFiles recent(profiles);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(recent.Add("C:\\A.QVR"));
+    EXPECT_FALSE(recent.Add("C:\\B.QVR"));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "quorvale: the list of recent scripts cannot be written to WIN.INI; it stays as it was\n");
+    EXPECT_TRUE(recent.List().empty());
+}
+
 }  // namespace
 }  // namespace qv::test
