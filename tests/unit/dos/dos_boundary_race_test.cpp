@@ -139,8 +139,9 @@ TEST_F(DosBoundaryRaceTest, WritesNeverReachOutside) {
         {"rename", [](DosFiles& d, const std::string& n) { d.Rename("D:\\BOX\\V" + n + ".TXT", "D:\\BOX\\W.TXT"); }},
         {"attributes", [](DosFiles& d, const std::string&) { d.SetAttributes("D:\\BOX\\F.TXT", kAttrReadOnly); }},
     };
-    for (const auto& [what, op] : ops) {
+    for (const auto& [what, each] : ops) {
         SCOPED_TRACE(what);
+        const auto& op = each;  // clang 14 cannot capture a structured binding
         Race([&](int i) { op(dos, std::to_string(i)); });
         EXPECT_TRUE((fs::status(outside / "F.TXT").permissions() & fs::perms::owner_write) != fs::perms::none)
             << "the outside file was made read-only";
