@@ -17,6 +17,10 @@ PACKAGES=(
   # The X11 desktop and the program's own windows; the X tests' server, window manager and tools.
   libx11-dev libxtst-dev qt6-base-dev
   xvfb openbox x11-utils xclip fonts-dejavu-core imagemagick
+  # The Wayland desktop (libwayland-client, wayland-scanner, libxkbcommon, Qt on Wayland); the
+  # Wayland tests' compositor, terminal, GTK 3 program and clipboard tools.
+  libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev qt6-wayland
+  sway foot python3-gi gir1.2-gtk-3.0 wl-clipboard
 )
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 [ "${1:-}" = fuzz ] && PACKAGES+=("${FUZZ_PACKAGES[@]}")

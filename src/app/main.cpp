@@ -12,5 +12,5 @@ int RunSim(const qv::Options& o, int, char**) { return qv::RunSimulated(o); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    return qv::RunProgram(argc, argv, {qv::HandOverToDesktop, qv::HandOverToDesktop, RunSim});
+    return qv::RunProgram(argc, argv, {qv::HandOverToDesktop, qv::HandOverToDesktop, qv::HandOverToDesktop, RunSim});
 }

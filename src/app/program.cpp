@@ -22,9 +22,13 @@ int PrintToStdout(const std::string& text) {
 
 }  // namespace
 
-RunKind ChosenRun(const Options& o, const char* display) {
+RunKind ChosenRun(const Options& o, const char* display, const char* waylandDisplay) {
     if (o.script.empty()) return RunKind::Editor;
-    return ChosenDesktop(o, display) == DesktopChoice::X11 ? RunKind::X11 : RunKind::Sim;
+    switch (ChosenDesktop(o, display, waylandDisplay)) {
+        case DesktopChoice::X11: return RunKind::X11;
+        case DesktopChoice::Wayland: return RunKind::Wayland;
+        default: return RunKind::Sim;
+    }
 }
 
 int RunProgram(int argc, char** argv, const RunEntries& entries) {
@@ -39,11 +43,13 @@ int RunProgram(int argc, char** argv, const RunEntries& entries) {
     const Options& o = *parsed.options;
     if (o.help) return PrintToStdout(UsageText());
     if (o.version) return PrintToStdout("quorvale 1.31\n");
-    switch (ChosenRun(o, std::getenv("DISPLAY"))) {
+    switch (ChosenRun(o, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"))) {
         case RunKind::Editor:
             return entries.editor(o, argc, argv);
         case RunKind::X11:
             return entries.x11(o, argc, argv);
+        case RunKind::Wayland:
+            return entries.wayland(o, argc, argv);
         case RunKind::Sim:
             break;
     }
