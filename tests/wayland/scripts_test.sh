@@ -6,7 +6,7 @@
 set -euo pipefail
 qv="$1" te="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
-for tool in foot python3 wl-copy wl-paste; do
+for tool in foot python3 wl-copy wl-paste grim convert; do
   command -v "$tool" >/dev/null || { echo "wayland scripts: $tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
 done
 . "$here/../x11/checks.sh"
@@ -94,6 +94,30 @@ run_script QT
 sleep 0.3
 expect_eq "text Qt received" "$(grep '^text ' QT.rec | tail -n 1)" "text naïve €1"
 kill "$qt_pid"; wait "$qt_pid" 2>/dev/null || true
+stop_at_exit=""
+
+# --- key capture needs a grab of the whole keyboard, which Wayland does not give: a clear failure ---
+printf '%s\r\n' 'GETKEY $A' >GETKEY.QVR
+status=0
+"$qv" --desktop=wayland --dialogs=console --tick=0 GETKEY.QVR </dev/null 2>GETKEY.err || status=$?
+expect_eq "status of a run whose GETKEY failed" "$status" "3"
+grep -q 'GETKEY.QVR:1: You cannot use the command specified' GETKEY.err || fail "no report line for GETKEY"
+
+# --- a script's window stands where CREATEWINDOW put it, without sway's title bar, and shows
+# what was painted into it (read from the screen with grim) ---
+printf '%s\r\n' 'CREATEWINDOW @W 300 200 200 100' 'PAINTWINDOW @W RED' 'WAIT 5' >OWN.QVR
+"$qv" --desktop=wayland --dialogs=console --tick=10 OWN.QVR </dev/null 2>OWN.err &
+own_pid=$!
+stop_at_exit=$own_pid
+placed() { [ "$(sway_rect UserWindow)" = "300 200 200 100" ]; }
+wait_for placed || fail "the script's window is at [$(sway_rect UserWindow)]"
+pixel() { grim -g "$1,$2 1x1" - | convert png:- -format '%[pixel:p{0,0}]' info:; }
+red_at() { [ "$(pixel "$1" "$2")" = "srgb(255,0,0)" ]; }
+wait_for red_at 400 250 || fail "the script's window shows $(pixel 400 250), not red"
+# Its own one-pixel border, not sway's, is at its outer edge.
+expect_eq "the script's window's corner" "$(pixel 300 200)" "srgb(0,0,0)"
+expect_eq "inside its border" "$(pixel 301 201)" "srgb(255,0,0)"
+kill -INT "$own_pid"; wait "$own_pid" 2>/dev/null || true
 stop_at_exit=""
 
 # --- the clipboard both ways, through data control ---

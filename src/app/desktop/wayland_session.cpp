@@ -152,13 +152,8 @@ int RunOnWayland(const Options& o) {
     char name[] = "quorvale";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    auto desktop = std::make_unique<WaylandDesktop>(std::move(client), std::move(windows), ownAppId);
-    const int status = RunOnDesktop(*desktop, o);
-    // The process ends here with the run's status, without tearing Qt's Wayland plugin down: it
-    // can crash destroying a surface at the end of a run whose keys went to other programs.
-    // Every file a script wrote is closed and complete already.
-    std::fflush(nullptr);
-    std::_Exit(status);
+    WaylandDesktop desktop(std::move(client), std::move(windows), ownAppId);
+    return RunOnDesktop(desktop, o);
 }
 
 }  // namespace qv

@@ -26,6 +26,8 @@ class CompositorWindows {
     virtual std::optional<Rect> OuterRect(const Toplevel& t) = 0;
     // Gives the window this outer rectangle; false with the compositor's refusal in error.
     virtual bool Place(const Toplevel& t, const Rect& outer, std::string& error) = 0;
+    // Without a title bar or frame of the compositor's (the window draws its own border).
+    virtual bool Undecorate(const Toplevel& t) = 0;
     // Minimized: put away where the user can take it back (sway: the scratchpad).
     virtual bool PutAway(const Toplevel& t) = 0;
     virtual bool IsPutAway(const Toplevel& t) = 0;

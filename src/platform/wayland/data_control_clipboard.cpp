@@ -35,8 +35,8 @@ const zwlr_data_control_offer_v1_listener kOffer{OfferType};
 void DataOffer(void* data, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* offer) { Of(data).OnOffer(offer); }
 void Selection(void* data, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* offer) { Of(data).OnSelection(offer); }
 void Finished(void*, zwlr_data_control_device_v1*) {}
-void PrimarySelection(void*, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* offer) {
-    if (offer) zwlr_data_control_offer_v1_destroy(offer);
+void PrimarySelection(void* data, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* offer) {
+    Of(data).OnPrimarySelection(offer);
 }
 const zwlr_data_control_device_v1_listener kDevice{DataOffer, Selection, Finished, PrimarySelection};
 
@@ -86,6 +86,13 @@ void DataControlClipboard::OnSelection(zwlr_data_control_offer_v1* offer) {
         offers_.erase(it);
         break;
     }
+}
+
+void DataControlClipboard::OnPrimarySelection(zwlr_data_control_offer_v1* offer) {
+    // The primary selection is not the clipboard: its offer is let go at once.
+    if (!offer) return;
+    std::erase_if(offers_, [offer](const auto& o) { return o.first == offer; });
+    zwlr_data_control_offer_v1_destroy(offer);
 }
 
 void DataControlClipboard::OnSend(const char*, int fd) {

@@ -29,6 +29,7 @@ class DataControlClipboard final : public TextClipboard {
     void OnOffer(zwlr_data_control_offer_v1* offer);
     void OnOfferType(zwlr_data_control_offer_v1* offer, const char* mimeType);
     void OnSelection(zwlr_data_control_offer_v1* offer);
+    void OnPrimarySelection(zwlr_data_control_offer_v1* offer);
     void OnSend(const char* mimeType, int fd);
     void OnCancelled(zwlr_data_control_source_v1* source);
 

@@ -59,6 +59,11 @@ bool SwayWindows::Place(const Toplevel& t, const Rect& outer, std::string& error
                error);
 }
 
+bool SwayWindows::Undecorate(const Toplevel& t) {
+    std::string error;
+    return Run(t, "border none", error);
+}
+
 bool SwayWindows::PutAway(const Toplevel& t) {
     std::string error;
     return Run(t, "move scratchpad", error);

@@ -17,6 +17,7 @@ class SwayWindows final : public CompositorWindows {
     const char* Name() const override { return "sway"; }
     std::optional<Rect> OuterRect(const Toplevel& t) override;
     bool Place(const Toplevel& t, const Rect& outer, std::string& error) override;
+    bool Undecorate(const Toplevel& t) override;
     bool PutAway(const Toplevel& t) override;
     bool IsPutAway(const Toplevel& t) override;
     bool BringBack(const Toplevel& t) override;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "platform/drawing.h"
 #include "platform/wayland/compositor_windows.h"
 #include "platform/wayland/virtual_keyboard.h"
 #include "platform/wayland/virtual_pointer.h"
@@ -33,12 +34,15 @@ class QSocketNotifier;
 
 namespace qv {
 
-class WaylandDesktop final : public Desktop {
+class WaylandDesktop final : public Desktop, public Drawing {
   public:
     static constexpr TaskId kProgramTask = 1;
     static constexpr Hwnd kDesktopWindow = 0x0010;
     // How long a change asked of the compositor may take to read back.
     static constexpr int kSettleMs = 1000;
+    // How long a placed window may take to be shown at its new place (sway gives a program 200 ms
+    // to draw itself at a new size before it shows the new layout anyway).
+    static constexpr int kPlaceShownMs = 250;
 
     // The desktop over client, with the family's adapter; a QApplication on the wayland platform
     // must exist. ownAppId is the app_id of the program's own windows, left out of the others.
@@ -60,6 +64,7 @@ class WaylandDesktop final : public Desktop {
 
     // --- Desktop ---
     bool Supports(DesktopFeature feature) const override;
+    Drawing* GetDrawing() override { return this; }
     Hwnd CreateWindow(const WindowParams& params) override;
     bool DestroyWindow(Hwnd hwnd) override;
     bool IsWindow(Hwnd hwnd) const override;
@@ -123,6 +128,11 @@ class WaylandDesktop final : public Desktop {
     bool IsDosProgramTask(TaskId) const override { return false; }
     std::uint16_t WinExec(std::string_view commandLine, std::uint16_t showCommand) override;
 
+    // --- Drawing: into the program's own top-level windows only ---
+    DrawResult FillClient(Hwnd hwnd, Rgb colour) override;
+    DrawResult DrawText(Hwnd hwnd, int x, int y, std::string_view text) override;
+    DrawResult DrawImage(Hwnd hwnd, int x, int y, const PixelImage& image) override;
+
   private:
     struct OwnWindow;
     struct Timer;
@@ -135,8 +145,13 @@ class WaylandDesktop final : public Desktop {
     // --- own windows (wayland_desktop_own.cpp) ---
     OwnWindow* Own(Hwnd hwnd);
     const OwnWindow* Own(Hwnd hwnd) const;
-    void ShowOwn(OwnWindow& w, std::uint16_t showCommand);
+    void ShowOwn(Hwnd hwnd, OwnWindow& w, std::uint16_t showCommand);
     void DestroyOwn(Hwnd hwnd);
+    // The compositor's toplevel of a shown own window, found by its app_id and title the first
+    // time; nullptr while it has none.
+    const Toplevel* OwnToplevel(Hwnd hwnd);
+    // Puts a shown own window where its rectangle says, where the compositor lets a client do so.
+    void PlaceOwn(Hwnd hwnd);
     std::uint32_t CallProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam);
 
     // --- other programs' windows (wayland_desktop_windows.cpp) ---
@@ -166,6 +181,7 @@ class WaylandDesktop final : public Desktop {
     mutable Hwnd nextHandle_ = 0x0100;  // never given twice in a run
     std::map<Hwnd, std::unique_ptr<OwnWindow>> own_;
     std::vector<Hwnd> ownTopLevels_;  // in creation order
+    std::map<Hwnd, std::uint64_t> ownToplevelIds_;  // own windows' toplevels, once found
     mutable std::map<std::uint64_t, Hwnd> handleOfToplevel_;
     mutable std::map<Hwnd, std::uint64_t> toplevelOfHandle_;
     std::set<Hwnd> hiddenByUs_;

@@ -1,7 +1,14 @@
-// The program's own windows on the Wayland desktop (see wayland_own_window.h). The compositor
-// places a client's windows itself; the rectangle a script gives is kept and read back.
+// The program's own windows on the Wayland desktop (see wayland_own_window.h). A Wayland client
+// cannot place its own windows: where the compositor's adapter can (sway), a shown top-level
+// window is placed on its rectangle through it; elsewhere the compositor places it, and the
+// rectangle the program gave is what reads back.
+#include <algorithm>
+#include <cstdio>
+
 #include "platform/ansi_unicode.h"
 #include "platform/default_window_proc.h"
+#include "platform/host/own_surface_drawing.h"
+#include "platform/host/x11_own_surface.h"
 #include "platform/wayland/wayland_own_window.h"
 
 namespace qv {
@@ -34,7 +41,12 @@ Hwnd WaylandDesktop::CreateWindow(const WindowParams& p) {
     w->id = p.id;
     w->proc = p.proc;
     if (p.parent == 0) {
-        w->widget = std::make_unique<QWidget>();
+        w->bordered = p.frame == WindowFrame::Border;
+        auto widget = std::make_unique<OwnSurfaceWidget>(w->bordered);
+        // The close button asks the window's procedure (posted: the widget is never destroyed
+        // inside its own event); by default it destroys the window.
+        widget->SetCloseRequest([this, h] { PostMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0); });
+        w->widget = std::move(widget);
         w->widget->setWindowTitle(QString::fromStdString(AnsiToUtf8(w->text)));
         w->widget->resize(std::max(1, w->rect.Width()), std::max(1, w->rect.Height()));
         ownTopLevels_.insert(ownTopLevels_.begin(), h);
@@ -44,11 +56,12 @@ Hwnd WaylandDesktop::CreateWindow(const WindowParams& p) {
     OwnWindow& made = *w;
     own_.emplace(h, std::move(w));
     CallProc(h, WM_CREATE, 0, 0);
-    if (p.visible) ShowOwn(made, SW_SHOWNA);
+    if (p.visible) ShowOwn(h, made, SW_SHOWNA);
     return h;
 }
 
-void WaylandDesktop::ShowOwn(OwnWindow& w, std::uint16_t cmd) {
+void WaylandDesktop::ShowOwn(Hwnd hwnd, OwnWindow& w, std::uint16_t cmd) {
+    const bool wasVisible = w.visible;
     w.visible = cmd != SW_HIDE;
     if (!w.widget) return;
     if (!w.visible)
@@ -59,6 +72,48 @@ void WaylandDesktop::ShowOwn(OwnWindow& w, std::uint16_t cmd) {
         w.widget->showMaximized();
     else
         w.widget->showNormal();
+    if (w.visible && !wasVisible) PlaceOwn(hwnd);
+}
+
+const Toplevel* WaylandDesktop::OwnToplevel(Hwnd hwnd) {
+    if (auto it = ownToplevelIds_.find(hwnd); it != ownToplevelIds_.end()) return client_->FindToplevel(it->second);
+    const OwnWindow* w = Own(hwnd);
+    if (!w || !w->widget || !w->visible) return nullptr;
+    const std::string title = AnsiToUtf8(w->text);
+    auto unclaimed = [&]() -> const Toplevel* {
+        for (const auto& t : client_->Toplevels()) {
+            if (!t->described || !IsOwnToplevel(*t) || t->title != title) continue;
+            const bool claimed = std::any_of(ownToplevelIds_.begin(), ownToplevelIds_.end(),
+                                             [&](const auto& e) { return e.second == t->id; });
+            if (!claimed) return t.get();
+        }
+        return nullptr;
+    };
+    const Toplevel* found = nullptr;
+    SettleUntil([&] { return (found = unclaimed()) != nullptr; });
+    if (found) ownToplevelIds_.emplace(hwnd, found->id);
+    return found;
+}
+
+void WaylandDesktop::PlaceOwn(Hwnd hwnd) {
+    const OwnWindow* w = Own(hwnd);
+    const Toplevel* t = OwnToplevel(hwnd);
+    if (!w || !t) return;
+    std::string error;
+    if (w->bordered) windows_->Undecorate(*t);
+    if (!windows_->Place(*t, w->rect, error))
+        std::fprintf(stderr, "quorvale: %s does not place the program's window \"%s\": %s\n", windows_->Name(),
+                     t->title.c_str(), error.c_str());
+}
+
+DrawResult WaylandDesktop::FillClient(Hwnd hwnd, Rgb colour) { return FillOwnSurface(WidgetOf(hwnd), colour); }
+
+DrawResult WaylandDesktop::DrawText(Hwnd hwnd, int x, int y, std::string_view text) {
+    return DrawTextOnOwnSurface(WidgetOf(hwnd), x, y, text);
+}
+
+DrawResult WaylandDesktop::DrawImage(Hwnd hwnd, int x, int y, const PixelImage& image) {
+    return DrawImageOnOwnSurface(WidgetOf(hwnd), x, y, image);
 }
 
 void WaylandDesktop::DestroyOwn(Hwnd hwnd) {
@@ -70,6 +125,7 @@ void WaylandDesktop::DestroyOwn(Hwnd hwnd) {
     CallProc(hwnd, WM_DESTROY, 0, 0);
     if (OwnWindow* parent = Own(w->parent)) std::erase(parent->children, hwnd);
     std::erase(ownTopLevels_, hwnd);
+    ownToplevelIds_.erase(hwnd);
     std::erase_if(timers_, [hwnd](const std::unique_ptr<Timer>& t) { return t->hwnd == hwnd; });
     std::erase_if(queue_, [hwnd](const Message& m) { return m.hwnd == hwnd; });
     if (ownFocus_ == hwnd) ownFocus_ = 0;

@@ -155,6 +155,7 @@ bool WaylandDesktop::MoveWindow(Hwnd hwnd, int x, int y, int width, int height, 
     if (OwnWindow* w = Own(hwnd)) {
         w->rect = wanted;
         if (w->widget) w->widget->resize(std::max(1, width), std::max(1, height));
+        if (ownToplevelIds_.count(hwnd)) PlaceOwn(hwnd);
         return true;
     }
     const Toplevel* t = Other(hwnd);
@@ -165,9 +166,13 @@ bool WaylandDesktop::MoveWindow(Hwnd hwnd, int x, int y, int width, int height, 
                      t->title.c_str(), error.c_str());
         return false;
     }
-    // What the compositor made of it is read back as it is (a program's minimum size holds).
+    // What the compositor made of it is read back as it is (a program's minimum size holds). The
+    // compositor reports the new place at once but shows it only once the program has drawn
+    // itself at its new size: the time it gives a program for that passes before the next line,
+    // so a click that follows lands where the window now is.
     Rect now;
     SettleUntil([&] { return GetWindowRect(hwnd, now) && now == wanted; }, kSettleMs / 4);
+    SettleUntil([] { return false; }, kPlaceShownMs);
     return true;
 }
 
@@ -223,7 +228,7 @@ void WaylandDesktop::ShowOther(Hwnd hwnd, const Toplevel& t, std::uint16_t cmd) 
 bool WaylandDesktop::ShowWindow(Hwnd hwnd, std::uint16_t cmd) {
     const bool wasVisible = IsWindowVisible(hwnd);
     if (OwnWindow* w = Own(hwnd))
-        ShowOwn(*w, cmd);
+        ShowOwn(hwnd, *w, cmd);
     else if (const Toplevel* t = Other(hwnd))
         ShowOther(hwnd, *t, cmd);
     return wasVisible;

@@ -21,6 +21,7 @@ struct WaylandDesktop::OwnWindow {
     Hwnd owner = 0;
     std::uint16_t id = 0;
     bool visible = false;
+    bool bordered = false;  // a script's pop-up: no title bar, a one-pixel border of its own
     WindowProc proc;
     std::vector<Hwnd> children;
     std::unique_ptr<QWidget> widget;  // top-level windows only
