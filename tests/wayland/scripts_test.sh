@@ -66,6 +66,14 @@ run_script CLOSE
 expect_eq "ISOPEN after CLOSES" "$(tr -d '\r' <CLOSED.DAT)" "0"
 [ -z "$(sway_rect QV-Foot)" ] || fail "sway still has the closed window"
 
+# --- foot: characters the keymap lacks reach a terminal program as UTF-8, Enter ends the line ---
+printf '%s\r\n' \
+  "RUN \"foot -T QV-Foot-Keys -o font=monospace:size=8 sh -c 'cat >$work/typed.txt'\"" \
+  'WAIT UNTIL "QV-Foot-Keys" OPENS' 'ACTIVATE "QV-Foot-Keys"' \
+  'SENDKEYS "Gr'$'\xFC\xDF''e '$'\xE9\x80'' {ENTER}"' 'SENDKEYS "/cd"' 'WAIT UNTIL "QV-Foot-Keys" CLOSES' >FOOTKEYS.QVR
+run_script FOOTKEYS
+expect_eq "what foot's program read" "$(cat typed.txt 2>/dev/null)" "Grüße é€ "
+
 # --- GTK (Debian's python3-gi, hence /usr/bin/python3): keys with characters the keymap lacks, a shortcut, and a click where MOUSE put it ---
 /usr/bin/python3 "$here/gtk_probe.py" 'QV GTK Probe' >GTK.rec 2>GTK.err &
 gtk_pid=$!
@@ -119,6 +127,19 @@ expect_eq "the script's window's corner" "$(pixel 300 200)" "srgb(0,0,0)"
 expect_eq "inside its border" "$(pixel 301 201)" "srgb(255,0,0)"
 kill -INT "$own_pid"; wait "$own_pid" 2>/dev/null || true
 stop_at_exit=""
+
+# --- a message box is a Qt window on Wayland: another run finds it, and Enter takes its default ---
+printf '%s\r\n' 'MESSAGE "Hello from the box"' >BOX.QVR
+"$qv" --desktop=wayland --tick=10 --time-limit=20 BOX.QVR </dev/null 2>BOX.err &
+box_pid=$!
+stop_at_exit=$box_pid
+# The box's window is listed as soon as it has a title, before Qt has drawn it and can take keys.
+printf '%s\r\n' 'WAIT UNTIL "Quorvale" OPENS' 'ACTIVATE "Quorvale"' 'WAIT 1' 'SENDKEYS "{ENTER}"' >ANSWER.QVR
+run_script ANSWER
+status=0
+wait "$box_pid" || status=$?
+stop_at_exit=""
+expect_eq "status of the run whose box was answered" "$status" "0"
 
 # --- the clipboard both ways, through data control ---
 printf 'outside \xc3\xa9\nline two' | wl-copy

@@ -76,9 +76,8 @@ void TopState(void* data, zwlr_foreign_toplevel_handle_v1*, wl_array* states) {
         }
     }
 }
-WaylandClient* owner = nullptr;  // the one client whose toplevel listeners run
-void TopDone(void* data, zwlr_foreign_toplevel_handle_v1*) { owner->OnToplevelDone(Of(data)); }
-void TopClosed(void* data, zwlr_foreign_toplevel_handle_v1*) { owner->OnToplevelClosed(Of(data)); }
+void TopDone(void* data, zwlr_foreign_toplevel_handle_v1*) { Of(data).client->OnToplevelDone(Of(data)); }
+void TopClosed(void* data, zwlr_foreign_toplevel_handle_v1*) { Of(data).client->OnToplevelClosed(Of(data)); }
 void TopParent(void*, zwlr_foreign_toplevel_handle_v1*, zwlr_foreign_toplevel_handle_v1*) {}
 const zwlr_foreign_toplevel_handle_v1_listener kToplevel{TopTitle,  TopAppId, TopOutputEnter, TopOutputLeave,
                                                          TopState,  TopDone,  TopClosed,      TopParent};
@@ -110,7 +109,6 @@ std::unique_ptr<WaylandClient> WaylandClient::Connect(std::string& error) {
         error = "no Wayland compositor answers at WAYLAND_DISPLAY";
         return nullptr;
     }
-    owner = c.get();
     c->registry_ = wl_display_get_registry(c->display_);
     wl_registry_add_listener(c->registry_, &kRegistry, c.get());
     // The globals, then what binding them sent (outputs' modes, the toplevels and their states).
@@ -123,11 +121,19 @@ std::unique_ptr<WaylandClient> WaylandClient::Connect(std::string& error) {
 
 WaylandClient::~WaylandClient() {
     if (!display_) return;
+    // Every proxy goes before the connection: disconnecting frees none of them.
     for (auto& t : toplevels_) zwlr_foreign_toplevel_handle_v1_destroy(t->handle);
     toplevels_.clear();
+    for (auto& o : outputs_) wl_output_destroy(o->output);
+    outputs_.clear();
+    if (toplevelManager_) zwlr_foreign_toplevel_manager_v1_destroy(toplevelManager_);
+    if (keyboardManager_) zwp_virtual_keyboard_manager_v1_destroy(keyboardManager_);
+    if (pointerManager_) zwlr_virtual_pointer_manager_v1_destroy(pointerManager_);
+    if (dataControl_) zwlr_data_control_manager_v1_destroy(dataControl_);
+    if (seat_) wl_seat_destroy(seat_);
+    if (registry_) wl_registry_destroy(registry_);
     wl_display_flush(display_);
     wl_display_disconnect(display_);
-    if (owner == this) owner = nullptr;
 }
 
 void WaylandClient::OnGlobal(wl_registry* registry, std::uint32_t name, const char* interface,
@@ -165,6 +171,7 @@ void WaylandClient::OnToplevel(zwlr_foreign_toplevel_handle_v1* handle) {
     auto t = std::make_unique<Toplevel>();
     t->id = nextToplevelId_++;
     t->handle = handle;
+    t->client = this;
     zwlr_foreign_toplevel_handle_v1_add_listener(handle, &kToplevel, t.get());
     toplevels_.push_back(std::move(t));
 }

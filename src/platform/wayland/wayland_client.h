@@ -23,6 +23,8 @@ struct zwlr_data_control_manager_v1;
 
 namespace qv {
 
+class WaylandClient;
+
 // One toplevel window of some client, as the compositor last described it (after its done).
 struct Toplevel {
     std::uint64_t id = 0;  // in the order the compositor announced them, never reused
@@ -35,6 +37,7 @@ struct Toplevel {
     bool closed = false;
     std::uint64_t lastActivated = 0;  // a counter: the most recently activated has the highest
     zwlr_foreign_toplevel_handle_v1* handle = nullptr;
+    WaylandClient* client = nullptr;  // whose list it is in
     // What came since the last done; it holds from the next done on.
     struct Pending {
         std::string title, appId;

@@ -235,9 +235,13 @@ bool WaylandDesktop::ShowWindow(Hwnd hwnd, std::uint16_t cmd) {
 }
 
 Hwnd WaylandDesktop::GetActiveWindow() const {
-    for (const auto& t : client_->Toplevels())
-        if (t->activated && !IsOwnToplevel(*t)) return HandleOf(*t);
-    return ownFocus_ ? ownFocus_ : 0;
+    for (const auto& t : client_->Toplevels()) {
+        if (!t->activated) continue;
+        if (!IsOwnToplevel(*t)) return HandleOf(*t);
+        for (const auto& [own, id] : ownToplevelIds_)
+            if (id == t->id) return own;
+    }
+    return ownFocus_;
 }
 
 Hwnd WaylandDesktop::SetActiveWindow(Hwnd hwnd) {
