@@ -66,6 +66,11 @@ run_script CLOSE
 expect_eq "ISOPEN after CLOSES" "$(tr -d '\r' <CLOSED.DAT)" "0"
 [ -z "$(sway_rect QV-Foot)" ] || fail "sway still has the closed window"
 
+# --- RUN's show word reaches the program's first window (sway's fullscreen for MAX) ---
+printf '%s\r\n' 'RUN "foot -T QV-Foot-Max -o font=monospace:size=8" MAXIMIZED' 'WAIT UNTIL "QV-Foot-Max" MAXIMIZES' \
+  'CLOSE "QV-Foot-Max"' 'WAIT UNTIL "QV-Foot-Max" CLOSES' >RUNMAX.QVR
+run_script RUNMAX
+
 # --- foot: characters the keymap lacks reach a terminal program as UTF-8, Enter ends the line ---
 printf '%s\r\n' \
   "RUN \"foot -T QV-Foot-Keys -o font=monospace:size=8 sh -c 'cat >$work/typed.txt'\"" \
@@ -97,10 +102,17 @@ stop_at_exit=""
 "$te" 'QV Qt Probe' '' >QT.rec 2>QT.err &
 qt_pid=$!
 stop_at_exit=$qt_pid
-printf '%s\r\n' 'WAIT UNTIL "QV Qt Probe" OPENS' 'ACTIVATE "QV Qt Probe"' 'SENDKEYS "na'$'\xEF''ve '$'\x80''1"' >QT.QVR
-run_script QT
+# With Caps Lock on (the keyboard's locked modifier), letters still arrive as they were given.
+printf '%s\r\n' 'WAIT UNTIL "QV Qt Probe" OPENS' 'ACTIVATE "QV Qt Probe"' 'SENDKEYS "na'$'\xEF''ve '$'\x80''1"' \
+  'KEYON CAPS' '$[0] = LEDS' 'SENDKEYS "aB"' 'KEYOFF CAPS' '$[1] = LEDS' 'TOGGLE SCROLL' 'WRITETO "QTLEDS.DAT" 0 1' >QT.QVR
+status=0
+"$qv" --desktop=wayland --dialogs=console --tick=10 --time-limit=30 QT.QVR </dev/null 2>QT.err || status=$?
 sleep 0.3
-expect_eq "text Qt received" "$(grep '^text ' QT.rec | tail -n 1)" "text naïve €1"
+expect_eq "text Qt received" "$(grep '^text ' QT.rec | tail -n 1)" "text naïve €1aB"
+expect_eq "LEDS with Caps Lock on and off" "$(tr -d '\r' <QTLEDS.DAT | tr '\n' '|')" "C  |   |"
+# Scroll Lock locks no modifier of the keymap: that switch fails, and the run says so.
+expect_eq "status after a light that cannot be switched" "$status" "3"
+grep -q 'QT.QVR:9: Command failed' QT.err || { fail "no report line for TOGGLE SCROLL"; cat QT.err >&2; }
 kill "$qt_pid"; wait "$qt_pid" 2>/dev/null || true
 stop_at_exit=""
 
@@ -162,5 +174,7 @@ wait "$clip_pid" || status=$?
 stop_at_exit=""
 expect_eq "exit status after Ctrl+C" "$status" "130"
 
+# On a failure, every run's report lines, for the reader of the log.
+[ "$failures" -eq 0 ] || for f in *.err; do echo "== $f"; grep -a "quorvale:" "$f" | head -3; done >&2
 [ "$failures" -eq 0 ] || { echo "wayland scripts: $failures failed" >&2; exit 1; }
 echo "wayland scripts: all passed"

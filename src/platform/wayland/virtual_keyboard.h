@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/x11_input.h"  // XKeysym, LockLight: keysyms are the same numbers in xkb
+#include "platform/wayland/compositor_input.h"
 
 struct zwp_virtual_keyboard_v1;
 struct xkb_context;
@@ -22,30 +22,30 @@ namespace qv {
 
 class WaylandClient;
 
-class VirtualKeyboard {
+class VirtualKeyboard final : public KeyboardDevice {
   public:
     // nullptr, with the reason, when the compositor makes no virtual keyboards.
     static std::unique_ptr<VirtualKeyboard> Create(WaylandClient& client, std::string& error);
-    ~VirtualKeyboard();
+    ~VirtualKeyboard() override;
     VirtualKeyboard(const VirtualKeyboard&) = delete;
     VirtualKeyboard& operator=(const VirtualKeyboard&) = delete;
 
     // Makes every keysym typable, binding the missing ones to spare keycodes (one upload when
     // that changes the keymap); false, the keymap kept, when the spare keycodes run out.
-    bool Bind(const std::vector<XKeysym>& keysyms);
-    bool HasKeysym(XKeysym keysym) const { return keys_.count(keysym) != 0; }
+    bool Bind(const std::vector<XKeysym>& keysyms) override;
+    bool HasKeysym(XKeysym keysym) const override { return keys_.count(keysym) != 0; }
     // A press or release of the key that gives keysym; false when none does.
-    bool Press(XKeysym keysym, bool down);
+    bool Press(XKeysym keysym, bool down) override;
     // Presses and releases the key that gives keysym, with Shift when its level needs it (Caps
     // Lock counted for letters) unless shiftHeld, and with Shift let go otherwise.
-    bool Type(XKeysym keysym, bool shiftHeld);
+    bool Type(XKeysym keysym, bool shiftHeld) override;
     // Releases every key still down.
-    void ReleaseAll();
+    void ReleaseAll() override;
 
     // The lights are the keyboard's locked modifiers. Scroll Lock locks no modifier of the
     // standard keymap: false.
-    bool SetLight(LockLight light, bool on);
-    bool LightOn(LockLight light) const;
+    bool SetLight(LockLight light, bool on) override;
+    bool LightOn(LockLight light) const override;
 
   private:
     struct KeyPlace {

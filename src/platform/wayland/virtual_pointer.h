@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/host/x11_input.h"  // PointerButton
+#include "platform/wayland/compositor_input.h"
 
 struct zwlr_virtual_pointer_v1;
 
@@ -14,18 +14,17 @@ namespace qv {
 
 class WaylandClient;
 
-class VirtualPointer {
+class VirtualPointer final : public PointerDevice {
   public:
     static std::unique_ptr<VirtualPointer> Create(WaylandClient& client, std::string& error);
-    ~VirtualPointer();
+    ~VirtualPointer() override;
     VirtualPointer(const VirtualPointer&) = delete;
     VirtualPointer& operator=(const VirtualPointer&) = delete;
 
-    // To the layout point (x, y), kept inside the layout.
-    void MoveTo(int x, int y);
-    void Press(PointerButton button, bool down);
-    int X() const { return x_; }
-    int Y() const { return y_; }
+    void MoveTo(int x, int y) override;
+    void Press(PointerButton button, bool down) override;
+    int X() const override { return x_; }
+    int Y() const override { return y_; }
 
   private:
     VirtualPointer(WaylandClient& client, zwlr_virtual_pointer_v1* pointer) : client_(client), pointer_(pointer) {}

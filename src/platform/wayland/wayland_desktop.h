@@ -3,7 +3,7 @@
 // here and shown as Qt widgets on Qt's own Wayland connection; and other programs' windows, from
 // the compositor's toplevel list (kept from its events, no polling) and acted on through the
 // compositor family's adapter (compositor_windows.h). Keys and the mouse go through one virtual
-// keyboard and one virtual pointer made for the whole run; the lights are the virtual keyboard's
+// keyboard and one virtual pointer made for the whole run (compositor_input.h); the lights are its
 // locked modifiers. Timers are Qt timers and the message loop is Qt's event loop.
 //
 // No Wayland protocol lets a client grab the keyboard of the whole seat: the keyboard hook
@@ -24,8 +24,7 @@
 #include "platform/desktop.h"
 #include "platform/drawing.h"
 #include "platform/wayland/compositor_windows.h"
-#include "platform/wayland/virtual_keyboard.h"
-#include "platform/wayland/virtual_pointer.h"
+#include "platform/wayland/compositor_input.h"
 #include "platform/wayland/wayland_client.h"
 
 class QTimer;
@@ -174,8 +173,8 @@ class WaylandDesktop final : public Desktop, public Drawing {
     std::unique_ptr<WaylandClient> client_;
     std::unique_ptr<CompositorWindows> windows_;
     std::string ownAppId_;
-    std::unique_ptr<VirtualKeyboard> keyboard_;  // nullptr: the compositor makes none
-    std::unique_ptr<VirtualPointer> pointer_;
+    std::unique_ptr<KeyboardDevice> keyboard_;  // nullptr: the compositor makes none
+    std::unique_ptr<PointerDevice> pointer_;
     std::string inputProblem_;
     std::function<std::string()> currentFolder_;
     mutable Hwnd nextHandle_ = 0x0100;  // never given twice in a run

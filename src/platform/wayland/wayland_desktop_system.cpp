@@ -21,10 +21,10 @@ constexpr auto kFirstWindowWait = std::chrono::seconds(10);
 WaylandDesktop::WaylandDesktop(std::unique_ptr<WaylandClient> client, std::unique_ptr<CompositorWindows> windows,
                                std::string ownAppId)
     : client_(std::move(client)), windows_(std::move(windows)), ownAppId_(std::move(ownAppId)) {
-    std::string keyboardError, pointerError;
-    keyboard_ = VirtualKeyboard::Create(*client_, keyboardError);
-    pointer_ = VirtualPointer::Create(*client_, pointerError);
-    inputProblem_ = !keyboard_ ? keyboardError : !pointer_ ? pointerError : std::string();
+    CompositorInput input = ProbeInput(*client_);
+    keyboard_ = std::move(input.keyboard);
+    pointer_ = std::move(input.pointer);
+    inputProblem_ = std::move(input.problem);
 }
 
 WaylandDesktop::~WaylandDesktop() {
