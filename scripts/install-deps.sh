@@ -20,7 +20,7 @@ PACKAGES=(
   # The Wayland desktop (libwayland-client, wayland-scanner, libxkbcommon, Qt on Wayland); the
   # Wayland tests' compositor, terminal, GTK 3 program and clipboard tools.
   libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev qt6-wayland
-  sway foot python3-gi gir1.2-gtk-3.0 wl-clipboard grim
+  sway xwayland foot python3-gi gir1.2-gtk-3.0 wl-clipboard grim
 )
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 [ "${1:-}" = fuzz ] && PACKAGES+=("${FUZZ_PACKAGES[@]}")

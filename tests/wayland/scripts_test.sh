@@ -2,9 +2,9 @@
 # Scripts run by the real program on the Wayland desktop (under sway_session.sh), against foot, a
 # GTK 3 program (gtk_probe.py) and a Qt 6 program (qv_test_edit) on Wayland. What a script reads
 # goes to a file; the test compares it with what sway itself says (get_tree) and with what the
-# programs report they received. Usage: scripts_test.sh QUORVALE TEST_EDIT
+# programs report they received. Usage: scripts_test.sh QUORVALE TEST_EDIT TEST_WINDOWS
 set -euo pipefail
-qv="$1" te="$2"
+qv="$1" te="$2" tw="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
 for tool in foot python3 wl-copy wl-paste grim convert; do
   command -v "$tool" >/dev/null || { echo "wayland scripts: $tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
@@ -65,6 +65,17 @@ printf '%s\r\n' 'CLOSE "QV-Foot"' 'WAIT UNTIL "QV-Foot" CLOSES' '#O = ISOPEN "QV
 run_script CLOSE
 expect_eq "ISOPEN after CLOSES" "$(tr -d '\r' <CLOSED.DAT)" "0"
 [ -z "$(sway_rect QV-Foot)" ] || fail "sway still has the closed window"
+
+# --- an X program through XWayland: listed by sway under its class, placed and read back the same
+# way (sway starts it, so it gets XWayland's display) ---
+swaymsg -q exec "$tw 'QV X Window'"
+printf '%s\r\n' 'WAIT UNTIL "QV X Window" OPENS' 'MOVE "QV X Window" 120 90' 'SIZE "QV X Window" 320 240' \
+  'ACTIVATE "QV X Window"' '#X = XPOS' '#W = WIDTH' '$[0] = $#X & " " & $#W' 'WRITETO "XWIN.DAT" 0 0' >XWIN.QVR
+run_script XWIN
+expect_eq "XPOS and WIDTH of the X window" "$(tr -d '\r' <XWIN.DAT)" "120 321"
+expect_eq "the X window's place in sway" "$(sway_rect 'QV X Window')" "120 90 320 240"
+printf '%s\r\n' 'CLOSE "QV X Window"' 'WAIT UNTIL "QV X Window" CLOSES' >XCLOSE.QVR
+run_script XCLOSE
 
 # --- RUN's show word reaches the program's first window (sway's fullscreen for MAX) ---
 printf '%s\r\n' 'RUN "foot -T QV-Foot-Max -o font=monospace:size=8" MAXIMIZED' 'WAIT UNTIL "QV-Foot-Max" MAXIMIZES' \
