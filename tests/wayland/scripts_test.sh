@@ -47,8 +47,9 @@ printf '%s\r\n' \
   'MAXIMIZE' '#M = ISMAX' '$[3] = $#M' 'RESTORE' '#M = ISMAX' '$[4] = $#M' \
   'MINIMIZE "QV-Foot"' 'WAIT UNTIL "QV-Foot" MINIMIZES' 'RESTORE "QV-Foot"' \
   'HIDE "QV-Foot"' '#O = ISOPEN "QV-Foot"' '$[5] = $#O' 'UNHIDE "QV-Foot"' \
-  'ACTIVATE "QV-Foot"' 'MOVE 70 80' 'TITLEFILL 10 19' 'WRITETO "TITLES.DAT" 10 19' \
-  'WRITETO "OUT.DAT" 0 5' >WINDOWS.QVR
+  'ACTIVATE "QV-Foot"' '#X = XPOS' '#Y = YPOS' '$[6] = $#X & " " & $#Y' \
+  'MOVE 70 80' 'TITLEFILL 10 19' 'WRITETO "TITLES.DAT" 10 19' \
+  'WRITETO "OUT.DAT" 0 6' >WINDOWS.QVR
 run_script WINDOWS
 mapfile -t out < <(tr -d '\r' <OUT.DAT)
 expect_eq "ACTIVEWINDOW" "${out[0]-}" "QV-Foot"
@@ -58,6 +59,7 @@ expect_eq "NUMAPPS" "${out[2]-}" "1"
 expect_eq "ISMAX after MAXIMIZE" "${out[3]-}" "1"
 expect_eq "ISMAX after RESTORE" "${out[4]-}" "0"
 expect_eq "ISOPEN of a hidden window" "${out[5]-}" "1"
+expect_eq "place after HIDE and UNHIDE" "${out[6]-}" "50 60"
 expect_eq "the place sway gives after HIDE, UNHIDE and MOVE" "$(sway_rect QV-Foot)" "70 80 400 300"
 grep -q $'^QV-Foot\r$' TITLES.DAT || fail "TITLEFILL does not list QV-Foot"
 printf '%s\r\n' 'CLOSE "QV-Foot"' 'WAIT UNTIL "QV-Foot" CLOSES' '#O = ISOPEN "QV-Foot"' '$[0] = $#O' \

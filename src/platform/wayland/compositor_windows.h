@@ -37,8 +37,6 @@ class CompositorWindows {
     virtual bool Maximize(const Toplevel& t) = 0;
     // The process that shows the window; 0 when unknown.
     virtual std::uint32_t Pid(const Toplevel& t) = 0;
-    // The screen area windows may take (without bars); nullopt when unknown.
-    virtual std::optional<Rect> WorkArea() = 0;
 };
 
 // The adapter of the running compositor; nullptr, with what is missing in error, when no family

@@ -20,7 +20,6 @@ namespace {
 
 constexpr char kMagic[] = {'i', '3', '-', 'i', 'p', 'c'};
 constexpr std::uint32_t kRunCommand = 0;
-constexpr std::uint32_t kGetWorkspaces = 1;
 constexpr std::uint32_t kGetTree = 4;
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
@@ -137,19 +136,6 @@ std::optional<std::vector<SwayWindow>> SwayIpc::Windows() {
     Walk(QJsonDocument::fromJson(QByteArray::fromStdString(*answer)).object(), false, out);
     std::sort(out.begin(), out.end(), [](const SwayWindow& a, const SwayWindow& b) { return a.conId < b.conId; });
     return out;
-}
-
-std::optional<Rect> SwayIpc::WorkArea() {
-    const std::optional<std::string> answer = Ask(kGetWorkspaces, {});
-    if (!answer) return std::nullopt;
-    for (const QJsonValue ws : QJsonDocument::fromJson(QByteArray::fromStdString(*answer)).array()) {
-        if (!ws["focused"].toBool()) continue;
-        const QJsonObject r = ws["rect"].toObject();
-        auto at = [](int v) { return static_cast<std::int16_t>(v); };
-        return Rect{at(r["x"].toInt()), at(r["y"].toInt()), at(r["x"].toInt() + r["width"].toInt()),
-                    at(r["y"].toInt() + r["height"].toInt())};
-    }
-    return std::nullopt;
 }
 
 }  // namespace qv

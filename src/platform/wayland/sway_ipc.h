@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/window_types.h"
 
 namespace qv {
 
@@ -38,8 +37,6 @@ class SwayIpc {
     bool Command(const std::string& command, std::string& error);
     // Every window, in the order of their containers' ids (the order they were made).
     std::optional<std::vector<SwayWindow>> Windows();
-    // The box of the focused output's workspace area (the screen less bars).
-    std::optional<Rect> WorkArea();
 
   private:
     explicit SwayIpc(int fd) : fd_(fd) {}

@@ -23,7 +23,6 @@ class SwayWindows final : public CompositorWindows {
     bool BringBack(const Toplevel& t) override;
     bool Maximize(const Toplevel& t) override;
     std::uint32_t Pid(const Toplevel& t) override;
-    std::optional<Rect> WorkArea() override { return ipc_->WorkArea(); }
 
   private:
     std::optional<SwayWindow> Container(const Toplevel& t);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -106,7 +107,9 @@ std::unique_ptr<WaylandClient> WaylandClient::Connect(std::string& error) {
     std::unique_ptr<WaylandClient> c(new WaylandClient);
     c->display_ = wl_display_connect(nullptr);
     if (!c->display_) {
-        error = "no Wayland compositor answers at WAYLAND_DISPLAY";
+        const char* name = std::getenv("WAYLAND_DISPLAY");
+        error = name && *name ? std::string("no Wayland compositor answers at WAYLAND_DISPLAY=") + name
+                              : std::string("WAYLAND_DISPLAY is not set, and no compositor answers at wayland-0");
         return nullptr;
     }
     c->registry_ = wl_display_get_registry(c->display_);
