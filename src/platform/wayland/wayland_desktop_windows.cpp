@@ -58,6 +58,13 @@ bool WaylandDesktop::IsWindow(Hwnd hwnd) const {
 }
 
 Hwnd WaylandDesktop::GetWindow(Hwnd hwnd, std::uint16_t relation) const {
+    if (hwnd == kDesktopWindow) {  // its children are the top-level windows
+        if (relation == GW_CHILD) {
+            const std::vector<Hwnd> all = TopLevels();
+            return all.empty() ? 0 : all.front();
+        }
+        return relation == GW_HWNDFIRST || relation == GW_HWNDLAST ? hwnd : 0;
+    }
     if (const OwnWindow* w = Own(hwnd)) {
         if (relation == GW_OWNER) return w->owner;
         if (relation == GW_CHILD) return w->children.empty() ? 0 : w->children.front();
