@@ -9,7 +9,12 @@ namespace qv {
 
 std::unique_ptr<CompositorWindows> ProbeWindows(WaylandClient& client, std::string& error) {
     if (!client.ToplevelManager()) {
-        error = "the compositor lists no other programs' windows (zwlr_foreign_toplevel_manager_v1)";
+        // The families still to come are named by what they advertise instead.
+        error = "the compositor lists no other programs' windows (no zwlr_foreign_toplevel_manager_v1)";
+        if (client.HasGlobal("org_kde_plasma_window_management"))
+            error += "; it offers KDE Plasma's window management, which this version cannot use yet";
+        else if (client.HasGlobal("gtk_shell1"))
+            error += "; it looks like GNOME's Mutter, which this version cannot drive yet";
         return nullptr;
     }
     std::string why;
