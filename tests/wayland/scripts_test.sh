@@ -69,8 +69,12 @@ expect_eq "ISOPEN after CLOSES" "$(tr -d '\r' <CLOSED.DAT)" "0"
 [ -z "$(sway_rect QV-Foot)" ] || fail "sway still has the closed window"
 
 # --- an X program through XWayland: listed by sway under its class, placed and read back the same
-# way (sway starts it, so it gets XWayland's display) ---
-swaymsg -q exec "$tw 'QV X Window'"
+# way. sway starts it, so it gets XWayland's display; sway's user may not reach the build folder,
+# so the program goes to a folder of its own first ---
+xdir="$(mktemp -d)"
+chmod 755 "$xdir"
+cp "$tw" "$xdir/"
+swaymsg -q exec "$xdir/$(basename "$tw") 'QV X Window'"
 printf '%s\r\n' 'WAIT UNTIL "QV X Window" OPENS' 'MOVE "QV X Window" 120 90' 'SIZE "QV X Window" 320 240' \
   'ACTIVATE "QV X Window"' '#X = XPOS' '#W = WIDTH' '$[0] = $#X & " " & $#W' 'WRITETO "XWIN.DAT" 0 0' >XWIN.QVR
 run_script XWIN
@@ -78,6 +82,7 @@ expect_eq "XPOS and WIDTH of the X window" "$(tr -d '\r' <XWIN.DAT)" "120 321"
 expect_eq "the X window's place in sway" "$(sway_rect 'QV X Window')" "120 90 320 240"
 printf '%s\r\n' 'CLOSE "QV X Window"' 'WAIT UNTIL "QV X Window" CLOSES' >XCLOSE.QVR
 run_script XCLOSE
+rm -rf "$xdir"
 
 # --- RUN's show word reaches the program's first window (sway's fullscreen for MAX) ---
 printf '%s\r\n' 'RUN "foot -T QV-Foot-Max -o font=monospace:size=8" MAXIMIZED' 'WAIT UNTIL "QV-Foot-Max" MAXIMIZES' \

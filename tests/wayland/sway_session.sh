@@ -29,9 +29,12 @@ if [ "$(id -u)" -eq 0 ]; then
   as_user=(setpriv --reuid="$(id -u "$user")" --regid="$(id -g "$user")" --init-groups)
 fi
 
-env -i PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless \
+# sway's user may not reach the source folder: its configuration is copied beside its runtime.
+cp "$here/sway.conf" "$work/sway.conf"
+chmod 644 "$work/sway.conf"
+(cd "$runtime" && exec env -i PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless \
   WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=1 \
-  "${as_user[@]}" sway -c "$here/sway.conf" >"$work/sway.log" 2>&1 &
+  "${as_user[@]}" sway -c "$work/sway.conf") >"$work/sway.log" 2>&1 &
 sway_pid=$!
 sock=""
 for _ in $(seq 1 200); do
