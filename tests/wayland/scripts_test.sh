@@ -93,9 +93,9 @@ run_script RUNMAX
 printf '%s\r\n' \
   "RUN \"foot -T QV-Foot-Keys -o font=monospace:size=8 sh -c 'cat >$work/typed.txt'\"" \
   'WAIT UNTIL "QV-Foot-Keys" OPENS' 'ACTIVATE "QV-Foot-Keys"' \
-  'SENDKEYS "Gr'$'\xFC\xDF''e '$'\xE9\x80'' {ENTER}"' 'SENDKEYS "/cd"' 'WAIT UNTIL "QV-Foot-Keys" CLOSES' >FOOTKEYS.QVR
+  'SENDKEYS "Gr'$'\xFC\xDF''e '$'\xE9\x80 \x93''q'$'\x94''{ENTER}"' 'SENDKEYS "/cd"' 'WAIT UNTIL "QV-Foot-Keys" CLOSES' >FOOTKEYS.QVR
 run_script FOOTKEYS
-expect_eq "what foot's program read" "$(cat typed.txt 2>/dev/null)" "Grüße é€ "
+expect_eq "what foot's program read" "$(cat typed.txt 2>/dev/null)" "Grüße é€ “q”"
 
 # --- GTK (Debian's python3-gi, hence /usr/bin/python3): keys with characters the keymap lacks, a shortcut, and a click where MOUSE put it ---
 /usr/bin/python3 "$here/gtk_probe.py" 'QV GTK Probe' >GTK.rec 2>GTK.err &
