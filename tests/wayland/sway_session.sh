@@ -3,8 +3,12 @@
 # run as root; the user qv-wayland is made when missing), in a private runtime folder, stopped by
 # its process id when the command ends. The command gets WAYLAND_DISPLAY and SWAYSOCK as absolute
 # paths, so it reaches the compositor whoever it runs as. A missing tool is a failure, never a
-# skip. Usage: sway_session.sh COMMAND [ARGS...]
+# skip. With --xwayland first, sway also serves X programs (XWayland, started when the first one
+# comes); without it sway opens no X display, so it never takes a display number from the X tests'
+# servers beside it. Usage: sway_session.sh [--xwayland] COMMAND [ARGS...]
 set -euo pipefail
+xwayland=disable
+[ "${1:-}" = --xwayland ] && { xwayland=enable; shift; }
 here="$(cd "$(dirname "$0")" && pwd)"
 for tool in sway swaymsg foot; do
   command -v "$tool" >/dev/null || { echo "sway_session: $tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
@@ -30,7 +34,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 # sway's user may not reach the source folder: its configuration is copied beside its runtime.
-cp "$here/sway.conf" "$work/sway.conf"
+sed "s/^xwayland disable\$/xwayland $xwayland/" "$here/sway.conf" >"$work/sway.conf"
 chmod 644 "$work/sway.conf"
 (cd "$runtime" && exec env -i PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless \
   WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=1 \

@@ -158,6 +158,8 @@ class WaylandDesktop final : public Desktop, public Drawing {
     Hwnd HandleOf(const Toplevel& t) const;
     bool IsOwnToplevel(const Toplevel& t) const { return t.appId == ownAppId_; }
     std::vector<Hwnd> TopLevels() const;
+    // GW_HWNDFIRST/LAST/NEXT/PREV among the top-level windows, in the order of the walk.
+    Hwnd NextInOrder(Hwnd hwnd, std::uint16_t relation) const;
     void ShowOther(Hwnd hwnd, const Toplevel& t, std::uint16_t showCommand);
     bool ActOnOther(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam);
     // Dispatches the compositor's events until done() holds or ms have passed.
@@ -183,6 +185,7 @@ class WaylandDesktop final : public Desktop, public Drawing {
     std::map<Hwnd, std::uint64_t> ownToplevelIds_;  // own windows' toplevels, once found
     mutable std::map<std::uint64_t, Hwnd> handleOfToplevel_;
     mutable std::map<Hwnd, std::uint64_t> toplevelOfHandle_;
+    mutable std::vector<Hwnd> walk_;  // the top-level windows as the present walk began
     std::set<Hwnd> hiddenByUs_;
     Hwnd ownFocus_ = 0;
     std::deque<Message> queue_;

@@ -81,14 +81,28 @@ Hwnd WaylandDesktop::GetWindow(Hwnd hwnd, std::uint16_t relation) const {
         return 0;
     }
     if (relation == GW_OWNER || relation == GW_CHILD) return 0;
-    const std::vector<Hwnd> order = TopLevels();
-    if (order.empty()) return 0;
-    if (relation == GW_HWNDFIRST) return order.front();
-    if (relation == GW_HWNDLAST) return order.back();
-    auto it = std::find(order.begin(), order.end(), hwnd);
-    if (it == order.end()) return 0;
-    if (relation == GW_HWNDNEXT) return it + 1 == order.end() ? 0 : *(it + 1);
-    if (relation == GW_HWNDPREV) return it == order.begin() ? 0 : *(it - 1);
+    return NextInOrder(hwnd, relation);
+}
+
+Hwnd WaylandDesktop::NextInOrder(Hwnd hwnd, std::uint16_t relation) const {
+    // The order is the windows' last activation, and a walk lets other programs run between its
+    // steps (a started program's window may be shown and activated meanwhile): a walk goes on in
+    // the order it began with, past the windows that have gone since, so none is passed over.
+    if (relation == GW_HWNDFIRST || relation == GW_HWNDLAST) {
+        walk_ = TopLevels();
+        if (walk_.empty()) return 0;
+        return relation == GW_HWNDFIRST ? walk_.front() : walk_.back();
+    }
+    if (std::find(walk_.begin(), walk_.end(), hwnd) == walk_.end()) walk_ = TopLevels();
+    const auto at = std::find(walk_.begin(), walk_.end(), hwnd);
+    if (at == walk_.end()) return 0;
+    if (relation == GW_HWNDNEXT) {
+        for (auto it = at + 1; it != walk_.end(); ++it)
+            if (IsWindow(*it)) return *it;
+    } else if (relation == GW_HWNDPREV) {
+        for (auto it = std::make_reverse_iterator(at); it != walk_.rend(); ++it)
+            if (IsWindow(*it)) return *it;
+    }
     return 0;
 }
 
