@@ -33,9 +33,10 @@ def walk(n):
 walk(json.load(sys.stdin))' "$1"
 }
 
-# --- foot: found by title, activated, placed (read back from sway), put away and back, closed ---
+# --- foot: found by title, activated, placed (read back from sway), put away and back, closed. Its
+# program is cat, not a shell, whose prompt could set another title meanwhile ---
 printf '%s\r\n' \
-  'RUN "foot -T QV-Foot -o font=monospace:size=8"' \
+  'RUN "foot -T QV-Foot -o font=monospace:size=8 cat"' \
   'WAIT UNTIL "qv-foot" OPENS' \
   'ACTIVATE "QV-Foot"' \
   'SIZE "QV-Foot" 400 300' \
@@ -85,9 +86,11 @@ run_script XCLOSE
 rm -rf "$xdir"
 
 # --- RUN's show word reaches the program's first window (sway's fullscreen for MAX) ---
-printf '%s\r\n' 'RUN "foot -T QV-Foot-Max -o font=monospace:size=8" MAXIMIZED' 'WAIT UNTIL "QV-Foot-Max" MAXIMIZES' \
-  'CLOSE "QV-Foot-Max"' 'WAIT UNTIL "QV-Foot-Max" CLOSES' >RUNMAX.QVR
+# (WAIT UNTIL … MAXIMIZES holds while no window has the title: the window must be there first.)
+printf '%s\r\n' 'RUN "foot -T QV-Foot-Max -o font=monospace:size=8 cat" MAXIMIZED' 'WAIT UNTIL "QV-Foot-Max" OPENS' \
+  'WAIT UNTIL "QV-Foot-Max" MAXIMIZES' '#M = ISMAX' '$[0] = $#M' 'WRITETO "RUNMAX.DAT" 0 0' 'CLOSE "QV-Foot-Max"' 'WAIT UNTIL "QV-Foot-Max" CLOSES' >RUNMAX.QVR
 run_script RUNMAX
+expect_eq "ISMAX of the window RUN started maximized" "$(tr -d '\r' <RUNMAX.DAT)" "1"
 
 # --- foot: characters the keymap lacks reach a terminal program as UTF-8, Enter ends the line ---
 printf '%s\r\n' \
