@@ -21,6 +21,10 @@ PACKAGES=(
   xvfb openbox x11-utils xclip fonts-dejavu-core imagemagick
   # What the install test checks the installed desktop files with.
   desktop-file-utils shared-mime-info man-db
+  # The Wayland desktop (libwayland-client, wayland-scanner, libxkbcommon, Qt on Wayland); the
+  # Wayland tests' compositor, terminal, GTK 3 program and clipboard tools.
+  libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev qt6-wayland
+  sway xwayland foot python3-gi gir1.2-gtk-3.0 wl-clipboard grim
 )
 FUZZ_PACKAGES=(libclang-rt-dev)
 [ "${1:-}" = fuzz ] && PACKAGES+=("${FUZZ_PACKAGES[@]}")

@@ -13,9 +13,10 @@ int RunSim(const qv::Options& o, int, char**) { return qv::RunSimulated(o); }
 
 int main(int argc, char** argv) {
 #if QV_WITH_DESKTOP
-    return qv::RunProgram(argc, argv, {qv::HandOverToDesktop, qv::HandOverToDesktop, RunSim});
+    return qv::RunProgram(argc, argv,
+                          {qv::HandOverToDesktop, qv::HandOverToDesktop, qv::HandOverToDesktop, RunSim});
 #else
-    // Built without the desktop program: there is nothing to hand the editor or X11 over to.
-    return qv::RunProgram(argc, argv, {nullptr, nullptr, RunSim});
+    // Built without the desktop program: there is nothing to hand the editor or a desktop over to.
+    return qv::RunProgram(argc, argv, {nullptr, nullptr, nullptr, RunSim});
 #endif
 }

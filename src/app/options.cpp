@@ -41,7 +41,8 @@ std::string ApplyFollowLinks(Options& o, std::string_view) { o.followLinks = tru
 std::string ApplyDesktop(Options& o, std::string_view v) {
     if (v == "sim") o.desktop = DesktopChoice::Sim;
     else if (v == "x11") o.desktop = DesktopChoice::X11;
-    else return "--desktop takes sim or x11";
+    else if (v == "wayland") o.desktop = DesktopChoice::Wayland;
+    else return "--desktop takes sim, x11 or wayland";
     return {};
 }
 
@@ -117,7 +118,9 @@ std::string ApplyWindir(Options& o, std::string_view v) {
 }
 
 constexpr OptionSpec kOptions[] = {
-    {"--desktop", "sim|x11", "which desktop (default: x11 when DISPLAY is set, else sim)", ApplyDesktop},
+    {"--desktop", "sim|x11|wayland",
+     "which desktop (default: wayland when WAYLAND_DISPLAY is set, else x11 when DISPLAY is, else sim)",
+     ApplyDesktop},
     {"--dialogs", "FACE", "who answers boxes: scenario (sim's default), gui (x11's), console", ApplyDialogs},
     {"--time-limit", "SECONDS", "end the run after SECONDS (virtual time on sim), status 124", ApplyTimeLimit},
     {"--scenario", "FILE", "the simulated desktop's scenario", ApplyScenario},
@@ -205,8 +208,9 @@ OptionsResult ParseOptions(int argc, char** argv) {
     return {o, {}};
 }
 
-DesktopChoice ChosenDesktop(const Options& o, const char* display) {
+DesktopChoice ChosenDesktop(const Options& o, const char* display, const char* waylandDisplay) {
     if (o.desktop != DesktopChoice::Default) return o.desktop;
+    if (waylandDisplay && *waylandDisplay) return DesktopChoice::Wayland;
     return display && *display ? DesktopChoice::X11 : DesktopChoice::Sim;
 }
 

@@ -8,8 +8,8 @@
 
 namespace qv {
 
-// Default: x11 when DISPLAY names a display, else sim (ChosenDesktop).
-enum class DesktopChoice { Default, Sim, X11 };
+// Default: wayland when WAYLAND_DISPLAY is set, else x11 when DISPLAY is, else sim (ChosenDesktop).
+enum class DesktopChoice { Default, Sim, X11, Wayland };
 // Default: the desktop's own face (the scenario's answers on sim, Qt on x11).
 enum class DialogsChoice { Default, Scenario, Gui, Console };
 
@@ -48,8 +48,9 @@ struct OptionsResult {
 // Reads the options. A value is given as --name=VALUE or as the next word; folders named by
 // options must exist already (nothing is created for a mistyped one).
 OptionsResult ParseOptions(int argc, char** argv);
-// The desktop a run uses: the one --desktop named, else x11 when DISPLAY is set and not empty.
-DesktopChoice ChosenDesktop(const Options& o, const char* display);
+// The desktop a run uses: the one --desktop named, else wayland when WAYLAND_DISPLAY is set and
+// not empty, else x11 when DISPLAY is, else sim.
+DesktopChoice ChosenDesktop(const Options& o, const char* display, const char* waylandDisplay);
 // The usage text, one line per option, from the same table the parser reads.
 std::string UsageText();
 

@@ -48,9 +48,13 @@ void EndOnTermination() {
 
 }  // namespace
 
-RunKind ChosenRun(const Options& o, const char* display) {
+RunKind ChosenRun(const Options& o, const char* display, const char* waylandDisplay) {
     if (o.edit || o.script.empty()) return RunKind::Editor;
-    return ChosenDesktop(o, display) == DesktopChoice::X11 ? RunKind::X11 : RunKind::Sim;
+    switch (ChosenDesktop(o, display, waylandDisplay)) {
+        case DesktopChoice::X11: return RunKind::X11;
+        case DesktopChoice::Wayland: return RunKind::Wayland;
+        default: return RunKind::Sim;
+    }
 }
 
 int RunProgram(int argc, char** argv, const RunEntries& entries) {
@@ -68,13 +72,18 @@ int RunProgram(int argc, char** argv, const RunEntries& entries) {
     if (o.version) return PrintToStdout(std::string(kVersionText) + "\n");
     // A check runs nothing, so it needs no desktop: both programs do it themselves.
     if (o.check) return CheckScriptFiles(o);
-    switch (ChosenRun(o, entries.x11 ? std::getenv("DISPLAY") : nullptr)) {
+    // A build without a desktop program sees no display: it runs on the simulated desktop.
+    switch (ChosenRun(o, entries.x11 ? std::getenv("DISPLAY") : nullptr,
+                      entries.wayland ? std::getenv("WAYLAND_DISPLAY") : nullptr)) {
         case RunKind::Editor:
             if (!entries.editor) return NotInThisBuild("no script given, and no editor");
             return entries.editor(o, argc, argv);
         case RunKind::X11:
             if (!entries.x11) return NotInThisBuild("--desktop=x11");
             return entries.x11(o, argc, argv);
+        case RunKind::Wayland:
+            if (!entries.wayland) return NotInThisBuild("--desktop=wayland");
+            return entries.wayland(o, argc, argv);
         case RunKind::Sim:
             break;
     }

@@ -15,12 +15,13 @@ using RunEntry = int (*)(const Options& options, int argc, char** argv);
 struct RunEntries {
     RunEntry editor;  // no script: the editor, on the X11 desktop
     RunEntry x11;     // a script on the X11 desktop
+    RunEntry wayland; // a script on the Wayland desktop
     RunEntry sim;     // a script on the simulated desktop
 };
 
-// The kind of run the options ask for, given the environment's DISPLAY.
-enum class RunKind { Editor, X11, Sim };
-RunKind ChosenRun(const Options& o, const char* display);
+// The kind of run the options ask for, given the environment's DISPLAY and WAYLAND_DISPLAY.
+enum class RunKind { Editor, X11, Wayland, Sim };
+RunKind ChosenRun(const Options& o, const char* display, const char* waylandDisplay);
 
 // Parses the command line and runs what it asks for; the exit status.
 int RunProgram(int argc, char** argv, const RunEntries& entries);

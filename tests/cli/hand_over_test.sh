@@ -54,7 +54,7 @@ for args in "--desktop=x11 S.QVR" ""; do
     run_missing() { status=0; "$work/bin/quorvale" $args </dev/null >"$out" 2>"$err" || status=$?; }
     run_missing
     expect_status 1
-    expect_stderr_has "quorvale: the X11 desktop and the editor are in quorvale-desktop, beside this program; cannot start $work/bin/quorvale-desktop: No such file or directory"
+    expect_stderr_has "quorvale: the X11 and Wayland desktops and the editor are in quorvale-desktop, beside this program; cannot start $work/bin/quorvale-desktop: No such file or directory"
     [ ! -s "$out" ] || fail "a stand-in from PATH or the current folder ran: $(cat "$out")"
 done
 finish

@@ -55,7 +55,7 @@ done <<'CASES'
 --tick=1x|--tick takes milliseconds from 0 to 60000
 --drive=1=/tmp|--drive takes L=DIR, for a drive letter L
 --drive=C|--drive takes L=DIR, for a drive letter L
---desktop=win|--desktop takes sim or x11
+--desktop=win|--desktop takes sim, x11 or wayland
 --quiet=yes|--quiet takes no value
 --trace=1|--trace takes no value
 --frobnicate|unknown option --frobnicate

@@ -1,0 +1,69 @@
+// Starting a program for WinExec (see spawn_program.h).
+#include "platform/host/spawn_program.h"
+
+#include <spawn.h>
+
+#include <cerrno>
+#include <csignal>
+#include <vector>
+
+#include "platform/ansi_unicode.h"
+#include "platform/command_words.h"
+
+extern char** environ;
+
+namespace qv {
+
+namespace {
+
+constexpr std::uint16_t kOutOfMemory = 0;
+constexpr std::uint16_t kFileNotFound = 2;
+constexpr std::uint16_t kPathNotFound = 3;
+constexpr std::uint16_t kAccessDenied = 5;
+constexpr std::uint16_t kNotAProgram = 11;
+constexpr std::uint16_t kStarted = 33;  // any answer from 32 up is success
+
+std::uint16_t WinExecError(int error) {
+    switch (error) {
+        case ENOENT: return kFileNotFound;
+        case ENOTDIR: return kPathNotFound;
+        case EACCES:
+        case EPERM: return kAccessDenied;
+        case ENOEXEC: return kNotAProgram;
+        default: return kOutOfMemory;
+    }
+}
+
+}  // namespace
+
+std::uint16_t SpawnProgram(std::string_view commandLine, const std::string& folder, int& pid) {
+    std::vector<std::string> words;
+    if (!SplitCommandWords(commandLine, words) || words.empty()) return kFileNotFound;
+    for (std::string& w : words) w = AnsiToUtf8(w);
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attr;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attr);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    sigset_t defaults, none;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGINT);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, argv[0], &actions, &attr, argv.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) return WinExecError(error);
+    pid = child;
+    return kStarted;
+}
+
+}  // namespace qv

@@ -1,0 +1,18 @@
+// The probe for a Wayland run's input devices (see compositor_input.h).
+#include "platform/wayland/compositor_input.h"
+
+#include "platform/wayland/virtual_keyboard.h"
+#include "platform/wayland/virtual_pointer.h"
+
+namespace qv {
+
+CompositorInput ProbeInput(WaylandClient& client) {
+    CompositorInput input;
+    std::string keyboardError, pointerError;
+    input.keyboard = VirtualKeyboard::Create(client, keyboardError);
+    input.pointer = VirtualPointer::Create(client, pointerError);
+    input.problem = !input.keyboard ? keyboardError : !input.pointer ? pointerError : std::string();
+    return input;
+}
+
+}  // namespace qv

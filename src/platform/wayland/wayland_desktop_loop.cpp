@@ -1,0 +1,152 @@
+// The queue, the timers and the message loop of the Wayland desktop, on Qt's event loop; the
+// compositor's events on this program's own connection are read whenever its socket has some.
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QSocketNotifier>
+
+#include <algorithm>
+
+#include "platform/wayland/wayland_own_window.h"
+
+namespace qv {
+
+namespace {
+
+bool InRange(std::uint16_t msg, std::uint16_t first, std::uint16_t last) {
+    return (first == 0 && last == 0) || (msg >= first && msg <= last);
+}
+
+}  // namespace
+
+bool WaylandDesktop::PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
+    if (Own(hwnd)) {
+        queue_.push_back(Message{hwnd, msg, wParam, lParam, GetTickCount()});
+        return true;
+    }
+    return ActOnOther(hwnd, msg, wParam);
+}
+
+std::uint32_t WaylandDesktop::SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
+    if (Own(hwnd)) return CallProc(hwnd, msg, wParam, lParam);
+    ActOnOther(hwnd, msg, wParam);
+    return 0;
+}
+
+bool WaylandDesktop::TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove) {
+    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+        if ((hwnd != 0 && it->hwnd != hwnd) || !InRange(it->message, first, last)) continue;
+        out = *it;
+        if (remove) queue_.erase(it);
+        return true;
+    }
+    if (quit_ && InRange(WM_QUIT, first, last)) {
+        out = Message{0, WM_QUIT, static_cast<std::uint16_t>(*quit_), 0, GetTickCount()};
+        if (remove) quit_.reset();
+        return true;
+    }
+    if (!InRange(WM_TIMER, first, last)) return false;
+    for (const std::unique_ptr<Timer>& t : timers_) {
+        if (!t->due || (hwnd != 0 && t->hwnd != hwnd)) continue;
+        out = Message{t->hwnd, WM_TIMER, t->id, 0, GetTickCount()};
+        if (remove) t->due = false;
+        return true;
+    }
+    return false;
+}
+
+void WaylandDesktop::TakeWaylandEvents() {
+    if (!events_) {
+        events_ = std::make_unique<QSocketNotifier>(client_->FileDescriptor(), QSocketNotifier::Read);
+        QObject::connect(events_.get(), &QSocketNotifier::activated, [this] { client_->Dispatch(); });
+    }
+    client_->Dispatch();
+}
+
+void WaylandDesktop::Yield() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    TakeWaylandEvents();
+    ShowStartedWindows();
+    ReapChildren();
+}
+
+bool WaylandDesktop::PeekMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last,
+                                 std::uint16_t flags) {
+    Yield();
+    return TakeMessage(out, hwnd, first, last, (flags & PM_REMOVE) != 0);
+}
+
+void WaylandDesktop::WaitMessage() {
+    TakeWaylandEvents();
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void WaylandDesktop::DispatchMessage(const Message& msg) {
+    if (msg.message == WM_TIMER) {
+        auto it = std::find_if(timers_.begin(), timers_.end(), [&](const std::unique_ptr<Timer>& t) {
+            return t->hwnd == msg.hwnd && t->id == msg.wParam;
+        });
+        if (it != timers_.end() && (*it)->callback) {
+            const std::shared_ptr<TimerProc> callback = (*it)->callback;  // alive if it kills its timer
+            (*callback)(msg.hwnd, msg.wParam);
+            return;
+        }
+    }
+    if (msg.hwnd != 0) CallProc(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+}
+
+void WaylandDesktop::PostQuitMessage(int exitCode) {
+    quit_ = exitCode;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+}
+
+void WaylandDesktop::SetTimeLimit(std::uint32_t ms, std::function<void()> onLimit) {
+    timeLimit_ = std::make_unique<QTimer>();
+    timeLimit_->setSingleShot(true);
+    QObject::connect(timeLimit_.get(), &QTimer::timeout, std::move(onLimit));
+    timeLimit_->start(static_cast<int>(ms));
+}
+
+std::optional<int> WaylandDesktop::RunMessageLoop() {
+    for (;;) {
+        Message m;
+        if (TakeMessage(m, 0, 0, 0, true)) {
+            if (m.message == WM_QUIT) return static_cast<int>(m.wParam);
+            DispatchMessage(m);
+            continue;
+        }
+        WaitMessage();
+        ShowStartedWindows();
+        ReapChildren();
+    }
+}
+
+std::uint16_t WaylandDesktop::SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs, TimerProc callback) {
+    if (hwnd != 0 && !Own(hwnd)) return 0;
+    if (hwnd == 0) {  // a timer without a window gets an id of its own
+        id = 1;
+        while (std::any_of(timers_.begin(), timers_.end(),
+                           [&](const std::unique_ptr<Timer>& t) { return t->hwnd == 0 && t->id == id; }))
+            ++id;
+    }
+    KillTimer(hwnd, id);
+    auto t = std::make_unique<Timer>();
+    t->hwnd = hwnd;
+    t->id = id;
+    if (callback) t->callback = std::make_shared<TimerProc>(std::move(callback));
+    t->qtimer = std::make_unique<QTimer>();
+    Timer* raw = t.get();
+    QObject::connect(t->qtimer.get(), &QTimer::timeout, [raw] { raw->due = true; });
+    t->qtimer->start(static_cast<int>(std::min<std::uint32_t>(periodMs, 0x7FFFFFFF)));
+    timers_.push_back(std::move(t));
+    return id;
+}
+
+bool WaylandDesktop::KillTimer(Hwnd hwnd, std::uint16_t id) {
+    auto it = std::find_if(timers_.begin(), timers_.end(),
+                           [&](const std::unique_ptr<Timer>& t) { return t->hwnd == hwnd && t->id == id; });
+    if (it == timers_.end()) return false;
+    timers_.erase(it);
+    return true;
+}
+
+}  // namespace qv

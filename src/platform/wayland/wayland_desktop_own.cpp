@@ -1,0 +1,154 @@
+// The program's own windows on the Wayland desktop (see wayland_own_window.h). A Wayland client
+// cannot place its own windows: where the compositor's adapter can (sway), a shown top-level
+// window is placed on its rectangle through it; elsewhere the compositor places it, and the
+// rectangle the program gave is what reads back.
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/ansi_unicode.h"
+#include "platform/default_window_proc.h"
+#include "platform/host/own_surface_drawing.h"
+#include "platform/host/x11_own_surface.h"
+#include "platform/wayland/wayland_own_window.h"
+
+namespace qv {
+
+WaylandDesktop::OwnWindow* WaylandDesktop::Own(Hwnd hwnd) {
+    auto it = own_.find(hwnd);
+    return it == own_.end() ? nullptr : it->second.get();
+}
+
+const WaylandDesktop::OwnWindow* WaylandDesktop::Own(Hwnd hwnd) const {
+    auto it = own_.find(hwnd);
+    return it == own_.end() ? nullptr : it->second.get();
+}
+
+QWidget* WaylandDesktop::WidgetOf(Hwnd hwnd) const {
+    const OwnWindow* w = Own(hwnd);
+    return w ? w->widget.get() : nullptr;
+}
+
+Hwnd WaylandDesktop::CreateWindow(const WindowParams& p) {
+    if (p.parent != 0 && !Own(p.parent)) return 0;
+    if (nextHandle_ == 0xFFFF) return 0;
+    const Hwnd h = nextHandle_++;
+    auto w = std::make_unique<OwnWindow>();
+    w->className = p.className;
+    w->text = p.title;
+    w->rect = p.rect;
+    w->parent = p.parent;
+    w->owner = p.parent == 0 ? p.owner : 0;
+    w->id = p.id;
+    w->proc = p.proc;
+    if (p.parent == 0) {
+        w->bordered = p.frame == WindowFrame::Border;
+        auto widget = std::make_unique<OwnSurfaceWidget>(w->bordered);
+        // The close button asks the window's procedure (posted: the widget is never destroyed
+        // inside its own event); by default it destroys the window.
+        widget->SetCloseRequest([this, h] { PostMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0); });
+        w->widget = std::move(widget);
+        w->widget->setWindowTitle(QString::fromStdString(AnsiToUtf8(w->text)));
+        w->widget->resize(std::max(1, w->rect.Width()), std::max(1, w->rect.Height()));
+        ownTopLevels_.insert(ownTopLevels_.begin(), h);
+    } else {
+        Own(p.parent)->children.push_back(h);
+    }
+    OwnWindow& made = *w;
+    own_.emplace(h, std::move(w));
+    CallProc(h, WM_CREATE, 0, 0);
+    if (p.visible) ShowOwn(h, made, SW_SHOWNA);
+    return h;
+}
+
+void WaylandDesktop::ShowOwn(Hwnd hwnd, OwnWindow& w, std::uint16_t cmd) {
+    const bool wasVisible = w.visible;
+    w.visible = cmd != SW_HIDE;
+    if (!w.widget) return;
+    if (!w.visible)
+        w.widget->hide();
+    else if (cmd == SW_SHOWMINIMIZED || cmd == SW_MINIMIZE || cmd == SW_SHOWMINNOACTIVE)
+        w.widget->showMinimized();
+    else if (cmd == SW_SHOWMAXIMIZED)
+        w.widget->showMaximized();
+    else
+        w.widget->showNormal();
+    if (w.visible && !wasVisible) PlaceOwn(hwnd);
+}
+
+const Toplevel* WaylandDesktop::OwnToplevel(Hwnd hwnd) {
+    if (auto it = ownToplevelIds_.find(hwnd); it != ownToplevelIds_.end()) return client_->FindToplevel(it->second);
+    const OwnWindow* w = Own(hwnd);
+    if (!w || !w->widget || !w->visible) return nullptr;
+    const std::string title = AnsiToUtf8(w->text);
+    auto unclaimed = [&]() -> const Toplevel* {
+        for (const auto& t : client_->Toplevels()) {
+            if (!t->described || !IsOwnToplevel(*t) || t->title != title) continue;
+            const bool claimed = std::any_of(ownToplevelIds_.begin(), ownToplevelIds_.end(),
+                                             [&](const auto& e) { return e.second == t->id; });
+            if (!claimed) return t.get();
+        }
+        return nullptr;
+    };
+    const Toplevel* found = nullptr;
+    SettleUntil([&] { return (found = unclaimed()) != nullptr; });
+    if (found) ownToplevelIds_.emplace(hwnd, found->id);
+    return found;
+}
+
+void WaylandDesktop::PlaceOwn(Hwnd hwnd) {
+    const OwnWindow* w = Own(hwnd);
+    const Toplevel* t = OwnToplevel(hwnd);
+    if (!w || !t) return;
+    std::string error;
+    if (w->bordered) windows_->Undecorate(*t);
+    if (!windows_->Place(*t, w->rect, error))
+        std::fprintf(stderr, "quorvale: %s does not place the program's window \"%s\": %s\n", windows_->Name(),
+                     t->title.c_str(), error.c_str());
+}
+
+DrawResult WaylandDesktop::FillClient(Hwnd hwnd, Rgb colour) { return FillOwnSurface(WidgetOf(hwnd), colour); }
+
+DrawResult WaylandDesktop::DrawText(Hwnd hwnd, int x, int y, std::string_view text) {
+    return DrawTextOnOwnSurface(WidgetOf(hwnd), x, y, text);
+}
+
+DrawResult WaylandDesktop::DrawImage(Hwnd hwnd, int x, int y, const PixelImage& image) {
+    return DrawImageOnOwnSurface(WidgetOf(hwnd), x, y, image);
+}
+
+void WaylandDesktop::DestroyOwn(Hwnd hwnd) {
+    OwnWindow* w = Own(hwnd);
+    if (!w) return;
+    for (Hwnd child : std::vector<Hwnd>(w->children)) DestroyOwn(child);
+    for (Hwnd top : std::vector<Hwnd>(ownTopLevels_))
+        if (const OwnWindow* o = Own(top); o && o->owner == hwnd) DestroyOwn(top);
+    CallProc(hwnd, WM_DESTROY, 0, 0);
+    if (OwnWindow* parent = Own(w->parent)) std::erase(parent->children, hwnd);
+    std::erase(ownTopLevels_, hwnd);
+    ownToplevelIds_.erase(hwnd);
+    std::erase_if(timers_, [hwnd](const std::unique_ptr<Timer>& t) { return t->hwnd == hwnd; });
+    std::erase_if(queue_, [hwnd](const Message& m) { return m.hwnd == hwnd; });
+    if (ownFocus_ == hwnd) ownFocus_ = 0;
+    own_.erase(hwnd);
+}
+
+bool WaylandDesktop::DestroyWindow(Hwnd hwnd) {
+    // Other programs' windows are theirs to destroy; CLOSE asks them politely.
+    if (!Own(hwnd)) return false;
+    DestroyOwn(hwnd);
+    return true;
+}
+
+std::uint32_t WaylandDesktop::CallProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
+    const OwnWindow* w = Own(hwnd);
+    if (!w) return 0;
+    if (!w->proc) return DefaultWindowProc(hwnd, msg, wParam, lParam);
+    WindowProc proc = w->proc;  // the window may be destroyed while its procedure runs
+    return proc(hwnd, msg, wParam, lParam);
+}
+
+std::uint32_t WaylandDesktop::DefaultWindowProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t) {
+    return StandardWindowProc(*this, hwnd, msg, wParam, [this](Hwnd w, std::uint16_t m) { CallProc(w, m, 0, 0); });
+}
+
+}  // namespace qv
