@@ -120,7 +120,7 @@ kill "$gtk_pid"; wait "$gtk_pid" 2>/dev/null || true
 stop_at_exit=""
 
 # --- Qt: typed text reaches a Qt Widgets program on Wayland ---
-"$te" 'QV Qt Probe' '' >QT.rec 2>QT.err &
+"$te" 'QV Qt Probe' '' >QT.rec 2>QTPROBE.err &
 qt_pid=$!
 stop_at_exit=$qt_pid
 # With Caps Lock on (the keyboard's locked modifier), letters still arrive as they were given.
