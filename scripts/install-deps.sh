@@ -15,7 +15,7 @@ PACKAGES=(
 
 
   # The X11 desktop and the program's own windows; the X tests' server, window manager and tools.
-  libx11-dev libxtst-dev qt6-base-dev
+  libx11-dev libx11-xcb-dev libxcb1-dev libxtst-dev qt6-base-dev
   xvfb openbox x11-utils xclip fonts-dejavu-core imagemagick
 )
 FUZZ_PACKAGES=(clang libclang-rt-dev)

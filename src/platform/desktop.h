@@ -87,6 +87,9 @@ public:
     virtual bool IsWindowVisible(Hwnd hwnd) const = 0;
     virtual bool IsIconic(Hwnd hwnd) const = 0;
     virtual bool IsZoomed(Hwnd hwnd) const = 0;
+    // Whether the last MoveWindow, ShowWindow or SetActiveWindow asked of another program's
+    // window was refused: the desktop's window manager did not carry it out.
+    virtual bool Refused() const { return false; }
     virtual Hwnd GetActiveWindow() const = 0;
     // Activates the top-level window (bringing it to the top); the previous active window.
     virtual Hwnd SetActiveWindow(Hwnd hwnd) = 0;

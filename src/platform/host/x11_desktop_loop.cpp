@@ -25,15 +25,14 @@ bool X11Desktop::ActOnOther(XWindowId xid, std::uint16_t msg, std::uint16_t wPar
     // reaches it.
     if (!x_->Exists(xid)) return false;
     const std::uint16_t command = msg == WM_SYSCOMMAND ? static_cast<std::uint16_t>(wParam & 0xFFF0) : 0;
-    const Hwnd hwnd = HandleOfX(xid);
     if (msg == WM_CLOSE || command == SC_CLOSE)
         x_->Close(xid);
     else if (command == SC_MINIMIZE)
-        ShowOther(hwnd, xid, SW_MINIMIZE);
+        ShowOther(xid, SW_MINIMIZE);
     else if (command == SC_MAXIMIZE)
-        ShowOther(hwnd, xid, SW_SHOWMAXIMIZED);
+        ShowOther(xid, SW_SHOWMAXIMIZED);
     else if (command == SC_RESTORE)
-        ShowOther(hwnd, xid, SW_RESTORE);
+        ShowOther(xid, SW_RESTORE);
     else
         return false;
     return true;
