@@ -17,6 +17,9 @@ PACKAGES=(
   # The X11 desktop and the program's own windows; the X tests' server, window manager and tools.
   libx11-dev libx11-xcb-dev libxcb1-dev libxtst-dev qt6-base-dev
   xvfb openbox x11-utils xclip fonts-dejavu-core imagemagick
+  # The other window managers the X tests run under (xfwm4 reads its settings over a session bus),
+  # and xdotool to read the focus from outside.
+  xfwm4 icewm fluxbox metacity i3-wm dbus-daemon xdotool
 )
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 [ "${1:-}" = fuzz ] && PACKAGES+=("${FUZZ_PACKAGES[@]}")

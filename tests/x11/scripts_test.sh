@@ -115,6 +115,16 @@ status=0
 [ "$status" -ne 0 ] || fail "RUN of a missing program succeeded"
 grep -q 'MISSING.QVR:1:' MISSING.err || { fail "no report line for the missing program"; cat MISSING.err >&2; }
 
+# --- a program RUN started holds nothing of the run: its input is /dev/null, and output that is
+# not a terminal is not handed on, so the run's own output ends with the run ---
+printf '%s\r\n' "RUN \"$tw 'QV Script Detached'\"" 'WAIT UNTIL "QV Script Detached" OPENS' >DETACH.QVR
+status=0
+out="$(timeout 20 "$qv" --desktop=x11 --dialogs=console --tick=0 DETACH.QVR </dev/null 2>DETACH.err)" || status=$?
+expect_eq "status of a run read through a pipe" "$status" "0"
+detached="$(xprop -name 'QV Script Detached' _NET_WM_PID | sed -n 's/.* = //p')"
+expect_eq "the started program's input" "$(readlink "/proc/$detached/fd/0" 2>/dev/null)" "/dev/null"
+expect_eq "the started program's output" "$(readlink "/proc/$detached/fd/1" 2>/dev/null)" "/dev/null"
+[ -n "$detached" ] && kill "$detached"
 
 # --- message boxes on Qt, answered on the X keyboard: Return takes the default, Escape Cancel ---
 # A window found right after a box closed is found even while the box's window is still leaving

@@ -24,7 +24,16 @@ bool X11Desktop::Unhide(XWindowId xid) {
     x_->MarkHidden(xid, nullptr);
     x_->Map(xid);
     if (!x_->WaitUntil([&] { return x_->State(xid).managed; }, kSettleMs)) return false;
-    return PlaceOther(xid, where);
+    // The manager places a window it maps anew by its own rules, and the place it chose may
+    // not have been read yet: the window is asked back where it was whatever it reads now.
+    x_->MoveResize(xid, where);
+    x_->WaitUntil(
+        [&] {
+            Rect now;
+            return x_->OuterRect(xid, now) && now == where;
+        },
+        kSettleMs);
+    return true;
 }
 
 bool X11Desktop::AwaitState(XWindowId xid, bool maximized, bool iconic) {
