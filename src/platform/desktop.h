@@ -146,6 +146,9 @@ public:
     // that nothing can change it any more ends the run at its next look instead of letting it
     // spin; one where the user can always act takes note of nothing.
     virtual void AwaitOthers() = 0;
+    // The program waits only for the tick count to reach deadline (WAIT n): a desktop on the
+    // real clock may sleep meanwhile, waking early for anything the user does.
+    virtual void AwaitTime(std::uint32_t /*deadline*/) {}
 
     // --- keyboard ---------------------------------------------------------------------------
     virtual std::int16_t GetKeyState(std::uint8_t vk) const = 0;

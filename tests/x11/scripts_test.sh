@@ -293,7 +293,7 @@ grep -q 'FOREVER.QVR: the time limit of 1 s ran out' FOREVER.err || fail "no tim
 # --- the clipboard with another X client: read what it holds, and serve what the script sets ---
 printf 'outside \xc3\xa9\nline two' | xclip -selection clipboard -i
 printf '%s\r\n' 'GETCLIPBOARD 0' 'WRITETO "CLIP.DAT" 0 1' '$[5] = "set by qv " & ANSI 233' '$[6] = "end"' \
-  'SETCLIPBOARD 5 6' 'WAIT 3' >CLIP.QVR
+  'SETCLIPBOARD 5 6' 'WAIT 30' >CLIP.QVR
 "$qv" --desktop=x11 --dialogs=console --tick=10 CLIP.QVR </dev/null 2>CLIP.err &
 clip_pid=$!
 served=""
@@ -303,11 +303,11 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 expect_eq "the clipboard served to another client" "$served" "$(printf 'set by qv \xc3\xa9\nend')"
-# --- Ctrl+C in the terminal is Ctrl+Break: noticed when the wait is over, it ends the run ---
+# --- Ctrl+C in the terminal is Ctrl+Break: it ends the run at once, though WAIT has long to go ---
 kill -INT "$clip_pid"
 status=0
-wait "$clip_pid" || status=$?
-expect_eq "exit status after Ctrl+C" "$status" "130"
+wait_ended "$clip_pid" 5 || status=$?
+expect_eq "exit status after Ctrl+C in a WAIT" "$status" "130"
 expect_eq "the clipboard read from another client" "$(od -An -c CLIP.DAT | tr -s ' ')" \
   "$(printf 'outside \xe9\r\nline two\r\n' | od -An -c | tr -s ' ')"
 

@@ -46,6 +46,8 @@ class X11Desktop final : public Desktop, public Drawing {
     // After the manager's first answer to a move that is not the place asked for (its own
     // adjustment), how long it may go on changing the window before the answer stands.
     static constexpr int kAnswerQuietMs = 30;
+    // The longest sleep of a wait before Qt's own events are looked at again.
+    static constexpr int kIdleSleepMs = 40;
 
     // A QApplication must exist (on the xcb platform, on the same display as x).
     explicit X11Desktop(std::unique_ptr<X11Connection> x);
@@ -121,7 +123,10 @@ class X11Desktop final : public Desktop, public Drawing {
     std::optional<int> RunMessageLoop() override;
     std::uint16_t SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs, TimerProc callback) override;
     bool KillTimer(Hwnd hwnd, std::uint16_t id) override;
-    void AwaitOthers() override {}
+    // Both sleep on the X connection (a window event, a key, Ctrl+C's signal end the sleep) for at
+    // most kIdleSleepMs, so a wait costs no processor time whatever the run's tick.
+    void AwaitOthers() override;
+    void AwaitTime(std::uint32_t deadline) override;
     // The user at a real keyboard can always press a key.
     bool InputCanArrive() const override { return true; }
     Point GetCursorPos() const override;
@@ -199,6 +204,7 @@ class X11Desktop final : public Desktop, public Drawing {
     void Yield();
     void TakeXEvents();
     void WatchXEvents();
+    void SleepForEvents(int ms);
 
     // --- keyboard hook (x11_desktop_capture.cpp) ---
     void FeedHook(const XKeyTaken& key);

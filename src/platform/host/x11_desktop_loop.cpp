@@ -95,6 +95,23 @@ bool X11Desktop::WatchBreakKey() {
     return true;
 }
 
+void X11Desktop::SleepForEvents(int ms) {
+    // A due timer does not cut the sleep short: with a period of 0 the run's own timer always
+    // is, and the wait is what it would run.
+    if (ms <= 0 || !queue_.empty() || quit_ || x_->HasQueuedEvents()) return;
+    x_->AwaitEvent(ms);
+    TakeXEvents();
+}
+
+void X11Desktop::AwaitOthers() {
+    SleepForEvents(kIdleSleepMs);
+}
+
+void X11Desktop::AwaitTime(std::uint32_t deadline) {
+    const auto left = static_cast<std::int32_t>(deadline - GetTickCount());
+    SleepForEvents(std::min<std::int32_t>(left, kIdleSleepMs));
+}
+
 void X11Desktop::Yield() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     TakeXEvents();
