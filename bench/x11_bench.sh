@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # X11 benchmarks, run by hand on a private X server: the CPU a run uses while WAIT 10 waits on the
-# real clock (the aim: under 0.1 % of a core; every thread of the process counted) and while the
-# editor sits open with nothing to do, the time of 100 MOVEs of a real window (each waits for the
-# window manager to settle), and the keys a second that SENDKEYS types into a real window, every
-# key checked to have arrived.
+# real clock (the aim: under 0.1 % of a core; every thread of the process counted), while WAIT
+# UNTIL waits with --tick=0, and while the editor sits open with nothing to do; the window
+# commands per command beside xdotool doing the same in one process (MOVE by title and by handle,
+# SIZE, ACTIVATE, TITLEFILL at 1/50/200 windows, an empty line, start-up); and the keys a second
+# that SENDKEYS types into a real window, every key checked to have arrived.
 # Usage: bench/x11_bench.sh [BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -36,11 +37,51 @@ kill -0 "$qv_pid" 2>/dev/null || { echo "the editor ended before it was measured
 kill "$qv_pid"; wait "$qv_pid" 2>/dev/null || true
 awk -v a="$before" -v b="$after" "BEGIN { printf \"the editor, idle: %.2f ms of CPU in 5 s: %.4f %% of a core\n\", (b - a) / 1e6, (b - a) / 5e9 * 100 }"
 
-printf "%s\r\n" "RUN \"$tw QvBench\"" "WAIT UNTIL \"QvBench\" OPENS" "FOR #I 1 TO 50" "MOVE \"QvBench\" 10 10" \
-  "MOVE \"QvBench\" 300 200" "NEXT" "CLOSE \"QvBench\"" >MOVES.QVR
-start=$(date +%s%N)
-"$qv" --desktop=x11 --tick=0 MOVES.QVR >/dev/null 2>&1
-echo "100 MOVEs of a real window (with starting and closing it): $(( ($(date +%s%N) - start) / 1000000 )) ms"
+# WAIT UNTIL a window that never comes, with --tick=0: sampled as WAIT 10 is, then stopped.
+printf "WAIT UNTIL \"Nope\" OPENS\r\n" >UNTIL.QVR
+"$qv" --desktop=x11 --dialogs=console --tick=0 UNTIL.QVR </dev/null >/dev/null 2>&1 &
+qv_pid=$!
+sleep 3; before=$(cpu_ns "$qv_pid")
+sleep 5; after=$(cpu_ns "$qv_pid")
+kill -INT "$qv_pid"; wait "$qv_pid" 2>/dev/null || true
+awk -v a="$before" -v b="$after" "BEGIN { printf \"WAIT UNTIL, --tick=0: %.2f ms of CPU in 5 s: %.4f %% of a core\n\", (b - a) / 1e6, (b - a) / 5e9 * 100 }"
+
+# The window commands: a script repeating one command N times, less the same script with the
+# command left out (its loop only), over N; xdotool beside it, chaining N of its commands in one
+# process, less one process that does nothing.
+wall_us() { local t=$(date +%s%N); "$@" >/dev/null 2>&1; echo $(( ($(date +%s%N) - t) / 1000 )); }
+per_command() {  # N, the command line; prints microseconds a command
+  local n="$1"; shift
+  printf "%s\r\n" "FOR #I 1 TO $n" "$@" "NEXT" >CMD.QVR
+  printf "%s\r\n" "FOR #I 1 TO $n" "NEXT" >LOOP.QVR
+  echo $(( ($(wall_us "$qv" --desktop=x11 --tick=0 CMD.QVR) - $(wall_us "$qv" --desktop=x11 --tick=0 LOOP.QVR)) / n ))
+}
+xdo_each() {  # N, then one xdotool command and its words; microseconds a command
+  local n="$1"; shift
+  local words=()
+  for _ in $(seq "$n"); do words+=("$@"); done
+  echo $(( ($(wall_us xdotool "${words[@]}") - $(wall_us xdotool sleep 0)) / n ))
+}
+"$tw" QvBench QvOther >/dev/null &
+tw_pid=$!
+for _ in $(seq 500); do xdotool search --name "^QvOther$" >/dev/null 2>&1 && break; sleep 0.02; done
+id=$(xdotool search --name "^QvBench$")
+other=$(xdotool search --name "^QvOther$")
+echo "MOVE by title (alternating places): $(per_command 100 "MOVE \"QvBench\" 10 10" "MOVE \"QvBench\" 300 200" | awk "{ print \$1 / 2 }") us; xdotool windowmove --sync: $(xdo_each 100 windowmove --sync "$id" 10 10 windowmove --sync "$id" 300 200 | awk "{ print \$1 / 2 }") us"
+echo "SIZE by title (alternating sizes): $(per_command 100 "SIZE \"QvBench\" 200 150" "SIZE \"QvBench\" 320 240" | awk "{ print \$1 / 2 }") us; xdotool windowsize --sync: $(xdo_each 100 windowsize --sync "$id" 200 150 windowsize --sync "$id" 320 240 | awk "{ print \$1 / 2 }") us"
+echo "ACTIVATE (alternating windows): $(per_command 100 "ACTIVATE \"QvBench\"" "ACTIVATE \"QvOther\"" | awk "{ print \$1 / 2 }") us; xdotool windowactivate --sync: $(xdo_each 20 windowactivate --sync "$id" windowactivate --sync "$other" | awk "{ print \$1 / 2 }") us"
+echo "XPOS of the active window: $(per_command 20000 "#X = XPOS") us; xdotool getactivewindow getwindowgeometry: $(xdo_each 100 getactivewindow getwindowgeometry) us"
+echo "an empty line (#A = 1): $(per_command 100000 "#A = 1") us"
+kill "$tw_pid"; wait "$tw_pid" 2>/dev/null || true
+for n in 1 50 200; do
+  titles=(); for i in $(seq "$n"); do titles+=("QvMany $i"); done
+  "$tw" "${titles[@]}" >/dev/null &
+  tw_pid=$!
+  for _ in $(seq 1000); do xdotool search --name "^QvMany $n$" >/dev/null 2>&1 && break; sleep 0.02; done
+  echo "TITLEFILL at $n windows: $(per_command 200 "TITLEFILL 0 300") us; xdotool search --name . getwindowname: $(xdo_each 1 search --name "QvMany") us"
+  kill "$tw_pid"; wait "$tw_pid" 2>/dev/null || true
+done
+echo "start-up and exit of a one-line script: $(wall_us "$qv" --desktop=x11 --tick=0 END.QVR) us; xdotool getactivewindow: $(wall_us xdotool getactivewindow) us"
 
 # 5000 keys in 25 SENDKEYS of 200 (letters, digits, shifted symbols, Enter): the time of the run less
 # that of a run that only starts and ends.

@@ -17,7 +17,7 @@ PACKAGES=(
 
 
   # The X11 desktop and the program's own windows; the X tests' server, window manager and tools.
-  libx11-dev libxtst-dev qt6-base-dev
+  libx11-dev libx11-xcb-dev libxcb1-dev libxtst-dev qt6-base-dev
   xvfb openbox x11-utils xclip fonts-dejavu-core imagemagick
   # What the install test checks the installed desktop files with.
   desktop-file-utils shared-mime-info man-db
@@ -25,6 +25,9 @@ PACKAGES=(
   # Wayland tests' compositor, terminal, GTK 3 program and clipboard tools.
   libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev qt6-wayland
   sway xwayland foot python3-gi gir1.2-gtk-3.0 wl-clipboard grim
+  # The other window managers the X tests run under (xfwm4 reads its settings over a session bus),
+  # and xdotool to read the focus from outside.
+  xfwm4 icewm fluxbox metacity i3-wm dbus-daemon xdotool
 )
 FUZZ_PACKAGES=(libclang-rt-dev)
 [ "${1:-}" = fuzz ] && PACKAGES+=("${FUZZ_PACKAGES[@]}")

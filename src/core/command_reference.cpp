@@ -372,7 +372,8 @@ constexpr CommandReference kReference[] = {
                   "(see WAIT's units); 0 or less does not wait. title: a string, case ignored. OPENS: such "
                   "a window exists; CLOSES: none does; MAXIMIZES, MINIMIZES, WINDOWS (normal size): the "
                   "window found is in that state, or has gone. A wait whose condition holds already "
-                  "ends at once.",
+                  "ends at once. Ctrl+Break (or Ctrl+C in the terminal) while it waits ends the run at "
+                  "once with USER_BREAK and status 130: the wait does not run to its end first.",
      .failures = {{ST_INVALID_PARAM,
                    "an argument of another kind (a long number, a string, a handle), a "
                    "first word other than UNTIL or CLOSURE, UNTIL without a string and a "

@@ -136,6 +136,11 @@ std::uint16_t ShowBox(Context& ctx, Hwnd owner, std::string_view text, std::stri
     return ctx.platform.boxes->Show(owner, text, caption, style);
 }
 
+void EndRunWithBreakReport(Context& ctx) {
+    EndRunOnBreak(ctx);
+    ShowBox(ctx, ActiveWindow(ctx), "USER_BREAK", kCaption, MB_OK);
+}
+
 int ExecuteLine(Context& ctx) {
     RunState& run = ctx.run;
     if (run.currentLine >= run.lineCount) return 1;
@@ -173,8 +178,7 @@ int ExecuteLine(Context& ctx) {
     const bool dispatched = parsed == ST_OK;
     Status status = dispatched ? Dispatch(ctx, run.record) : ST_OK;
     if (status == ST_USER_BREAK || (!dispatched && BreakPressed(ctx))) {
-        EndRunOnBreak(ctx);
-        ShowBox(ctx, ActiveWindow(ctx), "USER_BREAK", kCaption, MB_OK);
+        EndRunWithBreakReport(ctx);
     } else {
         if (status != ST_OK) ReportFailure(ctx, status);
         PeekForKeyState(ctx);

@@ -7,6 +7,7 @@
 #include "core/find_window.h"
 #include "core/arg_text.h"
 #include "core/context.h"
+#include "core/dispatch.h"
 #include "core/execute_line.h"
 #include "core/handlers.h"
 #include "platform/ansi_case.h"
@@ -135,10 +136,16 @@ Status HandleWait(Context& ctx, const CommandRecord& rec) {
 
 void PollWait(Context& ctx) {
     Desktop* d = ctx.platform.desktop;
-    if (!d || WaitIsOver(ctx)) {
+    if (d && BreakPressed(ctx)) {
+        // Ctrl+Break ends a wait at once, not when the wait is over.
+        ctx.run.waitPending = false;
+        EndRunWithBreakReport(ctx);
+    } else if (!d || WaitIsOver(ctx)) {
         ctx.run.waitPending = false;
     } else if (WaitsForOthers(ctx.run.waitKind)) {
         d->AwaitOthers();
+    } else {
+        d->AwaitTime(ctx.run.waitDeadline);
     }
 }
 

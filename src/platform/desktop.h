@@ -87,6 +87,9 @@ public:
     virtual bool IsWindowVisible(Hwnd hwnd) const = 0;
     virtual bool IsIconic(Hwnd hwnd) const = 0;
     virtual bool IsZoomed(Hwnd hwnd) const = 0;
+    // Whether the last MoveWindow, ShowWindow or SetActiveWindow asked of another program's
+    // window was refused: the desktop's window manager did not carry it out.
+    virtual bool Refused() const { return false; }
     virtual Hwnd GetActiveWindow() const = 0;
     // Activates the top-level window (bringing it to the top); the previous active window.
     virtual Hwnd SetActiveWindow(Hwnd hwnd) = 0;
@@ -143,6 +146,9 @@ public:
     // that nothing can change it any more ends the run at its next look instead of letting it
     // spin; one where the user can always act takes note of nothing.
     virtual void AwaitOthers() = 0;
+    // The program waits only for the tick count to reach deadline (WAIT n): a desktop on the
+    // real clock may sleep meanwhile, waking early for anything the user does.
+    virtual void AwaitTime(std::uint32_t /*deadline*/) {}
 
     // --- keyboard ---------------------------------------------------------------------------
     virtual std::int16_t GetKeyState(std::uint8_t vk) const = 0;

@@ -10,7 +10,9 @@ qv="$1" tw="$2" shot="$3"
 title="Quorvale - (untitled)"
 
 viewable() { xwininfo -name "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-ran_window() { grep -q '^mapped From the editor$' "$work/editor.out"; }
+# The run's programs hold nothing of the editor's output (it is no terminal here): the X server
+# says whether the program's window came.
+ran_window() { viewable "From the editor"; }
 
 mkdir "$work/win"
 "$qv" --windir "$work/win" --tick=10 </dev/null >"$work/editor.out" 2>"$work/editor.err" &

@@ -115,6 +115,16 @@ status=0
 [ "$status" -ne 0 ] || fail "RUN of a missing program succeeded"
 grep -q 'MISSING.QVR:1:' MISSING.err || { fail "no report line for the missing program"; cat MISSING.err >&2; }
 
+# --- a program RUN started holds nothing of the run: its input is /dev/null, and output that is
+# not a terminal is not handed on, so the run's own output ends with the run ---
+printf '%s\r\n' "RUN \"$tw 'QV Script Detached'\"" 'WAIT UNTIL "QV Script Detached" OPENS' >DETACH.QVR
+status=0
+out="$(timeout 20 "$qv" --desktop=x11 --dialogs=console --tick=0 DETACH.QVR </dev/null 2>DETACH.err)" || status=$?
+expect_eq "status of a run read through a pipe" "$status" "0"
+detached="$(xprop -name 'QV Script Detached' _NET_WM_PID | sed -n 's/.* = //p')"
+expect_eq "the started program's input" "$(readlink "/proc/$detached/fd/0" 2>/dev/null)" "/dev/null"
+expect_eq "the started program's output" "$(readlink "/proc/$detached/fd/1" 2>/dev/null)" "/dev/null"
+[ -n "$detached" ] && kill "$detached"
 
 # --- message boxes on Qt, answered on the X keyboard: Return takes the default, Escape Cancel ---
 # A window found right after a box closed is found even while the box's window is still leaving
@@ -283,7 +293,7 @@ grep -q 'FOREVER.QVR: the time limit of 1 s ran out' FOREVER.err || fail "no tim
 # --- the clipboard with another X client: read what it holds, and serve what the script sets ---
 printf 'outside \xc3\xa9\nline two' | xclip -selection clipboard -i
 printf '%s\r\n' 'GETCLIPBOARD 0' 'WRITETO "CLIP.DAT" 0 1' '$[5] = "set by qv " & ANSI 233' '$[6] = "end"' \
-  'SETCLIPBOARD 5 6' 'WAIT 3' >CLIP.QVR
+  'SETCLIPBOARD 5 6' 'WAIT 30' >CLIP.QVR
 "$qv" --desktop=x11 --dialogs=console --tick=10 CLIP.QVR </dev/null 2>CLIP.err &
 clip_pid=$!
 served=""
@@ -293,11 +303,11 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 expect_eq "the clipboard served to another client" "$served" "$(printf 'set by qv \xc3\xa9\nend')"
-# --- Ctrl+C in the terminal is Ctrl+Break: noticed when the wait is over, it ends the run ---
+# --- Ctrl+C in the terminal is Ctrl+Break: it ends the run at once, though WAIT has long to go ---
 kill -INT "$clip_pid"
 status=0
-wait "$clip_pid" || status=$?
-expect_eq "exit status after Ctrl+C" "$status" "130"
+wait_ended "$clip_pid" 5 || status=$?
+expect_eq "exit status after Ctrl+C in a WAIT" "$status" "130"
 expect_eq "the clipboard read from another client" "$(od -An -c CLIP.DAT | tr -s ' ')" \
   "$(printf 'outside \xe9\r\nline two\r\n' | od -An -c | tr -s ' ')"
 

@@ -25,6 +25,7 @@
 
 // Xlib after every header of ours and Qt's: its macros would change their words.
 #include <X11/XKBlib.h>
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -190,6 +191,42 @@ TEST_F(X11DesktopTest, OtherProgramsWindowsAreFoundWithTheirTitlesInAnsi) {
     // A title set from the program is UTF-8 on the X side and reads back the same.
     ASSERT_TRUE(desktop_->SetWindowText(plain, "QV \x9C Renamed"));
     EXPECT_EQ(Find("QV \x9C Renamed"), plain);
+}
+
+// How many requests the desktop's connection sends while f runs (each request has the next
+// sequence number: a no-op request before and after counts them).
+template <class F>
+unsigned RequestsSentBy(X11Desktop& desktop, F f) {
+    xcb_connection_t* c = XGetXCBConnection(desktop.Connection().Display());
+    const unsigned before = xcb_no_operation(c).sequence;
+    f();
+    return xcb_no_operation(c).sequence - before - 1;
+}
+
+TEST_F(X11DesktopTest, AnUnchangedDesktopIsReadWithoutRequestsAndChangesComeByEvents) {
+    const Hwnd h = Start("'QV Kept'", "QV Kept");
+    ASSERT_NE(h, 0);
+    Rect r;
+    const auto look = [&] {
+        EXPECT_EQ(Find("QV Kept"), h);
+        EXPECT_TRUE(desktop_->GetWindowRect(h, r));
+        EXPECT_FALSE(desktop_->IsIconic(h));
+        EXPECT_TRUE(desktop_->IsWindowVisible(h));
+        desktop_->GetKeyState(VK_CANCEL);  // the interpreter's look for Ctrl+Break, every line
+    };
+    look();
+    EXPECT_EQ(RequestsSentBy(*desktop_, look), 0u);
+    // Another client renames the window: the next look finds it by its new title.
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    const std::string title = "QV Renamed Outside";
+    XChangeProperty(other, static_cast<Window>(desktop_->Connection().ClientsTopFirst().front()),
+                    XInternAtom(other, "_NET_WM_NAME", False), XInternAtom(other, "UTF8_STRING", False), 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(title.data()),
+                    static_cast<int>(title.size()));
+    XSync(other, False);
+    XCloseDisplay(other);
+    EXPECT_TRUE(WaitUntil([&] { return Find("QV Renamed Outside") == h; }));
 }
 
 TEST_F(X11DesktopTest, MovedAndSizedWindowsReportWhereTheWindowManagerPutThem) {

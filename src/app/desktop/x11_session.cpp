@@ -68,6 +68,11 @@ int RunOnX11(const Options& o) {
         return kExitUsage;
     }
     if (o.trace) std::fprintf(stderr, "quorvale: desktop x11 on display %s\n", x->Name().c_str());
+    if (!x->HasWindowManager() && !o.quiet)
+        std::fprintf(stderr,
+                     "quorvale: no EWMH window manager on %s: windows are found through the X tree "
+                     "and changed directly\n",
+                     x->Name().c_str());
     // The program's own windows go to the same X server, whatever QT_QPA_PLATFORM says.
     qputenv("QT_QPA_PLATFORM", "xcb");
     int argc = 1;

@@ -4,8 +4,9 @@
 // key, so "/{" types a brace. The user's own input is held back while the keys go out and is
 // then given back the setting it had. A desktop that cannot post keystrokes to one window types
 // them on its keyboard instead, to whatever has the input focus; a string with a character that
-// keyboard cannot type is refused before any key goes (ST_COMMAND_FAILED); a desktop that can do
-// neither refuses the command (ST_CANNOT_USE).
+// keyboard cannot type, or no window with the focus or active to take them, is refused before
+// any key goes (ST_COMMAND_FAILED); a desktop that can do neither refuses the command
+// (ST_CANNOT_USE).
 #include "commands/input/key_string.h"
 #include "commands/input/key_string_arg.h"
 #include "commands/input/send_key_input.h"
@@ -56,6 +57,8 @@ Status HandleSendKeys(Context& ctx, const CommandRecord& rec) {
     Desktop* desktop = ctx.platform.desktop;
     if (desktop != nullptr && !desktop->Supports(DesktopFeature::KeystrokeTranslation)) {
         if (!desktop->Supports(DesktopFeature::KeyboardInput)) return ST_CANNOT_USE;
+        // Keys typed with no window to take them would be lost, not sent.
+        if (KeyTarget(*desktop) == 0) return ST_COMMAND_FAILED;
         return TypeKeyString(*desktop, text.view());
     }
     if (desktop == nullptr || KeyTarget(*desktop) == 0) return ST_COMMAND_FAILED;

@@ -18,8 +18,10 @@ bool Fits16(int v) {
 
 Status PlaceWindow(Context& ctx, Hwnd target, int x, int y, int width, int height) {
     if (!Fits16(x) || !Fits16(y) || !Fits16(x + width) || !Fits16(y + height)) return ST_INVALID_PARAM;
-    ctx.platform.desktop->MoveWindow(target, x, y, width, height, true);
-    return ST_OK;
+    Desktop& desktop = *ctx.platform.desktop;
+    desktop.MoveWindow(target, x, y, width, height, true);
+    // A window manager that will not move the window (a tiled one) makes the command fail.
+    return desktop.Refused() ? ST_COMMAND_FAILED : ST_OK;
 }
 
 }  // namespace qv

@@ -51,12 +51,13 @@ Status HandleWindowState(Context& ctx, const CommandRecord& rec) {
         case CMD_ACTIVATE:
             desktop.SetActiveWindow(target);
             desktop.SwitchToThisWindow(target, true);
-            return ST_OK;
+            return desktop.Refused() ? ST_COMMAND_FAILED : ST_OK;
         default:
             for (const ShowStateCommand& c : kShowCommands) {
                 if (c.command == rec.command) {
                     desktop.ShowWindow(target, c.showCommand);
-                    return ST_OK;
+                    // A change the window manager would not make is a failure, not a success.
+                    return desktop.Refused() ? ST_COMMAND_FAILED : ST_OK;
                 }
             }
             return ST_CANNOT_USE;

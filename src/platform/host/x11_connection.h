@@ -1,7 +1,9 @@
 // X11Connection: this program's own Xlib connection to the X server, through which other
-// programs' windows are read and asked to change (the window manager's EWMH protocol). It hides
-// every Xlib type, so its users never see Xlib's macros. An X error (a window that vanished
-// between two requests) is recorded, never fatal: a window that is gone reads as gone.
+// programs' windows are read and asked to change (the window manager's EWMH protocol). What it
+// reads comes from its table kept from events (x11_window_table.h), so a look at windows that
+// did not change costs no round trip, and its waits sleep until the server says something. It
+// hides every Xlib type, so its users never see Xlib's macros. An X error (a window that
+// vanished between two requests) is never fatal: a window that is gone reads as gone.
 #pragma once
 
 #include <cstdint>
@@ -10,20 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host/x11_atoms.h"
+#include "platform/host/x11_window_table.h"
 #include "platform/window_types.h"
 
 struct _XDisplay;
 
 namespace qv {
-
-using XWindowId = unsigned long;  // an X window id; 0 is none
-
-// How the window manager shows a client window.
-struct XWindowState {
-    bool managed = false;    // has WM_STATE Normal or Iconic: shown or minimized
-    bool iconic = false;     // minimized
-    bool maximized = false;  // maximized both ways
-};
 
 // A key event taken while the keyboard is grabbed: the keysym of the key at its first level (a
 // keypad key's as Num Lock reads it), and whether it went down or up.
@@ -45,8 +40,20 @@ class X11Connection {
     int ScreenWidth() const;
     int ScreenHeight() const;
 
+    // Whether an EWMH window manager runs; without one, top-level windows are the root's mapped
+    // children and are acted on directly.
+    bool HasWindowManager() const { return table_->HasWindowManager(); }
     // The managed client windows, topmost first.
     std::vector<XWindowId> ClientsTopFirst() const;
+    // The windows HIDE withdrew (in this run or an earlier one) that are still away, and where
+    // each was; MarkHidden records it on the window itself (nullptr: shown again).
+    std::vector<XWindowId> HiddenByUs() const;
+    bool HiddenAt(XWindowId w, Rect& out) const;
+    void MarkHidden(XWindowId w, const Rect* where);
+    // How many events have told of the window so far: a change shows as a new count.
+    unsigned Changes(XWindowId w) const;
+    // The window that holds the X input focus, or one of its ancestors that is a client.
+    bool HasFocus(XWindowId w) const;
     XWindowId ActiveWindow() const;
     bool Exists(XWindowId w) const;
     // _NET_WM_NAME, else WM_NAME (Latin-1), in UTF-8; false for a window that is gone.
@@ -88,34 +95,43 @@ class X11Connection {
     bool GrabKeyboard();
     void UngrabKeyboard();
 
-    // Polls (reading the server afresh each time) until done() holds or timeoutMs have passed.
+    // Sleeps until done() holds (looked at after every event the server sends) or timeoutMs
+    // have passed.
     template <class F>
     bool WaitUntil(F done, int timeoutMs) const {
-        for (int waited = 0;; waited += kPollMs) {
-            Sync();
+        const std::int64_t until = NowMs() + timeoutMs;
+        for (;;) {
+            TakeWindowEvents();
             if (done()) return true;
-            if (waited >= timeoutMs) return false;
-            Sleep(kPollMs);
+            const std::int64_t left = until - NowMs();
+            if (left <= 0) return false;
+            AwaitEvent(static_cast<int>(left));
         }
     }
+    // Sleeps until the server sends something (or the pipe fd, when not -1, can be read), at
+    // most ms; false when the connection is lost.
+    bool AwaitEvent(int ms, int alsoFd = -1) const;
+    // Whether the connection to the server is gone (the server ended or the link broke).
+    bool Lost() const;
 
   private:
-    struct Atoms;
-    static constexpr int kPollMs = 5;
-
     explicit X11Connection(_XDisplay* display);
     void Sync() const;
-    static void Sleep(int ms);
-    std::vector<unsigned long> CardinalList(XWindowId w, unsigned long property, unsigned long type) const;
-    bool Utf8Property(XWindowId w, unsigned long property, unsigned long type, std::string& out) const;
+    static std::int64_t NowMs();
+    // Reads what the server has sent, without waiting: window events go to the table, key
+    // events are kept for TakeEvents.
+    void TakeWindowEvents() const;
     void SendToRoot(XWindowId w, unsigned long messageType, const long (&data)[5]);
     void ChangeState(XWindowId w, long action, unsigned long first, unsigned long second);
-    bool FrameExtents(XWindowId w, long (&extents)[4]) const;
+    const X11WindowTable::Window* Find(XWindowId w) const;
 
     _XDisplay* display_;
-    std::unique_ptr<Atoms> atoms_;
+    X11Atoms atoms_;
+    std::unique_ptr<X11WindowTable> table_;
     std::vector<unsigned char> breakKeycodes_;
     bool keyboardGrabbed_ = false;
+    mutable int breakPresses_ = 0;               // taken from the server, not yet handed out
+    mutable std::vector<XKeyTaken> keysTaken_;  // likewise, while the keyboard is grabbed
 };
 
 }  // namespace qv

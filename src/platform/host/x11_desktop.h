@@ -40,8 +40,14 @@ class OwnSurfaceWidget;
 class X11Desktop final : public Desktop, public Drawing {
   public:
     static constexpr TaskId kProgramTask = 1;
-    // How long a change asked of the window manager may take to read back.
+    // How long a change asked of the window manager may take to read back; a change it has not
+    // made by then was refused.
     static constexpr int kSettleMs = 1000;
+    // After the manager's first answer to a move that is not the place asked for (its own
+    // adjustment), how long it may go on changing the window before the answer stands.
+    static constexpr int kAnswerQuietMs = 30;
+    // The longest sleep of a wait before Qt's own events are looked at again.
+    static constexpr int kIdleSleepMs = 40;
 
     // A QApplication must exist (on the xcb platform, on the same display as x).
     explicit X11Desktop(std::unique_ptr<X11Connection> x);
@@ -91,6 +97,7 @@ class X11Desktop final : public Desktop, public Drawing {
     bool IsWindowVisible(Hwnd hwnd) const override;
     bool IsIconic(Hwnd hwnd) const override;
     bool IsZoomed(Hwnd hwnd) const override;
+    bool Refused() const override { return refused_; }
     Hwnd GetActiveWindow() const override;
     Hwnd SetActiveWindow(Hwnd hwnd) override;
     void SwitchToThisWindow(Hwnd hwnd, bool restore) override;
@@ -116,7 +123,10 @@ class X11Desktop final : public Desktop, public Drawing {
     std::optional<int> RunMessageLoop() override;
     std::uint16_t SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs, TimerProc callback) override;
     bool KillTimer(Hwnd hwnd, std::uint16_t id) override;
-    void AwaitOthers() override {}
+    // Both sleep on the X connection (a window event, a key, Ctrl+C's signal end the sleep) for at
+    // most kIdleSleepMs, so a wait costs no processor time whatever the run's tick.
+    void AwaitOthers() override;
+    void AwaitTime(std::uint32_t deadline) override;
     // The user at a real keyboard can always press a key.
     bool InputCanArrive() const override { return true; }
     Point GetCursorPos() const override;
@@ -177,8 +187,12 @@ class X11Desktop final : public Desktop, public Drawing {
     // GW_HWNDFIRST/LAST/NEXT/PREV among the top-level windows as they are now.
     Hwnd NextInOrder(Hwnd hwnd, std::uint16_t relation) const;
     Hwnd HandleOfX(XWindowId w) const;
-    void ShowOther(Hwnd hwnd, XWindowId w, std::uint16_t showCommand);
-    void Unhide(Hwnd hwnd, XWindowId w);
+    // Each false when the window manager did not carry the change out (or the window went).
+    bool ShowOther(XWindowId w, std::uint16_t showCommand);
+    bool Unhide(XWindowId w);
+    bool PlaceOther(XWindowId w, const Rect& outer);
+    bool ActivateOther(XWindowId w);
+    bool AwaitState(XWindowId w, bool maximized, bool iconic);
     bool ActOnOther(XWindowId w, std::uint16_t msg, std::uint16_t wParam);
 
     // --- programs (x11_spawn.cpp) ---
@@ -190,6 +204,7 @@ class X11Desktop final : public Desktop, public Drawing {
     void Yield();
     void TakeXEvents();
     void WatchXEvents();
+    void SleepForEvents(int ms);
 
     // --- keyboard hook (x11_desktop_capture.cpp) ---
     void FeedHook(const XKeyTaken& key);
@@ -200,8 +215,9 @@ class X11Desktop final : public Desktop, public Drawing {
     mutable X11HandleTable handles_;
     std::map<Hwnd, std::unique_ptr<OwnWindow>> own_;
     std::vector<Hwnd> ownTopLevels_;       // in creation order
-    mutable std::vector<Hwnd> lastOrder_;  // the top-level windows as the last walk step saw them
-    std::map<Hwnd, Rect> hiddenByUs_;      // other programs' windows HIDE took away, where they were
+    mutable std::vector<Hwnd> lastOrder_;  // the top-level windows as the walk's first step saw them
+    bool refused_ = false;                 // the last change asked of the window manager was not made
+    Hwnd refusedActivation_ = 0;           // the window whose activation that was
     Hwnd ownFocus_ = 0;
     std::deque<Message> queue_;
     std::vector<std::unique_ptr<Timer>> timers_;

@@ -27,6 +27,12 @@ constexpr LightKey kLightKeys[] = {
 
 }  // namespace
 
+std::optional<LockLight> LightOfKey(std::uint8_t vk) {
+    for (const LightKey& k : kLightKeys)
+        if (k.vk == vk) return k.light;
+    return std::nullopt;
+}
+
 void X11Desktop::GetKeyboardState(KeyboardState& out) const {
     out = keys_;
     if (!input_) return;

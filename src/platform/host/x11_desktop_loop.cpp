@@ -25,15 +25,14 @@ bool X11Desktop::ActOnOther(XWindowId xid, std::uint16_t msg, std::uint16_t wPar
     // reaches it.
     if (!x_->Exists(xid)) return false;
     const std::uint16_t command = msg == WM_SYSCOMMAND ? static_cast<std::uint16_t>(wParam & 0xFFF0) : 0;
-    const Hwnd hwnd = HandleOfX(xid);
     if (msg == WM_CLOSE || command == SC_CLOSE)
         x_->Close(xid);
     else if (command == SC_MINIMIZE)
-        ShowOther(hwnd, xid, SW_MINIMIZE);
+        ShowOther(xid, SW_MINIMIZE);
     else if (command == SC_MAXIMIZE)
-        ShowOther(hwnd, xid, SW_SHOWMAXIMIZED);
+        ShowOther(xid, SW_SHOWMAXIMIZED);
     else if (command == SC_RESTORE)
-        ShowOther(hwnd, xid, SW_RESTORE);
+        ShowOther(xid, SW_RESTORE);
     else
         return false;
     return true;
@@ -94,6 +93,23 @@ bool X11Desktop::WatchBreakKey() {
     if (!x_->GrabBreakKey()) return false;
     WatchXEvents();
     return true;
+}
+
+void X11Desktop::SleepForEvents(int ms) {
+    // A due timer does not cut the sleep short: with a period of 0 the run's own timer always
+    // is, and the wait is what it would run.
+    if (ms <= 0 || !queue_.empty() || quit_ || x_->HasQueuedEvents()) return;
+    x_->AwaitEvent(ms);
+    TakeXEvents();
+}
+
+void X11Desktop::AwaitOthers() {
+    SleepForEvents(kIdleSleepMs);
+}
+
+void X11Desktop::AwaitTime(std::uint32_t deadline) {
+    const auto left = static_cast<std::int32_t>(deadline - GetTickCount());
+    SleepForEvents(std::min<std::int32_t>(left, kIdleSleepMs));
 }
 
 void X11Desktop::Yield() {

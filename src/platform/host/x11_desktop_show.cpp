@@ -1,28 +1,31 @@
 // ShowWindow on the X11 desktop: an own window's state changes here; another program's window is
-// asked of the window manager (iconify, maximize, activate), and HIDE withdraws it, remembering
-// where it was so that showing it again puts it back.
+// asked of the window manager (iconify, maximize, activate), and HIDE withdraws it, marking on the
+// window itself where it was, so that showing it again (in this run or a later one) puts it back.
+// A change the manager does not carry out within kSettleMs is refused (Refused()).
 #include "platform/host/x11_own_window.h"
 
 namespace qv {
 
 bool X11Desktop::ShowWindow(Hwnd hwnd, std::uint16_t cmd) {
+    refused_ = false;
     const bool wasVisible = IsWindowVisible(hwnd);
     if (OwnWindow* w = Own(hwnd)) {
         ShowOwn(*w, cmd);
         return wasVisible;
     }
     const XWindowId xid = handles_.XWindowOf(hwnd);
-    if (x_->Exists(xid)) ShowOther(hwnd, xid, cmd);
+    if (x_->Exists(xid)) refused_ = !ShowOther(xid, cmd);
     return wasVisible;
 }
 
-void X11Desktop::Unhide(Hwnd hwnd, XWindowId xid) {
-    auto hidden = hiddenByUs_.find(hwnd);
-    if (hidden == hiddenByUs_.end()) return;
-    const Rect where = hidden->second;
-    hiddenByUs_.erase(hidden);
+bool X11Desktop::Unhide(XWindowId xid) {
+    Rect where;
+    if (!x_->HiddenAt(xid, where)) return true;
+    x_->MarkHidden(xid, nullptr);
     x_->Map(xid);
-    x_->WaitUntil([&] { return x_->State(xid).managed; }, kSettleMs);
+    if (!x_->WaitUntil([&] { return x_->State(xid).managed; }, kSettleMs)) return false;
+    // The manager places a window it maps anew by its own rules, and the place it chose may
+    // not have been read yet: the window is asked back where it was whatever it reads now.
     x_->MoveResize(xid, where);
     x_->WaitUntil(
         [&] {
@@ -30,63 +33,63 @@ void X11Desktop::Unhide(Hwnd hwnd, XWindowId xid) {
             return x_->OuterRect(xid, now) && now == where;
         },
         kSettleMs);
+    return true;
 }
 
-void X11Desktop::ShowOther(Hwnd hwnd, XWindowId xid, std::uint16_t cmd) {
+bool X11Desktop::AwaitState(XWindowId xid, bool maximized, bool iconic) {
+    // The state is a property and the new place a configure event: both are waited for.
+    Rect before;
+    x_->OuterRect(xid, before);
+    const XWindowState was = x_->State(xid);
+    const bool moves = was.maximized != maximized && !iconic;
+    return x_->WaitUntil(
+        [&] {
+            const XWindowState s = x_->State(xid);
+            Rect now;
+            return s.maximized == maximized && s.iconic == iconic &&
+                   (!moves || (x_->OuterRect(xid, now) && now != before));
+        },
+        kSettleMs);
+}
+
+bool X11Desktop::ShowOther(XWindowId xid, std::uint16_t cmd) {
     if (cmd == SW_HIDE) {
-        if (hiddenByUs_.count(hwnd)) return;
         Rect where;
-        if (!x_->OuterRect(xid, where)) return;
-        hiddenByUs_[hwnd] = where;
+        if (x_->HiddenAt(xid, where)) return true;
+        if (!x_->OuterRect(xid, where)) return false;
+        x_->MarkHidden(xid, &where);
         x_->Withdraw(xid);
-        x_->WaitUntil([&] { return !x_->State(xid).managed; }, kSettleMs);
-        return;
+        return x_->WaitUntil([&] { return !x_->State(xid).managed; }, kSettleMs);
     }
-    Unhide(hwnd, xid);
+    if (!Unhide(xid)) return false;
     switch (cmd) {
         case SW_SHOWMINIMIZED:
         case SW_MINIMIZE:
         case SW_SHOWMINNOACTIVE:
             x_->Iconify(xid);
-            x_->WaitUntil([&] { return x_->State(xid).iconic; }, kSettleMs);
-            return;
+            return AwaitState(xid, x_->State(xid).maximized, true);
         case SW_SHOWMAXIMIZED:
             x_->SetMaximized(xid, true);
             x_->Activate(xid);
-            x_->WaitUntil(
-                [&] {
-                    XWindowState s = x_->State(xid);
-                    return s.maximized && !s.iconic;
-                },
-                kSettleMs);
-            return;
+            return AwaitState(xid, true, false);
         case SW_RESTORE:
             // A minimized window comes back as it was (maximized or not); a maximized one is
             // made normal.
             if (x_->State(xid).iconic) {
+                const bool maximized = x_->State(xid).maximized;
                 x_->Activate(xid);
-                x_->WaitUntil([&] { return !x_->State(xid).iconic; }, kSettleMs);
-                return;
+                return AwaitState(xid, maximized, false);
             }
             x_->SetMaximized(xid, false);
-            x_->WaitUntil([&] { return !x_->State(xid).maximized; }, kSettleMs);
-            return;
+            return AwaitState(xid, false, false);
         case SW_SHOWNORMAL:
             x_->SetMaximized(xid, false);
             x_->Activate(xid);
-            x_->WaitUntil(
-                [&] {
-                    XWindowState s = x_->State(xid);
-                    return !s.maximized && !s.iconic;
-                },
-                kSettleMs);
-            return;
+            return AwaitState(xid, false, false);
         case SW_SHOW:
-            x_->Activate(xid);
-            x_->WaitUntil([&] { return x_->ActiveWindow() == xid; }, kSettleMs);
-            return;
+            return ActivateOther(xid);
         default:  // SW_SHOWNA, SW_SHOWNOACTIVATE: shown, nothing more
-            return;
+            return true;
     }
 }
 

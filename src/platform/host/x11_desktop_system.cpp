@@ -36,11 +36,14 @@ void X11Desktop::ToggleBreak() {
 }
 
 std::int16_t X11Desktop::GetKeyState(std::uint8_t vk) const {
-    KeyboardState keys;
-    GetKeyboardState(keys);
+    // Only a light is the server's: the interpreter asks for Ctrl+Break several times a line,
+    // and that costs no request.
+    std::uint8_t key = keys_[vk];
+    if (const std::optional<LockLight> light = LightOfKey(vk); light && input_)
+        key = static_cast<std::uint8_t>((key & ~kKeyToggled) | (input_->LightOn(*light) ? kKeyToggled : 0));
     std::uint16_t v = 0;
-    if (keys[vk] & kKeyDown) v |= kKeyStateDown;
-    if (keys[vk] & kKeyToggled) v |= kKeyStateToggled;
+    if (key & kKeyDown) v |= kKeyStateDown;
+    if (key & kKeyToggled) v |= kKeyStateToggled;
     return static_cast<std::int16_t>(v);
 }
 

@@ -2,6 +2,7 @@
 // program's window through the X server (see x11_desktop.h). Titles cross between the X
 // server's UTF-8 and the program's ANSI here, and nowhere else.
 #include <algorithm>
+#include <chrono>
 
 #include "platform/ansi_unicode.h"
 #include "platform/default_window_proc.h"
@@ -24,8 +25,9 @@ std::vector<Hwnd> X11Desktop::TopLevels() const {
     // away) are still windows, below the listed ones.
     for (Hwnd h : ownTopLevels_)
         if (std::find(order.begin(), order.end(), h) == order.end()) order.push_back(h);
-    for (const auto& [h, where] : hiddenByUs_)
-        if (std::find(order.begin(), order.end(), h) == order.end()) order.push_back(h);
+    for (XWindowId xid : x_->HiddenByUs())
+        if (const Hwnd h = HandleOfX(xid); h != 0 && std::find(order.begin(), order.end(), h) == order.end())
+            order.push_back(h);
     return order;
 }
 
@@ -36,9 +38,9 @@ bool X11Desktop::IsWindow(Hwnd hwnd) const {
 
 Hwnd X11Desktop::GetWindow(Hwnd hwnd, std::uint16_t relation) const {
     if (hwnd == X11HandleTable::kDesktopWindow) {
-        if (relation == GW_CHILD) {
-            const std::vector<Hwnd> all = TopLevels();
-            return all.empty() ? 0 : all.front();
+        if (relation == GW_CHILD) {  // a walk's first step
+            lastOrder_ = TopLevels();
+            return lastOrder_.empty() ? 0 : lastOrder_.front();
         }
         return relation == GW_HWNDFIRST || relation == GW_HWNDLAST ? hwnd : 0;
     }
@@ -56,20 +58,24 @@ Hwnd X11Desktop::GetWindow(Hwnd hwnd, std::uint16_t relation) const {
 }
 
 Hwnd X11Desktop::NextInOrder(Hwnd hwnd, std::uint16_t relation) const {
-    std::vector<Hwnd> order = TopLevels();
-    if (relation == GW_HWNDNEXT && std::find(order.begin(), order.end(), hwnd) == order.end()) {
-        // The window left the list since the walk reached it (a box that just closed): the walk
-        // goes on below where it was, with the windows that are still there.
-        auto it = std::find(lastOrder_.begin(), lastOrder_.end(), hwnd);
-        for (it = it == lastOrder_.end() ? it : std::next(it); it != lastOrder_.end(); ++it)
-            if (std::find(order.begin(), order.end(), *it) != order.end()) break;
-        const Hwnd next = it == lastOrder_.end() ? 0 : *it;
-        lastOrder_ = std::move(order);
-        return next;
+    // A walk goes through the order as its first step saw it: a window that moves in the order
+    // meanwhile (the run's own window as it hides) neither hides others from the walk nor comes
+    // twice. Windows that went since are passed over; a walk from a window the last order lacks
+    // starts from the order as it is now.
+    const bool walking = relation == GW_HWNDNEXT || relation == GW_HWNDPREV;
+    if (!walking || std::find(lastOrder_.begin(), lastOrder_.end(), hwnd) == lastOrder_.end())
+        lastOrder_ = TopLevels();
+    if (!walking) return SiblingOf(lastOrder_, hwnd, relation);
+    const std::vector<Hwnd> now = TopLevels();
+    const auto stillThere = [&](Hwnd h) { return std::find(now.begin(), now.end(), h) != now.end(); };
+    auto it = std::find(lastOrder_.begin(), lastOrder_.end(), hwnd);
+    if (it == lastOrder_.end()) return 0;
+    if (relation == GW_HWNDNEXT) {
+        const auto next = std::find_if(std::next(it), lastOrder_.end(), stillThere);
+        return next == lastOrder_.end() ? 0 : *next;
     }
-    const Hwnd next = SiblingOf(order, hwnd, relation);
-    lastOrder_ = std::move(order);
-    return next;
+    const auto before = std::find_if(std::make_reverse_iterator(it), lastOrder_.rend(), stillThere);
+    return before == lastOrder_.rend() ? 0 : *before;
 }
 
 Hwnd X11Desktop::GetParent(Hwnd hwnd) const {
@@ -131,11 +137,8 @@ bool X11Desktop::GetWindowRect(Hwnd hwnd, Rect& out) const {
                    static_cast<std::int16_t>(x_->ScreenHeight())};
         return true;
     }
-    if (auto hidden = hiddenByUs_.find(hwnd); hidden != hiddenByUs_.end()) {
-        out = hidden->second;
-        return true;
-    }
-    return x_->OuterRect(handles_.XWindowOf(hwnd), out);
+    const XWindowId xid = handles_.XWindowOf(hwnd);
+    return x_->HiddenAt(xid, out) || x_->OuterRect(xid, out);
 }
 
 bool X11Desktop::MoveWindow(Hwnd hwnd, int x, int y, int width, int height, bool /*repaint*/) {
@@ -147,28 +150,50 @@ bool X11Desktop::MoveWindow(Hwnd hwnd, int x, int y, int width, int height, bool
         return true;
     }
     const XWindowId xid = handles_.XWindowOf(hwnd);
-    if (auto hidden = hiddenByUs_.find(hwnd); hidden != hiddenByUs_.end()) {
-        hidden->second = target;  // placed there when it is shown again
-        return x_->Exists(xid);
+    refused_ = false;
+    if (Rect where; x_->HiddenAt(xid, where)) {
+        x_->MarkHidden(xid, &target);  // placed there when it is shown again
+        return true;
     }
     if (!x_->Exists(xid)) return false;
-    x_->MoveResize(xid, target);
-    // The window manager may refuse or adjust (a minimum size, the screen's edge): what it
-    // settles on is what the window then reports.
-    x_->WaitUntil(
-        [&] {
-            Rect now;
-            return x_->OuterRect(xid, now) && now == target;
-        },
-        kSettleMs);
+    refused_ = !PlaceOther(xid, target);
     return true;
+}
+
+bool X11Desktop::PlaceOther(XWindowId xid, const Rect& target) {
+    Rect before;
+    if (!x_->OuterRect(xid, before)) return false;
+    if (before == target) return true;
+    const unsigned changes = x_->Changes(xid);
+    x_->MoveResize(xid, target);
+    // The window manager may adjust the request (a minimum size, resize increments, the screen's
+    // edge): the first change it makes is its answer, taken as soon as it stops changing the
+    // window. A manager that changes nothing within the bound refused.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+    const auto left = [&] {
+        return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    until - std::chrono::steady_clock::now())
+                                    .count());
+    };
+    bool answered = false;
+    unsigned seen = changes;
+    while (left() > 0 && x_->WaitUntil([&] { return x_->Changes(xid) != seen; },
+                                       answered ? std::min(kAnswerQuietMs, left()) : left())) {
+        seen = x_->Changes(xid);
+        Rect now;
+        if (!x_->OuterRect(xid, now)) return false;
+        if (now == target) return true;
+        answered = answered || now != before;
+    }
+    return answered;
 }
 
 bool X11Desktop::IsWindowVisible(Hwnd hwnd) const {
     if (const OwnWindow* w = Own(hwnd)) return w->visible && (w->parent == 0 || IsWindowVisible(w->parent));
     if (hwnd == X11HandleTable::kDesktopWindow) return true;
-    if (hiddenByUs_.count(hwnd)) return false;
-    return x_->State(handles_.XWindowOf(hwnd)).managed;
+    const XWindowId xid = handles_.XWindowOf(hwnd);
+    if (Rect where; x_->HiddenAt(xid, where)) return false;
+    return x_->State(xid).managed;
 }
 
 bool X11Desktop::IsIconic(Hwnd hwnd) const {
@@ -212,21 +237,32 @@ Hwnd X11Desktop::SetActiveWindow(Hwnd hwnd) {
         return previous;
     }
     const XWindowId xid = handles_.XWindowOf(hwnd);
-    if (!x_->Exists(xid) || hiddenByUs_.count(hwnd)) return previous;
-    x_->Activate(xid);
-    // Active and on top, as the window manager reports each (the two may come apart).
-    x_->WaitUntil(
-        [&] {
-            const std::vector<XWindowId> order = x_->ClientsTopFirst();
-            return x_->ActiveWindow() == xid && !order.empty() && order.front() == xid;
-        },
-        kSettleMs);
+    refused_ = false;
+    Rect where;
+    if (!x_->Exists(xid) || x_->HiddenAt(xid, where)) return previous;
+    refused_ = !ActivateOther(xid);
+    refusedActivation_ = refused_ ? hwnd : 0;
     return previous;
 }
 
+bool X11Desktop::ActivateOther(XWindowId xid) {
+    x_->Activate(xid);
+    // Active as the window manager names it and with the input focus; the stacking order is not
+    // waited for (some managers never raise a window they activate).
+    return x_->WaitUntil([&] { return x_->ActiveWindow() == xid && x_->HasFocus(xid); }, kSettleMs);
+}
+
 void X11Desktop::SwitchToThisWindow(Hwnd hwnd, bool restore) {
-    if (restore && IsIconic(hwnd)) ShowWindow(hwnd, SW_RESTORE);
-    SetActiveWindow(hwnd);
+    // A window whose activation was just refused is not asked twice.
+    const bool activationRefused = refused_ && refusedActivation_ == hwnd;
+    if (restore && IsIconic(hwnd)) {
+        ShowWindow(hwnd, SW_RESTORE);
+        if (refused_) return;
+    }
+    if (activationRefused)
+        refused_ = true;
+    else if (GetActiveWindow() != hwnd)
+        SetActiveWindow(hwnd);
 }
 
 bool X11Desktop::FlashWindow(Hwnd hwnd, bool invert) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,8 @@ namespace qv {
 
 // The three lights a script can switch.
 enum class LockLight : std::uint8_t { Caps, Num, Scroll };
+// The light a lock key's virtual key names (VK_CAPITAL, VK_NUMLOCK, VK_SCROLL); none for others.
+std::optional<LockLight> LightOfKey(std::uint8_t vk);
 
 // X pointer buttons: left 1, middle 2, right 3.
 enum class PointerButton : std::uint8_t { Left = 1, Middle = 2, Right = 3 };

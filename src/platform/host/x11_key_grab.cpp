@@ -7,6 +7,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/host/x11_connection.h"
 
@@ -30,24 +31,30 @@ unsigned long KeysymOfKey(::Display* d, const XKeyEvent& key) {
 }  // namespace
 
 bool X11Connection::HasQueuedEvents() const {
-    return XEventsQueued(display_, QueuedAlready) > 0;
+    return XEventsQueued(display_, QueuedAlready) > 0 || breakPresses_ > 0 || !keysTaken_.empty();
 }
 
-int X11Connection::TakeEvents(std::vector<XKeyTaken>& keys) {
-    int presses = 0;
-    while (XPending(display_) > 0) {
+void X11Connection::TakeWindowEvents() const {
+    if (Lost()) return;
+    while (XEventsQueued(display_, QueuedAfterReading) > 0) {
         XEvent e;
         XNextEvent(display_, &e);
-        if (e.type != KeyPress && e.type != KeyRelease) continue;
+        if (table_->Note(e) || (e.type != KeyPress && e.type != KeyRelease)) continue;
         const bool breakKey =
             std::find(breakKeycodes_.begin(), breakKeycodes_.end(), e.xkey.keycode) != breakKeycodes_.end();
         if (breakKey && (e.xkey.state & ControlMask)) {
-            if (e.type == KeyPress) ++presses;
+            if (e.type == KeyPress) ++breakPresses_;
             continue;  // Ctrl+Break is the run's, never a captured key
         }
-        if (keyboardGrabbed_) keys.push_back(XKeyTaken{KeysymOfKey(display_, e.xkey), e.type == KeyPress});
+        if (keyboardGrabbed_) keysTaken_.push_back(XKeyTaken{KeysymOfKey(display_, e.xkey), e.type == KeyPress});
     }
-    return presses;
+}
+
+int X11Connection::TakeEvents(std::vector<XKeyTaken>& keys) {
+    TakeWindowEvents();
+    keys.insert(keys.end(), keysTaken_.begin(), keysTaken_.end());
+    keysTaken_.clear();
+    return std::exchange(breakPresses_, 0);
 }
 
 bool X11Connection::GrabKeyboard() {

@@ -1,7 +1,9 @@
 // WinExec on the X11 desktop: a program started from its command line's words (in UTF-8) with
 // posix_spawn, no shell in between, in the current DOS directory's host folder. The show command is applied
 // to the first window the program maps (its _NET_WM_PID names the process).
+#include <fcntl.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -44,6 +46,15 @@ std::uint16_t WinExecError(int error) {
     }
 }
 
+// The child holds nothing of the run's own input and output: its standard input is /dev/null, and
+// its standard output and error are the run's only where they are a terminal (elsewhere a pipe
+// or a file would stay open until the program ends: `out=$(quorvale s.qvr)` would wait for it).
+void DetachStandardFiles(posix_spawn_file_actions_t& actions) {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    for (int fd : {STDOUT_FILENO, STDERR_FILENO})
+        if (!isatty(fd)) posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_WRONLY, 0);
+}
+
 // The child gets the signals' default actions back (the program ignores SIGPIPE, and ignoring
 // is inherited), an empty signal mask, and a process group of its own, so the terminal's
 // Ctrl+C ends the script and not the programs it started.
@@ -56,6 +67,7 @@ int Spawn(const std::vector<std::string>& words, const std::string& folder, pid_
     posix_spawn_file_actions_init(&actions);
     posix_spawnattr_init(&attr);
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    DetachStandardFiles(actions);
     sigset_t defaults, none;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
