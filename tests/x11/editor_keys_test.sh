@@ -54,6 +54,8 @@ press_until "$title" F5 viewable "Endless" || fail "F5 did not start the endless
 hidden || fail "the editor shows during the run"
 # Pressed once only: each press turns the break state over, so a second would undo the first.
 "$tw" --press "Endless" "Control_L+Pause" >/dev/null || fail "Ctrl+Break reached no window"
+# The break ends the WAIT under way at once, which the USER_BREAK box reports; then the editor is back.
+"$tw" --answer "Quorvale" "Return" >/dev/null || fail "Ctrl+Break during the WAIT gave no USER_BREAK box"
 wait_for viewable "$title" || fail "Ctrl+Break did not stop the run"
 grep -q '^quorvale: ENDLESS.QVR:[34]: USER_BREAK$' "$work/editor.err" ||
   fail "the stopped run's report is not on standard error: $(cat "$work/editor.err")"
