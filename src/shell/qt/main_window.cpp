@@ -14,11 +14,11 @@
 #include <cstdio>
 
 #include "core/command_table.h"
+#include "platform/host/qt_ansi.h"
 #include "platform/message_box.h"
 #include "shell/editor_messages.h"
 #include "shell/insert_templates.h"
 #include "shell/qt/about_box.h"
-#include "shell/qt/ansi_qt.h"
 #include "shell/qt/artwork.h"
 #include "shell/qt/column_menu.h"
 #include "shell/qt/find_dialog.h"

@@ -11,11 +11,11 @@
 #include <QVBoxLayout>
 
 #include "platform/dos_files.h"
+#include "platform/host/qt_ansi.h"
 #include "platform/host/qt_dialog_frame.h"
 #include "platform/message_box.h"
 #include "shell/editor_messages.h"
 #include "shell/qt/drive_folders_only.h"
-#include "shell/qt/ansi_qt.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
-#include "shell/qt/ansi_qt.h"
+#include "platform/host/qt_ansi.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include <QTextBlock>
 #include <QToolTip>
 
-#include "shell/qt/ansi_qt.h"
+#include "platform/host/qt_ansi.h"
 
 namespace qv {
 
