@@ -48,9 +48,9 @@ void ExpandDirectory(DosFiles& dos, Text& text) {
 }
 
 // The destination's place, then the source's, made current: the state the command leaves.
-DosError EnterDirectory(DosFiles& dos, const FileSpec& spec) {
-    DosError e = dos.SetCurrentDrive(spec.drive);
-    return e == DOS_OK ? dos.ChangeDirectory(spec.dir) : e;
+DosError EnterDirectory(DosFiles& dos, const FileSpec& place) {
+    DosError e = dos.SetCurrentDrive(place.drive);
+    return e == DOS_OK ? dos.ChangeDirectory(place.dir) : e;
 }
 
 // Where the copies go: the destination directory, held open for the whole command where it can
