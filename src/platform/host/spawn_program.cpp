@@ -1,7 +1,9 @@
 // Starting a program for WinExec (see spawn_program.h).
 #include "platform/host/spawn_program.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -34,6 +36,15 @@ std::uint16_t WinExecError(int error) {
     }
 }
 
+// The child holds nothing of the run's own input and output: its standard input is /dev/null, and
+// its standard output and error are the run's only where they are a terminal (elsewhere a pipe
+// or a file would stay open until the program ends: `out=$(quorvale s.qvr)` would wait for it).
+void DetachStandardFiles(posix_spawn_file_actions_t& actions) {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    for (int fd : {STDOUT_FILENO, STDERR_FILENO})
+        if (!isatty(fd)) posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_WRONLY, 0);
+}
+
 }  // namespace
 
 std::uint16_t SpawnProgram(std::string_view commandLine, const std::string& folder, int& pid) {
@@ -48,6 +59,9 @@ std::uint16_t SpawnProgram(std::string_view commandLine, const std::string& fold
     posix_spawn_file_actions_init(&actions);
     posix_spawnattr_init(&attr);
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    DetachStandardFiles(actions);
+    // The signals' default actions back (the program ignores SIGPIPE, and ignoring is inherited),
+    // an empty signal mask, and a process group of its own.
     sigset_t defaults, none;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);

@@ -91,7 +91,7 @@ std::uint16_t WaylandDesktop::GetNumTasks() const {
 std::uint16_t WaylandDesktop::WinExec(std::string_view commandLine, std::uint16_t showCommand) {
     int pid = 0;
     const std::uint16_t answer = SpawnProgram(commandLine, currentFolder_ ? currentFolder_() : std::string(), pid);
-    if (answer < 32) return answer;
+    if (answer < kWinExecStarted) return answer;
     children_.push_back(pid);
     // A program shows its window normally by itself; other show commands are applied to it.
     if (showCommand != SW_SHOWNORMAL && showCommand != SW_SHOW)
