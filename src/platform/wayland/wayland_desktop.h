@@ -81,6 +81,7 @@ class WaylandDesktop final : public Desktop, public Drawing {
     bool IsWindowVisible(Hwnd hwnd) const override;
     bool IsIconic(Hwnd hwnd) const override;
     bool IsZoomed(Hwnd hwnd) const override;
+    bool Refused() const override { return refused_; }
     Hwnd GetActiveWindow() const override;
     Hwnd SetActiveWindow(Hwnd hwnd) override;
     void SwitchToThisWindow(Hwnd hwnd, bool restore) override;
@@ -187,6 +188,7 @@ class WaylandDesktop final : public Desktop, public Drawing {
     mutable std::map<Hwnd, std::uint64_t> toplevelOfHandle_;
     mutable std::vector<Hwnd> walk_;  // the top-level windows as the present walk began
     std::set<Hwnd> hiddenByUs_;
+    bool refused_ = false;  // the compositor refused the last placement of another program's window
     Hwnd ownFocus_ = 0;
     std::deque<Message> queue_;
     std::vector<std::unique_ptr<Timer>> timers_;

@@ -179,12 +179,15 @@ bool WaylandDesktop::MoveWindow(Hwnd hwnd, int x, int y, int width, int height, 
         if (ownToplevelIds_.count(hwnd)) PlaceOwn(hwnd);
         return true;
     }
+    refused_ = false;
     const Toplevel* t = Other(hwnd);
     if (!t) return false;
     std::string error;
     if (!windows_->Place(*t, wanted, error)) {
+        // The command fails (Refused); this line says why.
         std::fprintf(stderr, "quorvale: %s does not place the window \"%s\": %s\n", windows_->Name(),
                      t->title.c_str(), error.c_str());
+        refused_ = true;
         return false;
     }
     // What the compositor made of it is read back as it is (a program's minimum size holds). The
