@@ -92,6 +92,36 @@ printf '%s\r\n' 'RUN "foot -T QV-Foot-Max -o font=monospace:size=8 cat" MAXIMIZE
 run_script RUNMAX
 expect_eq "ISMAX of the window RUN started maximized" "$(tr -d '\r' <RUNMAX.DAT)" "1"
 
+# --- FLASH marks a window that is not active as asking for attention (sway's urgent), and no
+# longer once it is over ---
+sway_urgent() {
+  swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(n):
+    if n.get("name") == sys.argv[1] and n.get("pid"):
+        print(n.get("urgent"))
+    for c in n.get("nodes", []) + n.get("floating_nodes", []):
+        walk(c)
+walk(json.load(sys.stdin))' "$1"
+}
+printf '%s\r\n' 'RUN "foot -T QV-Flash -o font=monospace:size=8 cat"' 'WAIT UNTIL "QV-Flash" OPENS' \
+  'RUN "foot -T QV-Other -o font=monospace:size=8 cat"' 'WAIT UNTIL "QV-Other" OPENS' 'ACTIVATE "QV-Other"' \
+  'WRITETO "FLASHING" 0 0' 'FLASH 4 "QV-Flash"' >FLASH.QVR
+"$qv" --desktop=wayland --dialogs=console --tick=10 --time-limit=30 FLASH.QVR </dev/null 2>FLASH.err &
+flash_pid=$!
+urgent=""
+for _ in $(seq 1 200); do
+  [ -e FLASHING ] && [ "$(sway_urgent QV-Flash)" = True ] && { urgent=yes; break; }
+  sleep 0.02
+done
+status=0
+wait "$flash_pid" || status=$?
+expect_eq "FLASH ended with" "$status" "0"
+expect_eq "FLASH marked the window urgent" "$urgent" "yes"
+expect_eq "the window's urgency after FLASH" "$(sway_urgent QV-Flash)" "False"
+printf '%s\r\n' 'CLOSE "QV-Flash"' 'CLOSE "QV-Other"' 'WAIT UNTIL "QV-Flash" CLOSES' 'WAIT UNTIL "QV-Other" CLOSES' >UNFLASH.QVR
+run_script UNFLASH
+
 # --- foot: characters the keymap lacks reach a terminal program as UTF-8, Enter ends the line ---
 printf '%s\r\n' \
   "RUN \"foot -T QV-Foot-Keys -o font=monospace:size=8 sh -c 'cat >$work/typed.txt'\"" \

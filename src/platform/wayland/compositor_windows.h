@@ -35,6 +35,8 @@ class CompositorWindows {
     virtual bool BringBack(const Toplevel& t) = 0;
     // As large as the work area allows (sway: fullscreen).
     virtual bool Maximize(const Toplevel& t) = 0;
+    // Marked as asking for the user's attention, or no longer (sway: urgent).
+    virtual bool MarkUrgent(const Toplevel& t, bool urgent) = 0;
     // The process that shows the window; 0 when unknown.
     virtual std::uint32_t Pid(const Toplevel& t) = 0;
 };

@@ -93,6 +93,11 @@ bool SwayWindows::Maximize(const Toplevel& t) {
     return Run(t, "fullscreen enable", error);
 }
 
+bool SwayWindows::MarkUrgent(const Toplevel& t, bool urgent) {
+    std::string error;
+    return Run(t, urgent ? "urgent enable" : "urgent disable", error);
+}
+
 std::uint32_t SwayWindows::Pid(const Toplevel& t) {
     const std::optional<SwayWindow> w = Container(t);
     return w ? w->pid : 0;

@@ -22,6 +22,7 @@ class SwayWindows final : public CompositorWindows {
     bool IsPutAway(const Toplevel& t) override;
     bool BringBack(const Toplevel& t) override;
     bool Maximize(const Toplevel& t) override;
+    bool MarkUrgent(const Toplevel& t, bool urgent) override;
     std::uint32_t Pid(const Toplevel& t) override;
 
   private:

@@ -87,7 +87,7 @@ class WaylandDesktop final : public Desktop, public Drawing {
     void SwitchToThisWindow(Hwnd hwnd, bool restore) override;
     Hwnd GetFocus() const override;
     Hwnd SetFocus(Hwnd hwnd) override;
-    bool FlashWindow(Hwnd, bool) override { return false; }
+    bool FlashWindow(Hwnd hwnd, bool invert) override;
     std::uint16_t ArrangeIconicWindows(Hwnd) override { return 0; }
     int GetSystemMetrics(std::uint16_t index) const override;
     Hmenu GetMenu(Hwnd) const override { return 0; }

@@ -291,6 +291,14 @@ void WaylandDesktop::SwitchToThisWindow(Hwnd hwnd, bool restore) {
     SetActiveWindow(hwnd);
 }
 
+// Another program's window is marked as asking for attention while the flash is on, as a
+// task bar shows it; the active window needs none. Our own windows have nothing to mark.
+bool WaylandDesktop::FlashWindow(Hwnd hwnd, bool invert) {
+    const bool wasActive = GetActiveWindow() == hwnd;
+    if (const Toplevel* t = Own(hwnd) ? nullptr : Other(hwnd)) windows_->MarkUrgent(*t, invert && !wasActive);
+    return wasActive;
+}
+
 Hwnd WaylandDesktop::GetFocus() const { return GetActiveWindow(); }
 
 Hwnd WaylandDesktop::SetFocus(Hwnd hwnd) {
