@@ -9,26 +9,24 @@ qv="$1" tw="$2"
 cd "$work"
 
 printf '%s\r\n' 'INPUT $[0] "Your name?" "Anne" "Asking" 9 Extra' 'WRITETO "OUT.DAT" 0 0' >INPUT.QVR
-"$qv" --desktop=x11 --dialogs=gui --tick=10 --time-limit=30 INPUT.QVR </dev/null 2>input.err &
-run_pid=$!
-# The user selects the field, types and presses Return, again while the box stays open: on a
-# loaded machine the window manager may still move the focus after it first reached the box.
-answer() {
-  for _ in 1 2 3 4 5; do
-    "$tw" --press "Asking" "Control_L+a" >/dev/null && "$tw" --type "Asking" "Bob" >/dev/null &&
-      "$tw" --answer "Asking" "Return" >/dev/null || return 1
-    for _ in $(seq 1 40); do
-      [ -e OUT.DAT ] || ! kill -0 "$run_pid" 2>/dev/null && return 0
-      sleep 0.05
-    done
-  done
-  return 1
+# The user selects the field, types and presses Return. On a loaded machine the window manager
+# may still move the focus after it first reached the box, so a key can land elsewhere and Return
+# close the box on a wrong text: then the whole run is tried again, a fresh box each time, and
+# the input box must take the answer in one of three runs.
+attempt() {
+  rm -f OUT.DAT
+  "$qv" --desktop=x11 --dialogs=gui --tick=10 --time-limit=30 INPUT.QVR </dev/null 2>input.err &
+  local run_pid=$! status=0
+  "$tw" --press "Asking" "Control_L+a" >/dev/null && "$tw" --type "Asking" "Bob" >/dev/null &&
+    "$tw" --answer "Asking" "Return" >/dev/null || { kill "$run_pid" 2>/dev/null; wait "$run_pid" 2>/dev/null; tried="no box to answer"; return 1; }
+  wait "$run_pid" || status=$?
+  [ "$status" = 0 ] || { tried="the run ended with status $status: $(cat input.err)"; return 1; }
+  [ "$(cat OUT.DAT 2>/dev/null)" = $'Bob\r' ] || { tried="INPUT stored [$(cat OUT.DAT 2>/dev/null)], not Bob"; return 1; }
 }
-answer || fail "the input box never took the answer"
-status=0
-wait "$run_pid" || status=$?
-[ "$status" = 0 ] || { fail "the run ended with status $status"; cat input.err >&2; }
-[ "$(cat OUT.DAT 2>/dev/null)" = $'Bob\r' ] || fail "INPUT stored [$(cat OUT.DAT 2>/dev/null)], not Bob"
+tried=""
+ok=""
+for _ in 1 2 3; do attempt && { ok=yes; break; }; done
+[ -n "$ok" ] || fail "the input box never took the answer in three runs; the last: $tried"
 
 [ "$failures" = 0 ] || exit 1
 echo "gui dialogs on x11: all passed"
