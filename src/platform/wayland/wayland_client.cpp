@@ -105,9 +105,16 @@ std::uint32_t InputTimeMs() {
 
 std::unique_ptr<WaylandClient> WaylandClient::Connect(std::string& error) {
     std::unique_ptr<WaylandClient> c(new WaylandClient);
+    // A socket named by a relative name lives in XDG_RUNTIME_DIR: without it there is nothing to
+    // connect to (said here, rather than by the library's own line).
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if ((!name || name[0] != '/') && (!runtime || runtime[0] != '/')) {
+        error = "XDG_RUNTIME_DIR is not set, so no Wayland socket can be found";
+        return nullptr;
+    }
     c->display_ = wl_display_connect(nullptr);
     if (!c->display_) {
-        const char* name = std::getenv("WAYLAND_DISPLAY");
         error = name && *name ? std::string("no Wayland compositor answers at WAYLAND_DISPLAY=") + name
                               : std::string("WAYLAND_DISPLAY is not set, and no compositor answers at wayland-0");
         return nullptr;
