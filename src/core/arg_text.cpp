@@ -3,7 +3,7 @@
 
 #include "core/context.h"
 #include "core/parser.h"
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 #include "platform/atoms.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/command_record.h"
-#include "platform/text.h"
+#include "dos/text.h"
 
 namespace qv {
 

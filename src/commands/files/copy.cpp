@@ -23,10 +23,10 @@
 #include "core/context.h"
 #include "core/failure_note.h"
 #include "core/handlers.h"
+#include "dos/dos_files.h"
+#include "dos/dos_replace.h"
+#include "dos/dos_wildcard.h"
 #include "platform/desktop.h"
-#include "platform/dos_files.h"
-#include "platform/dos_replace.h"
-#include "platform/dos_wildcard.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include "commands/files/file_args.h"
 #include "core/context.h"
 #include "core/handlers.h"
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 
 namespace qv {
 

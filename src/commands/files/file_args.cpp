@@ -3,7 +3,7 @@
 
 #include "core/arg_text.h"
 #include "core/context.h"
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 #include "platform/atoms.h"
 #include "values/variables.h"
 

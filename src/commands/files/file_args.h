@@ -7,7 +7,7 @@
 
 #include "core/command_record.h"
 #include "core/status.h"
-#include "platform/text.h"
+#include "dos/text.h"
 #include "values/variables.h"
 
 namespace qv {

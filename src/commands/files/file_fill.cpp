@@ -4,8 +4,8 @@
 #include "core/context.h"
 #include "core/execute_line.h"
 #include "core/handlers.h"
+#include "dos/dos_files.h"
 #include "platform/desktop.h"
-#include "platform/dos_files.h"
 #include "platform/message_box.h"
 #include "values/variables.h"
 

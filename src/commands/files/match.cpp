@@ -4,8 +4,8 @@
 #include "commands/files/file_args.h"
 #include "core/context.h"
 #include "core/handlers.h"
-#include "platform/ansi_case.h"
-#include "platform/dos_files.h"
+#include "dos/ansi_case.h"
+#include "dos/dos_files.h"
 #include "values/variables.h"
 
 namespace qv {

@@ -9,7 +9,7 @@
 #include "core/context.h"
 #include "core/failure_note.h"
 #include "core/handlers.h"
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 
 namespace qv {
 

@@ -16,8 +16,8 @@
 #include "core/context.h"
 #include "core/failure_note.h"
 #include "core/handlers.h"
-#include "platform/dos_files.h"
-#include "platform/dos_replace.h"
+#include "dos/dos_files.h"
+#include "dos/dos_replace.h"
 #include "values/variables.h"
 
 namespace qv {
