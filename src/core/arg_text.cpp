@@ -54,4 +54,14 @@ void ReleaseArgAtoms(const Context& ctx, const CommandRecord& rec) {
             ctx.platform.atoms->Delete(static_cast<Atom>(rec.value[j]));
 }
 
+Status ReadNameArg(const Context& ctx, const CommandRecord& rec, int arg, Text& out, std::size_t maxChars) {
+    out.clear();
+    const std::uint16_t kind = rec.kind[arg];
+    if (kind != ARG_STRING && kind != ARG_WORD) return ST_INVALID_PARAM;
+    ReadArgText(ctx, rec, arg, out);
+    out.truncate(maxChars);
+    if (out.empty()) return kind == ARG_STRING ? ST_EMPTY_STRING : ST_ABORT;
+    return ST_OK;
+}
+
 }  // namespace qv

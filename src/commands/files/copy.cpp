@@ -19,6 +19,7 @@
 #include "commands/files/current_place.h"
 #include "commands/files/file_args.h"
 #include "commands/files/file_spec.h"
+#include "core/arg_text.h"
 #include "core/command_table.h"
 #include "core/context.h"
 #include "core/failure_note.h"

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "commands/files/file_args.h"
+#include "core/arg_text.h"
 #include "core/command_table.h"
 #include "core/context.h"
 #include "core/failure_note.h"
