@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/bitmap.h"
+#include "dos/bitmap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     qv::PixelImage image;

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ansi_unicode.h"
-#include "platform/code_page.h"
-#include "platform/dos_host_name.h"
+#include "dos/ansi_unicode.h"
+#include "dos/code_page.h"
+#include "dos/dos_host_name.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

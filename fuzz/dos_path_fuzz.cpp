@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 #include "sandbox.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ini_text.h"
+#include "dos/ini_text.h"
 
 namespace {
 

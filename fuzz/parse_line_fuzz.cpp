@@ -5,8 +5,8 @@
 
 #include "core/context.h"
 #include "core/parser.h"
+#include "dos/text.h"
 #include "platform/atoms.h"
-#include "platform/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static qv::AtomTable atoms;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/wave_header.h"
+#include "dos/wave_header.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     qv::WaveInfo info;

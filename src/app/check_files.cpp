@@ -20,9 +20,9 @@
 #include "check/script_check.h"
 #include "core/exit_status.h"
 #include "core/script_file.h"
-#include "platform/ansi_unicode.h"
-#include "platform/dos_attributes.h"
-#include "platform/dos_files.h"
+#include "dos/ansi_unicode.h"
+#include "dos/dos_attributes.h"
+#include "dos/dos_files.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace qv {

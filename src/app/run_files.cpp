@@ -8,7 +8,7 @@
 #include "core/exit_status.h"
 #include "core/run_controller.h"
 #include "core/startup.h"
-#include "platform/ansi_unicode.h"
+#include "dos/ansi_unicode.h"
 
 namespace qv {
 

@@ -7,11 +7,11 @@
 
 #include "app/options.h"
 #include "core/context.h"
+#include "dos/dos_files.h"
+#include "dos/profiles.h"
 #include "platform/atoms.h"
 #include "platform/desktop.h"
-#include "platform/dos_files.h"
 #include "platform/edit_text.h"
-#include "platform/profiles.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "platform/code_page.h"
+#include "dos/code_page.h"
 #include "platform/platform.h"
 #include "platform/sim/scenario.h"
 #include "platform/sim/sim_clipboard.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/options.h"
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 #include "platform/network.h"
 #include "platform/platform.h"
 #include "platform/sim/scenario.h"

@@ -3,7 +3,7 @@
 
 #include "core/context.h"
 #include "core/parser.h"
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 #include "platform/atoms.h"
 
 namespace qv {
@@ -52,6 +52,16 @@ void ReleaseArgAtoms(const Context& ctx, const CommandRecord& rec) {
     for (int j = 0; j < rec.argCount && j < MAX_ARGS; ++j)
         if ((rec.kind[j] == ARG_STRING || rec.kind[j] == ARG_WORD) && rec.value[j] != 0)
             ctx.platform.atoms->Delete(static_cast<Atom>(rec.value[j]));
+}
+
+Status ReadNameArg(const Context& ctx, const CommandRecord& rec, int arg, Text& out, std::size_t maxChars) {
+    out.clear();
+    const std::uint16_t kind = rec.kind[arg];
+    if (kind != ARG_STRING && kind != ARG_WORD) return ST_INVALID_PARAM;
+    ReadArgText(ctx, rec, arg, out);
+    out.truncate(maxChars);
+    if (out.empty()) return kind == ARG_STRING ? ST_EMPTY_STRING : ST_ABORT;
+    return ST_OK;
 }
 
 }  // namespace qv

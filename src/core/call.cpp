@@ -14,7 +14,7 @@
 #include "core/handlers.h"
 #include "core/script_file.h"
 #include "core/script_text.h"
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // compiler checks the order and the count). The texts are the user documentation's own words.
 #include "core/command_reference.h"
 
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/command_table.h"
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 
 namespace qv {
 

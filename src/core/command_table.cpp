@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 
 namespace qv {
 

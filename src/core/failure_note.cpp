@@ -5,7 +5,7 @@
 
 #include "core/command_table.h"
 #include "core/context.h"
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/status.h"
-#include "platform/dos_error.h"
+#include "dos/dos_error.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 #include "core/find_window.h"
 
 #include "core/context.h"
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 #include "platform/desktop.h"
 
 namespace qv {

@@ -9,7 +9,7 @@
 #include "core/dispatch.h"
 #include "core/line_cache.h"
 #include "core/parser.h"
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 #include "platform/atoms.h"
 #include "values/scanners.h"
 

@@ -1,8 +1,8 @@
 // The state of MATCH's file search in progress (held by the run state): its pattern and the directory search.
 #pragma once
 
-#include "platform/dos_files.h"
-#include "platform/text.h"
+#include "dos/dos_files.h"
+#include "dos/text.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "core/context.h"
-#include "platform/ansi_unicode.h"
+#include "dos/ansi_unicode.h"
 
 namespace qv {
 

@@ -7,8 +7,8 @@
 #include "core/exit_status.h"
 #include "core/script_text.h"
 #include "core/wait.h"
+#include "dos/profiles.h"
 #include "platform/desktop.h"
-#include "platform/profiles.h"
 
 namespace qv {
 

@@ -9,7 +9,7 @@
 #include "core/command_record.h"
 #include "core/loop_stack.h"
 #include "core/match_state.h"
-#include "platform/text.h"
+#include "dos/text.h"
 #include "platform/window_types.h"
 
 namespace qv {

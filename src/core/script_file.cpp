@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/ansi_unicode.h"
-#include "platform/dos_files.h"
+#include "dos/ansi_unicode.h"
+#include "dos/dos_files.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 // outside quoted text is a space, so indenting with tabs works wherever spaces do.
 #pragma once
 
-#include "platform/text.h"
+#include "dos/text.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // ScriptText: the only access to the lines of the script being run.
 #pragma once
 
-#include "platform/text.h"
+#include "dos/text.h"
 
 namespace qv {
 

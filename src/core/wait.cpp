@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "core/find_window.h"
 #include "core/arg_text.h"
 #include "core/context.h"
 #include "core/dispatch.h"
 #include "core/execute_line.h"
+#include "core/find_window.h"
 #include "core/handlers.h"
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 

@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dos/text.h"
 #include "platform/name_hash.h"
-#include "platform/text.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text.h"
+#include "dos/text.h"
 #include "platform/window_types.h"
 
 namespace qv {

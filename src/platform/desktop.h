@@ -10,8 +10,8 @@
 #include <optional>
 #include <string_view>
 
+#include "dos/text.h"
 #include "platform/messages.h"
-#include "platform/text.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_types.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/pixel_image.h"
+#include "dos/pixel_image.h"
 #include "platform/window_types.h"
 
 namespace qv {

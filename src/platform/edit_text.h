@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text.h"
+#include "dos/text.h"
 
 namespace qv {
 

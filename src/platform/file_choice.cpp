@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "platform/dos_attributes.h"
-#include "platform/dos_files.h"
-#include "platform/dos_path.h"
-#include "platform/dos_wildcard.h"
+#include "dos/dos_attributes.h"
+#include "dos/dos_files.h"
+#include "dos/dos_path.h"
+#include "dos/dos_wildcard.h"
 #include "platform/message_box.h"
 
 namespace qv {

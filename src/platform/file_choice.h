@@ -7,8 +7,8 @@
 
 #include <string_view>
 
+#include "dos/text.h"
 #include "platform/dialogs.h"
-#include "platform/text.h"
 #include "platform/window_types.h"
 
 namespace qv {

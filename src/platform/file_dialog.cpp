@@ -2,7 +2,7 @@
 // path into its name and its full path.
 #include "platform/file_dialog.h"
 
-#include "platform/dos_path.h"
+#include "dos/dos_path.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 
 namespace qv {
 namespace {

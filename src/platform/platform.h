@@ -9,8 +9,8 @@ class AtomTable;     // platform/atoms.h: global atoms, one implementation
 class Desktop;       // platform/desktop.h: windows, messages, timer, clock, keyboard state
 class MessageBoxes;  // platform/message_box.h: message boxes and beeps
 class Clipboard;     // platform/clipboard.h: the clipboard's text formats
-class DosFiles;      // platform/dos_files.h: DOS file services over real folders
-class Profiles;      // platform/profiles.h: WIN.INI and private profile files
+class DosFiles;      // dos/dos_files.h: DOS file services over real folders
+class Profiles;      // dos/profiles.h: WIN.INI and private profile files
 class EditText;      // platform/edit_text.h: the text holding the script being run
 class SystemService; // platform/system_service.h: the outside service; absent unless provided
 class DdeClient;     // platform/dde_client.h: DDE conversations as a client

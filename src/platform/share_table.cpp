@@ -1,7 +1,7 @@
 // The share and connection table (see share_table.h).
 #include "platform/share_table.h"
 
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 
 namespace qv {
 

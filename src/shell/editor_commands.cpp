@@ -5,7 +5,7 @@
 
 #include "core/context.h"
 #include "core/script_file.h"
-#include "platform/code_page.h"
+#include "dos/code_page.h"
 #include "platform/dialogs.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/ansi_case.h"
-#include "platform/profiles.h"
+#include "dos/ansi_case.h"
+#include "dos/profiles.h"
 #include "shell/editor_limits.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/command_table.h"
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 #include "values/int_keywords.h"
 #include "values/string_keywords.h"
 

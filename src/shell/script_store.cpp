@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/script_file.h"
-#include "platform/dos_replace.h"
+#include "dos/dos_replace.h"
 
 namespace qv {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/context.h"
-#include "platform/dos_files.h"
-#include "platform/profiles.h"
+#include "dos/dos_files.h"
+#include "dos/profiles.h"
 #include "values/keyword_args.h"
 
 namespace qv {

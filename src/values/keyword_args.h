@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/status.h"
-#include "platform/text.h"
+#include "dos/text.h"
 #include "values/scanners.h"
 
 namespace qv {

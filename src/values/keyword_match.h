@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // and long variables, string keywords, joined with & and kept to 255 characters.
 #pragma once
 
-#include "platform/text.h"
+#include "dos/text.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // One ordered table; the order decides which name a prefix match tries first.
 #pragma once
 
-#include "platform/text.h"
+#include "dos/text.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // that a count must follow may not reach the end of the line.
 #include "values/text_keywords.h"
 
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 #include "values/keyword_args.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/text.h"
+#include "dos/text.h"
 
 namespace qv {
 

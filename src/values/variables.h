@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/status.h"
+#include "dos/text.h"
 #include "platform/atoms.h"
-#include "platform/text.h"
 
 namespace qv {
 

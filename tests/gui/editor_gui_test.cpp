@@ -26,10 +26,10 @@
 
 #include "core/context.h"
 #include "core/script_file.h"
+#include "dos/dos_files.h"
+#include "dos/profiles.h"
 #include "platform/atoms.h"
-#include "platform/dos_files.h"
 #include "platform/host/qt_message_boxes.h"
-#include "platform/profiles.h"
 #include "shell/check_findings.h"
 #include "shell/qt/about_box.h"
 #include "shell/qt/column_grid.h"

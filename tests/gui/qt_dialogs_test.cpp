@@ -21,7 +21,7 @@
 #include <functional>
 #include <type_traits>
 
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 #include "platform/host/qt_message_boxes.h"
 #include "shell/qt/qt_dialogs.h"
 

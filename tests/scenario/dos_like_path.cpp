@@ -1,8 +1,8 @@
 // Resolving the names of scenario-test directives with the DOS layer's own rules.
 #include "scenario/dos_like_path.h"
 
-#include "platform/dos_host_name.h"
-#include "platform/dos_path.h"
+#include "dos/dos_host_name.h"
+#include "dos/dos_path.h"
 
 namespace qv::test {
 

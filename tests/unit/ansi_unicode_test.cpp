@@ -1,6 +1,6 @@
 // The Windows-1252 codec: the codes that differ from Latin-1, the five undefined ones, and UTF-8
 // both ways, well-formed or not (titles, files and the clipboard come in as UTF-8).
-#include "platform/ansi_unicode.h"
+#include "dos/ansi_unicode.h"
 
 #include <gtest/gtest.h>
 

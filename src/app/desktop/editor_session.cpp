@@ -21,7 +21,7 @@
 #include "core/context.h"
 #include "core/exit_status.h"
 #include "core/startup.h"
-#include "platform/dos_path.h"
+#include "dos/dos_path.h"
 #include "platform/host/qt_message_boxes.h"
 #include "platform/host/x11_desktop.h"
 #include "platform/host/x_instance_lock.h"

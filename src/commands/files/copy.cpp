@@ -19,14 +19,15 @@
 #include "commands/files/current_place.h"
 #include "commands/files/file_args.h"
 #include "commands/files/file_spec.h"
+#include "core/arg_text.h"
 #include "core/command_table.h"
 #include "core/context.h"
 #include "core/failure_note.h"
 #include "core/handlers.h"
+#include "dos/dos_files.h"
+#include "dos/dos_replace.h"
+#include "dos/dos_wildcard.h"
 #include "platform/desktop.h"
-#include "platform/dos_files.h"
-#include "platform/dos_replace.h"
-#include "platform/dos_wildcard.h"
 
 namespace qv {
 

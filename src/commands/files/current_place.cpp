@@ -1,7 +1,7 @@
 // CurrentPlace: remembering and restoring the current drive and directories.
 #include "commands/files/current_place.h"
 
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 
 namespace qv {
 

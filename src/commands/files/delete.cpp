@@ -1,9 +1,10 @@
 // DEL, DELETE: delete every normal file matching a pattern. Each match is counted in
 // LastFileCount whether or not it could be deleted (a read-only file stays and is counted).
 #include "commands/files/file_args.h"
+#include "core/arg_text.h"
 #include "core/context.h"
 #include "core/handlers.h"
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 
 namespace qv {
 

@@ -1,11 +1,12 @@
 // SETDIRECTORY, CHDIR, CD (change directory, and drive when one is named), MKDIR, MD (make a
 // directory), RD, RMDIR, REMOVE (remove an empty directory that no drive has as current).
 #include "commands/files/file_args.h"
+#include "core/arg_text.h"
 #include "core/command_table.h"
 #include "core/context.h"
 #include "core/failure_note.h"
 #include "core/handlers.h"
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 
 namespace qv {
 

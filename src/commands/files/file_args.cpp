@@ -1,23 +1,10 @@
 // Argument readers shared by the file, list, profile and clipboard commands.
 #include "commands/files/file_args.h"
 
-#include "core/arg_text.h"
-#include "core/context.h"
-#include "platform/ansi_case.h"
-#include "platform/atoms.h"
+#include "dos/ansi_case.h"
 #include "values/variables.h"
 
 namespace qv {
-
-Status ReadNameArg(const Context& ctx, const CommandRecord& rec, int arg, Text& out, std::size_t maxChars) {
-    out.clear();
-    const std::uint16_t kind = rec.kind[arg];
-    if (kind != ARG_STRING && kind != ARG_WORD) return ST_INVALID_PARAM;
-    ReadArgText(ctx, rec, arg, out);
-    out.truncate(maxChars);
-    if (out.empty()) return kind == ARG_STRING ? ST_EMPTY_STRING : ST_ABORT;
-    return ST_OK;
-}
 
 Status ReadElementArg(const CommandRecord& rec, int arg, int& element) {
     if (rec.kind[arg] != ARG_INT) return ST_INVALID_PARAM;

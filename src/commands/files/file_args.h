@@ -1,5 +1,5 @@
-// Argument readers shared by the file, list, profile and clipboard commands: name arguments
-// (a string expression or a bare word), element numbers and element ranges of `$[...]`.
+// Argument readers shared by the file, list, profile and clipboard commands: element numbers and
+// element ranges of `$[...]`. Name arguments, which other commands read too, are core/arg_text.h's.
 #pragma once
 
 #include <cstddef>
@@ -7,7 +7,7 @@
 
 #include "core/command_record.h"
 #include "core/status.h"
-#include "platform/text.h"
+#include "dos/text.h"
 #include "values/variables.h"
 
 namespace qv {
@@ -16,11 +16,6 @@ struct Context;
 
 // The type that names an element of the string array.
 inline constexpr std::uint16_t kStringElement = VT_STRING | VT_ARRAY;
-
-// A file, directory or pattern name: ARG_STRING or ARG_WORD (else ST_INVALID_PARAM), read from
-// its atom and cut to maxChars; empty is ST_EMPTY_STRING for a string, ST_ABORT for a word.
-Status ReadNameArg(const Context& ctx, const CommandRecord& rec, int arg, Text& out,
-                   std::size_t maxChars = Text::kCapacity);
 
 // An element number: ARG_INT (else ST_INVALID_PARAM), mapped onto 0..999.
 Status ReadElementArg(const CommandRecord& rec, int arg, int& element);

@@ -1,11 +1,12 @@
 // FILEFILL: the names of the normal files matching a pattern into elements of `$[...]`, after
 // showing the pattern in a message box. An empty quoted pattern lists every file (`*.*`).
 #include "commands/files/file_args.h"
+#include "core/arg_text.h"
 #include "core/context.h"
 #include "core/execute_line.h"
 #include "core/handlers.h"
+#include "dos/dos_files.h"
 #include "platform/desktop.h"
-#include "platform/dos_files.h"
 #include "platform/message_box.h"
 #include "values/variables.h"
 

@@ -1,9 +1,9 @@
 // Splitting file names and patterns for COPY and REN.
 #include "commands/files/file_spec.h"
 
-#include "platform/ansi_case.h"
-#include "platform/dos_files.h"
-#include "platform/dos_path.h"
+#include "dos/ansi_case.h"
+#include "dos/dos_files.h"
+#include "dos/dos_path.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dos_error.h"
+#include "dos/dos_error.h"
 
 namespace qv {
 

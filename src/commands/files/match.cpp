@@ -2,10 +2,11 @@
 // The same pattern again (in any case) continues the search; another pattern starts a new one.
 // When the search runs out the result is the empty string and the next call starts over.
 #include "commands/files/file_args.h"
+#include "core/arg_text.h"
 #include "core/context.h"
 #include "core/handlers.h"
-#include "platform/ansi_case.h"
-#include "platform/dos_files.h"
+#include "dos/ansi_case.h"
+#include "dos/dos_files.h"
 #include "values/variables.h"
 
 namespace qv {

@@ -1,12 +1,12 @@
 // GETENTRY and SETENTRY: one entry of WIN.INI, or of a private profile file when a fourth
 // argument names one. Every argument is a string expression; bare words are refused.
 #include "commands/files/file_args.h"
-#include "core/command_table.h"
 #include "core/arg_text.h"
+#include "core/command_table.h"
 #include "core/context.h"
 #include "core/handlers.h"
+#include "dos/profiles.h"
 #include "platform/atoms.h"
-#include "platform/profiles.h"
 #include "values/variables.h"
 
 namespace qv {

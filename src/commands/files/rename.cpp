@@ -6,10 +6,11 @@
 #include "commands/files/current_place.h"
 #include "commands/files/file_args.h"
 #include "commands/files/file_spec.h"
+#include "core/arg_text.h"
 #include "core/context.h"
 #include "core/failure_note.h"
 #include "core/handlers.h"
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 
 namespace qv {
 

@@ -4,9 +4,9 @@
 #include "core/arg_text.h"
 #include "core/context.h"
 #include "core/handlers.h"
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
+#include "dos/dos_files.h"
 #include "platform/atoms.h"
-#include "platform/dos_files.h"
 
 namespace qv {
 

@@ -12,12 +12,13 @@
 #include <string>
 
 #include "commands/files/file_args.h"
+#include "core/arg_text.h"
 #include "core/command_table.h"
 #include "core/context.h"
 #include "core/failure_note.h"
 #include "core/handlers.h"
-#include "platform/dos_files.h"
-#include "platform/dos_replace.h"
+#include "dos/dos_files.h"
+#include "dos/dos_replace.h"
 #include "values/variables.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 #include "commands/input/service_commands.h"
 #include "core/arg_text.h"
 #include "core/context.h"
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 #include "platform/system_service.h"
 #include "values/variables.h"
 

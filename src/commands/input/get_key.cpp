@@ -3,7 +3,7 @@
 #include "commands/input/key_capture.h"
 #include "core/context.h"
 #include "core/handlers.h"
-#include "platform/keyboard_layout.h"
+#include "dos/keyboard_layout.h"
 #include "values/variables.h"
 
 namespace qv {

@@ -9,8 +9,8 @@
 
 #include "core/command_record.h"
 #include "core/status.h"
+#include "dos/text.h"
 #include "platform/desktop.h"
-#include "platform/text.h"
 
 namespace qv {
 

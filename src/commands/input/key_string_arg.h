@@ -3,7 +3,7 @@
 
 #include "core/command_record.h"
 #include "core/status.h"
-#include "platform/text.h"
+#include "dos/text.h"
 
 namespace qv {
 

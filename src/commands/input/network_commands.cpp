@@ -2,7 +2,7 @@
 // the connection dropped, and the resource read back, through the platform's network service.
 // Every failure of the service is ST_NETWORK_ERROR, except that a letter without a connection
 // reads back as the empty text. The password is handed to the service and nowhere else.
-#include "commands/files/file_args.h"
+#include "core/arg_text.h"
 #include "core/command_table.h"
 #include "core/context.h"
 #include "core/handlers.h"

@@ -1,8 +1,8 @@
 // Keyboard messages for one key (see send_key_messages.h).
 #include "commands/input/send_key_messages.h"
 
-#include "platform/code_page.h"
-#include "platform/keyboard_layout.h"
+#include "dos/code_page.h"
+#include "dos/keyboard_layout.h"
 
 namespace qv {
 namespace {

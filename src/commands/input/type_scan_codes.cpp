@@ -2,7 +2,7 @@
 #include "commands/input/type_scan_codes.h"
 
 #include "commands/input/key_string.h"
-#include "platform/keyboard_layout.h"
+#include "dos/keyboard_layout.h"
 #include "platform/virtual_keys.h"
 
 namespace qv {

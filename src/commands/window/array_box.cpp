@@ -10,7 +10,7 @@
 #include "core/arg_text.h"
 #include "core/context.h"
 #include "core/handlers.h"
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "values/variables.h"

@@ -6,7 +6,7 @@
 #include "core/arg_text.h"
 #include "core/context.h"
 #include "core/handlers.h"
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 #include "platform/file_dialog.h"
 #include "values/variables.h"
 

@@ -10,8 +10,8 @@
 #include "core/command_table.h"
 #include "core/context.h"
 #include "core/failure_note.h"
-#include "platform/bitmap.h"
-#include "platform/dos_files.h"
+#include "dos/bitmap.h"
+#include "dos/dos_files.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 #include "commands/window/find_child.h"
 
 #include "commands/window/mdi_client.h"
+#include "dos/text.h"
 #include "platform/desktop.h"
-#include "platform/text.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // Finding the MDI client of a window.
 #include "commands/window/mdi_client.h"
 
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 #include "platform/desktop.h"
 
 namespace qv {

@@ -8,7 +8,7 @@
 #include "core/context.h"
 #include "core/execute_line.h"
 #include "core/handlers.h"
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 #include "values/variables.h"

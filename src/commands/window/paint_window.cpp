@@ -5,7 +5,7 @@
 #include "commands/window/user_windows.h"
 #include "core/arg_text.h"
 #include "core/context.h"
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include "core/context.h"
 #include "core/failure_note.h"
 #include "core/handlers.h"
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 #include "platform/desktop.h"
 
 namespace qv {

@@ -4,8 +4,8 @@
 
 #include "core/command_record.h"
 #include "core/status.h"
+#include "dos/text.h"
 #include "platform/drawing.h"
-#include "platform/text.h"
 #include "platform/window_types.h"
 
 namespace qv {

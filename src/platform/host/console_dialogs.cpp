@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/dos_files.h"
-#include "platform/dos_path.h"
+#include "dos/dos_files.h"
+#include "dos/dos_path.h"
 #include "platform/file_choice.h"
 #include "platform/message_box.h"
 

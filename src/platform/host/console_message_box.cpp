@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/ansi_unicode.h"
+#include "dos/ansi_unicode.h"
 
 namespace qv {
 namespace {

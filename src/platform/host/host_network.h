@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 #include "platform/network.h"
 #include "platform/share_table.h"
 

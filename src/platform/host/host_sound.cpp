@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/wave_header.h"
+#include "dos/wave_header.h"
 
 namespace qv {
 

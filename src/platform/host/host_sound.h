@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 #include "platform/sound.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "platform/ansi_unicode.h"
+#include "dos/ansi_unicode.h"
 #include "platform/host/x11_own_surface.h"
 
 namespace qv {

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
+#include "dos/pixel_image.h"
 #include "platform/drawing.h"
-#include "platform/pixel_image.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 // ANSI texts and Qt strings (see qt_ansi.h).
 #include "platform/host/qt_ansi.h"
 
-#include "platform/ansi_unicode.h"
+#include "dos/ansi_unicode.h"
 
 namespace qv {
 

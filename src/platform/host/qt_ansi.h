@@ -1,6 +1,6 @@
 // The one bridge between the program's 8-bit ANSI texts and Qt's Unicode strings, for every Qt
 // face (titles, boxes, the clipboard, drawing, the editor). Each byte travels as the code point
-// the codec gives it (platform/ansi_unicode.h), so a text shown and read back is the same bytes.
+// the codec gives it (dos/ansi_unicode.h), so a text shown and read back is the same bytes.
 #pragma once
 
 #include <QString>

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/ansi_unicode.h"
+#include "dos/ansi_unicode.h"
 #include "platform/host/qt_ansi.h"
 #include "platform/host/qt_dialog_frame.h"
 

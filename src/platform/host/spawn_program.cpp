@@ -9,7 +9,7 @@
 #include <csignal>
 #include <vector>
 
-#include "platform/ansi_unicode.h"
+#include "dos/ansi_unicode.h"
 #include "platform/command_words.h"
 
 extern char** environ;

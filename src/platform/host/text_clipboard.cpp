@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/ansi_unicode.h"
-#include "platform/code_page.h"
+#include "dos/ansi_unicode.h"
+#include "dos/code_page.h"
 
 namespace qv {
 

@@ -13,7 +13,7 @@
 #include <atomic>
 #include <chrono>
 
-#include "platform/ansi_unicode.h"
+#include "dos/ansi_unicode.h"
 
 namespace qv {
 

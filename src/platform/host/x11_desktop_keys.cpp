@@ -4,7 +4,7 @@
 // keyboard messages; characters the keymap lacks get spare keycodes for the while.
 #include <algorithm>
 
-#include "platform/ansi_unicode.h"
+#include "dos/ansi_unicode.h"
 #include "platform/host/x11_desktop.h"
 #include "platform/host/x11_key_symbols.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/ansi_unicode.h"
+#include "dos/ansi_unicode.h"
 #include "platform/default_window_proc.h"
 #include "platform/host/qt_ansi.h"
 #include "platform/host/x11_own_window.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/keyboard_layout.h"
+#include "dos/keyboard_layout.h"
 #include "platform/virtual_keys.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "platform/pixel_image.h"
+#include "dos/pixel_image.h"
 
 namespace qv {
 

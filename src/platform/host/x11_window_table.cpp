@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/ansi_unicode.h"
+#include "dos/ansi_unicode.h"
 
 namespace qv {
 namespace {

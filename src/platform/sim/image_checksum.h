@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/pixel_image.h"
+#include "dos/pixel_image.h"
 
 namespace qv {
 

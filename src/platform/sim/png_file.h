@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/pixel_image.h"
+#include "dos/pixel_image.h"
 
 namespace qv {
 

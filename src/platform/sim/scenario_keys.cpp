@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include "platform/ansi_case.h"
-#include "platform/keyboard_layout.h"
+#include "dos/ansi_case.h"
+#include "dos/keyboard_layout.h"
 #include "platform/sim/quoting.h"
 #include "platform/virtual_keys.h"
 

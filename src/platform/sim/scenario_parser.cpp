@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 #include "platform/message_box.h"
 #include "platform/sim/quoting.h"
 #include "platform/sim/scenario_keys.h"

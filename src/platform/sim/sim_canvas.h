@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/pixel_image.h"
+#include "dos/pixel_image.h"
 #include "platform/window_types.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 // "Button" is a push button that takes the focus: Space clicks it, Enter clicks it (the focused
 // button is the default one), Escape is the dialog's Cancel. A click is WM_COMMAND with the
 // button's id to the dialog, which the transcript shows as a send.
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 #include "platform/message_box.h"
 #include "platform/sim/sim_desktop.h"
 

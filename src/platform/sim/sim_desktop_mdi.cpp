@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace qv {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <array>
 
+#include "dos/keyboard_layout.h"
 #include "platform/default_window_proc.h"
-#include "platform/keyboard_layout.h"
 #include "platform/mouse.h"
 #include "platform/sim/sim_desktop.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/pixel_image.h"
+#include "dos/pixel_image.h"
 #include "platform/sim/sim_window.h"
 
 namespace qv {

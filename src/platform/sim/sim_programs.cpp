@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 #include "platform/clipboard.h"
 #include "platform/command_words.h"
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/dos_files.h"
-#include "platform/dos_replace.h"
+#include "dos/dos_files.h"
+#include "dos/dos_replace.h"
 #include "platform/sim/png_file.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_look.h"

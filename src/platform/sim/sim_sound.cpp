@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/wave_header.h"
+#include "dos/wave_header.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 // length in virtual time. Every play and stop is a transcript line.
 #pragma once
 
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sound.h"
 

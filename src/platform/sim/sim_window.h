@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "dos/pixel_image.h"
 #include "platform/desktop.h"
-#include "platform/pixel_image.h"
 
 namespace qv {
 

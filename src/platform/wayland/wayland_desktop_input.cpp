@@ -3,7 +3,7 @@
 // window, clicks to the window under the pointer).
 #include <algorithm>
 
-#include "platform/ansi_unicode.h"
+#include "dos/ansi_unicode.h"
 #include "platform/host/x11_key_symbols.h"
 #include "platform/mouse.h"
 #include "platform/wayland/wayland_desktop.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/ansi_unicode.h"
+#include "dos/ansi_unicode.h"
 #include "platform/default_window_proc.h"
 #include "platform/host/own_surface_drawing.h"
 #include "platform/host/x11_own_surface.h"

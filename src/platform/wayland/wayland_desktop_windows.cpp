@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/ansi_unicode.h"
+#include "dos/ansi_unicode.h"
 #include "platform/wayland/wayland_own_window.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include <QFileSystemModel>
 #include <QTimer>
 
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 
 namespace qv {
 

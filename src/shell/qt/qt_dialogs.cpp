@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 #include "platform/host/qt_ansi.h"
 #include "platform/host/qt_dialog_frame.h"
 #include "platform/message_box.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bitmap/bmp_builder.h"
-#include "platform/bitmap.h"
+#include "dos/bitmap.h"
 
 namespace qv {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "control/control_test_util.h"
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 
 namespace qv {
 namespace {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 #include "support/sim_context.h"
 
 namespace qv {

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/dos_files.h"
-#include "platform/profiles.h"
+#include "dos/dos_files.h"
+#include "dos/profiles.h"
 #include "support/sim_context.h"
 #include "values/variables.h"
 

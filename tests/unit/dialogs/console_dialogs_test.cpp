@@ -4,10 +4,10 @@
 
 #include <sstream>
 
-#include "dos/temp_folder.h"
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 #include "platform/host/console_dialogs.h"
 #include "platform/host/console_message_box.h"
+#include "support/temp_folder.h"
 
 namespace qv {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "control/control_test_util.h"
+#include "dos/dos_files.h"
 #include "platform/dialogs.h"
-#include "platform/dos_files.h"
 #include "platform/sim/sim_dialogs.h"
 #include "values/variables.h"
 

@@ -1,5 +1,5 @@
 // Code-page tables: ANSI to OEM, and ANSI upper and lower case of whole texts.
-#include "platform/code_page.h"
+#include "dos/code_page.h"
 
 #include <gtest/gtest.h>
 

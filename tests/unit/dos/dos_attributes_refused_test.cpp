@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/dos_attributes.h"
-#include "platform/dos_files.h"
-#include "temp_folder.h"
+#include "dos/dos_attributes.h"
+#include "dos/dos_files.h"
+#include "support/temp_folder.h"
 
 namespace qv {
 namespace {

@@ -14,10 +14,10 @@
 #include <string>
 #include <thread>
 
-#include "platform/dos_files.h"
-#include "platform/dos_replace.h"
-#include "platform/profiles.h"
-#include "temp_folder.h"
+#include "dos/dos_files.h"
+#include "dos/dos_replace.h"
+#include "dos/profiles.h"
+#include "support/temp_folder.h"
 
 namespace qv {
 namespace {

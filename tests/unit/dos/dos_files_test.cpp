@@ -1,6 +1,6 @@
 // The DOS file services over a temporary folder mapped to drive D: drives and current
 // directories, name resolution, searches, attributes, files, directories and their error codes.
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace qv {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_files.h"
-#include "platform/dos_host_name.h"
-#include "platform/dos_path.h"
-#include "temp_folder.h"
+#include "dos/dos_files.h"
+#include "dos/dos_host_name.h"
+#include "dos/dos_path.h"
+#include "support/temp_folder.h"
 
 namespace qv {
 namespace {

@@ -1,7 +1,7 @@
 // Naming a file made without a name: both ways of linking it give the same file under the
 // target name, neither ever replaces an entry, and a failure of the link itself leaves the way
 // that was chosen as it was.
-#include "platform/dos_link.h"
+#include "dos/dos_link.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -14,7 +14,7 @@
 #include <cerrno>
 #include <string>
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace qv {
 namespace {

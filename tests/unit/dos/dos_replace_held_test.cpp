@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_files.h"
-#include "platform/dos_held_folder.h"
-#include "platform/dos_limits.h"
-#include "platform/dos_replace.h"
-#include "temp_folder.h"
+#include "dos/dos_files.h"
+#include "dos/dos_held_folder.h"
+#include "dos/dos_limits.h"
+#include "dos/dos_replace.h"
+#include "support/temp_folder.h"
 
 namespace qv {
 namespace {

@@ -1,7 +1,7 @@
 // Replacing files: what a replaced file keeps (attributes, permissions, owner), where the new
 // bytes wait (a staging file no search lists), what is refused, and the removal of staging
 // files that killed runs left behind.
-#include "platform/dos_replace.h"
+#include "dos/dos_replace.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_files.h"
-#include "platform/dos_limits.h"
-#include "platform/dos_staging.h"
-#include "temp_folder.h"
+#include "dos/dos_files.h"
+#include "dos/dos_limits.h"
+#include "dos/dos_staging.h"
+#include "support/temp_folder.h"
 
 namespace qv {
 namespace {

@@ -1,5 +1,5 @@
 // DOS wildcard matching: fields split at the last dot, `*` and `?`, case, long names.
-#include "platform/dos_wildcard.h"
+#include "dos/dos_wildcard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The US keyboard tables: characters to keys, keys to scan codes and back to characters, names.
-#include "platform/keyboard_layout.h"
+#include "dos/keyboard_layout.h"
 
 #include <gtest/gtest.h>
 

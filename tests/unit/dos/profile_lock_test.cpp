@@ -1,6 +1,6 @@
 // Runs that write entries into one profile at the same time each keep every entry they wrote:
 // separate processes, each with its own layer, as separate runs are. Bounded: a dozen writers.
-#include "platform/profile_lock.h"
+#include "dos/profile_lock.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_files.h"
-#include "platform/profiles.h"
-#include "temp_folder.h"
+#include "dos/dos_files.h"
+#include "dos/profiles.h"
+#include "support/temp_folder.h"
 
 namespace qv {
 namespace {

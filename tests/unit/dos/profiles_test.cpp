@@ -1,6 +1,6 @@
 // Profiles over real INI files: lookups, in-place writes that keep every other byte, the Windows
 // directory, and writes that fail without harming the old file.
-#include "platform/profiles.h"
+#include "dos/profiles.h"
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -13,10 +13,10 @@
 #include <string>
 #include <thread>
 
-#include "platform/dos_files.h"
-#include "platform/dos_limits.h"
-#include "platform/dos_replace.h"
-#include "temp_folder.h"
+#include "dos/dos_files.h"
+#include "dos/dos_limits.h"
+#include "dos/dos_replace.h"
+#include "support/temp_folder.h"
 
 namespace qv {
 namespace {

@@ -10,13 +10,13 @@
 #include "core/context.h"
 #include "core/dispatch.h"
 #include "core/parser.h"
-#include "dos/temp_folder.h"
+#include "dos/dos_files.h"
+#include "dos/profiles.h"
 #include "platform/atoms.h"
-#include "platform/dos_files.h"
-#include "platform/profiles.h"
 #include "platform/sim/sim_clipboard.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_message_boxes.h"
+#include "support/temp_folder.h"
 #include "values/variables.h"
 
 namespace qv::test {

@@ -2,9 +2,9 @@
 // is not taken away while a file is open on it or while it is the current drive.
 #include <gtest/gtest.h>
 
-#include "dos/temp_folder.h"
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 #include "platform/host/host_network.h"
+#include "support/temp_folder.h"
 
 namespace qv {
 namespace {

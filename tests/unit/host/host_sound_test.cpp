@@ -8,7 +8,7 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 #include "platform/host/host_sound.h"
 
 namespace qv {

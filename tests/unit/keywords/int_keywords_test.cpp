@@ -2,9 +2,9 @@
 // LENGTH, ISOPEN and GETATTR, and the values read from a simulated desktop.
 #include <gtest/gtest.h>
 
+#include "dos/dos_attributes.h"
 #include "keywords/keyword_world.h"
 #include "support/sim_context.h"
-#include "platform/dos_attributes.h"
 #include "values/variables.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 // code point with no 8-bit form is refused rather than guessed.
 #include <gtest/gtest.h>
 
-#include "platform/ansi_unicode.h"
+#include "dos/ansi_unicode.h"
 
 namespace qv {
 namespace {

@@ -1,5 +1,5 @@
 // Text: every way in stops at the capacity and at a NUL, after what the text already holds.
-#include "platform/text.h"
+#include "dos/text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The one reader of waveform files: chunks walked from the start whatever comes before the format,
 // the length from the data present, never from what the header claims.
-#include "platform/wave_header.h"
+#include "dos/wave_header.h"
 
 #include <gtest/gtest.h>
 

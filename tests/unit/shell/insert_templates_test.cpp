@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/command_reference.h"
-#include "platform/ansi_case.h"
+#include "dos/ansi_case.h"
 #include "shell/insert_templates.h"
 
 namespace qv {

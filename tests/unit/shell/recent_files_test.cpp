@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "dos/temp_folder.h"
-#include "platform/dos_files.h"
-#include "platform/profiles.h"
+#include "dos/dos_files.h"
+#include "dos/profiles.h"
 #include "shell/recent_files.h"
+#include "support/temp_folder.h"
 
 namespace qv::test {
 namespace {

@@ -5,9 +5,9 @@
 #include <sys/stat.h>
 
 #include "core/script_file.h"
-#include "dos/temp_folder.h"
-#include "platform/dos_files.h"
+#include "dos/dos_files.h"
 #include "shell/script_store.h"
+#include "support/temp_folder.h"
 
 namespace qv::test {
 namespace {

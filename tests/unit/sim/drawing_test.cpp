@@ -12,12 +12,12 @@
 #include "bitmap/bmp_builder.h"
 #include "commands/window/user_windows.h"
 #include "core/command_table.h"
-#include "dos/temp_folder.h"
-#include "platform/bitmap.h"
-#include "platform/dos_files.h"
+#include "dos/bitmap.h"
+#include "dos/dos_files.h"
 #include "platform/sim/sim_look.h"
 #include "sim_test_util.h"
 #include "support/sim_context.h"
+#include "support/temp_folder.h"
 #include "values/variables.h"
 
 namespace qv {
