@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/command_record.h"
-#include "core/status.h"
 #include "dos/text.h"
+#include "state/status.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/command_table.h"
-#include "core/status.h"
+#include "state/status.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 
 #include "core/command_record.h"
 #include "core/handlers.h"
-#include "core/status.h"
+#include "state/status.h"
 
 namespace qv {
 

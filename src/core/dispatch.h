@@ -5,8 +5,8 @@
 
 #include "core/command_record.h"
 #include "core/context.h"
-#include "core/status.h"
 #include "platform/desktop.h"
+#include "state/status.h"
 
 namespace qv {
 

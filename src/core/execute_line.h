@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/status.h"
 #include "platform/window_types.h"
+#include "state/status.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/status.h"
+#include "state/status.h"
 
 namespace qv {
 

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "core/status.h"
 #include "dos/dos_error.h"
+#include "state/status.h"
 
 namespace qv {
 

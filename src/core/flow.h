@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/command_record.h"
-#include "core/status.h"
+#include "state/status.h"
 
 namespace qv {
 

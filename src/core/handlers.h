@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/command_record.h"
-#include "core/status.h"
+#include "state/status.h"
 
 namespace qv {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/command_record.h"
-#include "core/status.h"
+#include "state/status.h"
 #include "values/int_plan.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "core/context.h"
-#include "core/status.h"
+#include "state/status.h"
 #include "values/int_arith.h"
 #include "values/int_keywords.h"
 #include "values/scanners.h"

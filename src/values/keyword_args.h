@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/status.h"
 #include "dos/text.h"
+#include "state/status.h"
 #include "values/scanners.h"
 
 namespace qv {

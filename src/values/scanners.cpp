@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/status.h"
+#include "state/status.h"
 #include "values/int_eval.h"
 #include "values/variables.h"
 

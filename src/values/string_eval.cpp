@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "core/context.h"
-#include "core/status.h"
+#include "state/status.h"
 #include "values/int_eval.h"
 #include "values/scanners.h"
 #include "values/string_keywords.h"

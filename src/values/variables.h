@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/status.h"
 #include "dos/text.h"
 #include "platform/atoms.h"
+#include "state/status.h"
 
 namespace qv {
 

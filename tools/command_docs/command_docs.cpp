@@ -14,7 +14,7 @@
 #include "command_docs_sections.h"
 #include "core/command_reference.h"
 #include "core/command_table.h"
-#include "core/status.h"
+#include "state/status.h"
 
 namespace qv {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/status.h"
 #include "platform/message_box.h"
+#include "state/status.h"
 
 namespace qv {
 

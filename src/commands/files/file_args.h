@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "core/command_record.h"
-#include "core/status.h"
 #include "dos/text.h"
+#include "state/status.h"
 #include "values/variables.h"
 
 namespace qv {

@@ -8,9 +8,9 @@
 #include <cstdint>
 
 #include "core/command_record.h"
-#include "core/status.h"
 #include "dos/text.h"
 #include "platform/desktop.h"
+#include "state/status.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/command_record.h"
-#include "core/status.h"
 #include "dos/text.h"
+#include "state/status.h"
 
 namespace qv {
 

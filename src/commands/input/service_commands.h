@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/command_record.h"
-#include "core/status.h"
+#include "state/status.h"
 
 namespace qv {
 

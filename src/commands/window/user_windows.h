@@ -3,10 +3,10 @@
 #pragma once
 
 #include "core/command_record.h"
-#include "core/status.h"
 #include "dos/text.h"
 #include "platform/drawing.h"
 #include "platform/window_types.h"
+#include "state/status.h"
 
 namespace qv {
 

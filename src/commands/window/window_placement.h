@@ -1,8 +1,8 @@
 // Putting a window at a new place and size, for MOVE, SIZE and the screen alignment commands.
 #pragma once
 
-#include "core/status.h"
 #include "platform/window_types.h"
+#include "state/status.h"
 
 namespace qv {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/command_record.h"
-#include "core/status.h"
 #include "platform/window_types.h"
+#include "state/status.h"
 
 namespace qv {
 

@@ -10,12 +10,12 @@
 
 #include "core/context.h"
 #include "core/startup.h"
-#include "core/status.h"
 #include "dos/dos_files.h"
 #include "dos/profiles.h"
 #include "platform/atoms.h"
 #include "platform/sim/sim_desktop.h"
 #include "sim/sim_test_util.h"
+#include "state/status.h"
 #include "support/temp_folder.h"
 #include "values/int_eval.h"
 #include "values/scanners.h"

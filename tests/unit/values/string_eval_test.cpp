@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/status.h"
+#include "state/status.h"
 #include "support/fresh_context.h"
 #include "values/scanners.h"
 #include "values/variables.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/status.h"
+#include "state/status.h"
 #include "support/fresh_context.h"
 
 namespace qv {
