@@ -310,6 +310,11 @@ bool X11Connection::GrabBreakKey() {
             granted = false;
             std::free(error);
         }
+    if (!granted) {  // none of the half that was had, so a later try asks for all of it again
+        for (unsigned char code : breakKeycodes_) xcb_ungrab_key(c, code, root, XCB_MOD_MASK_ANY);
+        breakKeycodes_.clear();
+        xcb_flush(c);
+    }
     return granted;
 }
 
