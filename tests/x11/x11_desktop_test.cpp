@@ -42,10 +42,19 @@ class QtOnX11 : public ::testing::Environment {
   public:
     void SetUp() override {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under tests/x11/x11_session.sh";
+        // As the program does: its own connection first, then Qt, which replaces the process's
+        // X error handlers when it connects.
+        std::string error;
+        openedBeforeQt = X11Connection::Open(nullptr, error);
+        ASSERT_TRUE(openedBeforeQt) << error;
         qputenv("QT_QPA_PLATFORM", "xcb");
         app_ = std::make_unique<QApplication>(argc_, argv_);
     }
-    void TearDown() override { app_.reset(); }
+    void TearDown() override {
+        openedBeforeQt.reset();
+        app_.reset();
+    }
+    static inline std::unique_ptr<X11Connection> openedBeforeQt;
 
   private:
     int argc_ = 1;
@@ -54,6 +63,47 @@ class QtOnX11 : public ::testing::Environment {
     std::unique_ptr<QApplication> app_;
 };
 const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtOnX11);
+
+// Another client's passive grab of Ctrl+Pause (every lock combination the desktop asks for).
+void GrabBreakElsewhere(Display* other, bool grab) {
+    const KeyCode code = XKeysymToKeycode(other, XK_Pause);
+    for (unsigned int lock : {0u, 0u + LockMask, 0u + Mod2Mask, 0u + (LockMask | Mod2Mask)}) {
+        if (grab)
+            XGrabKey(other, code, ControlMask | lock, DefaultRootWindow(other), False, GrabModeAsync,
+                     GrabModeAsync);
+        else
+            XUngrabKey(other, code, ControlMask | lock, DefaultRootWindow(other));
+    }
+    XSync(other, False);
+}
+
+// The connection opened before Qt, as the program's is: refusals still come back to the request
+// that met them, and a refused Ctrl+Break grab can be had once it is free.
+TEST(X11ConnectionBeforeQt, SeesItsRequestsRefusedAfterQtHasStarted) {
+    ASSERT_TRUE(QtOnX11::openedBeforeQt);
+    X11Desktop desktop(std::move(QtOnX11::openedBeforeQt));
+    X11Connection& x = desktop.Connection();
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    GrabBreakElsewhere(other, true);
+    EXPECT_FALSE(x.GrabBreakKey());
+    GrabBreakElsewhere(other, false);
+    EXPECT_TRUE(x.GrabBreakKey());
+    ASSERT_EQ(
+        XGrabKeyboard(other, DefaultRootWindow(other), False, GrabModeAsync, GrabModeAsync, CurrentTime),
+        GrabSuccess);
+    XSync(other, False);
+    EXPECT_FALSE(x.GrabKeyboard());
+    XUngrabKeyboard(other, CurrentTime);
+    XSync(other, False);
+    EXPECT_TRUE(x.GrabKeyboard());
+    x.UngrabKeyboard();
+    // A request about a window that is not there is an error the run lives through.
+    EXPECT_FALSE(x.Exists(0x7FFFFF));
+    EXPECT_EQ(x.ClassName(0x7FFFFF), "");
+    EXPECT_FALSE(x.Lost());
+    XCloseDisplay(other);
+}
 
 class X11DesktopTest : public ::testing::Test {
   protected:

@@ -24,6 +24,7 @@
 #include "dos/dos_path.h"
 #include "platform/host/qt_message_boxes.h"
 #include "platform/host/x11_desktop.h"
+#include "platform/host/x11_display_loss.h"
 #include "platform/host/x_instance_lock.h"
 #include "platform/sim/sim_desktop.h"
 #include "shell/check_findings.h"
@@ -217,6 +218,7 @@ int RunEditor(const Options& options, int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     X11Desktop desktop(std::move(x));
+    EndProcessWhenDisplayLost(desktop.Connection(), kExitFailed);
     return RunEditorOn(desktop, options);
 }
 

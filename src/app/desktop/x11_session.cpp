@@ -13,6 +13,7 @@
 #include "app/run_files.h"
 #include "core/exit_status.h"
 #include "platform/host/x11_desktop.h"
+#include "platform/host/x11_display_loss.h"
 
 namespace qv {
 
@@ -80,6 +81,7 @@ int RunOnX11(const Options& o) {
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     X11Desktop desktop(std::move(x));
+    EndProcessWhenDisplayLost(desktop.Connection(), kExitFailed);
     return RunOnDesktop(desktop, o);
 }
 

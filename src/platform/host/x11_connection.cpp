@@ -10,8 +10,8 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
+#include <cstdlib>
 
 #include "dos/ansi_unicode.h"
 
@@ -19,12 +19,10 @@ namespace qv {
 
 namespace {
 
-// The last X error, for nobody but a debugger: each caller checks its own result instead, so an
-// error that comes in late for another request harms nothing.
-std::atomic<int> lastXError{0};
-
-int RecordXError(::Display*, XErrorEvent* event) {
-    lastXError = event->error_code;
+// Until Qt sets its own, an unchecked request's error (a window that vanished) is never fatal.
+// No result depends on this handler: the requests whose errors matter are XCB checked requests,
+// whose errors come back to their caller whatever handler the process has (Qt replaces it).
+int IgnoreXError(::Display*, XErrorEvent*) {
     return 0;
 }
 
@@ -41,7 +39,7 @@ std::unique_ptr<X11Connection> X11Connection::Open(const char* displayName, std:
         error = std::string("cannot open the X display ") + (name && *name ? name : "(DISPLAY is not set)");
         return nullptr;
     }
-    XSetErrorHandler(RecordXError);
+    XSetErrorHandler(IgnoreXError);
     return std::unique_ptr<X11Connection>(new X11Connection(d));
 }
 
@@ -78,13 +76,19 @@ bool X11Connection::Lost() const {
     return xcb_connection_has_error(XGetXCBConnection(display_)) != 0;
 }
 
+bool X11Connection::CheckLost() const {
+    if (!Lost()) return false;
+    if (onLost_) onLost_();
+    return true;
+}
+
 bool X11Connection::AwaitEvent(int ms, int alsoFd) const {
-    if (Lost()) return false;
+    if (CheckLost()) return false;
     XFlush(display_);
     if (XEventsQueued(display_, QueuedAlready) > 0) return true;
     pollfd fds[2] = {{ConnectionNumber(display_), POLLIN, 0}, {alsoFd, POLLIN, 0}};
     poll(fds, alsoFd >= 0 ? 2 : 1, ms);
-    return !Lost();
+    return !CheckLost();
 }
 
 const X11WindowTable::Window* X11Connection::Find(XWindowId w) const {
@@ -285,22 +289,32 @@ void X11Connection::Bell() {
 }
 
 bool X11Connection::GrabBreakKey() {
-    const unsigned int locks[] = {0, LockMask, Mod2Mask, LockMask | Mod2Mask};  // Caps Lock, Num Lock
-    const ::Window root = DefaultRootWindow(display_);
+    const std::uint16_t locks[] = {0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2, XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2};
+    xcb_connection_t* c = XGetXCBConnection(display_);
+    const auto root = static_cast<xcb_window_t>(DefaultRootWindow(display_));
+    std::vector<xcb_void_cookie_t> asked;
     for (KeySym sym : {static_cast<KeySym>(XK_Pause), static_cast<KeySym>(XK_Break)}) {
         const KeyCode code = XKeysymToKeycode(display_, sym);
         if (code == 0 ||
             std::find(breakKeycodes_.begin(), breakKeycodes_.end(), code) != breakKeycodes_.end())
             continue;
         breakKeycodes_.push_back(code);
-        for (unsigned int lock : locks)
-            XGrabKey(display_, code, ControlMask | lock, root, False, GrabModeAsync, GrabModeAsync);
+        for (std::uint16_t lock : locks)
+            asked.push_back(xcb_grab_key_checked(c, 0, root, XCB_MOD_MASK_CONTROL | lock, code,
+                                                 XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
     }
-    const int before = lastXError;
-    lastXError = 0;
-    Sync();
-    const bool granted = lastXError == 0 && !breakKeycodes_.empty();
-    if (lastXError == 0) lastXError = before;
+    // Another client's grab of the same key is BadAccess, reported to this request alone.
+    bool granted = !breakKeycodes_.empty();
+    for (xcb_void_cookie_t cookie : asked)
+        if (xcb_generic_error_t* error = xcb_request_check(c, cookie)) {
+            granted = false;
+            std::free(error);
+        }
+    if (!granted) {  // none of the half that was had, so a later try asks for all of it again
+        for (unsigned char code : breakKeycodes_) xcb_ungrab_key(c, code, root, XCB_MOD_MASK_ANY);
+        breakKeycodes_.clear();
+        xcb_flush(c);
+    }
     return granted;
 }
 

@@ -7,9 +7,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/host/x11_atoms.h"
@@ -113,10 +115,15 @@ class X11Connection {
     bool AwaitEvent(int ms, int alsoFd = -1) const;
     // Whether the connection to the server is gone (the server ended or the link broke).
     bool Lost() const;
+    // Called whenever a look at the connection finds it gone (an XCB request that failed too, which
+    // Xlib's I/O error handler never hears of); expected not to return.
+    void SetOnLost(std::function<void()> onLost) { onLost_ = std::move(onLost); }
 
   private:
     explicit X11Connection(_XDisplay* display);
     void Sync() const;
+    // Lost(), after calling the lost handler when it is.
+    bool CheckLost() const;
     static std::int64_t NowMs();
     // Reads what the server has sent, without waiting: window events go to the table, key
     // events are kept for TakeEvents.
@@ -130,6 +137,7 @@ class X11Connection {
     std::unique_ptr<X11WindowTable> table_;
     std::vector<unsigned char> breakKeycodes_;
     bool keyboardGrabbed_ = false;
+    std::function<void()> onLost_;
     mutable int breakPresses_ = 0;               // taken from the server, not yet handed out
     mutable std::vector<XKeyTaken> keysTaken_;  // likewise, while the keyboard is grabbed
 };

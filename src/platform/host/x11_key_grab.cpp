@@ -6,7 +6,10 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <X11/Xlib-xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/host/x11_connection.h"
@@ -35,7 +38,7 @@ bool X11Connection::HasQueuedEvents() const {
 }
 
 void X11Connection::TakeWindowEvents() const {
-    if (Lost()) return;
+    if (CheckLost()) return;
     while (XEventsQueued(display_, QueuedAfterReading) > 0) {
         XEvent e;
         XNextEvent(display_, &e);
@@ -59,10 +62,18 @@ int X11Connection::TakeEvents(std::vector<XKeyTaken>& keys) {
 
 bool X11Connection::GrabKeyboard() {
     if (keyboardGrabbed_) return true;
-    // Asynchronous both ways: the keys keep coming to us, and the pointer is left alone.
-    const int result = XGrabKeyboard(display_, DefaultRootWindow(display_), False, GrabModeAsync,
-                                     GrabModeAsync, CurrentTime);
-    keyboardGrabbed_ = result == GrabSuccess;
+    // Asynchronous both ways: the keys keep coming to us, and the pointer is left alone. An
+    // error comes back with the reply, whatever error handler the process has.
+    xcb_connection_t* c = XGetXCBConnection(display_);
+    xcb_generic_error_t* error = nullptr;
+    xcb_grab_keyboard_reply_t* reply = xcb_grab_keyboard_reply(
+        c,
+        xcb_grab_keyboard(c, 0, static_cast<xcb_window_t>(DefaultRootWindow(display_)), XCB_CURRENT_TIME,
+                          XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+        &error);
+    keyboardGrabbed_ = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    std::free(reply);
+    std::free(error);
     return keyboardGrabbed_;
 }
 
