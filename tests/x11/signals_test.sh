@@ -58,5 +58,39 @@ printf 'PLAYSOUND "CLAIMS.WAV" SYNC\r\nPLAYSOUND "CLAIMS.WAV" SYNC\r\n' >NODEV.Q
 SDL_AUDIODRIVER=no-such-driver qvrun --quiet NODEV.QVR 2>nodev.err
 [ "$(grep -c 'quorvale: sound:' nodev.err)" = 1 ] || fail "no device: expected one line, got: $(cat nodev.err)"
 
+# Ctrl+C (SIGINT) while the run waits on the user: a box or dialog of the Qt face, or a key capture.
+# The run ends at once with 130 and the USER_BREAK report; the line after never runs. The Qt face
+# then shows its USER_BREAK box, which a later SIGINT closes as it closed the first.
+# Each case: a name, the face, the window title to wait for (none: the marker file), the line.
+break_cases=(
+  "MSGBOX|gui|Hold box|MESSAGE \"held\" \"Hold box\""
+  "ASKBOX|gui|Hold ask|ASK \$A \"held\" \"Hold ask\""
+  "INPUTBOX|gui|Hold input|INPUT \$A \"Name?\" \"x\" \"Hold input\""
+  "GETKEY|console||GETKEY \$K"
+)
+for case in "${break_cases[@]}"; do
+  IFS='|' read -r name face title line <<<"$case"
+  printf '%s\r\n' 'WRITETO "'"$name"'.on" 0 0' "$line" 'WRITETO "'"$name"'.after" 0 0' >"$name.QVR"
+  "$qv" --desktop=x11 --dialogs="$face" --tick=0 --time-limit=60 "$name.QVR" </dev/null 2>"$name.err" &
+  pid=$!
+  for _ in $(seq 1 250); do [ -e "$name.on" ] && break; sleep 0.02; done
+  if [ -n "$title" ]; then
+    for _ in $(seq 1 250); do xwininfo -name "$title" >/dev/null 2>&1 && break; sleep 0.02; done
+    xwininfo -name "$title" >/dev/null 2>&1 || fail "$name: the window \"$title\" never showed"
+  else
+    sleep 0.3
+  fi
+  for _ in $(seq 1 20); do
+    kill -INT "$pid" 2>/dev/null || break
+    for _ in $(seq 1 25); do kill -0 "$pid" 2>/dev/null || break; sleep 0.02; done
+  done
+  if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fail "$name: SIGINT did not end the run"; fi
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" = 130 ] || fail "$name: status $status after SIGINT, expected 130 ($(cat "$name.err"))"
+  grep -q "$name.QVR:2: USER_BREAK" "$name.err" || fail "$name: no USER_BREAK report: $(cat "$name.err")"
+  [ -e "$name.after" ] && fail "$name: the line after the break ran"
+done
+
 [ "$failures" = 0 ] && echo "x11 signals: all passed"
 exit "$failures"
