@@ -192,6 +192,33 @@ expect_eq "1000 keys typed in order" "$(awk '{for (i = 1; i <= 1000; ++i) printf
 expect_eq "chords" "$(grep '^key' KEYS.rec | tail -n 4 | awk '{printf "%s %s|", $(NF-1), $NF}')" "4 61|8 78|1 42|4 ff57|"
 expect_eq "the keymap after typing" "$("$tw" --keymap)" "$keymap_before"
 
+# --- Ctrl+C while SENDKEYS types: the string stops between two keys, every key pressed is released,
+# the keymap is given back, and the run ends with 130 and the USER_BREAK report ---
+"$tw" 'QV Script Stop' >STOP.rec &
+stop_window=$!
+for _ in $(seq 1 500); do grep -q '^focus QV Script Stop$' STOP.rec 2>/dev/null && break; sleep 0.02; done
+grep -q '^focus QV Script Stop$' STOP.rec || fail "the stop window never had the focus"
+long="$(printf 'Ab%.0s' $(seq 1 120))"
+printf '%s\r\n' 'FOR #I 1 500' "SENDKEYS \"$long\"" 'NEXT' 'WRITETO "STOP.after" 0 0' >STOP.QVR
+"$qv" --desktop=x11 --dialogs=console --tick=0 --time-limit=60 STOP.QVR </dev/null 2>STOP.err &
+stop_pid=$!
+for _ in $(seq 1 250); do [ "$(grep -c '^key' STOP.rec)" -gt 20 ] && break; sleep 0.02; done
+kill -INT "$stop_pid"
+status=0
+wait_ended "$stop_pid" 5 || status=$?
+expect_eq "exit status after Ctrl+C in SENDKEYS" "$status" "130"
+grep -q 'STOP.QVR:2: USER_BREAK' STOP.err || fail "no USER_BREAK report for SENDKEYS: $(cat STOP.err)"
+[ -e STOP.after ] && fail "the line after the stopped SENDKEYS ran"
+sleep 0.3
+typed="$(grep -c "^key" STOP.rec)"
+[ "$typed" -lt $((240 * 500)) ] || fail "SENDKEYS typed all its keys though stopped"
+expect_eq "the keymap after a stopped SENDKEYS" "$("$tw" --keymap)" "$keymap_before"
+# Shift is not left held: a key typed now carries no modifier.
+printf '%s\r\n' 'SENDKEYS "z"' 'CLOSE "QV Script Stop"' 'WAIT UNTIL "QV Script Stop" CLOSES' >STOP2.QVR
+run_script STOP2
+wait "$stop_window" || fail "the stop window did not end"
+expect_eq "the key after a stopped SENDKEYS" "$(grep '^key' STOP.rec | tail -n 1 | awk '{printf "%s %s", $(NF-1), $NF}')" "0 7a"
+
 # --- chords reach a real Qt program: Ctrl+A (/ca) selects all of its edit field, Alt+F (/af) opens
 # its File menu ---
 "$te" 'QV Script Chords' 'select all of me' >CHORDS.rec &

@@ -58,5 +58,52 @@ printf 'PLAYSOUND "CLAIMS.WAV" SYNC\r\nPLAYSOUND "CLAIMS.WAV" SYNC\r\n' >NODEV.Q
 SDL_AUDIODRIVER=no-such-driver qvrun --quiet NODEV.QVR 2>nodev.err
 [ "$(grep -c 'quorvale: sound:' nodev.err)" = 1 ] || fail "no device: expected one line, got: $(cat nodev.err)"
 
+# Ctrl+C (SIGINT) while the run waits on the user: a box or dialog of the Qt face, or a key capture.
+# The run ends at once with 130 and the USER_BREAK report; the line after never runs. The Qt face
+# then shows its USER_BREAK box, which a later SIGINT closes as it closed the first.
+# The console face waits on standard input that stays open with nothing to read: the signal
+# ends the read, and the box's question is left unanswered.
+# Each case: a name, the face, the window title to wait for (none: the marker file), the line.
+break_cases=(
+  "MSGBOX|gui|Hold box|MESSAGE \"held\" \"Hold box\""
+  "ASKBOX|gui|Hold ask|ASK \$A \"held\" \"Hold ask\""
+  "INPUTBOX|gui|Hold input|INPUT \$A \"Name?\" \"x\" \"Hold input\""
+  "ARRAYBOX|gui|Hold array|ARRAYBOX \"Pick\" \"Hold array\" 0 4 100"
+  "FILEBOX|gui|Hold file|COMMFILEBOX FILENAME \$F \"Hold file\""
+  "GETKEY|console||GETKEY \$K"
+  "GETCHAR|console||GETCHAR \$K"
+  "CONSOLEASK|console||ASK \$A \"held\""
+  "CONSOLEINPUT|console||INPUT \$A \"Name?\""
+  "CONSOLEARRAY|console||ARRAYBOX \"Pick\" 0 4 100"
+)
+mkfifo held.in
+sleep 120 >held.in &
+holder=$!
+for case in "${break_cases[@]}"; do
+  IFS='|' read -r name face title line <<<"$case"
+  printf '%s\r\n' 'WRITETO "'"$name"'.on" 0 0' "$line" 'WRITETO "'"$name"'.after" 0 0' >"$name.QVR"
+  "$qv" --desktop=x11 --dialogs="$face" --tick=0 --time-limit=60 "$name.QVR" <held.in 2>"$name.err" &
+  pid=$!
+  for _ in $(seq 1 250); do [ -e "$name.on" ] && break; sleep 0.02; done
+  if [ -n "$title" ]; then
+    for _ in $(seq 1 250); do xwininfo -name "$title" >/dev/null 2>&1 && break; sleep 0.02; done
+    xwininfo -name "$title" >/dev/null 2>&1 || fail "$name: the window \"$title\" never showed"
+  else
+    sleep 0.3
+  fi
+  for _ in $(seq 1 20); do
+    kill -INT "$pid" 2>/dev/null || break
+    for _ in $(seq 1 25); do kill -0 "$pid" 2>/dev/null || break; sleep 0.02; done
+  done
+  if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fail "$name: SIGINT did not end the run"; fi
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" = 130 ] || fail "$name: status $status after SIGINT, expected 130 ($(cat "$name.err"))"
+  grep -q "$name.QVR:2: USER_BREAK" "$name.err" || fail "$name: no USER_BREAK report: $(cat "$name.err")"
+  [ -e "$name.after" ] && fail "$name: the line after the break ran"
+done
+kill "$holder"
+wait "$holder" 2>/dev/null
+
 [ "$failures" = 0 ] && echo "x11 signals: all passed"
 exit "$failures"

@@ -95,6 +95,8 @@ bool BuildServices(WaylandServices& s, WaylandDesktop& desktop, RunFiles& files,
     s.clipboard = DataControlClipboard::Create(desktop.Client(), why);
     if (!s.clipboard) s.clipboard = std::make_unique<QtClipboard>();
     s.ctrlC = std::make_unique<QtBreakSignal>([&desktop] { desktop.ToggleBreak(); });
+    s.consoleBoxes.SetBreak(s.ctrlC.get());
+    if (s.consoleDialogs) s.consoleDialogs->SetBreak(s.ctrlC.get());
     return true;
 }
 

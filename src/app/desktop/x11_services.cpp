@@ -57,6 +57,8 @@ bool X11Services::Build(const Options& o) {
         dialogs_ = guiDialogs_.get();
     }
     ctrlC_ = std::make_unique<QtBreakSignal>([this] { desktop_.ToggleBreak(); });
+    consoleBoxes_.SetBreak(ctrlC_.get());
+    if (consoleDialogs_) consoleDialogs_->SetBreak(ctrlC_.get());
     if (!desktop_.WatchBreakKey())
         std::fputs(
             "quorvale: Ctrl+Break on the X keyboard cannot be watched (another program holds it); "

@@ -74,11 +74,20 @@ bool PlanKey(const KeySendState& s, const ParsedKey& key, KeyPlan& plan) {
     return true;
 }
 
+// Writes the copy back. Ctrl+Break's toggle stays the user's: a break that came while the string
+// goes out is not taken back by the older copy.
+void WriteKeyState(KeySendState& s) {
+    KeyboardState live;
+    s.desktop.GetKeyboardState(live);
+    s.keys[VK_CANCEL] = live[VK_CANCEL];
+    s.desktop.SetKeyboardState(s.keys);
+}
+
 void PressModifier(KeySendState& s, Hwnd target, const Modifier& mod, std::uint16_t msg, bool alt) {
     if (!mod.on) return;
     s.desktop.PostMessage(target, msg, mod.vk, KeyData(mod.scan, mod.extended, alt, false));
     s.keys[mod.vk] = kKeyDown;
-    s.desktop.SetKeyboardState(s.keys);
+    WriteKeyState(s);
     Yield(s);
 }
 
@@ -86,7 +95,7 @@ void ReleaseModifier(KeySendState& s, Hwnd target, const Modifier& mod, std::uin
     if (!mod.on) return;
     s.desktop.PostMessage(target, msg, mod.vk, KeyData(mod.scan, mod.extended, alt, true));
     s.keys[mod.vk] = 0;
-    s.desktop.SetKeyboardState(s.keys);
+    WriteKeyState(s);
     Yield(s);
 }
 
@@ -99,7 +108,7 @@ void PostTranslatedKey(KeySendState& s, Hwnd target, const KeyPlan& p) {
     PressModifier(s, target, p.alt, WM_KEYDOWN, alt);
     PressModifier(s, target, p.shift, down, alt);
     PressModifier(s, target, p.ctrl, down, alt);
-    s.desktop.SetKeyboardState(s.keys);
+    WriteKeyState(s);
     s.desktop.PostMessage(target, down, p.vk, KeyData(p.scan, p.extended, alt, false));
     Yield(s);
     s.desktop.PostMessage(target, up, p.vk, KeyData(p.scan, p.extended, alt, true));
@@ -139,7 +148,7 @@ void SendOneKey(KeySendState& s, Hwnd target, const ParsedKey& key) {
     }
     // Every key ends with the three modifiers released in the state the target sees.
     s.keys[VK_MENU] = s.keys[VK_SHIFT] = s.keys[VK_CONTROL] = 0;
-    s.desktop.SetKeyboardState(s.keys);
+    WriteKeyState(s);
     Yield(s);
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/arg_text.h"
 #include "core/context.h"
+#include "core/dispatch.h"
 #include "core/handlers.h"
 #include "dos/ansi_case.h"
 #include "platform/desktop.h"
@@ -95,7 +96,9 @@ Status HandleArrayBox(Context& ctx, const CommandRecord& rec) {
     ArrayBoxRequest request{call.prompt.view(), call.title.view(), ListedEntries(ctx, call)};
     const Hwnd owner = ctx.platform.desktop ? ctx.platform.desktop->GetActiveWindow() : 0;
     std::vector<std::uint16_t> chosen;
-    if (!ctx.platform.dialogs->ArrayBox(owner, request, chosen)) {
+    const bool ok = ctx.platform.dialogs->ArrayBox(owner, request, chosen);
+    if (BreakPressed(ctx)) return ST_USER_BREAK;  // closed by Ctrl+Break: no element and no count changes
+    if (!ok) {
         ctx.run.LastLineCount = 0;
         return ST_OK;
     }

@@ -5,6 +5,7 @@
 
 #include "core/arg_text.h"
 #include "core/context.h"
+#include "core/dispatch.h"
 #include "core/handlers.h"
 #include "dos/ansi_case.h"
 #include "platform/file_dialog.h"
@@ -83,7 +84,9 @@ Status HandleCommFileBox(Context& ctx, const CommandRecord& rec) {
     if (!ctx.platform.dialogs) return ST_CANNOT_USE;  // a run without dialogs changes nothing
     Text name = call.caption;  // in: the caption; out: the chosen file's name
     Text path = call.filter;   // in: the filter list; out: the chosen file's full path
-    if (ShowFileDialog(ctx.platform.dialogs, ctx.run.mainWindow, call.options, name, path) != FD_CHOSEN) {
+    const bool chosen = ShowFileDialog(ctx.platform.dialogs, ctx.run.mainWindow, call.options, name, path) == FD_CHOSEN;
+    if (BreakPressed(ctx)) return ST_USER_BREAK;  // closed by Ctrl+Break: the variables keep their texts
+    if (!chosen) {
         name.clear();
         path.clear();
     }

@@ -3,6 +3,7 @@
 // text. The default and the title belong to one call only; arguments after the title are not read.
 #include "core/arg_text.h"
 #include "core/context.h"
+#include "core/dispatch.h"
 #include "core/handlers.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -29,7 +30,9 @@ Status HandleInput(Context& ctx, const CommandRecord& rec) {
     const InputBoxRequest request{texts[0].view(), texts[1].view(), texts[2].view()};
     const Hwnd owner = ctx.platform.desktop ? ctx.platform.desktop->GetActiveWindow() : 0;
     Text reply;
-    if (!ctx.platform.dialogs->InputBox(owner, request, reply)) reply.clear();
+    const bool ok = ctx.platform.dialogs->InputBox(owner, request, reply);
+    if (BreakPressed(ctx)) return ST_USER_BREAK;  // the box closed by Ctrl+Break: the variable keeps its text
+    if (!ok) reply.clear();
     reply.truncate(kInputReplyMax);
     return StoreString(ctx, rec.varType[0], rec.varIndex[0], reply.view());
 }

@@ -6,6 +6,7 @@
 #include "core/arg_text.h"
 #include "core/command_table.h"
 #include "core/context.h"
+#include "core/dispatch.h"
 #include "core/execute_line.h"
 #include "core/handlers.h"
 #include "dos/ansi_case.h"
@@ -125,6 +126,7 @@ Status HandleMessageBox(Context& ctx, const CommandRecord& rec) {
     if (command->storesAnswer && !CanHoldAnswer(rec.varType[0])) return ST_INVALID_PARAM;
     if (Status s = ReadBoxArguments(ctx, rec, command->storesAnswer ? 1 : 0, box); s != ST_OK) return s;
     std::uint16_t answer = ShowBox(ctx, BoxOwner(ctx), box.text.view(), box.title.view(), box.style);
+    if (BreakPressed(ctx)) return ST_USER_BREAK;  // closed by Ctrl+Break: no answer was given
     return command->storesAnswer ? StoreAnswer(ctx, rec, answer) : ST_OK;
 }
 

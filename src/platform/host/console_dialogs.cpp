@@ -57,12 +57,8 @@ std::optional<std::vector<std::uint16_t>> ParseEntryNumbers(std::string_view lin
 
 std::optional<std::string> ConsoleDialogs::ReadAnswer() {
     out_ << "> " << std::flush;
-    std::string line;
-    if (!std::getline(in_, line)) {
-        out_ << "Cancel\n";
-        return std::nullopt;
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::optional<std::string> line = ReadConsoleLine(in_, break_);
+    if (!line) out_ << "Cancel\n";
     return line;
 }
 

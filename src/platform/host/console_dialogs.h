@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/dialogs.h"
+#include "platform/host/console_break.h"
 
 namespace qv {
 
@@ -28,6 +29,9 @@ class ConsoleDialogs final : public Dialogs {
     bool InputBox(Hwnd owner, const InputBoxRequest& request, Text& reply) override;
     bool ArrayBox(Hwnd owner, const ArrayBoxRequest& request, std::vector<std::uint16_t>& chosen) override;
     bool ChooseFile(Hwnd owner, const FileDialogRequest& request, Text& path) override;
+    // Lets a Ctrl+C through b end the wait for an answer: the dialog is then cancelled, and the
+    // command that showed it sees the break.
+    void SetBreak(ConsoleBreak* b) { break_ = b; }
 
   private:
     // The next answer line without its line end; nullopt at the end of the input.
@@ -38,6 +42,7 @@ class ConsoleDialogs final : public Dialogs {
     std::ostream& out_;
     DosFiles& dos_;
     MessageBoxes& boxes_;
+    ConsoleBreak* break_ = nullptr;
 };
 
 // The entries (numbered from 1 up to count) a line of numbers names, ascending and each once;

@@ -42,12 +42,12 @@ std::uint16_t ConsoleMessageBoxes::Show(Hwnd /*owner*/, std::string_view text, s
     PrintBox(text, caption, buttons, fallback);
     for (;;) {
         out_ << "> " << std::flush;
-        std::string line;
-        if (!std::getline(in_, line)) {
+        const std::optional<std::string> line = ReadConsoleLine(in_, break_);
+        if (!line) {
             out_ << BoxButtonName(fallback) << " (end of input)\n" << std::flush;
             return fallback;
         }
-        if (const std::optional<std::uint16_t> chosen = ConsoleChoice(line, buttons)) return *chosen;
+        if (const std::optional<std::uint16_t> chosen = ConsoleChoice(*line, buttons)) return *chosen;
         out_ << "Choose one of the buttons by its number or name.\n";
     }
 }

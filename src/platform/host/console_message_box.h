@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host/console_break.h"
 #include "platform/message_box.h"
 
 namespace qv {
@@ -21,6 +22,9 @@ public:
     ConsoleMessageBoxes(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
     std::uint16_t Show(Hwnd owner, std::string_view text, std::string_view caption, std::uint16_t style) override;
     void Beep(std::uint16_t type) override;
+    // Lets a Ctrl+C through b end the wait for a choice: the box then answers as at the end of
+    // the input, and the command that showed it sees the break.
+    void SetBreak(ConsoleBreak* b) { break_ = b; }
 
 private:
     void PrintBox(std::string_view text, std::string_view caption, const std::vector<std::uint16_t>& buttons,
@@ -28,6 +32,7 @@ private:
 
     std::istream& in_;
     std::ostream& out_;
+    ConsoleBreak* break_ = nullptr;
 };
 
 // The button a typed choice names among the box's buttons: its number (1 for the first) or its

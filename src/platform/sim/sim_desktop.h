@@ -227,10 +227,10 @@ private:
     }
     // Whatever ApplyDueEvents, DeliverKeyEvent or DispatchOtherPrograms draws from must stand in
     // this test: a scenario event is due, something is posted to them, or, while the user's
-    // input is on, a break, key or capture waits.
+    // input is on, a key or capture waits.
     bool OthersHaveWork() const {
         const bool eventDue = nextEvent_ < events_.size() && events_[nextEvent_].at <= clock_.Elapsed();
-        const bool input = hardwareInput_ && (breakHeld_ || !keyEvents_.empty() || hook_);
+        const bool input = hardwareInput_ && (!keyEvents_.empty() || hook_);
         return eventDue || input || !otherQueue_.empty();
     }
     void OthersAct();
@@ -352,7 +352,6 @@ private:
     bool hardwareInput_ = true;
     std::shared_ptr<KeyHookProc> hook_;
     std::deque<KeyEvent> keyEvents_;  // the rest of a key being pressed
-    bool breakHeld_ = false;          // a Ctrl+Break waiting for hardware input to come back
     Point cursor_;
     LastPress lastPress_;
 

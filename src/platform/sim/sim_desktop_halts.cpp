@@ -15,8 +15,8 @@ void SimDesktop::HaltRun(SimHaltReason reason, std::string message) {
 
 bool SimDesktop::OthersCanStillAct() const {
     if (nextEvent_ < events_.size() || !otherQueue_.empty() || !queue_.empty() || quitPosted_) return true;
-    // Held back while hardware input is off, a key or a break still arrives when it comes back.
-    if (!keyEvents_.empty() || breakHeld_ || (hook_ && user_.HasKeys())) return true;
+    // Held back while hardware input is off, a key still arrives when it comes back.
+    if (!keyEvents_.empty() || (hook_ && user_.HasKeys())) return true;
     return std::any_of(timers_.begin(), timers_.end(),
                        [&](const SimTimer& t) { return t.hwnd != 0 && !IsProgramOwn(t.hwnd); });
 }

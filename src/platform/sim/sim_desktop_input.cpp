@@ -43,7 +43,7 @@ void SimDesktop::RecordLightChanges(const KeyboardState& before) {
 }
 
 bool SimDesktop::InputCanArrive() const {
-    if (!keyEvents_.empty() || user_.HasKeys() || breakHeld_) return true;
+    if (!keyEvents_.empty() || user_.HasKeys()) return true;
     return std::any_of(events_.begin() + static_cast<std::ptrdiff_t>(nextEvent_), events_.end(),
                        [](const ScenarioEvent& e) { return e.action == ScenarioAction::Break; });
 }
@@ -111,17 +111,11 @@ void SimDesktop::ApplyKeyToSystem(const KeyEvent& e) {
 
 bool SimDesktop::DeliverKeyEvent() {
     if (!hardwareInput_) return false;  // the user's input waits until it is enabled again
-    const bool released = breakHeld_;
-    if (breakHeld_) {
-        breakHeld_ = false;
-        keys_[VK_CANCEL] ^= kKeyToggled;
-        Record(Line("break"));
-    }
     // A key begins only while a capture listens; a begun key is always finished.
     if (keyEvents_.empty()) {
-        if (!hook_) return released;
+        if (!hook_) return false;
         std::optional<ScenarioKey> k = user_.NextKey();
-        if (!k) return released;
+        if (!k) return false;
         QueueKey(*k);
     }
     const KeyEvent e = keyEvents_.front();
@@ -150,10 +144,7 @@ bool SimDesktop::ApplyDueEvents() {
 
 void SimDesktop::ApplyEvent(const ScenarioEvent& e) {
     if (e.action == ScenarioAction::Break) {
-        if (!hardwareInput_) {
-            breakHeld_ = true;
-            return;
-        }
+        // Never held back with the user's other input: it is how a run that types is stopped.
         keys_[VK_CANCEL] ^= kKeyToggled;
         Record(Line("break"));
         return;

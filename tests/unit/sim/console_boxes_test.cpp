@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "platform/host/console_message_box.h"
 #include "platform/sim/sim_message_boxes.h"
@@ -78,6 +79,67 @@ TEST(ConsoleBoxes, AnswerTheSimulatedDesktopsBoxes) {
               "0 box owner=0x0104 caption=\"Quorvale\" text=\"Go on?\" style=0x0004 answer=No console\n"
               "0 box owner=0x0104 caption=\"\" text=\"Done\" style=0x0101 answer=Cancel console\n");
     EXPECT_NE(err.str().find("[Quorvale]\nGo on?\n"), std::string::npos) << err.str();
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// Stands in for Ctrl+C cutting reads short: each failed read takes the next cut, and after the
+// last of them a Retry finds the line "Yes" waiting, as typed after the signals.
+class ScriptedBreak final : public ConsoleBreak {
+  public:
+    ScriptedBreak(std::stringstream& in, bool pendingAtStart, std::vector<Cut> cuts)
+        : in_(in), pending_(pendingAtStart), cuts_(std::move(cuts)) {}
+    bool BeginRead() override {
+        ++begun;
+        return pending_;
+    }
+    Cut AfterFailedRead() override {
+        if (next_ >= cuts_.size()) return Cut::None;
+        const Cut cut = cuts_[next_++];
+        if (cut == Cut::Retry && next_ == cuts_.size()) {
+            in_.clear();  // a stream that failed takes no text
+            in_ << "Yes\n";
+        }
+        return cut;
+    }
+    void EndRead() override { ++ended; }
+    int begun = 0, ended = 0;
+
+  private:
+    std::stringstream& in_;
+    bool pending_;
+    std::vector<Cut> cuts_;
+    std::size_t next_ = 0;
+};
+
+TEST(ConsoleBoxes, CtrlCEndsTheWaitForAChoiceUnlessAnotherCancelsIt) {
+    using Cut = ConsoleBreak::Cut;
+    struct Row {
+        bool pendingAtStart;
+        std::vector<Cut> cuts;
+        std::uint16_t want;  // the box is Yes/No with No as its default
+    };
+    const Row rows[] = {
+        {false, {Cut::Break}, IDNO},              // cut short: answered as at the end of the input
+        {false, {Cut::Retry}, IDYES},             // two presses cancel out: the read goes on
+        {false, {Cut::Retry, Cut::Break}, IDNO},  // a third ends it after all
+        {false, {}, IDNO},                        // the input ended with no signal
+        {true, {}, IDNO},                         // a break already waiting: nothing is read
+    };
+    for (const Row& r : rows) {
+        std::stringstream in;
+        std::ostringstream err;
+        ScriptedBreak cuts(in, r.pendingAtStart, r.cuts);
+        ConsoleMessageBoxes boxes(in, err);
+        boxes.SetBreak(&cuts);
+        EXPECT_EQ(boxes.Show(0, "Go on?", "Q", MB_YESNO | MB_DEFBUTTON2), r.want) << err.str();
+        EXPECT_EQ(cuts.begun, 1);
+        EXPECT_EQ(cuts.ended, 1) << "reads stay cut short after the box";
+    }
 }
 
 }  // namespace

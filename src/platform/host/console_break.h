@@ -1,0 +1,31 @@
+// ConsoleBreak: what lets Ctrl+C end a console face's wait for an answer line. A read of the
+// terminal blocks the program's one thread, where nothing would see the break until the user
+// pressed Enter; between BeginRead and EndRead the signal cuts the blocked read short instead.
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+
+namespace qv {
+
+class ConsoleBreak {
+  public:
+    enum class Cut { None, Retry, Break };
+    virtual ~ConsoleBreak() = default;
+    // From now on a Ctrl+C ends a blocked read (the read fails, as at the end of the input);
+    // true when a break already came that is not handed on yet (there is nothing to wait for).
+    virtual bool BeginRead() = 0;
+    // After a failed read: None when no Ctrl+C came since BeginRead (the input has ended); Break
+    // when one did; Retry when an even number did, which cancel out as two presses of Ctrl+Break
+    // do. Each break taken is handed on at once; the input is readied for another read.
+    virtual Cut AfterFailedRead() = 0;
+    // Reads are no longer cut short.
+    virtual void EndRead() = 0;
+};
+
+// The next line of in without its line end; nullopt at the end of the input, or when a Ctrl+C
+// through b (none: nothing cuts the read short) ended the wait for it.
+std::optional<std::string> ReadConsoleLine(std::istream& in, ConsoleBreak* b);
+
+}  // namespace qv
