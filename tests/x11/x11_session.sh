@@ -52,6 +52,13 @@ start_wm() {
     xfwm4) exec xfwm4 --compositor=off --sm-client-disable ;;
     metacity) exec metacity --sm-disable ;;
     i3) exec i3 -c "$here/i3-config" ;;
+    # A style's background would start a wallpaper setter that, finding none, opens a message
+    # window of its own, which takes the focus: a private overlay turns style backgrounds off.
+    fluxbox)
+      mkdir -p "$work/fluxbox"
+      printf 'background: none\n' >"$work/fluxbox/overlay"
+      printf 'session.styleOverlay: %s\n' "$work/fluxbox/overlay" >"$work/fluxbox/init"
+      exec fluxbox -rc "$work/fluxbox/init" ;;
     *) exec "$wm" ;;
   esac
 }
