@@ -24,6 +24,7 @@
 
 #include "platform/desktop.h"
 #include "platform/drawing.h"
+#include "platform/host/qt_timers.h"
 #include "platform/host/x11_connection.h"
 #include "platform/host/x11_handle_table.h"
 #include "platform/host/x11_input.h"
@@ -166,7 +167,6 @@ class X11Desktop final : public Desktop, public Drawing {
     struct OwnWindow;
     // Runs draw on the surface of the own window hwnd and shows it; false from draw is no memory.
     DrawResult PaintOwn(Hwnd hwnd, const std::function<bool(OwnSurfaceWidget&, QImage&)>& draw);
-    struct Timer;
     struct Started {  // a program started by WinExec whose first window is still to be shown
         int pid;
         std::uint16_t showCommand;
@@ -220,7 +220,7 @@ class X11Desktop final : public Desktop, public Drawing {
     Hwnd refusedActivation_ = 0;           // the window whose activation that was
     Hwnd ownFocus_ = 0;
     std::deque<Message> queue_;
-    std::vector<std::unique_ptr<Timer>> timers_;
+    QtTimers timers_;
     std::optional<int> quit_;
     KeyboardState keys_{};
     std::vector<XKeysym> heldKeys_;      // pressed by KeyInput and not yet released

@@ -118,7 +118,7 @@ void X11Desktop::DestroyOwn(Hwnd hwnd) {
     CallProc(hwnd, WM_DESTROY, 0, 0);
     if (OwnWindow* parent = Own(w->parent)) std::erase(parent->children, hwnd);
     std::erase(ownTopLevels_, hwnd);
-    std::erase_if(timers_, [hwnd](const std::unique_ptr<Timer>& t) { return t->hwnd == hwnd; });
+    timers_.KillAllOf(hwnd);
     std::erase_if(queue_, [hwnd](const Message& m) { return m.hwnd == hwnd; });
     if (ownFocus_ == hwnd) ownFocus_ = 0;
     own_.erase(hwnd);

@@ -19,7 +19,7 @@ X11Desktop::~X11Desktop() {
     EndKeyInput();         // no key stays held and no spare keycode stays bound, however the run ended
     RemoveKeyboardHook();  // nor the keyboard grabbed
     xEvents_.reset();
-    timers_.clear();
+    timers_.Clear();
     own_.clear();
     ReapChildren();
 }

@@ -35,12 +35,4 @@ struct X11Desktop::OwnWindow {
     }
 };
 
-struct X11Desktop::Timer {
-    Hwnd hwnd;
-    std::uint16_t id;
-    std::shared_ptr<TimerProc> callback;
-    std::unique_ptr<QTimer> qtimer;
-    bool due = false;  // fired since its last WM_TIMER was taken (ticks do not pile up)
-};
-
 }  // namespace qv

@@ -23,6 +23,7 @@
 
 #include "platform/desktop.h"
 #include "platform/drawing.h"
+#include "platform/host/qt_timers.h"
 #include "platform/wayland/compositor_windows.h"
 #include "platform/wayland/compositor_input.h"
 #include "platform/wayland/wayland_client.h"
@@ -135,7 +136,6 @@ class WaylandDesktop final : public Desktop, public Drawing {
 
   private:
     struct OwnWindow;
-    struct Timer;
     struct Started {  // a program started by WinExec whose first window is still to be shown
         int pid;
         std::uint16_t showCommand;
@@ -191,7 +191,7 @@ class WaylandDesktop final : public Desktop, public Drawing {
     bool refused_ = false;  // the compositor refused the last placement of another program's window
     Hwnd ownFocus_ = 0;
     std::deque<Message> queue_;
-    std::vector<std::unique_ptr<Timer>> timers_;
+    QtTimers timers_;
     std::optional<int> quit_;
     KeyboardState keys_{};
     std::vector<XKeysym> heldKeys_;

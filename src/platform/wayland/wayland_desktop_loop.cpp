@@ -44,14 +44,7 @@ bool WaylandDesktop::TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, s
         if (remove) quit_.reset();
         return true;
     }
-    if (!InRange(WM_TIMER, first, last)) return false;
-    for (const std::unique_ptr<Timer>& t : timers_) {
-        if (!t->due || (hwnd != 0 && t->hwnd != hwnd)) continue;
-        out = Message{t->hwnd, WM_TIMER, t->id, 0, GetTickCount()};
-        if (remove) t->due = false;
-        return true;
-    }
-    return false;
+    return InRange(WM_TIMER, first, last) && timers_.TakeDue(hwnd, remove, GetTickCount(), out);
 }
 
 void WaylandDesktop::TakeWaylandEvents() {
@@ -81,16 +74,7 @@ void WaylandDesktop::WaitMessage() {
 }
 
 void WaylandDesktop::DispatchMessage(const Message& msg) {
-    if (msg.message == WM_TIMER) {
-        auto it = std::find_if(timers_.begin(), timers_.end(), [&](const std::unique_ptr<Timer>& t) {
-            return t->hwnd == msg.hwnd && t->id == msg.wParam;
-        });
-        if (it != timers_.end() && (*it)->callback) {
-            const std::shared_ptr<TimerProc> callback = (*it)->callback;  // alive if it kills its timer
-            (*callback)(msg.hwnd, msg.wParam);
-            return;
-        }
-    }
+    if (msg.message == WM_TIMER && timers_.CallBack(msg)) return;
     if (msg.hwnd != 0) CallProc(msg.hwnd, msg.message, msg.wParam, msg.lParam);
 }
 
@@ -122,31 +106,9 @@ std::optional<int> WaylandDesktop::RunMessageLoop() {
 
 std::uint16_t WaylandDesktop::SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs, TimerProc callback) {
     if (hwnd != 0 && !Own(hwnd)) return 0;
-    if (hwnd == 0) {  // a timer without a window gets an id of its own
-        id = 1;
-        while (std::any_of(timers_.begin(), timers_.end(),
-                           [&](const std::unique_ptr<Timer>& t) { return t->hwnd == 0 && t->id == id; }))
-            ++id;
-    }
-    KillTimer(hwnd, id);
-    auto t = std::make_unique<Timer>();
-    t->hwnd = hwnd;
-    t->id = id;
-    if (callback) t->callback = std::make_shared<TimerProc>(std::move(callback));
-    t->qtimer = std::make_unique<QTimer>();
-    Timer* raw = t.get();
-    QObject::connect(t->qtimer.get(), &QTimer::timeout, [raw] { raw->due = true; });
-    t->qtimer->start(static_cast<int>(std::min<std::uint32_t>(periodMs, 0x7FFFFFFF)));
-    timers_.push_back(std::move(t));
-    return id;
+    return timers_.Set(hwnd, id, periodMs, std::move(callback));
 }
 
-bool WaylandDesktop::KillTimer(Hwnd hwnd, std::uint16_t id) {
-    auto it = std::find_if(timers_.begin(), timers_.end(),
-                           [&](const std::unique_ptr<Timer>& t) { return t->hwnd == hwnd && t->id == id; });
-    if (it == timers_.end()) return false;
-    timers_.erase(it);
-    return true;
-}
+bool WaylandDesktop::KillTimer(Hwnd hwnd, std::uint16_t id) { return timers_.Kill(hwnd, id); }
 
 }  // namespace qv

@@ -126,7 +126,7 @@ void WaylandDesktop::DestroyOwn(Hwnd hwnd) {
     if (OwnWindow* parent = Own(w->parent)) std::erase(parent->children, hwnd);
     std::erase(ownTopLevels_, hwnd);
     ownToplevelIds_.erase(hwnd);
-    std::erase_if(timers_, [hwnd](const std::unique_ptr<Timer>& t) { return t->hwnd == hwnd; });
+    timers_.KillAllOf(hwnd);
     std::erase_if(queue_, [hwnd](const Message& m) { return m.hwnd == hwnd; });
     if (ownFocus_ == hwnd) ownFocus_ = 0;
     own_.erase(hwnd);

@@ -30,7 +30,7 @@ WaylandDesktop::WaylandDesktop(std::unique_ptr<WaylandClient> client, std::uniqu
 WaylandDesktop::~WaylandDesktop() {
     EndKeyInput();  // no key stays held, however the run ended
     events_.reset();
-    timers_.clear();
+    timers_.Clear();
     own_.clear();
     keyboard_.reset();
     pointer_.reset();

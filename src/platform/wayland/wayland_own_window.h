@@ -1,8 +1,8 @@
-// A window of the program itself on the Wayland desktop, and a timer: their state is kept here;
+// A window of the program itself on the Wayland desktop: its state is kept here;
 // a top-level window is shown as a Qt widget that follows it. Children have no widget.
 #pragma once
 
-#include <QTimer>
+#include <QTimer>  // the desktop's time limit
 #include <QWidget>
 
 #include <memory>
@@ -25,14 +25,6 @@ struct WaylandDesktop::OwnWindow {
     WindowProc proc;
     std::vector<Hwnd> children;
     std::unique_ptr<QWidget> widget;  // top-level windows only
-};
-
-struct WaylandDesktop::Timer {
-    Hwnd hwnd;
-    std::uint16_t id;
-    std::shared_ptr<TimerProc> callback;
-    std::unique_ptr<QTimer> qtimer;
-    bool due = false;  // fired since its last WM_TIMER was taken (ticks do not pile up)
 };
 
 }  // namespace qv
