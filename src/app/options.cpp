@@ -4,6 +4,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -233,6 +234,22 @@ std::vector<OptionRow> OptionRows() {
     for (const OptionSpec& option : kOptions)
         rows.push_back({option.name, option.valueName, option.help, option.valueOptional});
     return rows;
+}
+
+bool RealDesktopTakesOptions(const Options& o) {
+    const char* refused = nullptr;
+    if (!o.scenarioPath.empty())
+        refused = "--scenario";
+    else if (!o.transcriptPath.empty())
+        refused = "--transcript";
+    else if (o.dialogs == DialogsChoice::Scenario)
+        refused = "--dialogs=scenario";
+    else if (!o.screenshotPath.empty())
+        refused = "--screenshot";  // a picture of the simulated screen; the real one has its own tools
+    if (!refused) return true;
+    std::fprintf(stderr, "quorvale: %s belongs to the simulated desktop; add --desktop=sim to use it\n",
+                 refused);
+    return false;
 }
 
 }  // namespace qv

@@ -51,6 +51,10 @@ OptionsResult ParseOptions(int argc, char** argv);
 // The desktop a run uses: the one --desktop named, else wayland when WAYLAND_DISPLAY is set and
 // not empty, else x11 when DISPLAY is, else sim.
 DesktopChoice ChosenDesktop(const Options& o, const char* display, const char* waylandDisplay);
+// Whether the options fit a run on a real desktop: false after a line on standard error naming
+// the first option only the simulated desktop has (a scenario, a transcript, scripted dialogs,
+// a picture of the simulated screen).
+bool RealDesktopTakesOptions(const Options& o);
 // The usage text, one line per option, from the same table the parser reads.
 std::string UsageText();
 

@@ -32,22 +32,6 @@ namespace qv {
 
 namespace {
 
-// What only the simulated desktop has; false after the reason on standard error.
-bool CheckWaylandOptions(const Options& o) {
-    const char* refused = nullptr;
-    if (!o.scenarioPath.empty())
-        refused = "--scenario";
-    else if (!o.transcriptPath.empty())
-        refused = "--transcript";
-    else if (o.dialogs == DialogsChoice::Scenario)
-        refused = "--dialogs=scenario";
-    else if (!o.screenshotPath.empty())
-        refused = "--screenshot";
-    if (!refused) return true;
-    std::fprintf(stderr, "quorvale: %s belongs to the simulated desktop; add --desktop=sim to use it\n", refused);
-    return false;
-}
-
 [[noreturn]] void EndAtTimeLimit(const Options& o) {
     std::fprintf(stderr, "quorvale: %s: the time limit of %u s ran out\n", o.script.c_str(), *o.timeLimitSeconds);
     std::fflush(stderr);
@@ -131,7 +115,7 @@ int RunOnDesktop(WaylandDesktop& desktop, const Options& o) {
 }  // namespace
 
 int RunOnWayland(const Options& o) {
-    if (!CheckWaylandOptions(o)) return kExitUsage;
+    if (!RealDesktopTakesOptions(o)) return kExitUsage;
     std::string error;
     std::unique_ptr<WaylandClient> client = WaylandClient::Connect(error);
     if (!client) {

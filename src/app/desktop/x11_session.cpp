@@ -19,23 +19,6 @@ namespace qv {
 
 namespace {
 
-// What only the simulated desktop has; false after the reason on standard error.
-bool CheckX11Options(const Options& o) {
-    const char* refused = nullptr;
-    if (!o.scenarioPath.empty())
-        refused = "--scenario";
-    else if (!o.transcriptPath.empty())
-        refused = "--transcript";
-    else if (o.dialogs == DialogsChoice::Scenario)
-        refused = "--dialogs=scenario";
-    else if (!o.screenshotPath.empty())
-        refused = "--screenshot";  // a picture of the simulated screen; the real one has its own tools
-    if (!refused) return true;
-    std::fprintf(stderr, "quorvale: %s belongs to the simulated desktop; add --desktop=sim to use it\n",
-                 refused);
-    return false;
-}
-
 // The time limit holds wherever the run is, a box waiting for its answer included, so the run
 // ends at once. Every file a script replaces is replaced in one step, so none is left half written.
 [[noreturn]] void EndAtTimeLimit(const Options& o) {
@@ -61,7 +44,7 @@ int RunOnDesktop(X11Desktop& desktop, const Options& o) {
 }  // namespace
 
 int RunOnX11(const Options& o) {
-    if (!CheckX11Options(o)) return kExitUsage;
+    if (!RealDesktopTakesOptions(o)) return kExitUsage;
     std::string error;
     std::unique_ptr<X11Connection> x = X11Connection::Open(nullptr, error);
     if (!x) {
