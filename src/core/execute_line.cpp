@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/arg_text.h"
 #include "core/context.h"
 #include "core/dispatch.h"
 #include "core/failure_detail.h"
@@ -95,12 +96,7 @@ void ReportFailure(Context& ctx, Status status) {
 }
 
 // The atoms of the line's string and word arguments belong to the line.
-void ReleaseArgumentAtoms(Context& ctx) {
-    const CommandRecord& rec = ctx.run.record;
-    for (int j = 0; j < rec.argCount && j < MAX_ARGS; ++j)
-        if ((rec.kind[j] == ARG_STRING || rec.kind[j] == ARG_WORD) && rec.value[j] != 0)
-            ctx.platform.atoms->Delete(static_cast<Atom>(rec.value[j]));
-}
+void ReleaseArgumentAtoms(Context& ctx) { ReleaseArgAtoms(ctx, ctx.run.record); }
 
 // Every way Ctrl+Break ends a run is reported once, with or without its box.
 void EndRunOnBreak(Context& ctx) {

@@ -131,9 +131,7 @@ Condition StringCondition(const Context& ctx, const CommandRecord& rec) {
 
 // The record is about to be refilled with the nested command; IF's own atoms go first.
 void ReleaseRecordAtoms(Context& ctx, CommandRecord& rec) {
-    for (int j = 0; j < rec.argCount && j < MAX_ARGS; ++j)
-        if ((rec.kind[j] == ARG_STRING || rec.kind[j] == ARG_WORD) && rec.value[j] != 0)
-            ctx.platform.atoms->Delete(static_cast<Atom>(rec.value[j]));
+    ReleaseArgAtoms(ctx, rec);
     rec.command = 0;
     rec.argCount = 0;
 }
