@@ -9,7 +9,7 @@ build="${1:-$root/build}"
 shift || true
 "$root/scripts/build.sh" "$build" "$@"
 desktops='^(x11|wayland)/'
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" -E "$desktops"
+ctest --test-dir "$build" --output-on-failure --parallel "${QV_JOBS:-$(nproc)}" -E "$desktops"
 if ctest --test-dir "$build" -N -R "$desktops" | grep -q 'Total Tests: [1-9]'; then
-  ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" -R "$desktops" --repeat until-pass:2
+  ctest --test-dir "$build" --output-on-failure --parallel "${QV_JOBS:-$(nproc)}" -R "$desktops" --repeat until-pass:2
 fi
