@@ -28,6 +28,9 @@ PACKAGES=(
   # The other window managers the X tests run under (xfwm4 reads its settings over a session bus),
   # and xdotool to read the focus from outside.
   xfwm4 icewm fluxbox metacity i3-wm dbus-daemon xdotool
+  # Other programs' menus and controls through the accessibility bus (libatspi); the tests' bus and
+  # registry, and what their GTK 3 program and their readiness check read the bus with.
+  libatspi2.0-dev at-spi2-core libatk-bridge2.0-0 gir1.2-atspi-2.0
 )
 FUZZ_PACKAGES=(libclang-rt-dev)
 [ "${1:-}" = fuzz ] && PACKAGES+=("${FUZZ_PACKAGES[@]}")

@@ -81,6 +81,10 @@ int LoadAndRunBatch(Context& ctx, Desktop& desktop, const Options& o, const std:
     return exit ? *exit : onHalt();
 }
 
+void TraceLine(std::string_view line) {
+    std::fprintf(stderr, "quorvale: %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
 int CheckTraceOutput(const Options& o, int status) {
     if (o.trace && (std::fflush(stderr) != 0 || std::ferror(stderr))) {
         std::fputs("quorvale: cannot write the trace to standard error\n", stderr);

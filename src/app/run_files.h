@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "app/options.h"
 #include "core/context.h"
@@ -34,5 +35,8 @@ int LoadAndRunBatch(Context& ctx, Desktop& desktop, const Options& o, const std:
 // Output that was lost makes the run's record incomplete: the trace on standard error is
 // checked here, and status becomes kExitOutput when it was lost.
 int CheckTraceOutput(const Options& o, int status);
+
+// A line of the trace that is not an executed line (what a desktop says about its services).
+void TraceLine(std::string_view line);
 
 }  // namespace qv

@@ -96,6 +96,10 @@ public:
     // Activates the window; with restore, a minimized window is restored as well.
     virtual void SwitchToThisWindow(Hwnd hwnd, bool restore) = 0;
     virtual Hwnd GetFocus() const = 0;
+    // The window or control with the keyboard focus, reaching inside other programs' windows
+    // where this desktop reaches their controls (at the cost of a call to that program): what a
+    // command that wants the focused control itself asks. GetFocus where it cannot.
+    virtual Hwnd GetFocusedControl() const { return GetFocus(); }
     // Gives the keyboard focus (activating the window's top-level window); the previous focus.
     virtual Hwnd SetFocus(Hwnd hwnd) = 0;
     // Turns the caption's highlight over (invert) or back to the window's own state.

@@ -94,6 +94,6 @@ int EvalIsOpen(Context& ctx, const char* afterName, int next, std::int32_t& valu
 
 bool ActiveWindowTitle(Context& ctx, Text& out) { return TextOf(ctx, &Desktop::GetActiveWindow, out); }
 
-bool FocusWindowText(Context& ctx, Text& out) { return TextOf(ctx, &Desktop::GetFocus, out); }
+bool FocusWindowText(Context& ctx, Text& out) { return TextOf(ctx, &Desktop::GetFocusedControl, out); }
 
 }  // namespace qv

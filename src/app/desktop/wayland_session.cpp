@@ -139,6 +139,7 @@ int RunOnWayland(const Options& o) {
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     WaylandDesktop desktop(std::move(client), std::move(windows), ownAppId);
+    if (o.trace) desktop.AccessibilityService().SetTrace(TraceLine);
     return RunOnDesktop(desktop, o);
 }
 

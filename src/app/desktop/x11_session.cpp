@@ -64,6 +64,7 @@ int RunOnX11(const Options& o) {
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     X11Desktop desktop(std::move(x));
+    if (o.trace) desktop.AccessibilityService().SetTrace(TraceLine);
     EndProcessWhenDisplayLost(desktop.Connection(), kExitFailed);
     return RunOnDesktop(desktop, o);
 }

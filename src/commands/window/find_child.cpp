@@ -8,7 +8,7 @@
 namespace qv {
 
 Hwnd FindChildByTitle(const Desktop& desktop, std::string_view text) {
-    const Hwnd focus = desktop.GetFocus();
+    const Hwnd focus = desktop.GetFocusedControl();
     if (focus == 0) return 0;
     const Hwnd first = IsMdiClientWindow(desktop, focus) ? desktop.GetWindow(focus, GW_CHILD)
                                                          : desktop.GetWindow(focus, GW_HWNDFIRST);

@@ -6,8 +6,9 @@
 //
 // Requests to the window manager are carried out by it later; each call that changes a window
 // waits a short while for the change to read back, so the next line of a script sees it.
-// What X11 cannot reach (other programs' menus, child controls, keystroke messages) is declared
-// through Supports() and fails as the Windows call fails. The mouse, the keyboard and its lights
+// Other programs' menus and controls are reached through the accessibility bus, as far as each
+// program shows them there (x11_desktop_accessible.cpp); what X11 cannot reach (keystroke
+// messages, MDI) is declared through Supports() and fails as the Windows call fails. The mouse, the keyboard and its lights
 // are the X server's own (XTest, XKB), as the user's hands would move them.
 #pragma once
 
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/accessibility/accessibility.h"
 #include "platform/desktop.h"
 #include "platform/drawing.h"
 #include "platform/host/qt_timers.h"
@@ -77,6 +79,8 @@ class X11Desktop final : public Desktop, public Drawing {
     // reach it. The widget stays its maker's: destroy the handle before the widget goes. 0 when
     // the handle table is full.
     Hwnd AdoptWindow(QWidget& widget, std::string_view className);
+    // Other programs' menus and controls.
+    Accessibility& AccessibilityService() { return accessibility_; }
 
     // --- Desktop ---
     bool Supports(DesktopFeature feature) const override;
@@ -103,15 +107,16 @@ class X11Desktop final : public Desktop, public Drawing {
     Hwnd SetActiveWindow(Hwnd hwnd) override;
     void SwitchToThisWindow(Hwnd hwnd, bool restore) override;
     Hwnd GetFocus() const override;
+    Hwnd GetFocusedControl() const override;
     Hwnd SetFocus(Hwnd hwnd) override;
     bool FlashWindow(Hwnd hwnd, bool invert) override;
     std::uint16_t ArrangeIconicWindows(Hwnd parent) override;
     int GetSystemMetrics(std::uint16_t index) const override;
-    Hmenu GetMenu(Hwnd) const override { return 0; }
-    Hmenu GetSubMenu(Hmenu, int) const override { return 0; }
-    std::uint16_t GetMenuItemID(Hmenu, int) const override { return 0xFFFF; }
-    int GetMenuItemCount(Hmenu) const override { return -1; }
-    std::uint16_t GetMenuState(Hmenu, int) const override { return kNoMenuItem; }
+    Hmenu GetMenu(Hwnd hwnd) const override;
+    Hmenu GetSubMenu(Hmenu menu, int pos) const override { return accessibility_.SubMenu(menu, pos); }
+    std::uint16_t GetMenuItemID(Hmenu menu, int pos) const override { return accessibility_.ItemId(menu, pos); }
+    int GetMenuItemCount(Hmenu menu) const override { return accessibility_.ItemCount(menu); }
+    std::uint16_t GetMenuState(Hmenu menu, int pos) const override { return accessibility_.ItemState(menu, pos); }
     bool PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) override;
     std::uint32_t SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
                               std::uint32_t lParam) override;
@@ -195,6 +200,9 @@ class X11Desktop final : public Desktop, public Drawing {
     bool AwaitState(XWindowId w, bool maximized, bool iconic);
     bool ActOnOther(XWindowId w, std::uint16_t msg, std::uint16_t wParam);
 
+    // --- other programs' controls (x11_desktop_accessible.cpp) ---
+    AccessibleWindow AccessibleOf(Hwnd hwnd) const;
+
     // --- programs (x11_spawn.cpp) ---
     void ShowStartedWindows();
     void ReapChildren();
@@ -213,6 +221,7 @@ class X11Desktop final : public Desktop, public Drawing {
     std::unique_ptr<X11Input> input_;  // nullptr: the server cannot take made-up input
     std::function<std::string()> currentFolder_;
     mutable X11HandleTable handles_;
+    mutable Accessibility accessibility_;  // its control handles are above every handle of handles_
     std::map<Hwnd, std::unique_ptr<OwnWindow>> own_;
     std::vector<Hwnd> ownTopLevels_;       // in creation order
     mutable std::vector<Hwnd> lastOrder_;  // the top-level windows as the walk's first step saw them

@@ -49,6 +49,8 @@ bool X11Desktop::PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
 std::uint32_t X11Desktop::SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
                                       std::uint32_t lParam) {
     if (Own(hwnd)) return CallProc(hwnd, msg, wParam, lParam);
+    // A menu command: the id of an item of that window's menu bar, read from the accessibility bus.
+    if (msg == WM_COMMAND && accessibility_.Choose(hwnd, wParam)) return 0;
     ActOnOther(handles_.XWindowOf(hwnd), msg, wParam);
     return 0;
 }

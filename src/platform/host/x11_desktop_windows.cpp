@@ -32,11 +32,13 @@ std::vector<Hwnd> X11Desktop::TopLevels() const {
 }
 
 bool X11Desktop::IsWindow(Hwnd hwnd) const {
+    if (Accessibility::IsControlHandle(hwnd)) return accessibility_.IsControl(hwnd);
     if (hwnd == X11HandleTable::kDesktopWindow || Own(hwnd)) return true;
     return x_->Exists(handles_.XWindowOf(hwnd));
 }
 
 Hwnd X11Desktop::GetWindow(Hwnd hwnd, std::uint16_t relation) const {
+    if (Accessibility::IsControlHandle(hwnd)) return accessibility_.Related(hwnd, relation);
     if (hwnd == X11HandleTable::kDesktopWindow) {
         if (relation == GW_CHILD) {  // a walk's first step
             lastOrder_ = TopLevels();
@@ -79,11 +81,13 @@ Hwnd X11Desktop::NextInOrder(Hwnd hwnd, std::uint16_t relation) const {
 }
 
 Hwnd X11Desktop::GetParent(Hwnd hwnd) const {
+    if (Accessibility::IsControlHandle(hwnd)) return accessibility_.ParentOf(hwnd);
     if (const OwnWindow* w = Own(hwnd)) return w->parent != 0 ? w->parent : w->owner;
     return GetWindow(hwnd, GW_OWNER);
 }
 
 std::size_t X11Desktop::GetWindowText(Hwnd hwnd, Text& out, std::size_t maxChars) const {
+    if (Accessibility::IsControlHandle(hwnd)) return accessibility_.TextOf(hwnd, out, maxChars);
     out.clear();
     std::string ansi;
     if (const OwnWindow* w = Own(hwnd)) {
@@ -98,6 +102,7 @@ std::size_t X11Desktop::GetWindowText(Hwnd hwnd, Text& out, std::size_t maxChars
 }
 
 std::size_t X11Desktop::GetWindowTextLength(Hwnd hwnd) const {
+    if (Text text; Accessibility::IsControlHandle(hwnd)) return accessibility_.TextOf(hwnd, text, Text::kCapacity);
     if (const OwnWindow* w = Own(hwnd)) return w->text.size();
     std::string utf8;
     if (!x_->TitleUtf8(handles_.XWindowOf(hwnd), utf8)) return 0;
@@ -114,6 +119,7 @@ bool X11Desktop::SetWindowText(Hwnd hwnd, std::string_view text) {
 }
 
 std::size_t X11Desktop::GetClassName(Hwnd hwnd, Text& out, std::size_t maxChars) const {
+    if (Accessibility::IsControlHandle(hwnd)) return accessibility_.RoleOf(hwnd, out, maxChars);
     out.clear();
     if (const OwnWindow* w = Own(hwnd))
         out.assign(std::string_view(w->className).substr(0, maxChars));
@@ -217,6 +223,7 @@ Hwnd X11Desktop::GetFocus() const {
 }
 
 Hwnd X11Desktop::SetFocus(Hwnd hwnd) {
+    if (Accessibility::IsControlHandle(hwnd)) return accessibility_.SetFocus(*this, hwnd);
     const Hwnd previous = GetFocus();
     const OwnWindow* w = Own(hwnd);
     Hwnd top = hwnd;

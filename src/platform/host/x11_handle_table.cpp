@@ -1,10 +1,13 @@
 // The handle table of the X11 desktop (see x11_handle_table.h).
 #include "platform/host/x11_handle_table.h"
 
+#include "platform/accessibility/accessibility.h"
+
 namespace qv {
 
 Hwnd X11HandleTable::Allocate(XWindowId xid) {
-    constexpr std::size_t kCapacity = 0x10000 - kFirstHandle;
+    // The handles above are the accessibility service's, for other programs' controls.
+    constexpr std::size_t kCapacity = Accessibility::kFirstControlHandle - kFirstHandle;
     if (entries_.size() >= kCapacity) return 0;
     entries_.push_back(Entry{xid});
     return static_cast<Hwnd>(kFirstHandle + entries_.size() - 1);

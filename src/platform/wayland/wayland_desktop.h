@@ -7,8 +7,8 @@
 // locked modifiers. Timers are Qt timers and the message loop is Qt's event loop.
 //
 // No Wayland protocol lets a client grab the keyboard of the whole seat: the keyboard hook
-// (GETKEY, GETCHAR) is a declared missing feature. Other programs' menus and controls are out of
-// reach, as on X11.
+// (GETKEY, GETCHAR) is a declared missing feature. Other programs' menus and controls are reached
+// through the accessibility bus, as on X11 (wayland_desktop_accessible.cpp).
 #pragma once
 
 #include <chrono>
@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/accessibility/accessibility.h"
 #include "platform/desktop.h"
 #include "platform/drawing.h"
 #include "platform/host/qt_timers.h"
@@ -56,6 +57,8 @@ class WaylandDesktop final : public Desktop, public Drawing {
     const CompositorWindows& Windows() const { return *windows_; }
     void SetCurrentFolder(std::function<std::string()> currentFolder) { currentFolder_ = std::move(currentFolder); }
     QWidget* WidgetOf(Hwnd hwnd) const;
+    // Other programs' menus and controls.
+    Accessibility& AccessibilityService() { return accessibility_; }
     // Ctrl+C in the terminal: turns VK_CANCEL over.
     void ToggleBreak() { keys_[VK_CANCEL] ^= kKeyToggled; }
     void SetTimeLimit(std::uint32_t ms, std::function<void()> onLimit);
@@ -87,15 +90,16 @@ class WaylandDesktop final : public Desktop, public Drawing {
     Hwnd SetActiveWindow(Hwnd hwnd) override;
     void SwitchToThisWindow(Hwnd hwnd, bool restore) override;
     Hwnd GetFocus() const override;
+    Hwnd GetFocusedControl() const override;
     Hwnd SetFocus(Hwnd hwnd) override;
     bool FlashWindow(Hwnd hwnd, bool invert) override;
     std::uint16_t ArrangeIconicWindows(Hwnd) override { return 0; }
     int GetSystemMetrics(std::uint16_t index) const override;
-    Hmenu GetMenu(Hwnd) const override { return 0; }
-    Hmenu GetSubMenu(Hmenu, int) const override { return 0; }
-    std::uint16_t GetMenuItemID(Hmenu, int) const override { return 0xFFFF; }
-    int GetMenuItemCount(Hmenu) const override { return -1; }
-    std::uint16_t GetMenuState(Hmenu, int) const override { return kNoMenuItem; }
+    Hmenu GetMenu(Hwnd hwnd) const override;
+    Hmenu GetSubMenu(Hmenu menu, int pos) const override { return accessibility_.SubMenu(menu, pos); }
+    std::uint16_t GetMenuItemID(Hmenu menu, int pos) const override { return accessibility_.ItemId(menu, pos); }
+    int GetMenuItemCount(Hmenu menu) const override { return accessibility_.ItemCount(menu); }
+    std::uint16_t GetMenuState(Hmenu menu, int pos) const override { return accessibility_.ItemState(menu, pos); }
     bool PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) override;
     std::uint32_t SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) override;
     std::uint32_t DefaultWindowProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) override;
@@ -168,6 +172,9 @@ class WaylandDesktop final : public Desktop, public Drawing {
     void ShowStartedWindows();
     void ReapChildren();
 
+    // --- other programs' controls (wayland_desktop_accessible.cpp) ---
+    AccessibleWindow AccessibleOf(Hwnd hwnd) const;
+
     // --- queue (wayland_desktop_loop.cpp) ---
     bool TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
     void Yield();
@@ -181,6 +188,7 @@ class WaylandDesktop final : public Desktop, public Drawing {
     std::string inputProblem_;
     std::function<std::string()> currentFolder_;
     mutable Hwnd nextHandle_ = 0x0100;  // never given twice in a run
+    mutable Accessibility accessibility_;  // its control handles are above every handle given here
     std::map<Hwnd, std::unique_ptr<OwnWindow>> own_;
     std::vector<Hwnd> ownTopLevels_;  // in creation order
     std::map<Hwnd, std::uint64_t> ownToplevelIds_;  // own windows' toplevels, once found

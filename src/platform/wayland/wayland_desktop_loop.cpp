@@ -28,6 +28,8 @@ bool WaylandDesktop::PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wPa
 
 std::uint32_t WaylandDesktop::SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
     if (Own(hwnd)) return CallProc(hwnd, msg, wParam, lParam);
+    // A menu command: the id of an item of that window's menu bar, read from the accessibility bus.
+    if (msg == WM_COMMAND && accessibility_.Choose(hwnd, wParam)) return 0;
     ActOnOther(hwnd, msg, wParam);
     return 0;
 }

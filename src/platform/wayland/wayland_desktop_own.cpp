@@ -30,7 +30,7 @@ QWidget* WaylandDesktop::WidgetOf(Hwnd hwnd) const {
 
 Hwnd WaylandDesktop::CreateWindow(const WindowParams& p) {
     if (p.parent != 0 && !Own(p.parent)) return 0;
-    if (nextHandle_ == 0xFFFF) return 0;
+    if (nextHandle_ == Accessibility::kFirstControlHandle) return 0;
     const Hwnd h = nextHandle_++;
     auto w = std::make_unique<OwnWindow>();
     w->className = p.className;

@@ -30,7 +30,7 @@ const Toplevel* WaylandDesktop::Other(Hwnd hwnd) const {
 Hwnd WaylandDesktop::HandleOf(const Toplevel& t) const {
     auto it = handleOfToplevel_.find(t.id);
     if (it != handleOfToplevel_.end()) return it->second;
-    if (nextHandle_ == 0xFFFF) return 0;
+    if (nextHandle_ == Accessibility::kFirstControlHandle) return 0;
     const Hwnd h = nextHandle_++;
     handleOfToplevel_.emplace(t.id, h);
     toplevelOfHandle_.emplace(h, t.id);
@@ -54,10 +54,12 @@ std::vector<Hwnd> WaylandDesktop::TopLevels() const {
 }
 
 bool WaylandDesktop::IsWindow(Hwnd hwnd) const {
+    if (Accessibility::IsControlHandle(hwnd)) return accessibility_.IsControl(hwnd);
     return hwnd == kDesktopWindow || Own(hwnd) || Other(hwnd);
 }
 
 Hwnd WaylandDesktop::GetWindow(Hwnd hwnd, std::uint16_t relation) const {
+    if (Accessibility::IsControlHandle(hwnd)) return accessibility_.Related(hwnd, relation);
     if (hwnd == kDesktopWindow) {  // its children are the top-level windows
         if (relation == GW_CHILD) {
             const std::vector<Hwnd> all = TopLevels();
@@ -107,11 +109,13 @@ Hwnd WaylandDesktop::NextInOrder(Hwnd hwnd, std::uint16_t relation) const {
 }
 
 Hwnd WaylandDesktop::GetParent(Hwnd hwnd) const {
+    if (Accessibility::IsControlHandle(hwnd)) return accessibility_.ParentOf(hwnd);
     const OwnWindow* w = Own(hwnd);
     return w ? (w->parent ? w->parent : w->owner) : 0;
 }
 
 std::size_t WaylandDesktop::GetWindowText(Hwnd hwnd, Text& out, std::size_t maxChars) const {
+    if (Accessibility::IsControlHandle(hwnd)) return accessibility_.TextOf(hwnd, out, maxChars);
     if (const OwnWindow* w = Own(hwnd)) return CopyText(w->text, out, maxChars);
     if (const Toplevel* t = Other(hwnd)) return CopyText(Utf8ToAnsi(t->title), out, maxChars);
     out.assign("");
@@ -132,6 +136,7 @@ bool WaylandDesktop::SetWindowText(Hwnd hwnd, std::string_view text) {
 }
 
 std::size_t WaylandDesktop::GetClassName(Hwnd hwnd, Text& out, std::size_t maxChars) const {
+    if (Accessibility::IsControlHandle(hwnd)) return accessibility_.RoleOf(hwnd, out, maxChars);
     if (const OwnWindow* w = Own(hwnd)) return CopyText(w->className, out, maxChars);
     if (const Toplevel* t = Other(hwnd)) return CopyText(Utf8ToAnsi(t->appId), out, maxChars);
     out.assign("");
@@ -302,6 +307,7 @@ bool WaylandDesktop::FlashWindow(Hwnd hwnd, bool invert) {
 Hwnd WaylandDesktop::GetFocus() const { return GetActiveWindow(); }
 
 Hwnd WaylandDesktop::SetFocus(Hwnd hwnd) {
+    if (Accessibility::IsControlHandle(hwnd)) return accessibility_.SetFocus(*this, hwnd);
     const Hwnd before = GetFocus();
     Hwnd top = hwnd;
     while (const OwnWindow* w = Own(top)) {
