@@ -22,6 +22,7 @@
 
 #include "platform/host/x11_desktop.h"
 #include "platform/mouse.h"
+#include "x11/desktop_waits.h"
 
 // Xlib after every header of ours and Qt's: its macros would change their words.
 #include <X11/XKBlib.h>
@@ -127,26 +128,11 @@ class X11DesktopTest : public ::testing::Test {
     // Polls while letting Qt and the desktop run, until done() holds or kAppear has passed.
     template <class F>
     bool WaitUntil(F done, std::chrono::milliseconds limit = kAppear) {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            Message m;
-            desktop_->PeekMessage(m, 0, 0, 0, PM_NOREMOVE);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return true;
+        return WaitOnDesktop(*desktop_, done, limit);
     }
 
     // The first top-level window in Z order whose title is exactly title (ANSI).
-    Hwnd Find(std::string_view title) {
-        for (Hwnd w = desktop_->GetWindow(desktop_->GetDesktopWindow(), GW_CHILD); w != 0;
-             w = desktop_->GetWindow(w, GW_HWNDNEXT)) {
-            Text t;
-            desktop_->GetWindowText(w, t, Text::kCapacity);
-            if (t.view() == title) return w;
-        }
-        return 0;
-    }
+    Hwnd Find(std::string_view title) { return FindTopLevel(*desktop_, title); }
 
     // Starts the test program with the given arguments (a command line) and waits for the
     // window whose ANSI title is shown; 0 when it does not come.

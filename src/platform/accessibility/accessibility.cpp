@@ -41,6 +41,11 @@ void Accessibility::SetTrace(std::function<void(std::string_view)> trace) {
     s_->trace = std::move(trace);
 }
 
+const a11y::ObjectTable::Entry* Accessibility::State::LiveControl(Hwnd control) const {
+    const a11y::ObjectTable::Entry* e = controls.Find(control);
+    return e != nullptr && a11y::Alive(e->object.get()) ? e : nullptr;
+}
+
 void Accessibility::State::Note(std::string reason) {
     if (traced.count(reason) != 0) return;
     if (trace) trace("accessibility: " + reason);

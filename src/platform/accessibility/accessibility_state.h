@@ -24,6 +24,8 @@ struct Accessibility::State {
 
     // Whether the bus can be used, joining it at the first call that needs it.
     bool Joined();
+    // The entry of a control handle whose object its program still has; nullptr otherwise.
+    const a11y::ObjectTable::Entry* LiveControl(Hwnd control) const;
     // Tells the trace why a command finds nothing, once for each reason.
     void Note(std::string reason);
     // The accessible of window on the bus; nullptr (the reason noted) when it shows none.

@@ -56,13 +56,12 @@ Hwnd Accessibility::FocusedControl(const AccessibleWindow& window) {
 }
 
 bool Accessibility::IsControl(Hwnd control) {
-    const a11y::ObjectTable::Entry* e = s_->controls.Find(control);
-    return e != nullptr && a11y::Alive(e->object.get());
+    return s_->LiveControl(control) != nullptr;
 }
 
 Hwnd Accessibility::Related(Hwnd control, std::uint16_t relation) {
-    const a11y::ObjectTable::Entry* e = s_->controls.Find(control);
-    if (e == nullptr || !a11y::Alive(e->object.get())) return 0;
+    const a11y::ObjectTable::Entry* e = s_->LiveControl(control);
+    if (e == nullptr) return 0;
     AtspiAccessible* self = e->object.get();
     const Hwnd window = e->window;
     if (relation == GW_CHILD) return s_->controls.NumberOf(a11y::ChildAt(self, 0).get(), window);
@@ -91,8 +90,8 @@ Hwnd Accessibility::Related(Hwnd control, std::uint16_t relation) {
 }
 
 Hwnd Accessibility::ParentOf(Hwnd control) {
-    const a11y::ObjectTable::Entry* e = s_->controls.Find(control);
-    if (e == nullptr || !a11y::Alive(e->object.get())) return 0;
+    const a11y::ObjectTable::Entry* e = s_->LiveControl(control);
+    if (e == nullptr) return 0;
     a11y::Object parent = a11y::Parent(e->object.get());
     a11y::Object above = parent ? a11y::Parent(parent.get()) : nullptr;
     // The window's own accessible (a child of its program's) stands for the top-level window,
@@ -103,8 +102,8 @@ Hwnd Accessibility::ParentOf(Hwnd control) {
 
 std::size_t Accessibility::TextOf(Hwnd control, Text& out, std::size_t maxChars) {
     out.clear();
-    const a11y::ObjectTable::Entry* e = s_->controls.Find(control);
-    if (e == nullptr || !a11y::Alive(e->object.get())) return 0;
+    const a11y::ObjectTable::Entry* e = s_->LiveControl(control);
+    if (e == nullptr) return 0;
     std::string utf8;
     if (!EditableText(e->object.get(), utf8)) utf8 = a11y::Name(e->object.get());
     return Fill(utf8, out, maxChars);
@@ -112,15 +111,15 @@ std::size_t Accessibility::TextOf(Hwnd control, Text& out, std::size_t maxChars)
 
 std::size_t Accessibility::RoleOf(Hwnd control, Text& out, std::size_t maxChars) {
     out.clear();
-    const a11y::ObjectTable::Entry* e = s_->controls.Find(control);
-    if (e == nullptr || !a11y::Alive(e->object.get())) return 0;
+    const a11y::ObjectTable::Entry* e = s_->LiveControl(control);
+    if (e == nullptr) return 0;
     return Fill(a11y::RoleName(e->object.get()), out, maxChars);
 }
 
 Hwnd Accessibility::SetFocus(Desktop& desktop, Hwnd control) {
     const Hwnd previous = desktop.GetFocus();
-    const a11y::ObjectTable::Entry* e = s_->controls.Find(control);
-    if (e == nullptr || !a11y::Alive(e->object.get())) return previous;
+    const a11y::ObjectTable::Entry* e = s_->LiveControl(control);
+    if (e == nullptr) return previous;
     if (desktop.GetActiveWindow() != e->window) desktop.SetActiveWindow(e->window);
     AtspiComponent* component = atspi_accessible_get_component_iface(e->object.get());
     if (component == nullptr) {
