@@ -39,10 +39,18 @@ check_toolkit() {  # program title report entry-text
 check_toolkit "$gtk" "QV GTK Controls" gtk.report "Hello from GTK"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 check_toolkit "$qt" "QV Qt Controls" qt.report "Hello from Qt"
 
+# A window without a menu bar has no menu to choose; the reason is traced once for two commands.
+extra=bare start_controls "$gtk" "QV GTK Alone" alone.report focused
+script BARE 'ACTIVATE "QV GTK Alone"' 'CHOOSEMENU 0 0' 'CHOOSEMENU 1 0' '$[0] = ACTIVECHILD'
+run_script BARE
+mapfile -t out <BARE.out
+expect_eq "no menu bar: failures" "$(printf '%s|' "${out[@]:10:2}")" "line 3 status 102|line 4 status 102|"
+expect_eq "no menu bar: ACTIVECHILD" "${out[0]-}" "Hello from GTK"
+expect_eq "no menu bar: reasons traced" "$(grep -c "accessibility: window 'QV GTK Alone' shows no menu bar" BARE.err)" 1
+
 # Without a session bus none is started or reached: ACTIVECHILD reads the window's title, FOCUSON
 # compares the top-level windows' titles, CHOOSEMENU finds no menu bar, as on a desktop without
 # these controls; the reason is traced once for the three commands.
-start_controls "$gtk" "QV GTK Alone" alone.report
 script NOBUS 'ACTIVATE "QV GTK Alone"' '$[0] = ACTIVECHILD' 'CHOOSEMENU 0 0' 'FOCUSON "OK"'
 mkdir -m 700 nobus
 run_script NOBUS -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS XDG_RUNTIME_DIR="$work/nobus"
@@ -51,6 +59,17 @@ expect_eq "no bus: ACTIVECHILD" "${out[0]-}" "QV GTK Alone"
 expect_eq "no bus: failures" "$(printf '%s|' "${out[@]:10:2}")" "line 4 status 102|line 5 status 101|"
 expect_eq "no bus: reasons traced" "$(grep -c 'accessibility: no session bus' NOBUS.err)" 1
 expect_eq "no bus: what the program did" "$(report_after_ready alone.report)" ""
+
+# A program that hangs (stopped) holds each command up for a second, not for the library's own
+# bound (up to fifteen seconds for a program first seen): the run's ten seconds are plenty.
+kill -STOP "$stop_at_exit"
+script HUNG 'CHOOSEMENU 0 0' '$[0] = ACTIVECHILD'
+limit=10 run_script HUNG
+mapfile -t out <HUNG.out
+kill -CONT "$stop_at_exit"
+expect_eq "hung: ACTIVECHILD" "${out[0]-}" "QV GTK Alone"
+expect_eq "hung: failures" "$(printf '%s|' "${out[@]:10:1}")" "line 2 status 102|"
+expect_eq "hung: reasons traced" "$(grep -c "accessibility: the program of window 'QV GTK Alone' does not answer" HUNG.err)" 1
 stop_controls
 
 # A program that is not on the bus (an X client of its own): the same failures, its reason traced once.

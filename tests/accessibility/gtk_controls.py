@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-# gtk_controls.py: the accessibility tests' GTK 3 program. Usage: gtk_controls.py TITLE REPORT
-# opens a window titled TITLE with a menu bar, an entry and two buttons, and appends one line to
-# the file REPORT for each thing that happens to it, from its own handlers:
+# gtk_controls.py: the accessibility tests' GTK 3 program. Usage: gtk_controls.py TITLE REPORT [bare]
+# opens a window titled TITLE with a menu bar (none when bare), an entry and two buttons, and
+# appends one line to the file REPORT for each thing that happens to it, from its own handlers:
 #   ready              the window is shown, the entry its focus widget (a Wayland window is not
 #                      active until the seat has a keyboard)
 #   activated NAME     the menu item NAME was chosen
@@ -14,7 +14,10 @@ import gi
 gi.require_version("Gtk", "3.0")
 from gi.repository import GLib, Gtk  # noqa: E402
 
+if len(sys.argv) not in (3, 4) or sys.argv[3:] not in ([], ["bare"]):
+    sys.exit("usage: gtk_controls.py TITLE REPORT [bare]")
 title, report = sys.argv[1], sys.argv[2]
+bare = sys.argv[3:] == ["bare"]
 
 
 def say(*words):
@@ -62,7 +65,8 @@ box = Gtk.Box(orientation=Gtk.Orientation.VERTICAL)
 entry = watched(Gtk.Entry(), "entry")
 entry.set_text("Hello from GTK")
 # The entry and the buttons side by side in one box: siblings in the accessibility tree.
-box.pack_start(bar, False, False, 0)
+if not bare:
+    box.pack_start(bar, False, False, 0)
 box.pack_start(entry, False, False, 0)
 for name in ("OK", "Cancel"):
     box.pack_start(watched(Gtk.Button(label=name), name), False, False, 0)

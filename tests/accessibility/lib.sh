@@ -13,10 +13,10 @@ script() {
   printf '%s\r\n' 'ONERR Fail' "$@" 'WRITETO "OUT.DAT" 0 19' 'END' ':Fail' '#V = ERRVAL' '#L = ERRLINE' \
     '$[10 + #E] = "line " & $#L & " status " & $#V' '#E = #E + 1' 'CONTINUE' >"$name.QVR"
 }
-run_script() {  # name [env...]: runs $1.QVR; standard error is kept in $1.err
+run_script() {  # name [env...]: runs $1.QVR (for at most $limit seconds); standard error is kept in $1.err
   local name="$1"; shift
   local status=0
-  env "$@" "$qv" --desktop="$desktop" --dialogs=console --tick=10 --time-limit=60 --trace "$name.QVR" </dev/null \
+  env "$@" "$qv" --desktop="$desktop" --dialogs=console --tick=10 --time-limit="${limit:-60}" --trace "$name.QVR" </dev/null \
     2>"$name.err" || status=$?
   [ "$status" = 0 ] || { fail "$name ended with status $status"; cat "$name.err" >&2; }
   tr -d '\r' <OUT.DAT >"$name.out"
@@ -26,11 +26,11 @@ run_script() {  # name [env...]: runs $1.QVR; standard error is kept in $1.err
 # a window shown with the focus on its entry reports whenever the window becomes active).
 report_after_ready() { sed '0,/^ready$/d; /^focus entry$/d' "$1" | paste -sd '|'; }
 
-# Starts the program $1 with its title $2 and report $3, and waits until it is ready on the bus
-# (with a control holding the focus when $4 is "focused").
+# Starts the program $1 with its title $2 and report $3 (and its further arguments in $extra), and
+# waits until it is ready on the bus (with a control holding the focus when $4 is "focused").
 start_controls() {
   : >"$3"
-  "$1" "$2" "$3" 2>"$3.err" &
+  "$1" "$2" "$3" ${extra:-} 2>"$3.err" &
   stop_at_exit=$!
   wait_for grep -qx ready "$3" || { fail "$2 never got ready"; cat "$3.err" >&2; return 1; }
   "$here/on_bus.py" "$stop_at_exit" "$2" ${4:-} || fail "$2 is not on the accessibility bus"

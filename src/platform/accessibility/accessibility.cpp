@@ -87,6 +87,10 @@ a11y::Object Accessibility::State::FrameOf(const AccessibleWindow& window) {
         if (window.pid != 0 && a11y::ProcessOf(program.get()) != window.pid) continue;
         programSeen = true;
         const int n = a11y::ChildCount(program.get());
+        if (n < 0) {
+            Note("the program of window '" + window.title + "' does not answer on the accessibility bus");
+            return nullptr;
+        }
         for (int i = 0; i < n; ++i) {
             a11y::Object frame = a11y::ChildAt(program.get(), i);
             if (!frame) continue;
