@@ -1,20 +1,10 @@
 // The command reference table: one row per command number, in the command table's order (the
 // compiler checks the order and the count). The texts are the user documentation's own words.
-#include "core/command_reference.h"
-
-#include "dos/ansi_case.h"
+#include "command_reference.h"
 
 namespace qv {
 
 namespace {
-
-constexpr auto kBuilt = CommandAvailability::Available;
-constexpr auto kNever = CommandAvailability::NeverUsable;
-constexpr auto kUnmatched = CommandAvailability::NeverMatched;
-
-constexpr const char* kDispatch = "src/core/dispatch.cpp";
-constexpr const char* kBoxes = "src/commands/window/message_boxes.cpp";
-constexpr const char* kDirectories = "src/commands/files/directories.cpp";
 
 // Shared wording.
 constexpr const char* kTarget =
@@ -144,115 +134,63 @@ constexpr const char* kNameArgument =
 // clang-format on
 
 // A word that is recognised and has no function.
-constexpr CommandReference NeverUsable(CommandId id, const char* example,
-                                       const char* insertTemplate = nullptr) {
-    return {.id = id,
-            .availability = kNever,
-            .handlerFile = kDispatch,
-            .syntax = "[...]",
-            .summary = kNeverSummary,
-            .failures = QV_NEVER_FAILURES,
-            .example = example,
-            .insertTemplate = insertTemplate};
+constexpr CommandReference NeverUsable(CommandId id, const char* example) {
+    return {.id = id, .summary = kNeverSummary, .failures = QV_NEVER_FAILURES, .example = example};
 }
 
 // Another word for a command described in its own row.
-constexpr CommandReference OtherName(CommandId id, CommandAvailability availability, const char* handlerFile,
-                                     CommandId sameAs, const char* example, const char* insertTemplate) {
-    return {.id = id,
-            .availability = availability,
-            .handlerFile = handlerFile,
-            .sameAs = sameAs,
-            .example = example,
-            .insertTemplate = insertTemplate};
+constexpr CommandReference OtherName(CommandId id, const char* example) {
+    return {.id = id, .example = example};
 }
 
 // One of the MDI commands that act on the active MDI program and take no arguments; the program
 // arranges its documents after the command has returned. Arguments are not read.
-constexpr CommandReference MdiArrangement(CommandId id, const char* summary, const char* example,
-                                          const char* insertTemplate) {
-    return {.id = id,
-            .availability = kBuilt,
-            .handlerFile = "src/commands/window/mdi_arrange.cpp",
-            .syntax = "",
-            .summary = summary,
-            .failures = QV_MDI_FAILURES,
-            .example = example,
-            .insertTemplate = insertTemplate};
+constexpr CommandReference MdiArrangement(CommandId id, const char* summary, const char* example) {
+    return {.id = id, .summary = summary, .failures = QV_MDI_FAILURES, .example = example};
 }
 
 // One of the MDI commands that act on the active document of the active MDI program.
-constexpr CommandReference MdiDocument(CommandId id, const char* summary, const char* example,
-                                       const char* insertTemplate) {
-    CommandReference ref = MdiArrangement(id, summary, example, insertTemplate);
+constexpr CommandReference MdiDocument(CommandId id, const char* summary, const char* example) {
+    CommandReference ref = MdiArrangement(id, summary, example);
     ref.failures[1] = {ST_NO_WINDOW_HANDLE, "the MDI program has no active document"};
     return ref;
 }
 
 constexpr CommandReference kReference[] = {
-    OtherName(CMD_EXECUTE, kBuilt, "src/commands/window/run_program.cpp", CMD_RUN,
-              R"(EXECUTE "NOTEPAD.EXE" MINIMIZED)", "Execute [string] {how}"),
+    OtherName(CMD_EXECUTE, R"(EXECUTE "NOTEPAD.EXE" MINIMIZED)"),
     {.id = CMD_SIZE,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/size_move.cpp",
-     .syntax = "[title|handle] [TO] width height",
      .summary = "Gives a window a new width and height; its top-left corner stays where it is.",
      .arguments = kSizeTarget,
      .failures = QV_SIZE_FAILURES,
-     .example = R"(SIZE "Notepad" TO 300 200)",
-     .insertTemplate = "Size [integer] [integer]"},
+     .example = R"(SIZE "Notepad" TO 300 200)"},
     {.id = CMD_MOVE,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/size_move.cpp",
-     .syntax = "[title|handle] [TO] x y",
      .summary = "Moves a window's top-left corner to x, y on the screen; its size stays.",
      .arguments = kSizeTarget,
      .failures = QV_SIZE_FAILURES,
-     .example = R"(MOVE "Notepad" 10 20)",
-     .insertTemplate = "Move [integer] [integer]"},
+     .example = R"(MOVE "Notepad" 10 20)"},
     {.id = CMD_MAXIMIZE,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/window_state.cpp",
-     .syntax = "[title|handle]",
      .summary = "Maximizes a window.",
      .arguments = kTarget,
      .failures = QV_TARGET_FAILURES,
-     .example = R"(MAXIMIZE "Notepad")",
-     .insertTemplate = "Maximize"},
+     .example = R"(MAXIMIZE "Notepad")"},
     {.id = CMD_WINDOW,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/window_state.cpp",
-     .syntax = "[title|handle]",
      .summary = "Shows a window at its normal size, neither minimized nor maximized.",
      .arguments = kTarget,
      .failures = QV_TARGET_FAILURES,
-     .example = R"(WINDOW "Notepad")",
-     .insertTemplate = "Window"},
+     .example = R"(WINDOW "Notepad")"},
     {.id = CMD_MINIMIZE,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/window_state.cpp",
-     .syntax = "[title|handle]",
      .summary = "Minimizes a window.",
      .arguments = kTarget,
      .failures = QV_TARGET_FAILURES,
-     .example = R"(MINIMIZE "Calculator")",
-     .insertTemplate = "Minimize"},
+     .example = R"(MINIMIZE "Calculator")"},
     {.id = CMD_CLOSE,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/window_state.cpp",
-     .syntax = "[title|handle]",
      .summary = "Asks a window to close, as the Close item of its system menu does. The command does not "
                 "wait for the window to go: follow it with WAIT UNTIL title CLOSES where that matters.",
      .arguments = kTarget,
      .failures = QV_TARGET_FAILURES,
-     .example = R"(CLOSE "Notepad")",
-     .insertTemplate = "Close {string}"},
-    OtherName(CMD_SETDIRECTORY, kBuilt, kDirectories, CMD_CD, R"(SETDIRECTORY "C:\WORK")",
-              "SetDirectory [string]"),
+     .example = R"(CLOSE "Notepad")"},
+    OtherName(CMD_SETDIRECTORY, R"(SETDIRECTORY "C:\WORK")"),
     {.id = CMD_IF,
-     .availability = kBuilt,
-     .handlerFile = "src/core/flow.cpp",
-     .syntax = "number [operator number] [THEN] statement\ntext [operator text] [THEN] statement",
      .summary = "Carries out the statement after the condition when the condition holds; otherwise "
                 "nothing happens. The statement can be any line: a command, an assignment, another IF. "
                 "Only the condition is read first: the statement's own arguments are read (and their "
@@ -266,63 +204,39 @@ constexpr CommandReference kReference[] = {
                    "something that is no word"},
                   {ST_KIND_MISMATCH,
                    "a number compared with a text, or a text with a number (the run ends)"}},
-     .example = "IF #A GT 5 THEN GOTO Done",
-     .insertTemplate = "If [condition] {THEN} [command]"},
+     .example = "IF #A GT 5 THEN GOTO Done"},
     {.id = CMD_GOTO,
-     .availability = kBuilt,
-     .handlerFile = "src/core/flow.cpp",
-     .syntax = "label",
      .summary = "Goes on at the line that carries the label.",
      .arguments = "A bare word. The label line is `:` followed by exactly that name: case, spaces and "
                   "anything else on the line count.",
      .failures = {{ST_MISSING_PARAM, "no argument"},
                   {ST_INVALID_PARAM, "the argument is not a bare word (a number, a quoted text)"},
                   {ST_NO_SUCH_LABEL, "no line carries the label"}},
-     .example = "GOTO Retry",
-     .insertTemplate = "Goto [label]"},
+     .example = "GOTO Retry"},
     {.id = CMD_ALERT,
-     .availability = kBuilt,
-     .handlerFile = kBoxes,
-     .syntax = "text [title] [option ...]",
      .summary = "Shows a message box with an OK button and the exclamation icon; the run goes on when it "
                 "is closed.",
      .arguments = kBoxArguments,
      .failures = QV_BOX_FAILURES,
-     .example = R"(ALERT "Disk almost full" "Backup" INFO)",
-     .insertTemplate = "Alert [string] {string} {options}"},
+     .example = R"(ALERT "Disk almost full" "Backup" INFO)"},
     {.id = CMD_ASK,
-     .availability = kBuilt,
-     .handlerFile = kBoxes,
-     .syntax = "variable text [title] [option ...]",
      .summary = "Asks a question with Yes and No buttons and the question icon, and stores the answer.",
      .arguments = "First the variable for the answer ($, # or !, or an element); then as ALERT.",
      .sets = kAnswerSets,
      .failures = QV_ANSWER_FAILURES,
-     .example = R"(ASK $A "Save the changes?" "Editor")",
-     .insertTemplate = "Ask [string variable] [string] {string} {options}"},
+     .example = R"(ASK $A "Save the changes?" "Editor")"},
     {.id = CMD_QUERY,
-     .availability = kBuilt,
-     .handlerFile = kBoxes,
-     .syntax = "variable text [title] [option ...]",
      .summary = "Asks a question with OK and Cancel buttons and the question icon, and stores the answer.",
      .arguments = "First the variable for the answer ($, # or !, or an element); then as ALERT.",
      .sets = kAnswerSets,
      .failures = QV_ANSWER_FAILURES,
-     .example = R"(QUERY #A "Go on?" "Copy" YESNOCANCEL DEF2)",
-     .insertTemplate = "Query [variable] [string] {string} {options}"},
+     .example = R"(QUERY #A "Go on?" "Copy" YESNOCANCEL DEF2)"},
     {.id = CMD_MESSAGE,
-     .availability = kBuilt,
-     .handlerFile = kBoxes,
-     .syntax = "text [title] [option ...]",
      .summary = "Shows a message box with an OK button and no icon; the run goes on when it is closed.",
      .arguments = kBoxArguments,
      .failures = QV_BOX_FAILURES,
-     .example = R"(MESSAGE "Backup complete" "Backup")",
-     .insertTemplate = "Message [string] {string} {options}"},
+     .example = R"(MESSAGE "Backup complete" "Backup")"},
     {.id = CMD_SENDKEYS,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/send_keys.cpp",
-     .syntax = "keys",
      .summary = "Types keystrokes into the program that has the keyboard focus, as keyboard messages. "
                 "They go to the window with the focus (or, when none has it, the active window), or to "
                 "the window that owns it when it is an owned pop-up such as a dialog. The user's own "
@@ -349,21 +263,13 @@ constexpr CommandReference kReference[] = {
                    "the keyboard cannot be made to type (nothing is sent)"},
                   {ST_CANNOT_USE, "the desktop can neither post keystrokes nor type them (an X server "
                                   "without XTest)"}},
-     .example = R"(SENDKEYS "Dear Sir,{ENTER}/cs")",
-     .insertTemplate = "SendKeys [string]"},
+     .example = R"(SENDKEYS "Dear Sir,{ENTER}/cs")"},
     {.id = CMD_BEEP,
-     .availability = kBuilt,
-     .handlerFile = kBoxes,
-     .syntax = "count",
      .summary = "Sounds the default beep count times, 0.76 seconds apart; the script waits meanwhile.",
      .arguments = "The first integer argument is the count; with none, or 0 or less, there is no beep.",
      .failures = {{ST_MISSING_PARAM, "no argument"}},
-     .example = "BEEP 2",
-     .insertTemplate = "Beep [integer]"},
+     .example = "BEEP 2"},
     {.id = CMD_WAIT,
-     .availability = kBuilt,
-     .handlerFile = "src/core/wait.cpp",
-     .syntax = "\nunits\nUNTIL title OPENS|CLOSES|MAXIMIZES|MINIMIZES|WINDOWS\nCLOSURE",
      .summary = "Holds the script, while the program and the desktop go on: without an argument until OK "
                 "is clicked in a box \"Click OK to continue.\"; for a number of units; until a window "
                 "whose title begins with the text opens, closes or takes a state; or (CLOSURE) until "
@@ -379,32 +285,19 @@ constexpr CommandReference kReference[] = {
                    "first word other than UNTIL or CLOSURE, UNTIL without a string and a "
                    "word, or a condition word not in the list"},
                   {ST_EMPTY_STRING, "the title is empty"}},
-     .example = R"(WAIT UNTIL "Calculator" OPENS)",
-     .insertTemplate = "Wait {integer}\n"
-                       "Wait Until [string] [what]"},
+     .example = R"(WAIT UNTIL "Calculator" OPENS)"},
     {.id = CMD_ACTIVATE,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/window_state.cpp",
-     .syntax = "[title|handle]",
      .summary = "Makes a window the active one, in front of the others.",
      .arguments = kTarget,
      .failures = QV_TARGET_FAILURES,
-     .example = R"(ACTIVATE "Notepad")",
-     .insertTemplate = "Activate [string]"},
+     .example = R"(ACTIVATE "Notepad")"},
     {.id = CMD_STOP,
-     .availability = kBuilt,
-     .handlerFile = kDispatch,
-     .syntax = "text [title] [option ...]",
      .summary = "Shows a box with the stop icon and an OK button, then ends the run. The run ends also "
                 "when the arguments are wrong, after the failure has been reported.",
      .arguments = "As ALERT.",
      .failures = QV_BOX_FAILURES,
-     .example = R"(STOP "Nothing to do")",
-     .insertTemplate = "Stop {string}"},
+     .example = R"(STOP "Nothing to do")"},
     {.id = CMD_CALL,
-     .availability = kBuilt,
-     .handlerFile = "src/core/call.cpp",
-     .syntax = "file",
      .summary = "Goes on at the first line of another script file, which takes the running script's "
                 "place: nothing returns. Variables, open FOR loops and ERRVAL/ERRLINE carry over; an "
                 "armed ONERR handler does not.",
@@ -418,19 +311,11 @@ constexpr CommandReference kReference[] = {
                    "editor)"},
                   {ST_DOS_ERROR, "the file cannot be opened or read whole"},
                   {ST_FILE_TOO_LARGE, "the file is longer than 32767 bytes"}},
-     .example = R"(CALL "C:\SCRIPTS\NEXT.QVR")",
-     .insertTemplate = "Call [string]"},
+     .example = R"(CALL "C:\SCRIPTS\NEXT.QVR")"},
     {.id = CMD_END,
-     .availability = kBuilt,
-     .handlerFile = kDispatch,
-     .syntax = "",
      .summary = "Ends the run after this line. Arguments are ignored.",
-     .example = "END",
-     .insertTemplate = "End"},
+     .example = "END"},
     {.id = CMD_COPY,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/files/copy.cpp",
-     .syntax = "source [destination]",
      .summary = "Copies the files that match the source. A copy replaces a target file of the same "
                 "name; a file is never copied onto itself; hidden and system files are passed over.",
      .arguments = "source: a file name, a pattern with * and ?, or a folder (all its files). destination: "
@@ -444,23 +329,15 @@ constexpr CommandReference kReference[] = {
                    "a drive or folder cannot be reached, or a file cannot be read or written "
                    "(the copy stops at that file)"},
                   {ST_NO_BUFFER_MEMORY, "no memory for the transfer buffer"}},
-     .example = R"(COPY "C:\DOCS\*.TXT" "A:\")",
-     .insertTemplate = "Copy [string] {string}"},
+     .example = R"(COPY "C:\DOCS\*.TXT" "A:\")"},
     {.id = CMD_DEL,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/files/delete.cpp",
-     .syntax = "name",
      .summary = "Deletes the files that match the name or pattern. Hidden and system files stay, and so "
                 "do read-only ones. A pattern that matches nothing is no failure.",
      .arguments = kNameArgument,
      .sets = "FILES: the number of files that matched, read-only ones included.",
      .failures = {{ST_MISSING_PARAM, "no argument"}, QV_NAME_FAILURES},
-     .example = R"(DEL "C:\TEMP\*.TMP")",
-     .insertTemplate = "Del [string]"},
+     .example = R"(DEL "C:\TEMP\*.TMP")"},
     {.id = CMD_REN,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/files/rename.cpp",
-     .syntax = "old new",
      .summary = "Renames the files that match old, each within its own folder. A file whose new name "
                 "is taken already keeps its name.",
      .arguments = "old: a name or pattern; new: a name or pattern, without a drive or folder (? and * "
@@ -473,23 +350,15 @@ constexpr CommandReference kReference[] = {
                    "drive or a folder"},
                   {ST_EMPTY_STRING, "an empty quoted name"},
                   {ST_DOS_ERROR, "the drive or folder of the old name cannot be reached"}},
-     .example = R"(REN "*.TXT" "*.BAK")",
-     .insertTemplate = "Ren [string] [string]"},
+     .example = R"(REN "*.TXT" "*.BAK")"},
     {.id = CMD_MKDIR,
-     .availability = kBuilt,
-     .handlerFile = kDirectories,
-     .syntax = "folder",
      .summary = "Makes a folder.",
      .arguments = "A string or a bare word. Further arguments are ignored.",
      .failures =
          QV_DIRECTORY_FAILURES("the folder cannot be made (it exists, or the folder above it does not)"),
-     .example = R"(MKDIR "C:\REPORTS")",
-     .insertTemplate = "MkDir [string]"},
+     .example = R"(MKDIR "C:\REPORTS")"},
     NeverUsable(CMD_FORMAT, "FORMAT A:"),
     {.id = CMD_FLASH,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/flash.cpp",
-     .syntax = "count [title ...]",
      .summary = "Flashes a window's caption count times, 1.52 seconds a flash; the script waits meanwhile "
                 "and the other programs go on. The flashing stops early when the window closes.",
      .arguments = "In any order: the first integer is the count; strings are titles, tried in turn, and "
@@ -500,37 +369,20 @@ constexpr CommandReference kReference[] = {
                   {ST_STRING_STORAGE, "a title's text cannot be read"},
                   {ST_NO_WINDOW_HANDLE, "no title names a window and there is no active window"},
                   {ST_INVALID_PARAM, "no title names a window and the active window is the desktop"}},
-     .example = R"(FLASH 3 "Notepad")",
-     .insertTemplate = "Flash [string]"},
+     .example = R"(FLASH 3 "Notepad")"},
     {.id = CMD_PREVAPP,
-     .availability = kBuilt,
-     .handlerFile = kDispatch,
-     .syntax = "",
      .summary = "Activates the titled window lowest in the window order, other than Quorvale's own. "
                 "With no such window nothing changes.",
-     .example = "PREVAPP",
-     .insertTemplate = "PrevApp"},
+     .example = "PREVAPP"},
     {.id = CMD_NEXTAPP,
-     .availability = kBuilt,
-     .handlerFile = kDispatch,
-     .syntax = "",
      .summary = "Activates the first titled window below Quorvale's own in the window order. With no "
                 "such window nothing changes.",
-     .example = "NEXTAPP",
-     .insertTemplate = "NextApp"},
+     .example = "NEXTAPP"},
     {.id = CMD_ALIGN,
-     .availability = kBuilt,
-     .handlerFile = kDispatch,
-     .syntax = "",
      .summary = "Arranges the minimized windows along the bottom of the desktop.",
-     .example = "ALIGN",
-     .insertTemplate = "Align"},
-    OtherName(CMD_SEND, kBuilt, "src/commands/input/send_keys.cpp", CMD_SENDKEYS, R"(SEND "/a{F4}")",
-              "Send [string]"),
+     .example = "ALIGN"},
+    OtherName(CMD_SEND, R"(SEND "/a{F4}")"),
     {.id = CMD_GETENTRY,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/files/profile_entries.cpp",
-     .syntax = "section key variable [file]",
      .summary = "Reads an entry of WIN.INI, or of the profile file named.",
      .arguments = "section, key, file: strings (quoted, or string variables: bare words are refused). "
                   "variable: a $ variable or element. A file named without a folder is taken from the "
@@ -544,30 +396,18 @@ constexpr CommandReference kReference[] = {
                   {ST_EMPTY_STRING, "an empty section, key or file name"},
                   {ST_STRING_STORAGE, "a text that cannot be read"},
                   {ST_OUT_OF_MEMORY, "the text read cannot be stored"}},
-     .example = R"(GETENTRY "windows" "MouseSpeed" $S)",
-     .insertTemplate = "GetEntry [string] [string] [string variable] [string]"},
+     .example = R"(GETENTRY "windows" "MouseSpeed" $S)"},
     {.id = CMD_HIDE,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/window_state.cpp",
-     .syntax = "[title|handle]",
      .summary = "Hides a window. A hidden window can still be found by its title.",
      .arguments = kTarget,
      .failures = QV_TARGET_FAILURES,
-     .example = R"(HIDE "Notepad")",
-     .insertTemplate = "Hide [string]"},
+     .example = R"(HIDE "Notepad")"},
     {.id = CMD_UNHIDE,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/window_state.cpp",
-     .syntax = "[title|handle]",
      .summary = "Shows a hidden window again.",
      .arguments = kTarget,
      .failures = QV_TARGET_FAILURES,
-     .example = R"(UNHIDE "Notepad")",
-     .insertTemplate = "Unhide [string]"},
+     .example = R"(UNHIDE "Notepad")"},
     {.id = CMD_SETEXEC,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/service_commands.cpp",
-     .syntax = "value|word ...",
      .summary = "Sets the three execution settings (two values and flags) of the outside system service. "
                 "The settings not given keep what the service has now.",
      .arguments = "Integers and words in any order. Each integer fills the next setting not given yet, in "
@@ -581,12 +421,8 @@ constexpr CommandReference kReference[] = {
                    "an argument that is neither an integer nor a bare word, an integer when all three "
                    "settings are given already, or another word (nothing is sent)"},
                   {ST_ABORT, "a bare word without text (the run ends)"}},
-     .example = "SETEXEC 100 50 BACK",
-     .insertTemplate = "SetExec [integer] {integer} {integer}"},
+     .example = "SETEXEC 100 50 BACK"},
     {.id = CMD_GETEXEC,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/service_commands.cpp",
-     .syntax = "variable [variable [variable]]",
      .summary = "Reads the execution settings of the outside system service.",
      .arguments = "Up to three # or ! variables or elements; arguments after the third are not read.",
      .sets = "The variables, in turn: the first value, the second value, the flags (each as a signed "
@@ -596,12 +432,8 @@ constexpr CommandReference kReference[] = {
                   {ST_MISSING_PARAM, "no argument"},
                   {ST_INVALID_PARAM,
                    "one of the first three arguments is no # or ! variable (the ones before it are set)"}},
-     .example = "GETEXEC #A #B #C",
-     .insertTemplate = "GetExec [integer variable] {integer variable} {integer variable}"},
+     .example = "GETEXEC #A #B #C"},
     {.id = CMD_RUN,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/run_program.cpp",
-     .syntax = "command-line [how]",
      .summary = "Starts a program and goes on at once; WAIT UNTIL waits for its window.",
      .arguments = "command line: a string, the program and its own arguments. how: a bare word of which "
                   "the first three letters count: MAX maximized, MIN minimized, HID hidden, WIN or any "
@@ -613,50 +445,30 @@ constexpr CommandReference kReference[] = {
                   {ST_STRING_STORAGE, "the command line's text cannot be read"},
                   {ST_DOS_ERROR, "the program cannot be started"},
                   {ST_ABORT, "the word's text cannot be read (the run ends)"}},
-     .example = R"(RUN "NOTEPAD.EXE README.TXT" MAX)",
-     .insertTemplate = "Run [string] {how}"},
+     .example = R"(RUN "NOTEPAD.EXE README.TXT" MAX)"},
     {.id = CMD_KEYON,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/key_lights.cpp",
-     .syntax = "N|C|S",
      .summary = "Switches Num Lock, Caps Lock or Scroll Lock on, with its keyboard light.",
      .arguments = kLedArguments,
      .failures = QV_LED_FAILURES,
-     .example = "KEYON NUMLOCK",
-     .insertTemplate = "KeyOn [LED-Key]"},
+     .example = "KEYON NUMLOCK"},
     {.id = CMD_KEYOFF,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/key_lights.cpp",
-     .syntax = "N|C|S",
      .summary = "Switches Num Lock, Caps Lock or Scroll Lock off, with its keyboard light.",
      .arguments = kLedArguments,
      .failures = QV_LED_FAILURES,
-     .example = "KEYOFF CAPS",
-     .insertTemplate = "KeyOff [LED-Key]"},
+     .example = "KEYOFF CAPS"},
     {.id = CMD_TOGGLE,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/key_lights.cpp",
-     .syntax = "N|C|S",
      .summary = "Switches Num Lock, Caps Lock or Scroll Lock over: on when it was off, off when it was on.",
      .arguments = kLedArguments,
      .failures = QV_LED_FAILURES,
-     .example = "TOGGLE SCROLL",
-     .insertTemplate = "Toggle [LED-Key]"},
-    OtherName(CMD_CHDIR, kBuilt, kDirectories, CMD_CD, R"(CHDIR "\WORK")", "ChDir [string]"),
+     .example = "TOGGLE SCROLL"},
+    OtherName(CMD_CHDIR, R"(CHDIR "\WORK")"),
     {.id = CMD_CD,
-     .availability = kBuilt,
-     .handlerFile = kDirectories,
-     .syntax = "folder",
      .summary = "Changes the current folder of the drive that the name gives (or of the current drive); "
                 "a name that begins with a drive letter also makes that drive the current one.",
      .arguments = "A string or a bare word. Further arguments are ignored.",
      .failures = QV_DIRECTORY_FAILURES("the folder or its drive does not exist"),
-     .example = R"(CD "D:\WORK")",
-     .insertTemplate = "CD [string]"},
+     .example = R"(CD "D:\WORK")"},
     {.id = CMD_GETKEY,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/get_key.cpp",
-     .syntax = "variable",
      .summary = "Waits until a key is pressed anywhere on the desktop and stores its name; the key "
                 "reaches no program. Shift or Ctrl alone counts as a key, and no key reaches a program "
                 "while the command waits. A key typed ahead into this program's windows does not count.",
@@ -664,12 +476,8 @@ constexpr CommandReference kReference[] = {
      .sets = "The variable: the key's name as the keyboard gives it (such as Enter or F1).",
      .desktops = kKeyWaitDesktops,
      .failures = QV_KEY_WAIT_FAILURES,
-     .example = "GETKEY $K",
-     .insertTemplate = "GetKey [string variable]"},
+     .example = "GETKEY $K"},
     {.id = CMD_PLAYSOUND,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/play_sound.cpp",
-     .syntax = "[sound] [SYNC|ASYNC|LOOP|OFF ...]",
      .summary = "Plays a waveform (.WAV) sound file, or stops the sound that is playing.",
      .arguments = "sound: a string, the file as DOS names it (cut to 254 characters). Words, case "
                   "ignored: SYNC waits until the sound has ended (the default), ASYNC goes on at once, LOOP "
@@ -687,24 +495,16 @@ constexpr CommandReference kReference[] = {
                    "no sound is named (without OFF), or the file cannot be found, read or played as a "
                    "waveform"},
                   {ST_ABORT, "a bare word without text (the run ends)"}},
-     .example = R"(PLAYSOUND "C:\SOUNDS\DONE.WAV" ASYNC)",
-     .insertTemplate = "PlaySound [string] {how}"},
+     .example = R"(PLAYSOUND "C:\SOUNDS\DONE.WAV" ASYNC)"},
     {.id = CMD_RD,
-     .availability = kBuilt,
-     .handlerFile = kDirectories,
-     .syntax = "folder",
      .summary = "Removes an empty folder. It must not be the current folder of a drive; files are not "
                 "removed with it.",
      .arguments = "A string or a bare word. Further arguments are ignored.",
      .failures = QV_DIRECTORY_FAILURES("the folder does not exist, is not empty, or is a current folder"),
-     .example = R"(RD "C:\OLD")",
-     .insertTemplate = "RD [string]"},
-    OtherName(CMD_RMDIR, kBuilt, kDirectories, CMD_RD, R"(RMDIR "C:\OLD")", "RmDir [string]"),
-    OtherName(CMD_REMOVE, kBuilt, kDirectories, CMD_RD, R"(REMOVE "C:\OLD")", "Remove [string]"),
+     .example = R"(RD "C:\OLD")"},
+    OtherName(CMD_RMDIR, R"(RMDIR "C:\OLD")"),
+    OtherName(CMD_REMOVE, R"(REMOVE "C:\OLD")"),
     {.id = CMD_TYPE,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/service_commands.cpp",
-     .syntax = "keys",
      .summary = "Types keys as raw keyboard codes through the outside system service, each key pressed and "
                 "released; the user's own keys are held back meanwhile. The whole string is checked "
                 "first, so a failing string types nothing.",
@@ -719,22 +519,14 @@ constexpr CommandReference kReference[] = {
                   {ST_INVALID_KEY_OPTION,
                    "a character that no key of the keyboard types (such as é), or options that no key "
                    "follows at the end (nothing is typed)"}},
-     .example = R"(TYPE "dir{ENTER}")",
-     .insertTemplate = "Type [string]"},
+     .example = R"(TYPE "dir{ENTER}")"},
     {.id = CMD_REBOOT,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/service_commands.cpp",
-     .syntax = "",
      .summary = "Asks the outside system service to restart the machine; the run goes on when the service "
                 "comes back.",
      .desktops = kServiceDesktops,
      .failures = {QV_SERVICE_FAILURE},
-     .example = "REBOOT",
-     .insertTemplate = "Reboot"},
+     .example = "REBOOT"},
     {.id = CMD_SETENTRY,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/files/profile_entries.cpp",
-     .syntax = "section key value [file]",
      .summary = "Writes an entry of WIN.INI, or of the profile file named. The file is replaced whole, so "
                 "a write that fails leaves the old file as it was.",
      .arguments = "Four strings (quoted, or string variables: bare words are refused). A file named "
@@ -744,12 +536,8 @@ constexpr CommandReference kReference[] = {
                   {ST_EMPTY_STRING, "an empty section, key, value or file name"},
                   {ST_COMMAND_FAILED, "the file cannot be written"},
                   {ST_STRING_STORAGE, "a text that cannot be read"}},
-     .example = R"(SETENTRY "Demo" "Count" "5" "DEMO.INI")",
-     .insertTemplate = "SetEntry [string] [string] [string] [string]"},
+     .example = R"(SETENTRY "Demo" "Count" "5" "DEMO.INI")"},
     {.id = CMD_INPUT,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/input.cpp",
-     .syntax = "variable prompt [default [title]]",
      .summary = "Asks for a line of text in a small dialog and stores what was typed. OK on an empty "
                 "field and Cancel both store the empty text.",
      .arguments = "variable: a $ variable or element; prompt, default (the text the field starts with) "
@@ -762,12 +550,8 @@ constexpr CommandReference kReference[] = {
                    "a string"},
                   {ST_CANNOT_USE, "the run has no dialogs to show (the variable is left as it was)"},
                   {ST_OUT_OF_MEMORY, "the text cannot be stored"}},
-     .example = R"(INPUT $N "Your name?" "Smith" "Login")",
-     .insertTemplate = "Input [string variable] [string] {string}"},
+     .example = R"(INPUT $N "Your name?" "Smith" "Login")"},
     {.id = CMD_MATCH,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/files/match.cpp",
-     .syntax = "pattern variable",
      .summary = "Gives the next file that matches the pattern, one per MATCH with the same pattern (case "
                 "ignored); after the last one the empty text, and then the search starts over. Another "
                 "pattern starts a new search.",
@@ -776,12 +560,8 @@ constexpr CommandReference kReference[] = {
      .failures = {{ST_MISSING_PARAM, "fewer than two arguments"},
                   {ST_INVALID_PARAM, "a pattern that is neither a string nor a bare word, or no $ variable"},
                   {ST_EMPTY_STRING, "an empty quoted pattern"}},
-     .example = R"(MATCH "*.TXT" $F)",
-     .insertTemplate = "Match [string] [string variable]"},
+     .example = R"(MATCH "*.TXT" $F)"},
     {.id = CMD_READFROM,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/files/text_files.cpp",
-     .syntax = "file first [last]",
      .summary = "Reads the lines of a text file into the elements $[first] to $[last], one line each, "
                 "until the file or the range ends. A last below first reads nothing.",
      .arguments = "file: a string or a bare word. first, last: as TITLEFILL. Lines end with CR LF or LF; "
@@ -794,12 +574,8 @@ constexpr CommandReference kReference[] = {
                    "that is not an integer in -32768..32767"},
                   {ST_EMPTY_STRING, "an empty quoted name"},
                   {ST_DOS_ERROR, "the file cannot be opened or read"}},
-     .example = R"(READFROM "C:\DATA\LIST.TXT" 0)",
-     .insertTemplate = "ReadFrom [string] [integer] {integer}"},
+     .example = R"(READFROM "C:\DATA\LIST.TXT" 0)"},
     {.id = CMD_WRITETO,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/files/text_files.cpp",
-     .syntax = "file first [last]",
      .summary = "Writes the elements $[first] to $[last] as the lines of a text file (CR LF after each), "
                 "replacing the file whole. A last below first writes nothing.",
      .arguments = "file: a string or a bare word. first, last: as TITLEFILL.",
@@ -810,33 +586,21 @@ constexpr CommandReference kReference[] = {
                    "that is not an integer in -32768..32767"},
                   {ST_EMPTY_STRING, "an empty quoted name"},
                   {ST_DOS_ERROR, "the file cannot be written"}},
-     .example = R"(WRITETO "C:\DATA\LIST.TXT" 0 9)",
-     .insertTemplate = "WriteTo [string] [integer] {integer}"},
+     .example = R"(WRITETO "C:\DATA\LIST.TXT" 0 9)"},
     {.id = CMD_GETCLIPBOARD,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/files/clipboard.cpp",
-     .syntax = "first [last]",
      .summary = "Copies the lines of the clipboard's text into $[first] to $[last], one line each. A "
                 "clipboard without text is no failure.",
      .arguments = kRangeArguments,
      .sets = "$[first] onward; LINES: the number of elements stored.",
      .failures = {QV_RANGE_FAILURES},
-     .example = "GETCLIPBOARD 0",
-     .insertTemplate = "GetClipboard [integer] {intger}"},
+     .example = "GETCLIPBOARD 0"},
     {.id = CMD_SETCLIPBOARD,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/files/clipboard.cpp",
-     .syntax = "first [last]",
      .summary = "Puts the elements $[first] to $[last] on the clipboard as its text, each followed by CR LF.",
      .arguments = kRangeArguments,
      .sets = "LINES: the number of elements written.",
      .failures = {QV_RANGE_FAILURES, {ST_NO_BUFFER_MEMORY, "no memory for the text"}},
-     .example = "SETCLIPBOARD 0 2",
-     .insertTemplate = "SetClipboard [integer] {integer}"},
+     .example = "SETCLIPBOARD 0 2"},
     {.id = CMD_SHUTDOWN,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/service_commands.cpp",
-     .syntax = "[code]",
      .summary = "Ends the desktop session, and the run with it. With a code, the desktop is asked to end "
                 "the session with that code; without one, the outside system service is asked when it "
                 "is there, otherwise the desktop (with code 0). When the session ends the run ends at "
@@ -849,20 +613,12 @@ constexpr CommandReference kReference[] = {
      .failures = {{ST_CANNOT_USE,
                    "the session did not end: a program refused, or the request went to the outside "
                    "system service (which always comes back)"}},
-     .example = "SHUTDOWN",
-     .insertTemplate = "ShutDown {integer}"},
+     .example = "SHUTDOWN"},
     {.id = CMD_BREAK,
-     .availability = kBuilt,
-     .handlerFile = "src/core/loops.cpp",
-     .syntax = "",
      .summary = "Leaves the innermost FOR loop: the run goes on after the first NEXT line that follows.",
      .failures = {{ST_MISSING_NEXT, "no NEXT line follows"}, {ST_BREAK_WITHOUT_FOR, "no loop is active"}},
-     .example = "BREAK",
-     .insertTemplate = "Break"},
+     .example = "BREAK"},
     {.id = CMD_FOR,
-     .availability = kBuilt,
-     .handlerFile = "src/core/loops.cpp",
-     .syntax = "variable start [end [step]]",
      .summary = "Starts a counted loop, closed by NEXT; loops nest up to ten deep. A loop whose start "
                 "already lies past its end runs no pass: the run goes on after the next NEXT line.",
      .arguments = "variable: a # or ! variable or element. Then up to three numbers: start, end (0 when "
@@ -875,24 +631,16 @@ constexpr CommandReference kReference[] = {
                    "fourth number"},
                   {ST_TOO_MANY_FORS, "ten loops are active already"},
                   {ST_MISSING_NEXT, "the loop runs no pass and no NEXT line follows"}},
-     .example = "FOR #I = 1 TO 10 STEP 2",
-     .insertTemplate = "For [integer variable] [integer] [integer] {integer}"},
+     .example = "FOR #I = 1 TO 10 STEP 2"},
     {.id = CMD_NEXT,
-     .availability = kBuilt,
-     .handlerFile = "src/core/loops.cpp",
-     .syntax = "",
      .summary = "Adds the step to the innermost loop's variable, and goes back to the line after its FOR "
                 "while the value has not passed the end; otherwise the loop is over.",
      .sets = "The loop variable.",
      .failures = {{ST_NEXT_WITHOUT_FOR, "no loop is active"}},
-     .example = "NEXT",
-     .insertTemplate = "Next"},
-    NeverUsable(CMD_ENCRYPT, R"(ENCRYPT "A.TXT" "KEY")", "Encrypt [string] [string]"),
-    NeverUsable(CMD_DECRYPT, R"(DECRYPT "A.TXT")", "Decrypt [string]"),
+     .example = "NEXT"},
+    NeverUsable(CMD_ENCRYPT, R"(ENCRYPT "A.TXT" "KEY")"),
+    NeverUsable(CMD_DECRYPT, R"(DECRYPT "A.TXT")"),
     {.id = CMD_ARRAYBOX,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/array_box.cpp",
-     .syntax = "prompt [title] first last target [last-target]",
      .summary = "Lets the user pick entries of $[first] to $[last] from a sorted list; the picked ones go "
                 "to $[target] onward. The list leaves empty elements out and is sorted with case ignored; "
                 "the picks are stored in list order, as many as fit up to the last target.",
@@ -908,28 +656,20 @@ constexpr CommandReference kReference[] = {
                    "another kind (a word, a handle, a long number)"},
                   {ST_CANNOT_USE, "the run has no dialogs to show (nothing is stored, LINES is kept)"},
                   {ST_OUT_OF_MEMORY, "an entry cannot be stored"}},
-     .example = R"(ARRAYBOX "Pick a fruit" "Fruit" 0 4 100 101)",
-     .insertTemplate = "ArrayBox [string] {string} [integer] [integer] [integer] {integer}"},
+     .example = R"(ARRAYBOX "Pick a fruit" "Fruit" 0 4 100 101)"},
     NeverUsable(CMD_COMPRESS, R"(COMPRESS "A.TXT")"),
     NeverUsable(CMD_EXPAND, R"(EXPAND "A.TX_")"),
     NeverUsable(CMD_COMBINE, R"(COMBINE "A.TXT" "B.TXT")"),
     NeverUsable(CMD_PARSE, R"(PARSE $A)"),
     {.id = CMD_TITLEFILL,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/files/title_fill.cpp",
-     .syntax = "first [last]",
      .summary = "Stores the titles of the top-level windows, topmost first, into $[first] to $[last]. An "
                 "owned window counts as its owner; windows without a title and Quorvale's own are left "
                 "out. A last below first is taken the other way round.",
      .arguments = kRangeArguments,
      .sets = "$[first] onward; LINES: the number of titles stored.",
      .failures = {QV_RANGE_FAILURES},
-     .example = "TITLEFILL 0",
-     .insertTemplate = "TitleFill [integer] {integer}"},
+     .example = "TITLEFILL 0"},
     {.id = CMD_FILEFILL,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/files/file_fill.cpp",
-     .syntax = "pattern first [last]",
      .summary = "Shows the pattern in a box titled \"Quorvale\", then stores the names of the matching "
                 "files (without their folder; hidden and system files left out) into $[first] to $[last].",
      .arguments = "pattern: a string or a bare word; an empty quoted pattern means *.*. first, last: as "
@@ -939,12 +679,8 @@ constexpr CommandReference kReference[] = {
                   {ST_INVALID_PARAM,
                    "a pattern that is neither a string nor a bare word, or an element number "
                    "that is not an integer in -32768..32767"}},
-     .example = R"(FILEFILL "C:\DOCS\*.TXT" 0)",
-     .insertTemplate = "FileFill [string] [integer] {integer}"},
+     .example = R"(FILEFILL "C:\DOCS\*.TXT" 0)"},
     {.id = CMD_COMMFILEBOX,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/comm_file_box.cpp",
-     .syntax = "[FILENAME variable] [PATHNAME variable] [OPEN|SAVE] [READONLY] [caption] [filter]",
      .summary = "Shows the Open file dialog (SAVE: the Save As dialog) and stores what was chosen. The "
                 "dialog stays open when the name typed holds * or ?, its folder does not exist, or it "
                 "names a folder; Open also when the file does not exist. Save As refuses a read-only "
@@ -961,53 +697,28 @@ constexpr CommandReference kReference[] = {
                   {ST_STRING_STORAGE, "a word whose text cannot be read"},
                   {ST_CANNOT_USE, "the run has no dialogs to show (the variables are left as they were)"},
                   {ST_OUT_OF_MEMORY, "the name or path cannot be stored"}},
-     .example = R"(COMMFILEBOX PATHNAME $P FILENAME $F SAVE "Save report" "Text (*.TXT)|*.TXT|")",
-     .insertTemplate = "CommFileBox [FILENAME [string variable] | PATHNAME [string variable]] [OPEN | SAVE] "
-                       "[string] {string}"},
+     .example = R"(COMMFILEBOX PATHNAME $P FILENAME $F SAVE "Save report" "Text (*.TXT)|*.TXT|")"},
     {.id = CMD_CENTER,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/screen_place.cpp",
-     .syntax = "",
      .summary = "Moves the active window to the middle of the screen.",
      .failures = QV_PLACE_FAILURES,
-     .example = "CENTER",
-     .insertTemplate = "Center"},
+     .example = "CENTER"},
     {.id = CMD_LEFT,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/screen_place.cpp",
-     .syntax = "",
      .summary = "Moves the active window against the left edge of the screen.",
      .failures = QV_PLACE_FAILURES,
-     .example = "LEFT",
-     .insertTemplate = "Left"},
+     .example = "LEFT"},
     {.id = CMD_RIGHT,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/screen_place.cpp",
-     .syntax = "",
      .summary = "Moves the active window against the right edge of the screen.",
      .failures = QV_PLACE_FAILURES,
-     .example = "RIGHT",
-     .insertTemplate = "Right"},
+     .example = "RIGHT"},
     {.id = CMD_TOP,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/screen_place.cpp",
-     .syntax = "",
      .summary = "Moves the active window against the top edge of the screen.",
      .failures = QV_PLACE_FAILURES,
-     .example = "TOP",
-     .insertTemplate = "Top"},
+     .example = "TOP"},
     {.id = CMD_BOTTOM,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/screen_place.cpp",
-     .syntax = "",
      .summary = "Moves the active window against the bottom edge of the screen.",
      .failures = QV_PLACE_FAILURES,
-     .example = "BOTTOM",
-     .insertTemplate = "Bottom"},
+     .example = "BOTTOM"},
     {.id = CMD_ONERR,
-     .availability = kBuilt,
-     .handlerFile = "src/core/error_trap.cpp",
-     .syntax = "label|line",
      .summary = "Arms an error handler: a line that fails then jumps to it, without a box; the handler "
                 "reads ERRVAL and ERRLINE and ends with RETRY, CONTINUE, HANDLE or ERROFF. A failing "
                 "ONERR leaves no handler armed.",
@@ -1017,55 +728,31 @@ constexpr CommandReference kReference[] = {
      .failures = {{ST_MISSING_PARAM, "no argument"},
                   {ST_INVALID_PARAM, "a number out of range, or an argument of another kind"},
                   {ST_NO_SUCH_LABEL, "no line carries the label"}},
-     .example = "ONERR Failed",
-     .insertTemplate = "OnErr [integer]"},
+     .example = "ONERR Failed"},
     {.id = CMD_HANDLE,
-     .availability = kBuilt,
-     .handlerFile = "src/core/error_trap.cpp",
-     .syntax = "",
      .summary = "In an error handler: runs the failed line again with the handler put aside. If it fails "
                 "again, its box is shown, and the handler is armed again after the box.",
-     .example = "HANDLE",
-     .insertTemplate = "Handle"},
+     .example = "HANDLE"},
     {.id = CMD_RETRY,
-     .availability = kBuilt,
-     .handlerFile = "src/core/error_trap.cpp",
-     .syntax = "",
      .summary = "In an error handler: runs the failed line again, the handler still armed.",
-     .example = "RETRY",
-     .insertTemplate = "Retry"},
+     .example = "RETRY"},
     {.id = CMD_CONTINUE,
-     .availability = kBuilt,
-     .handlerFile = "src/core/error_trap.cpp",
-     .syntax = "",
      .summary = "In an error handler: goes on with the line after the failed one.",
-     .example = "CONTINUE",
-     .insertTemplate = "Continue"},
+     .example = "CONTINUE"},
     {.id = CMD_ERROFF,
-     .availability = kBuilt,
-     .handlerFile = "src/core/error_trap.cpp",
-     .syntax = "",
      .summary = "Switches the error handler off: failures show their boxes again.",
-     .example = "ERROFF",
-     .insertTemplate = "ErrOff"},
+     .example = "ERROFF"},
     NeverUsable(CMD_ALLOW, "ALLOW"),
     NeverUsable(CMD_DISALLOW, "DISALLOW"),
     NeverUsable(CMD_MOVECURSOR, "MOVECURSOR 10 10"),
     NeverUsable(CMD_SENDCOMMAND, "SENDCOMMAND 1"),
     NeverUsable(CMD_DIALOGBOX, "DIALOGBOX"),
     {.id = CMD_RESTORE,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/window_state.cpp",
-     .syntax = "[title|handle]",
      .summary = "Gives a minimized or maximized window back the size and place it had before.",
      .arguments = kTarget,
      .failures = QV_TARGET_FAILURES,
-     .example = R"(RESTORE "Notepad")",
-     .insertTemplate = "Restore {string}"},
+     .example = R"(RESTORE "Notepad")"},
     {.id = CMD_CHOOSEMENU,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/choose_menu.cpp",
-     .syntax = "position position [position ...]",
      .summary = "Chooses a menu command of the active window by positions, counted from 0: each position "
                 "but the last opens a pop-up, the last one is the item (CHOOSEMENU 0 1 is the second "
                 "item of the first menu). A grayed or disabled item, or one under a grayed pop-up, is "
@@ -1077,12 +764,8 @@ constexpr CommandReference kReference[] = {
                   {ST_NO_SUCH_MENU,
                    "the active window has no menu; a position before the last names no pop-up; the "
                    "last position names nothing, a pop-up or a separator"}},
-     .example = "CHOOSEMENU 0 1",
-     .insertTemplate = "ChooseMenu [integer] [integer] {integer} ..."},
+     .example = "CHOOSEMENU 0 1"},
     {.id = CMD_CREATEWINDOW,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/user_windows.cpp",
-     .syntax = "handle-variable x y width height",
      .summary = "Opens a plain white window with a border, titled UserWindow, owned by the active window. "
                 "It closes with that window; it is shown at once and becomes the active window.",
      .arguments = "An @ variable or element, then four integers in screen pixels. A negative width or "
@@ -1092,12 +775,8 @@ constexpr CommandReference kReference[] = {
      .failures = {{ST_MISSING_PARAM, "fewer than five arguments"},
                   {ST_INVALID_PARAM, "the first argument is no @ variable, or another is not an integer"},
                   {ST_CREATEWINDOW_FAILED, "the window cannot be made"}},
-     .example = "CREATEWINDOW @W 10 10 200 100",
-     .insertTemplate = "CreateWindow [handle] [integer] [integer] [integer] [integer]"},
+     .example = "CREATEWINDOW @W 10 10 200 100"},
     {.id = CMD_DISPLAYBITMAP,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/user_windows.cpp",
-     .syntax = "window file x y",
      .summary = "Draws a .BMP file whole into a window, its top-left corner at x, y of the window's inside.",
      .arguments = "A handle (@ variable), a string (the file, as DOS names it), two integers. "
                   "Further arguments are ignored.",
@@ -1111,12 +790,8 @@ constexpr CommandReference kReference[] = {
                    "for the window's picture"},
                   {ST_NOT_A_BITMAP, "the file is not a bitmap this program can read"},
                   {ST_ABORT, "the file name's text cannot be read (the run ends)"}},
-     .example = R"(DISPLAYBITMAP @W "LOGO.BMP" 0 0)",
-     .insertTemplate = "DisplayBitmap [handle] [string] [integer] [integer]"},
+     .example = R"(DISPLAYBITMAP @W "LOGO.BMP" 0 0)"},
     {.id = CMD_DESTROYWINDOW,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/user_windows.cpp",
-     .syntax = "window",
      .summary = "Closes a window. A window of this program (one CREATEWINDOW made) goes at once; another "
                 "program's top-level window is asked to close, as the user would close it, so that "
                 "program can save its work first. The desktop, this program's own main and edit windows and "
@@ -1127,12 +802,8 @@ constexpr CommandReference kReference[] = {
                    "the argument is not a handle; or the window is the desktop, this program's main or "
                    "edit window, or a control of another program"},
                   {ST_NO_WINDOW_HANDLE, "the handle names no window, or the window cannot be closed"}},
-     .example = "DESTROYWINDOW @W",
-     .insertTemplate = "DestroyWindow [handle]"},
+     .example = "DESTROYWINDOW @W"},
     {.id = CMD_WRITETEXT,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/user_windows.cpp",
-     .syntax = "window text x y",
      .summary = "Writes a line of text into a window at x, y of its inside, black on white, in the system "
                 "font. An empty text draws nothing.",
      .arguments = "A handle (@ variable), a string (which may be empty), two integers. "
@@ -1142,12 +813,8 @@ constexpr CommandReference kReference[] = {
                   {ST_NO_WINDOW_HANDLE, "the handle names no window, or the window cannot be drawn on"},
                   {ST_NO_BUFFER_MEMORY, "there is no memory for the window's picture"},
                   {ST_ABORT, "the text cannot be read (the run ends)"}},
-     .example = R"(WRITETEXT @W "Hello" 5 5)",
-     .insertTemplate = "WriteText [handle] [string]"},
+     .example = R"(WRITETEXT @W "Hello" 5 5)"},
     {.id = CMD_GETHANDLE,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/user_windows.cpp",
-     .syntax = "handle-variable [title]",
      .summary = "Stores the handle of the window whose title begins with the text (case ignored), or of "
                 "the active window (0 when there is none).",
      .arguments = "An @ variable or element, then an optional string. Further arguments are ignored.",
@@ -1157,12 +824,8 @@ constexpr CommandReference kReference[] = {
                   {ST_EMPTY_STRING, "the title is empty"},
                   {ST_NO_WINDOW_TITLE, "no window title begins with the text"},
                   {ST_ABORT, "the title's text cannot be read (the run ends)"}},
-     .example = R"(GETHANDLE @N "Notepad")",
-     .insertTemplate = "GetHandle [handle] [string]"},
+     .example = R"(GETHANDLE @N "Notepad")"},
     {.id = CMD_GETTEXT,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/user_windows.cpp",
-     .syntax = "window variable",
      .summary = "Stores a window's title.",
      .arguments = "A handle (@ variable), then a $ variable or element. Further arguments are ignored.",
      .sets = "The $ variable: the title, at most 254 characters.",
@@ -1170,12 +833,8 @@ constexpr CommandReference kReference[] = {
                   {ST_INVALID_PARAM, "the first argument is not a handle, or the second no $ variable"},
                   QV_HANDLER_FAILURE,
                   {ST_OUT_OF_MEMORY, "the title cannot be stored"}},
-     .example = "GETTEXT @W $T",
-     .insertTemplate = "GetText [handle] [string variable]"},
+     .example = "GETTEXT @W $T"},
     {.id = CMD_PAINTWINDOW,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/user_windows.cpp",
-     .syntax = "window colour",
      .summary = "Fills the inside of a window with a colour.",
      .arguments = "A handle (@ variable), then a bare word (a quoted text is no colour), case ignored: "
                   "BLACK WHITE GRAY GREY RED ORANGE YELLOW GREEN BLUE PURPLE. Further arguments are ignored.",
@@ -1184,38 +843,26 @@ constexpr CommandReference kReference[] = {
                   {ST_NO_WINDOW_HANDLE, "the handle names no window, or the window cannot be drawn on"},
                   {ST_NO_BUFFER_MEMORY, "there is no memory for the window's picture"},
                   {ST_ABORT, "the word's text cannot be read (the run ends)"}},
-     .example = "PAINTWINDOW @W RED",
-     .insertTemplate = "PaintWindow [handle] [color text]"},
+     .example = "PAINTWINDOW @W RED"},
     NeverUsable(CMD_GETCURSORIMAGE, "GETCURSORIMAGE"),
     NeverUsable(CMD_SETCURSORIMAGE, "SETCURSORIMAGE"),
     NeverUsable(CMD_GETCURSORPOS, "GETCURSORPOS"),
     {.id = CMD_GETDESKTOP,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/get_desktop.cpp",
-     .syntax = "handle-variable",
      .summary = "Stores the handle of the desktop window. The window commands refuse it (it is no "
                 "program's window), so it serves to compare handles.",
      .arguments = "An @ variable or element.",
      .sets = "The @ variable.",
      .failures = {{ST_MISSING_PARAM, "no argument"}, {ST_INVALID_PARAM, "the argument is no @ variable"}},
-     .example = "GETDESKTOP @D",
-     .insertTemplate = ""},
+     .example = "GETDESKTOP @D"},
     {.id = CMD_DDEEXEC,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/dde_commands.cpp",
-     .syntax = "service topic command",
      .summary = "Sends a command string to a DDE server, in a conversation of its own that ends with the "
                 "command.",
      .arguments = "Three strings (bare words are refused), each cut to 254 characters; further arguments "
                   "are ignored.",
      .desktops = kDdeDesktops,
      .failures = QV_DDE_FAILURES("three", ""),
-     .example = R"(DDEEXEC "PROGMAN" "PROGMAN" "[ShowGroup(Main,1)]")",
-     .insertTemplate = "DDEExec [string] [string] [string]"},
+     .example = R"(DDEEXEC "PROGMAN" "PROGMAN" "[ShowGroup(Main,1)]")"},
     {.id = CMD_DDEPEEK,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/dde_commands.cpp",
-     .syntax = "service topic item variable",
      .summary = "Asks a DDE server for the value of an item, in a conversation of its own.",
      .arguments = "Three strings (bare words are refused), each cut to 254 characters, then a $ variable "
                   "or element. Further arguments are ignored.",
@@ -1223,23 +870,15 @@ constexpr CommandReference kReference[] = {
              "failure it keeps its value.",
      .desktops = kDdeDesktops,
      .failures = QV_DDE_FAILURES("four", ", or the fourth is no $ variable"),
-     .example = R"(DDEPEEK "CLOCK" "TIME" "NOW" $T)",
-     .insertTemplate = "DDEPeek [string] [string] [string] [string variable]"},
+     .example = R"(DDEPEEK "CLOCK" "TIME" "NOW" $T)"},
     {.id = CMD_DDEPOKE,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/dde_commands.cpp",
-     .syntax = "service topic item data",
      .summary = "Sends a data string to an item of a DDE server, in a conversation of its own.",
      .arguments = "Four strings (bare words are refused), each cut to 254 characters; the data may be "
                   "empty. Further arguments are ignored.",
      .desktops = kDdeDesktops,
      .failures = QV_DDE_FAILURES("four", ", or the data is not a string"),
-     .example = R"(DDEPOKE "SHEET" "BOOK1" "R1C1" "42")",
-     .insertTemplate = "DDEPoke [string] [string] [string] [string]"},
+     .example = R"(DDEPOKE "SHEET" "BOOK1" "R1C1" "42")"},
     {.id = CMD_READ,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/service_commands.cpp",
-     .syntax = "",
      .summary = "Shows in a box titled Quorvale the value that the outside system service gives back, as "
                 "a signed number: \"Result = -1\". Arguments are ignored.",
      .desktops = kServiceDesktops,
@@ -1247,9 +886,6 @@ constexpr CommandReference kReference[] = {
      .example = "READ"},
     NeverUsable(CMD_WRITE, R"(WRITE "A.TXT")"),
     {.id = CMD_SETATTR,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/files/set_attr.cpp",
-     .syntax = "file attribute ...",
      .summary = "Sets a file's attributes to those the words name. A missing file is not reported.",
      .arguments = "file: a string or a bare word. Then bare words, case ignored: READONLY, HIDDEN, SYSTEM, "
                   "ARCHIVE; NORMAL clears what the words before it set.",
@@ -1257,12 +893,8 @@ constexpr CommandReference kReference[] = {
                   {ST_INVALID_PARAM,
                    "a name of the wrong kind, an attribute given as a string, or another word"},
                   {ST_EMPTY_STRING, "an empty quoted name"}},
-     .example = R"(SETATTR "REPORT.TXT" READONLY HIDDEN)",
-     .insertTemplate = "SetAttr [string] [attribute text] {attribute text}..."},
+     .example = R"(SETATTR "REPORT.TXT" READONLY HIDDEN)"},
     {.id = CMD_NETCONNECT,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/network_commands.cpp",
-     .syntax = "local resource [password]",
      .summary = "Connects a drive letter to a network resource (a share).",
      .arguments = "Names, each cut to 254 characters: strings or bare words. local is a drive letter with "
                   "its colon (F:); the resource is found with case ignored, the password must match "
@@ -1273,12 +905,8 @@ constexpr CommandReference kReference[] = {
                   {ST_NETWORK_ERROR,
                    "local is no drive letter, the letter is connected already (with --share: or is a "
                    "drive of its own), no share has the name, or the password is wrong"}},
-     .example = R"(NETCONNECT "F:" "\\SERVER\SHARE")",
-     .insertTemplate = "NetConnect [string] [string] {string}"},
+     .example = R"(NETCONNECT "F:" "\\SERVER\SHARE")"},
     {.id = CMD_NETDISCONNECT,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/network_commands.cpp",
-     .syntax = "local",
      .summary = "Drops the network connection of a drive letter. A connection with files open on it is "
                 "refused and stays, so no program loses what it is writing.",
      .arguments = "A string or a bare word: the drive letter with its colon (F:).",
@@ -1288,12 +916,8 @@ constexpr CommandReference kReference[] = {
                   {ST_NETWORK_ERROR,
                    "the letter is no drive letter or is not connected, files are open on the "
                    "connection, or (with --share) the drive is the current drive"}},
-     .example = R"(NETDISCONNECT "F:")",
-     .insertTemplate = "NetDisconnect [string]"},
+     .example = R"(NETDISCONNECT "F:")"},
     {.id = CMD_GETCONNECTION,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/network_commands.cpp",
-     .syntax = "local variable",
      .summary = "Stores the network resource that a drive letter is connected to.",
      .arguments = "A string or a bare word (the drive letter with its colon), then a $ letter variable "
                   "(an element is refused).",
@@ -1306,12 +930,8 @@ constexpr CommandReference kReference[] = {
                   {ST_EMPTY_STRING, "an empty quoted name"},
                   {ST_ABORT, "a bare word without text"},
                   {ST_NETWORK_ERROR, "the name is no drive letter"}},
-     .example = R"(GETCONNECTION "F:" $R)",
-     .insertTemplate = "GetConnection [string] [string variable]"},
+     .example = R"(GETCONNECTION "F:" $R)"},
     {.id = CMD_MOUSE,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/mouse.cpp",
-     .syntax = "MOVE x y\nLEFT|RIGHT|MIDDLE DOWN|UP|CLICK|DCLICK",
      .summary = "Puts the mouse pointer exactly on a point of the screen, whatever the mouse speed, or "
                 "presses, releases, clicks or double-clicks a button where the pointer is.",
      .arguments = "Bare words, case ignored (quoted strings are refused); x and y are integers in screen "
@@ -1321,31 +941,22 @@ constexpr CommandReference kReference[] = {
                   {ST_INVALID_PARAM, "a word not in the lists, a string, or a number that is not an integer"},
                   {ST_ABORT, "a bare word without text (the run ends)"},
                   {ST_CANNOT_USE, "the desktop has no mouse to drive (an X server without XTest)"}},
-     .example = "MOUSE LEFT DCLICK",
-     .insertTemplate = "Mouse {MOVE [integer] [integer]} -or- {[button] [what]}"},
-    OtherName(CMD_MDIACTIVATE, kBuilt, "src/commands/window/focus_on.cpp", CMD_FOCUSON,
-              R"(MDIACTIVATE "Report2")", "MDIActivate [string]"),
+     .example = "MOUSE LEFT DCLICK"},
+    OtherName(CMD_MDIACTIVATE, R"(MDIACTIVATE "Report2")"),
     MdiDocument(CMD_MDIMAXIMIZE, "Maximizes the active document window of the active MDI program.",
-                "MDIMAXIMIZE", "MDIMaximize"),
+                "MDIMAXIMIZE"),
     NeverUsable(CMD_MDIMINIMIZE, "MDIMINIMIZE"),
     MdiDocument(CMD_MDIRESTORE, "Restores the active document window of the active MDI program.",
-                "MDIRESTORE", "MDIRestore"),
-    MdiArrangement(CMD_MDITILE, "Tiles the document windows of the active MDI program.", "MDITILE",
-                   "MDITile"),
-    MdiArrangement(CMD_MDICASCADE, "Cascades the document windows of the active MDI program.", "MDICASCADE",
-                   "MDICascade"),
+                "MDIRESTORE"),
+    MdiArrangement(CMD_MDITILE, "Tiles the document windows of the active MDI program.", "MDITILE"),
+    MdiArrangement(CMD_MDICASCADE, "Cascades the document windows of the active MDI program.", "MDICASCADE"),
     MdiArrangement(CMD_MDIALIGN, "Arranges the minimized document windows of the active MDI program.",
-                   "MDIALIGN", "MDIAlign"),
-    OtherName(CMD_MD, kBuilt, kDirectories, CMD_MKDIR, R"(MD "C:\REPORTS")", "MD [string]"),
+                   "MDIALIGN"),
+    OtherName(CMD_MD, R"(MD "C:\REPORTS")"),
     NeverUsable(CMD_HOOKBREAK, "HOOKBREAK"),
-    OtherName(CMD_RENAME, kBuilt, "src/commands/files/rename.cpp", CMD_REN,
-              R"(RENAME "REPORT.TXT" "REPORT.OLD")", "Rename [string] [string]"),
-    OtherName(CMD_DELETE, kBuilt, "src/commands/files/delete.cpp", CMD_DEL, R"(DELETE "REPORT.OLD")",
-              "Delete [string]"),
+    OtherName(CMD_RENAME, R"(RENAME "REPORT.TXT" "REPORT.OLD")"),
+    OtherName(CMD_DELETE, R"(DELETE "REPORT.OLD")"),
     {.id = CMD_GETCHAR,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/input/get_char.cpp",
-     .syntax = "variable",
      .summary = "Waits until a character is typed anywhere on the desktop and stores it; the key reaches "
                 "no program. Keys that type nothing (such as F1) and Alt are swallowed and the wait goes "
                 "on; Shift, Ctrl, Caps Lock and Num Lock reach the system, so they act on the key that "
@@ -1356,9 +967,6 @@ constexpr CommandReference kReference[] = {
      .failures = QV_KEY_WAIT_FAILURES,
      .example = "GETCHAR $C"},
     {.id = CMD_FOCUSON,
-     .availability = kBuilt,
-     .handlerFile = "src/commands/window/focus_on.cpp",
-     .syntax = "title",
      .summary = "Gives the keyboard focus to the window beside the focused one (in an MDI program: the "
                 "document) whose title begins with the text, case counting; in an MDI program that "
                 "document also becomes the active one.",
@@ -1369,54 +977,30 @@ constexpr CommandReference kReference[] = {
                   {ST_STRING_STORAGE, "the text cannot be read"},
                   {ST_NO_WINDOW_TITLE,
                    "no window has the focus, or no window there has a title that begins with the text"}},
-     .example = R"(FOCUSON "Cancel")",
-     .insertTemplate = "FocusOn [string]"},
+     .example = R"(FOCUSON "Cancel")"},
     {.id = CMD_PREVCHILD,
-     .availability = kUnmatched,
-     .handlerFile = kDispatch,
-     .syntax = "[...]",
      .summary = "Stands in the command table but is never recognised: a line that begins with it is an "
                 "unknown command.",
      .failures = {{ST_UNKNOWN_COMMAND, "always"}},
      .example = "PREVCHILD"},
     {.id = CMD_NEXTCHILD,
-     .availability = kUnmatched,
-     .handlerFile = kDispatch,
-     .syntax = "[...]",
      .summary = "Stands in the command table but is never recognised: a line that begins with it is an "
                 "unknown command.",
      .failures = {{ST_UNKNOWN_COMMAND, "always"}},
-     .example = "NEXTCHILD"},
+     .example = "NEXTCHILD"}
 };
 
 static_assert(sizeof(kReference) / sizeof(kReference[0]) == kCommandCount, "one row per command");
 
-// Rows stand in command-number order, aliases point at a described row, and every described row
-// has its syntax and summary; a row out of place or half filled fails the build.
-constexpr bool RowsAreComplete() {
-    for (int i = 0; i < kCommandCount; ++i) {
-        const CommandReference& r = kReference[i];
-        if (r.id != i + 1 || r.handlerFile == nullptr || r.example == nullptr) return false;
-        if (r.sameAs != CMD_NONE) {
-            const CommandReference& target = kReference[r.sameAs - 1];
-            if (target.sameAs != CMD_NONE || target.syntax == nullptr || r.syntax != nullptr) return false;
-        } else if (r.syntax == nullptr || r.summary == nullptr) {
-            return false;
-        }
-    }
+// Rows stand in command-number order, each with its example; a row out of place fails the build.
+// That every described command has its summary is the reference test's to check (which rows are
+// another name is the command facts' to say).
+constexpr bool RowsAreInOrder() {
+    for (int i = 0; i < kCommandCount; ++i)
+        if (kReference[i].id != i + 1 || kReference[i].example == nullptr) return false;
     return true;
 }
-static_assert(RowsAreComplete(), "every command has one complete row, in number order");
-
-struct OtherWordTemplate {
-    const char* word;
-    const char* insertTemplate;
-};
-
-// Words the editor inserts that no row above holds: the script cannot run them ("Unknown command").
-constexpr OtherWordTemplate kOtherWordTemplates[] = {
-    {"LISTBOX", "ListBox [string variable] [string] [string] {string} {string} {...}"},
-};
+static_assert(RowsAreInOrder(), "every command has one row, in number order");
 
 }  // namespace
 
@@ -1425,13 +1009,8 @@ const CommandReference* CommandReferenceOf(int number) {
 }
 
 const CommandReference& DescribingReference(const CommandReference& ref) {
-    return ref.sameAs == CMD_NONE ? ref : kReference[ref.sameAs - 1];
-}
-
-const char* TemplateOfOtherWord(const char* word) {
-    for (const OtherWordTemplate& t : kOtherWordTemplates)
-        if (AnsiEqualIgnoringCase(t.word, word)) return t.insertTemplate;
-    return nullptr;
+    const CommandId sameAs = CommandFactsOf(ref.id)->sameAs;
+    return sameAs == CMD_NONE ? ref : kReference[sameAs - 1];
 }
 
 }  // namespace qv
