@@ -24,7 +24,6 @@
 #include <fstream>
 #include <functional>
 
-#include "core/context.h"
 #include "core/script_file.h"
 #include "dos/dos_files.h"
 #include "dos/profiles.h"
@@ -44,6 +43,7 @@
 #include "shell/recent_files.h"
 #include "shell/script_runner.h"
 #include "shell/script_store.h"
+#include "state/context.h"
 
 namespace qv {
 namespace {

@@ -18,7 +18,6 @@
 #include "app/check_files.h"
 #include "app/desktop/x11_services.h"
 #include "app/run_files.h"
-#include "core/context.h"
 #include "core/exit_status.h"
 #include "core/startup.h"
 #include "dos/dos_path.h"
@@ -33,6 +32,7 @@
 #include "shell/qt/qt_dialogs.h"
 #include "shell/recent_files.h"
 #include "shell/script_store.h"
+#include "state/context.h"
 
 namespace qv {
 

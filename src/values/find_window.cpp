@@ -1,9 +1,9 @@
 // Window lookup by title: the one rule by which the window commands, WAIT and the keywords turn a title into a window.
-#include "core/find_window.h"
+#include "values/find_window.h"
 
-#include "core/context.h"
 #include "dos/ansi_case.h"
 #include "platform/desktop.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
-#include "core/command_record.h"
-#include "core/loop_stack.h"
-#include "core/match_state.h"
 #include "dos/text.h"
 #include "platform/window_types.h"
+#include "state/command_record.h"
+#include "state/loop_stack.h"
+#include "state/match_state.h"
 
 namespace qv {
 

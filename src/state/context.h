@@ -2,11 +2,11 @@
 // A test builds a fresh one; the interpreter reaches the platform only through it.
 #pragma once
 
-#include "core/editor_state.h"
-#include "core/line_cache.h"
-#include "core/run_state.h"
 #include "platform/platform.h"
-#include "values/variables.h"
+#include "state/editor_state.h"
+#include "state/line_cache.h"
+#include "state/run_state.h"
+#include "state/variables.h"
 
 namespace qv {
 
