@@ -10,8 +10,10 @@ rules='
 dos | dos
 platform | dos platform
 platform/sim | dos platform platform/sim
-platform/host | dos platform platform/host
-platform/wayland | dos platform platform/host platform/wayland .
+platform/headless | dos platform platform/headless
+platform/qt | dos platform platform/headless platform/qt
+platform/host | dos platform platform/headless platform/qt platform/host
+platform/wayland | dos platform platform/headless platform/qt platform/host platform/wayland .
 platform/wayland/protocols |
 state | dos platform state
 values | dos platform state values
@@ -21,9 +23,9 @@ commands/input | dos platform state values core commands/input
 commands/window | dos platform state values core commands/window
 check | dos platform state values core commands/input commands/files commands/window check
 shell | dos platform state values core check shell
-shell/qt | dos platform platform/host state values core check shell shell/qt
-app | dos platform platform/sim platform/host state values core check commands/input commands/files commands/window shell app
-app/desktop | dos platform platform/sim platform/host platform/wayland state values core check shell shell/qt app app/desktop
+shell/qt | dos platform platform/qt state values core check shell shell/qt
+app | dos platform platform/sim platform/headless state values core check commands/input commands/files commands/window shell app
+app/desktop | dos platform platform/sim platform/headless platform/qt platform/host platform/wayland state values core check shell shell/qt app app/desktop
 '
 
 declare -A allowed

@@ -1,5 +1,5 @@
 // Input, array and file dialogs on the terminal.
-#include "platform/host/console_dialogs.h"
+#include "platform/headless/console_dialogs.h"
 
 #include <algorithm>
 #include <charconv>

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/dialogs.h"
-#include "platform/host/qt_dialog_frame.h"
+#include "platform/qt/qt_dialog_frame.h"
 
 class QDialog;
 class QFileDialog;

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "platform/host/qt_dialog_frame.h"
 #include "platform/message_box.h"
+#include "platform/qt/qt_dialog_frame.h"
 
 class QWidget;
 

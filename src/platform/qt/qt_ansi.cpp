@@ -1,5 +1,5 @@
 // ANSI texts and Qt strings (see qt_ansi.h).
-#include "platform/host/qt_ansi.h"
+#include "platform/qt/qt_ansi.h"
 
 #include "dos/ansi_unicode.h"
 

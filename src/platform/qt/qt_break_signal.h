@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/host/console_break.h"
+#include "platform/headless/console_break.h"
 
 class QSocketNotifier;
 

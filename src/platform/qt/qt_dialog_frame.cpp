@@ -1,5 +1,5 @@
 // The dialog frame of the program's boxes (see qt_dialog_frame.h).
-#include "platform/host/qt_dialog_frame.h"
+#include "platform/qt/qt_dialog_frame.h"
 
 #include <QDialog>
 #include <QFontDatabase>

@@ -2,7 +2,7 @@
 // The selection is served by this program's Qt event loop, so it lasts while the program runs.
 #pragma once
 
-#include "platform/host/text_clipboard.h"
+#include "platform/headless/text_clipboard.h"
 
 namespace qv {
 

@@ -1,5 +1,5 @@
 // Message boxes on the terminal.
-#include "platform/host/console_message_box.h"
+#include "platform/headless/console_message_box.h"
 
 #include <algorithm>
 #include <string>

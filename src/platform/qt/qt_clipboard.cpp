@@ -1,5 +1,5 @@
 // The X clipboard through Qt (see qt_clipboard.h).
-#include "platform/host/qt_clipboard.h"
+#include "platform/qt/qt_clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

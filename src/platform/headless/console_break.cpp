@@ -1,5 +1,5 @@
 // A console face's answer line, which Ctrl+C can cut short (see console_break.h).
-#include "platform/host/console_break.h"
+#include "platform/headless/console_break.h"
 
 namespace qv {
 

@@ -1,5 +1,5 @@
 // Message boxes on Qt (see qt_message_boxes.h).
-#include "platform/host/qt_message_boxes.h"
+#include "platform/qt/qt_message_boxes.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -9,8 +9,8 @@
 #include <map>
 
 #include "dos/ansi_unicode.h"
-#include "platform/host/qt_ansi.h"
-#include "platform/host/qt_dialog_frame.h"
+#include "platform/qt/qt_ansi.h"
+#include "platform/qt/qt_dialog_frame.h"
 
 namespace qv {
 

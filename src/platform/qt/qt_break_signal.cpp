@@ -1,5 +1,5 @@
 // Ctrl+C as Ctrl+Break through a self-pipe (see qt_break_signal.h).
-#include "platform/host/qt_break_signal.h"
+#include "platform/qt/qt_break_signal.h"
 
 #include <fcntl.h>
 #include <unistd.h>

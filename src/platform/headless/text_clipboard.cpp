@@ -1,5 +1,5 @@
 // The text formats over a UTF-8 system clipboard (see text_clipboard.h).
-#include "platform/host/text_clipboard.h"
+#include "platform/headless/text_clipboard.h"
 
 #include <algorithm>
 

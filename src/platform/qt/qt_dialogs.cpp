@@ -1,5 +1,5 @@
 // The Qt dialogs (see qt_dialogs.h).
-#include "shell/qt/qt_dialogs.h"
+#include "platform/qt/qt_dialogs.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -11,11 +11,11 @@
 #include <QVBoxLayout>
 
 #include "dos/dos_files.h"
-#include "platform/host/qt_ansi.h"
-#include "platform/host/qt_dialog_frame.h"
 #include "platform/message_box.h"
-#include "shell/editor_messages.h"
-#include "shell/qt/drive_folders_only.h"
+#include "platform/program_caption.h"
+#include "platform/qt/drive_folders_only.h"
+#include "platform/qt/qt_ansi.h"
+#include "platform/qt/qt_dialog_frame.h"
 
 namespace qv {
 

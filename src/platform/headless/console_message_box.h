@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/host/console_break.h"
+#include "platform/headless/console_break.h"
 #include "platform/message_box.h"
 
 namespace qv {

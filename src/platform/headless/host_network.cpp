@@ -1,5 +1,5 @@
 // Network drives over the DOS layer (see host_network.h).
-#include "platform/host/host_network.h"
+#include "platform/headless/host_network.h"
 
 #include <filesystem>
 

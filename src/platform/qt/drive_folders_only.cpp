@@ -1,5 +1,5 @@
 // The file dialogs' bounds: the drives' folders (see drive_folders_only.h).
-#include "shell/qt/drive_folders_only.h"
+#include "platform/qt/drive_folders_only.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>

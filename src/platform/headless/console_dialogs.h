@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/dialogs.h"
-#include "platform/host/console_break.h"
+#include "platform/headless/console_break.h"
 
 namespace qv {
 
