@@ -4,7 +4,6 @@
 #include <memory>
 #include <sstream>
 
-#include "core/context.h"
 #include "core/execute_line.h"
 #include "core/parser.h"
 #include "core/startup.h"
@@ -12,6 +11,7 @@
 #include "platform/edit_text.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_message_boxes.h"
+#include "state/context.h"
 
 namespace qv {
 namespace {

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "core/context.h"
 #include "core/execute_line.h"
 #include "core/startup.h"
 #include "platform/atoms.h"
 #include "platform/edit_text.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_message_boxes.h"
+#include "state/context.h"
 
 namespace qv {
 namespace {

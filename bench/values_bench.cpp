@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "core/context.h"
 #include "platform/atoms.h"
+#include "state/context.h"
 #include "values/int_eval.h"
 #include "values/string_eval.h"
 #include "values/variables.h"

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/context.h"
 #include "core/parser.h"
 #include "dos/text.h"
 #include "platform/atoms.h"
+#include "state/context.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static qv::AtomTable atoms;

@@ -11,7 +11,6 @@
 #include <variant>
 #include <vector>
 
-#include "core/context.h"
 #include "core/editor_state.h"
 #include "core/run_controller.h"
 #include "core/script_file.h"
@@ -26,6 +25,7 @@
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_halt.h"
 #include "platform/sim/sim_message_boxes.h"
+#include "state/context.h"
 
 namespace qv::fuzz {
 namespace {

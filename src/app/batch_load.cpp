@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/context.h"
 #include "core/editor_state.h"
 #include "core/execute_line.h"
 #include "core/script_file.h"
@@ -20,6 +19,7 @@
 #include "dos/dos_path.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
+#include "state/context.h"
 
 namespace qv {
 

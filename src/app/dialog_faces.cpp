@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/host/console_dialogs.h"
+#include "platform/headless/console_dialogs.h"
 #include "platform/sim/sim_dialogs.h"
 
 namespace qv {

@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "app/options.h"
-#include "core/context.h"
 #include "dos/dos_files.h"
 #include "dos/profiles.h"
 #include "platform/atoms.h"
 #include "platform/desktop.h"
 #include "platform/edit_text.h"
+#include "state/context.h"
 
 namespace qv {
 

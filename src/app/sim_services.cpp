@@ -2,7 +2,7 @@
 #include "app/sim_services.h"
 
 #include "app/host_shares.h"
-#include "platform/host/host_network.h"
+#include "platform/headless/host_network.h"
 #include "platform/sim/sim_network.h"
 
 namespace qv {

@@ -14,11 +14,11 @@
 #include "app/sim_backend.h"
 #include "app/sim_halt_report.h"
 #include "app/sim_services.h"
-#include "core/context.h"
 #include "core/exit_status.h"
-#include "platform/host/console_message_box.h"
+#include "platform/headless/console_message_box.h"
 #include "platform/sim/scenario_parser.h"
 #include "platform/sim/sim_desktop.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "core/command_reference.h"
+#include "core/command_facts.h"
 
 namespace qv {
 
@@ -50,17 +50,6 @@ ArgNeed NeedOf(std::string_view name) {
     return ArgNeed::Any;
 }
 
-// Whether the command's documented failures include the one a missing argument gives, so that
-// a short count is a failure the run meets and not an argument the handler does without.
-bool FailsWhenShort(const CommandReference& ref) {
-    for (const CommandFailure& f : ref.failures) {
-        if (f.status == 0) break;
-        if (f.status == ST_MISSING_PARAM) return true;
-        if (f.status == ST_INVALID_PARAM && f.when && std::strstr(f.when, "no argument")) return true;
-    }
-    return false;
-}
-
 // The end of the optional group that opens at text[i] ('['), nesting counted.
 std::size_t GroupEnd(std::string_view text, std::size_t i) {
     int depth = 0;
@@ -75,10 +64,10 @@ std::size_t GroupEnd(std::string_view text, std::size_t i) {
 
 ArgumentForm ArgumentFormOf(int command) {
     ArgumentForm form;
-    const CommandReference* row = CommandReferenceOf(command);
+    const CommandFacts* row = CommandFactsOf(command);
     if (!row) return form;
-    const CommandReference& ref = DescribingReference(*row);
-    if (!ref.syntax || std::strchr(ref.syntax, '\n') || !FailsWhenShort(ref)) return form;
+    const CommandFacts& ref = DescribingFacts(*row);
+    if (!ref.syntax || std::strchr(ref.syntax, '\n') || !ref.argsRequired) return form;
     const std::string_view syntax = ref.syntax;
     // A bare name must be given; a [group] may be left out, and so may every place after it.
     bool optionalSeen = false;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "check/script_check.h"
-#include "core/context.h"
 #include "platform/atoms.h"
 #include "platform/edit_text.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include "check/check_run.h"
 #include "commands/input/key_string.h"
 #include "core/arg_text.h"
-#include "core/command_reference.h"
+#include "core/command_facts.h"
 #include "core/command_table.h"
 #include "core/failure_detail.h"
 #include "core/flow.h"
@@ -177,7 +177,7 @@ void CheckIf(CheckRun& run, const CommandRecord& rec, const char* statement, int
 }
 
 void CheckCommand(CheckRun& run, const CommandRecord& rec, const char* statement, int offset, int depth) {
-    const CommandReference* ref = CommandReferenceOf(rec.command);
+    const CommandFacts* ref = CommandFactsOf(rec.command);
     int start = 0;
     while (statement[start] == ' ') ++start;
     if (ref && ref->availability == CommandAvailability::NeverUsable) {

@@ -1,10 +1,10 @@
 // Argument texts read from their atoms.
 #include "core/arg_text.h"
 
-#include "core/context.h"
 #include "core/parser.h"
 #include "dos/ansi_case.h"
 #include "platform/atoms.h"
+#include "state/context.h"
 
 namespace qv {
 

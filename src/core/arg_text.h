@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "core/command_record.h"
 #include "dos/text.h"
+#include "state/command_record.h"
 #include "state/status.h"
 
 namespace qv {

@@ -8,13 +8,13 @@
 
 #include "core/arg_text.h"
 #include "core/command_table.h"
-#include "core/context.h"
 #include "core/editor_state.h"
 #include "core/failure_note.h"
 #include "core/handlers.h"
 #include "core/script_file.h"
 #include "core/script_text.h"
 #include "dos/dos_files.h"
+#include "state/context.h"
 
 namespace qv {
 

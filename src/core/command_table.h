@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/command_record.h"
 #include "core/handlers.h"
+#include "state/command_record.h"
 #include "state/status.h"
 
 namespace qv {

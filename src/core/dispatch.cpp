@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "core/command_table.h"
-#include "core/context.h"
 #include "platform/desktop.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "core/command_record.h"
-#include "core/context.h"
 #include "platform/desktop.h"
+#include "state/command_record.h"
+#include "state/context.h"
 #include "state/status.h"
 
 namespace qv {

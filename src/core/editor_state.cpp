@@ -1,9 +1,9 @@
 // The editor's text and title.
 #include "core/editor_state.h"
 
-#include "core/context.h"
 #include "platform/desktop.h"
 #include "platform/edit_text.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -4,8 +4,8 @@
 
 #include "core/arg_text.h"
 #include "core/command_table.h"
-#include "core/context.h"
 #include "core/flow.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -4,16 +4,17 @@
 #include <cstdio>
 
 #include "core/arg_text.h"
-#include "core/context.h"
 #include "core/dispatch.h"
 #include "core/failure_detail.h"
 #include "core/line_cache.h"
+#include "core/line_plan.h"
 #include "core/parser.h"
 #include "core/report_line.h"
 #include "core/script_text.h"
 #include "core/trace_text.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
+#include "state/context.h"
 
 namespace qv {
 

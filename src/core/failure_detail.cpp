@@ -4,10 +4,10 @@
 #include "core/arg_text.h"
 #include "core/command_suggest.h"
 #include "core/command_table.h"
-#include "core/context.h"
 #include "core/flow.h"
 #include "core/parser.h"
 #include "core/statement_kinds.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/command_table.h"
-#include "core/context.h"
 #include "dos/dos_files.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -5,12 +5,13 @@
 
 #include "core/arg_text.h"
 #include "core/command_table.h"
-#include "core/context.h"
 #include "core/dispatch.h"
 #include "core/line_cache.h"
+#include "core/line_plan.h"
 #include "core/parser.h"
 #include "dos/ansi_case.h"
 #include "platform/atoms.h"
+#include "state/context.h"
 #include "values/scanners.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "core/command_record.h"
+#include "state/command_record.h"
 #include "state/status.h"
 
 namespace qv {

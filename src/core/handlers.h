@@ -3,7 +3,7 @@
 // A handler that serves several words tells them apart by the record's command number.
 #pragma once
 
-#include "core/command_record.h"
+#include "state/command_record.h"
 #include "state/status.h"
 
 namespace qv {

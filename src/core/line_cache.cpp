@@ -1,9 +1,9 @@
 // The per-script cache of line plans and labels.
 #include "core/line_cache.h"
 
-#include "core/context.h"
 #include "core/script_text.h"
 #include "platform/edit_text.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -3,10 +3,11 @@
 
 #include <cstring>
 
-#include "core/context.h"
 #include "core/parser.h"
+#include "state/context.h"
 #include "values/int_eval.h"
 #include "values/int_keywords.h"
+#include "values/int_plan.h"
 #include "values/scanners.h"
 #include "values/string_keywords.h"
 #include "values/variables.h"

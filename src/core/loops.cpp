@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "core/command_table.h"
-#include "core/context.h"
 #include "core/parser.h"
 #include "core/script_text.h"
+#include "state/context.h"
 #include "values/int_arith.h"
 #include "values/variables.h"
 

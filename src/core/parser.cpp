@@ -2,7 +2,7 @@
 #include "core/parser.h"
 
 #include "core/command_table.h"
-#include "core/context.h"
+#include "state/context.h"
 #include "values/int_eval.h"
 #include "values/scanners.h"
 #include "values/string_eval.h"

@@ -2,7 +2,7 @@
 // record with up to 32 typed arguments.
 #pragma once
 
-#include "core/command_record.h"
+#include "state/command_record.h"
 #include "state/status.h"
 
 namespace qv {

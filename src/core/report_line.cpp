@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "core/context.h"
 #include "dos/ansi_unicode.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -2,13 +2,14 @@
 // the system between lines; a tick that arrives while one is being handled is dropped.
 #include "core/run_controller.h"
 
-#include "core/context.h"
 #include "core/execute_line.h"
 #include "core/exit_status.h"
 #include "core/script_text.h"
 #include "core/wait.h"
 #include "dos/profiles.h"
 #include "platform/desktop.h"
+#include "state/context.h"
+#include "values/variables.h"
 
 namespace qv {
 

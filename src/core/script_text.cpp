@@ -1,9 +1,9 @@
 // ScriptText over the platform's edit text.
 #include "core/script_text.h"
 
-#include "core/context.h"
 #include "core/script_line.h"
 #include "platform/edit_text.h"
+#include "state/context.h"
 
 namespace qv {
 

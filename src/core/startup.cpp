@@ -1,8 +1,8 @@
 // Creating the program's own windows.
 #include "core/startup.h"
 
-#include "core/context.h"
 #include "platform/desktop.h"
+#include "state/context.h"
 
 namespace qv {
 

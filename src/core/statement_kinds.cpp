@@ -2,7 +2,7 @@
 #include "core/statement_kinds.h"
 
 #include "core/arg_text.h"
-#include "core/context.h"
+#include "state/context.h"
 #include "values/int_eval.h"
 #include "values/scanners.h"
 #include "values/string_eval.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/command_record.h"
+#include "state/command_record.h"
 
 namespace qv {
 

@@ -9,7 +9,7 @@
 
 #include "core/command_table.h"
 #include "core/parser.h"
-#include "core/run_state.h"
+#include "state/run_state.h"
 #include "values/scanners.h"
 
 namespace qv {

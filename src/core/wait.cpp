@@ -5,14 +5,14 @@
 #include <cstdint>
 
 #include "core/arg_text.h"
-#include "core/context.h"
 #include "core/dispatch.h"
 #include "core/execute_line.h"
-#include "core/find_window.h"
 #include "core/handlers.h"
 #include "dos/ansi_case.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
+#include "state/context.h"
+#include "values/find_window.h"
 
 namespace qv {
 

@@ -1,10 +1,10 @@
 // The editor's runs through the run controller (see controller_runner.h).
 #include "shell/controller_runner.h"
 
-#include "core/context.h"
 #include "core/run_controller.h"
 #include "platform/edit_text.h"
 #include "shell/editor_limits.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "core/context.h"
 #include "core/script_file.h"
 #include "dos/code_page.h"
 #include "platform/dialogs.h"
@@ -13,6 +12,7 @@
 #include "shell/recent_files.h"
 #include "shell/script_runner.h"
 #include "shell/script_store.h"
+#include "state/context.h"
 #include "values/int_eval.h"
 #include "values/scanners.h"
 

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/program_caption.h"
+
 namespace qv {
 
-inline constexpr std::string_view kEditorCaption = "Quorvale";
 // A box given no caption of its own shows the system's default one.
 inline constexpr std::string_view kDefaultBoxCaption = "Error";
 inline constexpr std::string_view kUntitledName = "(untitled)";

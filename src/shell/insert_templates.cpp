@@ -3,7 +3,7 @@
 // cannot differ.
 #include "shell/insert_templates.h"
 
-#include "core/command_reference.h"
+#include "shell/command_templates.h"
 #include "values/int_keywords.h"
 #include "values/string_keywords.h"
 
@@ -228,8 +228,7 @@ std::span<const InsertItem> InsertItems() {
 std::string_view InsertItemText(const InsertItem& item) {
     switch (item.source) {
         case TemplateSource::Command: {
-            const CommandReference* ref = CommandReferenceOf(item.command);
-            return ref ? Form(OrEmpty(ref->insertTemplate), item.form) : std::string_view();
+            return Form(OrEmpty(CommandTemplatesOf(item.command)), item.form);
         }
         case TemplateSource::IntKeyword: {
             const IntKeyword* k = IntKeywordNamed(item.label);

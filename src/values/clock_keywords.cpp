@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "core/context.h"
 #include "platform/desktop.h"
+#include "state/context.h"
 
 namespace qv {
 

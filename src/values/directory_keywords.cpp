@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "core/context.h"
 #include "dos/dos_files.h"
 #include "dos/profiles.h"
+#include "state/context.h"
 #include "values/keyword_args.h"
 
 namespace qv {

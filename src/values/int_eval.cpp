@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "core/context.h"
+#include "state/context.h"
 #include "state/status.h"
 #include "values/int_arith.h"
 #include "values/int_keywords.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "core/context.h"
+#include "state/context.h"
 #include "values/int_arith.h"
 #include "values/int_keywords.h"
 #include "values/scanners.h"

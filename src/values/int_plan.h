@@ -5,23 +5,11 @@
 
 #include <cstdint>
 
+#include "state/int_plan.h"
+
 namespace qv {
 
 struct Context;
-
-constexpr int kMaxPlannedTerms = 8;
-
-struct IntTerm {
-    char op;               // the operator before the operand; '+' for the first
-    std::uint16_t type;    // VT_INT or VT_LONG of a letter variable, VT_STRING for its LENGTH; 0 for a literal
-    std::uint16_t index;   // the letter
-    std::int32_t literal;
-};
-
-struct IntPlan {
-    int count = 0;
-    IntTerm terms[kMaxPlannedTerms];
-};
 
 // True, with plan filled, when the integer expression at text has that form and ends at the end
 // of the text or at a character that is no operator; false for anything else (keywords, element

@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "core/context.h"
+#include "state/context.h"
 #include "state/status.h"
 #include "values/int_eval.h"
 #include "values/scanners.h"

@@ -1,8 +1,8 @@
 // System and run keywords.
 #include "values/system_keywords.h"
 
-#include "core/context.h"
 #include "platform/desktop.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "core/context.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
 // Window keywords, read from the desktop at the moment of evaluation.
 #include "values/window_keywords.h"
 
-#include "core/find_window.h"
-#include "core/context.h"
 #include "platform/desktop.h"
+#include "state/context.h"
+#include "values/find_window.h"
 #include "values/keyword_args.h"
 
 namespace qv {

@@ -24,12 +24,12 @@
 #include <fstream>
 #include <functional>
 
-#include "core/context.h"
 #include "core/script_file.h"
 #include "dos/dos_files.h"
 #include "dos/profiles.h"
 #include "platform/atoms.h"
-#include "platform/host/qt_message_boxes.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_message_boxes.h"
 #include "shell/check_findings.h"
 #include "shell/qt/about_box.h"
 #include "shell/qt/column_grid.h"
@@ -37,13 +37,13 @@
 #include "shell/qt/find_dialog.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/main_window.h"
-#include "shell/qt/qt_dialogs.h"
 #include "shell/qt/report_panel.h"
 #include "shell/qt/script_edit.h"
 #include "shell/qt/session_end_request.h"
 #include "shell/recent_files.h"
 #include "shell/script_runner.h"
 #include "shell/script_store.h"
+#include "state/context.h"
 
 namespace qv {
 namespace {

@@ -22,8 +22,8 @@
 #include <type_traits>
 
 #include "dos/dos_files.h"
-#include "platform/host/qt_message_boxes.h"
-#include "shell/qt/qt_dialogs.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_message_boxes.h"
 
 namespace qv {
 namespace {

@@ -1,6 +1,6 @@
 // The ANSI bridge to Qt strings: every byte travels as its one character and comes back, the
 // editor's CR LF becomes Qt's line break, and what has no 8-bit form is '?' or refused.
-#include "platform/host/qt_ansi.h"
+#include "platform/qt/qt_ansi.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 
 #include <functional>
 
-#include "platform/host/qt_message_boxes.h"
+#include "platform/qt/qt_message_boxes.h"
 
 namespace qv {
 namespace {

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "command_docs_sections.h"
-#include "core/command_reference.h"
+#include "command_reference.h"
+#include "core/command_facts.h"
 #include "core/command_table.h"
+#include "shell/command_templates.h"
 #include "state/status.h"
 
 namespace qv {
@@ -82,12 +84,12 @@ std::string Index(const std::vector<int>& numbers) {
         "| Command | Available | What it does |\n"
         "|---|---|---|\n";
     for (int n : numbers) {
-        const CommandReference& ref = *CommandReferenceOf(n);
-        const CommandReference& described = DescribingReference(ref);
-        const std::string what = ref.sameAs != CMD_NONE
-                                     ? std::string("Another name for ") + Link(ref.sameAs) + "."
+        const CommandFacts& facts = *CommandFactsOf(n);
+        const CommandReference& described = DescribingReference(*CommandReferenceOf(n));
+        const std::string what = facts.sameAs != CMD_NONE
+                                     ? std::string("Another name for ") + Link(facts.sameAs) + "."
                                      : Prose(FirstSentence(described.summary), true);
-        out += "| " + Link(n) + " | " + StateWord(ref.availability) + " | " + what + " |\n";
+        out += "| " + Link(n) + " | " + StateWord(facts.availability) + " | " + what + " |\n";
     }
     return out;
 }
@@ -138,14 +140,15 @@ std::string FailureList(const CommandReference& ref) {
 std::string OtherNames(int number) {
     std::string names;
     for (int n = 1; n <= kCommandCount; ++n)
-        if (CommandReferenceOf(n)->sameAs == number) names += (names.empty() ? "" : ", ") + Link(n);
+        if (CommandFactsOf(n)->sameAs == number) names += (names.empty() ? "" : ", ") + Link(n);
     return names.empty() ? "" : "Also written " + names + ".\n\n";
 }
 
 // What the editor's Insert menu puts into the script for the word, each template verbatim.
-std::string InsertMenuLine(const CommandReference& ref) {
-    if (ref.insertTemplate == nullptr) return "";
-    std::string_view rest(ref.insertTemplate);
+std::string InsertMenuLine(int number) {
+    const char* templates = CommandTemplatesOf(number);
+    if (templates == nullptr) return "";
+    std::string_view rest(templates);
     if (rest.empty()) return "- **Insert menu:** its item inserts nothing.\n";
     std::string out = "- **Insert menu:** ";
     for (;;) {
@@ -161,10 +164,11 @@ std::string InsertMenuLine(const CommandReference& ref) {
 std::string CommandSection(int number) {
     const CommandReference& ref = *CommandReferenceOf(number);
     const CommandReference& d = DescribingReference(ref);
-    std::string out = std::string("### ") + WordOf(number) + "\n\n" + StateNote(ref.availability);
-    out += SyntaxBlock(number, d.syntax) + "\n";
-    if (ref.sameAs != CMD_NONE) {
-        out += std::string("Another name for ") + Link(ref.sameAs) +
+    const CommandFacts& facts = *CommandFactsOf(number);
+    std::string out = std::string("### ") + WordOf(number) + "\n\n" + StateNote(facts.availability);
+    out += SyntaxBlock(number, DescribingFacts(facts).syntax) + "\n";
+    if (facts.sameAs != CMD_NONE) {
+        out += std::string("Another name for ") + Link(facts.sameAs) +
                ": the same arguments, results and failures.\n\n";
     } else {
         out += Prose(d.summary) + "\n\n" + OtherNames(number);
@@ -173,7 +177,7 @@ std::string CommandSection(int number) {
         if (d.desktops) out += "- **Desktops:** " + Prose(d.desktops) + "\n";
         out += FailureList(d);
     }
-    out += InsertMenuLine(ref);
+    out += InsertMenuLine(number);
     out += std::string("- **Example:** `") + ref.example + "`\n";
     out += "\n";
     return out;

@@ -8,17 +8,17 @@
 
 #include "app/options.h"
 #include "app/run_files.h"
-#include "platform/host/console_dialogs.h"
-#include "platform/host/console_message_box.h"
+#include "platform/headless/console_dialogs.h"
+#include "platform/headless/console_message_box.h"
+#include "platform/headless/host_network.h"
 #include "platform/host/host_dde.h"
-#include "platform/host/host_network.h"
 #include "platform/host/host_session_end.h"
 #include "platform/host/host_sound.h"
-#include "platform/host/qt_break_signal.h"
-#include "platform/host/qt_clipboard.h"
-#include "platform/host/qt_message_boxes.h"
 #include "platform/host/x11_desktop.h"
-#include "shell/qt/qt_dialogs.h"
+#include "platform/qt/qt_break_signal.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_message_boxes.h"
 
 namespace qv {
 

@@ -7,9 +7,9 @@
 
 #include "commands/files/file_args.h"
 #include "core/command_table.h"
-#include "core/context.h"
 #include "core/handlers.h"
 #include "platform/clipboard.h"
+#include "state/context.h"
 #include "values/variables.h"
 
 namespace qv {

@@ -21,13 +21,13 @@
 #include "commands/files/file_spec.h"
 #include "core/arg_text.h"
 #include "core/command_table.h"
-#include "core/context.h"
 #include "core/failure_note.h"
 #include "core/handlers.h"
 #include "dos/dos_files.h"
 #include "dos/dos_replace.h"
 #include "dos/dos_wildcard.h"
 #include "platform/desktop.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -2,9 +2,9 @@
 // LastFileCount whether or not it could be deleted (a read-only file stays and is counted).
 #include "commands/files/file_args.h"
 #include "core/arg_text.h"
-#include "core/context.h"
 #include "core/handlers.h"
 #include "dos/dos_files.h"
+#include "state/context.h"
 
 namespace qv {
 

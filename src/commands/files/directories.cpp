@@ -3,10 +3,10 @@
 #include "commands/files/file_args.h"
 #include "core/arg_text.h"
 #include "core/command_table.h"
-#include "core/context.h"
 #include "core/failure_note.h"
 #include "core/handlers.h"
 #include "dos/dos_files.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/command_record.h"
 #include "dos/text.h"
+#include "state/command_record.h"
 #include "state/status.h"
 #include "values/variables.h"
 

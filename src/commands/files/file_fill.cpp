@@ -2,12 +2,12 @@
 // showing the pattern in a message box. An empty quoted pattern lists every file (`*.*`).
 #include "commands/files/file_args.h"
 #include "core/arg_text.h"
-#include "core/context.h"
 #include "core/execute_line.h"
 #include "core/handlers.h"
 #include "dos/dos_files.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
+#include "state/context.h"
 #include "values/variables.h"
 
 namespace qv {

@@ -3,10 +3,10 @@
 // When the search runs out the result is the empty string and the next call starts over.
 #include "commands/files/file_args.h"
 #include "core/arg_text.h"
-#include "core/context.h"
 #include "core/handlers.h"
 #include "dos/ansi_case.h"
 #include "dos/dos_files.h"
+#include "state/context.h"
 #include "values/variables.h"
 
 namespace qv {

@@ -7,10 +7,10 @@
 #include "commands/files/file_args.h"
 #include "commands/files/file_spec.h"
 #include "core/arg_text.h"
-#include "core/context.h"
 #include "core/failure_note.h"
 #include "core/handlers.h"
 #include "dos/dos_files.h"
+#include "state/context.h"
 
 namespace qv {
 

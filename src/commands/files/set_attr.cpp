@@ -2,11 +2,11 @@
 // is touched, so a wrong word changes nothing; a missing file or a refusal is not reported.
 #include "commands/files/file_args.h"
 #include "core/arg_text.h"
-#include "core/context.h"
 #include "core/handlers.h"
 #include "dos/ansi_case.h"
 #include "dos/dos_files.h"
 #include "platform/atoms.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "commands/files/file_args.h"
-#include "core/context.h"
 #include "core/handlers.h"
 #include "platform/desktop.h"
+#include "state/context.h"
 #include "values/variables.h"
 
 namespace qv {

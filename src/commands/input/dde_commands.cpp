@@ -6,9 +6,9 @@
 
 #include "core/arg_text.h"
 #include "core/command_table.h"
-#include "core/context.h"
 #include "core/handlers.h"
 #include "platform/dde_client.h"
+#include "state/context.h"
 #include "values/variables.h"
 
 namespace qv {

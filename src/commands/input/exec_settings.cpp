@@ -3,9 +3,9 @@
 // fills only the ones it was not given from the service's current settings.
 #include "commands/input/service_commands.h"
 #include "core/arg_text.h"
-#include "core/context.h"
 #include "dos/ansi_case.h"
 #include "platform/system_service.h"
+#include "state/context.h"
 #include "values/variables.h"
 
 namespace qv {

@@ -2,9 +2,9 @@
 // Shift, Ctrl, Caps Lock and Num Lock reach the system, so their states apply to the key that
 // follows; Alt and keys that type nothing (F1) are swallowed and the wait goes on.
 #include "commands/input/key_capture.h"
-#include "core/context.h"
 #include "core/handlers.h"
 #include "dos/keyboard_layout.h"
+#include "state/context.h"
 #include "values/variables.h"
 
 namespace qv {

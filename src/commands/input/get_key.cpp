@@ -1,9 +1,9 @@
 // GETKEY $V: waits for the first key pressed anywhere, Shift and Ctrl alone included, swallows
 // it, and stores the key's name.
 #include "commands/input/key_capture.h"
-#include "core/context.h"
 #include "core/handlers.h"
 #include "dos/keyboard_layout.h"
+#include "state/context.h"
 #include "values/variables.h"
 
 namespace qv {

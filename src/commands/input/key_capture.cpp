@@ -1,8 +1,8 @@
 // The key wait shared by GETKEY and GETCHAR (see key_capture.h).
 #include "commands/input/key_capture.h"
 
-#include "core/context.h"
 #include "core/dispatch.h"
+#include "state/context.h"
 #include "values/variables.h"
 
 namespace qv {

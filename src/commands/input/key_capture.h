@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "core/command_record.h"
 #include "dos/text.h"
 #include "platform/desktop.h"
+#include "state/command_record.h"
 #include "state/status.h"
 
 namespace qv {

@@ -5,9 +5,9 @@
 // reported as ST_COMMAND_FAILED rather than passed over.
 #include "core/arg_text.h"
 #include "core/command_table.h"
-#include "core/context.h"
 #include "core/handlers.h"
 #include "platform/desktop.h"
+#include "state/context.h"
 
 namespace qv {
 namespace {

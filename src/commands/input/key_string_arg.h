@@ -1,8 +1,8 @@
 // The key-string argument of the commands that type keys.
 #pragma once
 
-#include "core/command_record.h"
 #include "dos/text.h"
+#include "state/command_record.h"
 #include "state/status.h"
 
 namespace qv {

@@ -5,10 +5,10 @@
 // mouse speed. After each event the program's queue is looked at without taking anything off,
 // which lets the receiver take the event.
 #include "core/arg_text.h"
-#include "core/context.h"
 #include "core/handlers.h"
 #include "platform/desktop.h"
 #include "platform/mouse.h"
+#include "state/context.h"
 
 namespace qv {
 namespace {

@@ -4,9 +4,9 @@
 // reads back as the empty text. The password is handed to the service and nowhere else.
 #include "core/arg_text.h"
 #include "core/command_table.h"
-#include "core/context.h"
 #include "core/handlers.h"
 #include "platform/network.h"
+#include "state/context.h"
 #include "values/variables.h"
 
 namespace qv {

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "core/arg_text.h"
-#include "core/context.h"
 #include "core/handlers.h"
 #include "platform/sound.h"
+#include "state/context.h"
 
 namespace qv {
 

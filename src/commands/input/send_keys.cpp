@@ -12,10 +12,10 @@
 #include "commands/input/key_string_arg.h"
 #include "commands/input/send_key_input.h"
 #include "commands/input/send_key_messages.h"
-#include "core/context.h"
 #include "core/dispatch.h"
 #include "core/handlers.h"
 #include "platform/desktop.h"
+#include "state/context.h"
 
 namespace qv {
 namespace {

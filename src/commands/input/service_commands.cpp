@@ -6,7 +6,6 @@
 
 #include "commands/input/service_commands.h"
 #include "core/command_table.h"
-#include "core/context.h"
 #include "core/dispatch.h"
 #include "core/execute_line.h"
 #include "core/handlers.h"
@@ -14,6 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/session_end.h"
 #include "platform/system_service.h"
+#include "state/context.h"
 
 namespace qv {
 

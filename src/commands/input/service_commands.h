@@ -2,7 +2,7 @@
 // The dispatcher has made sure the service is there before TYPE, SETEXEC, GETEXEC and REBOOT.
 #pragma once
 
-#include "core/command_record.h"
+#include "state/command_record.h"
 #include "state/status.h"
 
 namespace qv {

@@ -4,9 +4,9 @@
 #include "commands/input/key_string_arg.h"
 #include "commands/input/service_commands.h"
 #include "commands/input/type_scan_codes.h"
-#include "core/context.h"
 #include "platform/desktop.h"
 #include "platform/system_service.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -8,12 +8,12 @@
 #include <cstdint>
 
 #include "core/arg_text.h"
-#include "core/context.h"
 #include "core/dispatch.h"
 #include "core/handlers.h"
 #include "dos/ansi_case.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
+#include "state/context.h"
 #include "values/variables.h"
 
 namespace qv {

@@ -1,9 +1,9 @@
 // CHOOSEMENU p1 p2 [...]: chooses a menu command of the active window by positions, each but the
 // last opening a pop-up (from the menu bar down), the last naming the item. The command is sent,
 // so the script waits while the program handles it (a dialog it opens included).
-#include "core/context.h"
 #include "core/handlers.h"
 #include "platform/desktop.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "core/arg_text.h"
-#include "core/context.h"
 #include "core/dispatch.h"
 #include "core/handlers.h"
 #include "dos/ansi_case.h"
 #include "platform/file_dialog.h"
+#include "state/context.h"
 #include "values/variables.h"
 
 namespace qv {

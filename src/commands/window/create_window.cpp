@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "commands/window/user_windows.h"
-#include "core/context.h"
 #include "platform/desktop.h"
+#include "state/context.h"
 #include "values/variables.h"
 
 namespace qv {

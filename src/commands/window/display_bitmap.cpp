@@ -8,10 +8,10 @@
 
 #include "commands/window/user_windows.h"
 #include "core/command_table.h"
-#include "core/context.h"
 #include "core/failure_note.h"
 #include "dos/bitmap.h"
 #include "dos/dos_files.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -5,11 +5,11 @@
 
 #include "commands/window/window_target.h"
 #include "core/arg_text.h"
-#include "core/context.h"
 #include "core/dispatch.h"
-#include "core/find_window.h"
 #include "core/handlers.h"
 #include "platform/desktop.h"
+#include "state/context.h"
+#include "values/find_window.h"
 
 namespace qv {
 

@@ -3,9 +3,9 @@
 #include "commands/window/find_child.h"
 #include "commands/window/mdi_client.h"
 #include "core/arg_text.h"
-#include "core/context.h"
 #include "core/handlers.h"
 #include "platform/desktop.h"
+#include "state/context.h"
 
 namespace qv {
 

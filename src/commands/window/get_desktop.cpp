@@ -1,7 +1,7 @@
 // GETDESKTOP @H: the desktop window's handle into a handle variable.
-#include "core/context.h"
 #include "core/handlers.h"
 #include "platform/desktop.h"
+#include "state/context.h"
 #include "values/variables.h"
 
 namespace qv {

@@ -2,11 +2,11 @@
 // and stores it into the string variable. Cancel, like OK on an empty field, stores the empty
 // text. The default and the title belong to one call only; arguments after the title are not read.
 #include "core/arg_text.h"
-#include "core/context.h"
 #include "core/dispatch.h"
 #include "core/handlers.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
+#include "state/context.h"
 #include "values/variables.h"
 
 namespace qv {

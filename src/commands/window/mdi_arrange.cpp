@@ -2,9 +2,9 @@
 // message to the MDI client of the active window; the program arranges its documents afterwards.
 #include "commands/window/mdi_client.h"
 #include "core/command_table.h"
-#include "core/context.h"
 #include "core/handlers.h"
 #include "platform/desktop.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -5,13 +5,13 @@
 
 #include "core/arg_text.h"
 #include "core/command_table.h"
-#include "core/context.h"
 #include "core/dispatch.h"
 #include "core/execute_line.h"
 #include "core/handlers.h"
 #include "dos/ansi_case.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
+#include "state/context.h"
 #include "values/variables.h"
 
 namespace qv {

@@ -4,8 +4,8 @@
 
 #include "commands/window/user_windows.h"
 #include "core/arg_text.h"
-#include "core/context.h"
 #include "dos/ansi_case.h"
+#include "state/context.h"
 
 namespace qv {
 

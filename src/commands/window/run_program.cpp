@@ -5,11 +5,11 @@
 
 #include "core/arg_text.h"
 #include "core/command_table.h"
-#include "core/context.h"
 #include "core/failure_note.h"
 #include "core/handlers.h"
 #include "dos/ansi_case.h"
 #include "platform/desktop.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -3,9 +3,9 @@
 #include "commands/window/window_placement.h"
 #include "commands/window/window_target.h"
 #include "core/command_table.h"
-#include "core/context.h"
 #include "core/handlers.h"
 #include "platform/desktop.h"
+#include "state/context.h"
 
 namespace qv {
 

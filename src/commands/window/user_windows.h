@@ -2,10 +2,10 @@
 // and what they share (the window a drawing command names, and its drawing outcome).
 #pragma once
 
-#include "core/command_record.h"
 #include "dos/text.h"
 #include "platform/drawing.h"
 #include "platform/window_types.h"
+#include "state/command_record.h"
 #include "state/status.h"
 
 namespace qv {

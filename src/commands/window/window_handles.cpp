@@ -1,10 +1,10 @@
 // GETHANDLE and GETTEXT: a window's handle into a handle variable (the active window, or the
 // one FindWindowByTitle finds), and a window's title into a string variable.
-#include "core/find_window.h"
 #include "commands/window/user_windows.h"
 #include "core/arg_text.h"
-#include "core/context.h"
 #include "platform/desktop.h"
+#include "state/context.h"
+#include "values/find_window.h"
 #include "values/variables.h"
 
 namespace qv {

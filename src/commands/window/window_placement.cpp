@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "core/context.h"
 #include "platform/desktop.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -2,9 +2,9 @@
 // the show state of the window named by a title or a handle, or of the active window.
 #include "commands/window/window_target.h"
 #include "core/command_table.h"
-#include "core/context.h"
 #include "core/handlers.h"
 #include "platform/desktop.h"
+#include "state/context.h"
 
 namespace qv {
 

@@ -2,9 +2,9 @@
 #include "commands/window/window_target.h"
 
 #include "core/arg_text.h"
-#include "core/context.h"
-#include "core/find_window.h"
 #include "platform/desktop.h"
+#include "state/context.h"
+#include "values/find_window.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 // window, and the check that the choice names a window they may act on.
 #pragma once
 
-#include "core/command_record.h"
 #include "platform/window_types.h"
+#include "state/command_record.h"
 #include "state/status.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 // WRITETEXT: one line of text at a point of a window's client area, in the system font, black on
 // an opaque white background. An empty text draws nothing and is no failure.
 #include "commands/window/user_windows.h"
-#include "core/context.h"
+#include "state/context.h"
 
 namespace qv {
 

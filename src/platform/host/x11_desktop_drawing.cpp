@@ -6,9 +6,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "platform/host/qt_ansi.h"
 #include "platform/host/x11_own_surface.h"
 #include "platform/host/x11_own_window.h"
+#include "platform/qt/qt_ansi.h"
 
 namespace qv {
 

@@ -3,9 +3,9 @@
 #include <QTimer>
 
 #include "platform/default_window_proc.h"
-#include "platform/host/qt_ansi.h"
 #include "platform/host/x11_own_surface.h"
 #include "platform/host/x11_own_window.h"
+#include "platform/qt/qt_ansi.h"
 
 namespace qv {
 

@@ -6,8 +6,8 @@
 
 #include "dos/ansi_unicode.h"
 #include "platform/default_window_proc.h"
-#include "platform/host/qt_ansi.h"
 #include "platform/host/x11_own_window.h"
+#include "platform/qt/qt_ansi.h"
 
 namespace qv {
 

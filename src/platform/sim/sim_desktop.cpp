@@ -8,7 +8,7 @@
 namespace qv {
 
 SimDesktop::SimDesktop(const Scenario& scenario, std::ostream* transcript) : user_(scenario) {
-    LendKeyboardState(&keys_);
+    LendKeyboardState(&input_.keys);
     SetUpScenario(scenario);  // the starting scene is not an event: nothing is written for it
     transcript_.SetStream(transcript);
 }
@@ -39,14 +39,13 @@ void SimDesktop::SetUpScenario(const Scenario& s) {
     multimedia_ = s.multimedia;
     systemService_ = s.systemService;
     programs_ = s.programs;
-    events_ = s.events;
-    tasks_[kProgramTask] = false;
-    cursor_ = s.cursor.value_or(Point{static_cast<std::int16_t>(screenWidth_ / 2), static_cast<std::int16_t>(screenHeight_ / 2)});
-    cursor_.x = static_cast<std::int16_t>(std::min<int>(cursor_.x, screenWidth_ - 1));
-    cursor_.y = static_cast<std::int16_t>(std::min<int>(cursor_.y, screenHeight_ - 1));
-    keys_[VK_CAPITAL] = s.capsLock ? kKeyToggled : 0;
-    keys_[VK_NUMLOCK] = s.numLock ? kKeyToggled : 0;
-    keys_[VK_SCROLL] = s.scrollLock ? kKeyToggled : 0;
+    scenario_.SetEvents(s.events);
+    input_.cursor = s.cursor.value_or(Point{static_cast<std::int16_t>(screenWidth_ / 2), static_cast<std::int16_t>(screenHeight_ / 2)});
+    input_.cursor.x = static_cast<std::int16_t>(std::min<int>(input_.cursor.x, screenWidth_ - 1));
+    input_.cursor.y = static_cast<std::int16_t>(std::min<int>(input_.cursor.y, screenHeight_ - 1));
+    input_.keys[VK_CAPITAL] = s.capsLock ? kKeyToggled : 0;
+    input_.keys[VK_NUMLOCK] = s.numLock ? kKeyToggled : 0;
+    input_.keys[VK_SCROLL] = s.scrollLock ? kKeyToggled : 0;
     if (s.clipboardText) clipboard_.formats.push_back({CF_TEXT, *s.clipboardText});
 
     for (const ScenarioWindow& w : s.windows) CreateProgramWindow(w, 0, {});
@@ -54,8 +53,8 @@ void SimDesktop::SetUpScenario(const Scenario& s) {
     std::vector<Hwnd> order;
     for (const ScenarioWindow& w : s.windows)
         if (w.parent.empty()) order.push_back(WindowNamed(w.name));
-    zOrder_ = order;
-    for (auto& [h, w] : windows_) std::reverse(w.children.begin(), w.children.end());
+    tree_.zOrder = order;
+    for (auto& [h, w] : tree_.windows) std::reverse(w.children.begin(), w.children.end());
 
     if (!s.activeWindow.empty()) Activate(WindowNamed(s.activeWindow));
     else ActivateAnother(0);

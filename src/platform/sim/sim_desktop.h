@@ -1,9 +1,13 @@
 // SimDesktop: an in-memory Windows 3.x desktop in virtual time. Windows with 16-bit handles in
 // one Z order, activation and focus, menus with nested pop-ups, MDI clients that arrange their
-// documents, dialogs with push buttons, a message queue for this program and the simulated programs' own handling of what is
-// posted to them (a key press followed by the character it types), timers in virtual time, the
-// keyboard-state table, and the scripted user of a scenario. Every visible event goes to the
-// transcript.
+// documents, dialogs with push buttons, a message queue for this program and the simulated
+// programs' own handling of what is posted to them (a key press followed by the character it
+// types), timers in virtual time, the keyboard-state table, and the scripted user of a scenario.
+// Every visible event goes to the transcript.
+//
+// Its parts are classes of their own that it composes: the window tree (sim_window_tree.h), the
+// message queue and timers (sim_message_queue.h), the input state (sim_input_state.h) and the
+// scenario driver (sim_scenario_driver.h); the desktop gives their changes their meaning.
 //
 // Time: it moves by kYieldStepMs at each PeekMessage (and PeekForKeyState, the same step without
 // the look), and the message loop jumps to the next timer or scenario event when nothing is
@@ -13,13 +17,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <map>
-#include <unordered_map>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/desktop.h"
@@ -27,7 +28,11 @@
 #include "platform/sim/scenario.h"
 #include "platform/sim/scripted_user.h"
 #include "platform/sim/sim_halt.h"
+#include "platform/sim/sim_input_state.h"
+#include "platform/sim/sim_message_queue.h"
+#include "platform/sim/sim_scenario_driver.h"
 #include "platform/sim/sim_window.h"
+#include "platform/sim/sim_window_tree.h"
 #include "platform/sim/transcript.h"
 #include "platform/sim/virtual_clock.h"
 
@@ -45,8 +50,8 @@ class Canvas;
 class SimDesktop final : public Desktop, public Drawing {
 public:
     static constexpr std::uint32_t kYieldStepMs = 1;
-    static constexpr Hwnd kDesktopWindow = 0x0010;
-    static constexpr TaskId kProgramTask = 1;  // this program's own task
+    static constexpr Hwnd kDesktopWindow = SimWindowTree::kDesktopWindow;
+    static constexpr TaskId kProgramTask = SimWindowTree::kProgramTask;  // this program's own task
 
     explicit SimDesktop(const Scenario& scenario = Scenario{}, std::ostream* transcript = nullptr);
     ~SimDesktop() override;
@@ -75,10 +80,10 @@ public:
     bool IsWindowVisible(Hwnd hwnd) const override;
     bool IsIconic(Hwnd hwnd) const override;
     bool IsZoomed(Hwnd hwnd) const override;
-    Hwnd GetActiveWindow() const override { return active_; }
+    Hwnd GetActiveWindow() const override { return tree_.active; }
     Hwnd SetActiveWindow(Hwnd hwnd) override;
     void SwitchToThisWindow(Hwnd hwnd, bool restore) override;
-    Hwnd GetFocus() const override { return focus_; }
+    Hwnd GetFocus() const override { return tree_.focus; }
     Hwnd SetFocus(Hwnd hwnd) override;
     bool FlashWindow(Hwnd hwnd, bool invert) override;
     std::uint16_t ArrangeIconicWindows(Hwnd parent) override;
@@ -102,13 +107,13 @@ public:
     std::uint16_t SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs, TimerProc callback) override;
     bool KillTimer(Hwnd hwnd, std::uint16_t id) override;
     std::int16_t GetKeyState(std::uint8_t vk) const override;
-    void GetKeyboardState(KeyboardState& out) const override { out = keys_; }
+    void GetKeyboardState(KeyboardState& out) const override { out = input_.keys; }
     void SetKeyboardState(const KeyboardState& state) override;
     bool EnableHardwareInput(bool enable) override;
     bool SetKeyboardHook(KeyHookProc hook) override;
     bool RemoveKeyboardHook() override;
     bool InputCanArrive() const override;
-    Point GetCursorPos() const override { return cursor_; }
+    Point GetCursorPos() const override { return input_.cursor; }
     void MouseEvent(std::uint16_t flags, std::int16_t dx, std::int16_t dy) override;
     std::uint32_t GetTickCount() const override { return clock_.TickCount(); }
     DateTime GetLocalDateTime() const override { return clock_.Now(); }
@@ -118,7 +123,7 @@ public:
     TaskId GetWindowTask(Hwnd hwnd) const override;
     bool IsDosProgramTask(TaskId task) const override;
     std::uint16_t WinExec(std::string_view commandLine, std::uint16_t showCommand) override;
-    void AwaitOthers() override { awaiting_ = true; }
+    void AwaitOthers() override { scenario_.Await(); }
 
     // --- Drawing (sim_desktop_drawing.cpp) ---
     DrawResult FillClient(Hwnd hwnd, Rgb colour) override;
@@ -145,17 +150,17 @@ public:
     bool HasMultimedia() const { return multimedia_; }
     bool HasSystemService() const { return systemService_; }
     // The window the scenario named so (0 when it is not, or no longer, there).
-    Hwnd WindowNamed(std::string_view name) const;
+    Hwnd WindowNamed(std::string_view name) const { return tree_.Named(name); }
     // One step of other programs running: time moves by kYieldStepMs, due events happen.
     void YieldStep();
     // Bounds the run: once this much virtual time has passed, the message loop (or the
     // PeekMessage of a command that loops) ends the run with a time-limit halt.
-    void SetTimeLimit(std::uint64_t ms) { timeLimitMs_ = ms; }
+    void SetTimeLimit(std::uint64_t ms) { scenario_.SetTimeLimit(ms); }
     // Ends the run from wherever the program is: records the halt line and throws
     // SimHaltSignal, which RunMessageLoop catches and answers with nullopt.
     [[noreturn]] void HaltRun(SimHaltReason reason, std::string message);
     // Why the run was ended by the desktop (set when RunMessageLoop returned nullopt).
-    const std::optional<SimHalt>& Halted() const { return halt_; }
+    const std::optional<SimHalt>& Halted() const { return scenario_.Halted(); }
 
     // A window of a simulated program (a task of its own unless task is given; a child of the
     // window params.parent names when that is set).
@@ -168,35 +173,18 @@ public:
     void SetTextQuietly(Hwnd hwnd, std::string text);
     // Where the focus goes when top is activated.
     void SetFocusChild(Hwnd top, Hwnd child);
-    TaskId NewTask(bool dos);
-    Hmenu AddMenu(const std::vector<ScenarioPopup>& popups);
+    TaskId NewTask(bool dos) { return tree_.NewTask(dos); }
+    Hmenu AddMenu(const std::vector<ScenarioPopup>& popups) { return tree_.AddMenu(popups); }
 
 private:
-    struct SimTimer {
-        Hwnd hwnd;
-        std::uint16_t id;
-        std::uint32_t period;
-        std::uint64_t due;
-        std::uint64_t order;
-        std::shared_ptr<TimerProc> callback;
-    };
-    struct LastPress {  // the press that a second one may make a double click
-        std::uint8_t vk = 0;
-        Point at;
-        std::uint64_t time = 0;
-        Hwnd hwnd = 0;
-    };
-    struct KeyEvent {
-        std::uint8_t vk;
-        std::uint32_t lParam;
-    };
+    using KeyEvent = SimInputState::KeyEvent;
+    using LastPress = SimInputState::LastPress;
 
-    SimWindow* Find(Hwnd hwnd);
-    const SimWindow* Find(Hwnd hwnd) const;
+    SimWindow* Find(Hwnd hwnd) { return tree_.Find(hwnd); }
+    const SimWindow* Find(Hwnd hwnd) const { return tree_.Find(hwnd); }
     bool IsTopLevel(const SimWindow& w) const { return w.parent == 0; }
-    Hwnd TopLevelOf(Hwnd hwnd) const;
-    const std::vector<Hwnd>& SiblingsOf(const SimWindow& w) const;
-    Hwnd AllocateHandle();
+    Hwnd TopLevelOf(Hwnd hwnd) const { return tree_.TopLevelOf(hwnd); }
+    const std::vector<Hwnd>& SiblingsOf(const SimWindow& w) const { return tree_.SiblingsOf(w); }
     Hwnd InsertWindow(SimWindow w);
     // For the windows of the Z order: whether owner is its owner, or its owner's, ...
     std::unordered_map<Hwnd, bool> OwnedByWithin(Hwnd owner) const;
@@ -219,7 +207,7 @@ private:
     std::uint32_t CallProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam);
 
     // Other programs' turn: scenario events that are due, one key event, their posted messages.
-    // Each says whether anything happened; OthersAct counts it in othersActed_. Most steps find
+    // Each says whether anything happened; OthersAct counts it in scenario_. Most steps find
     // the others with nothing to do, and then cost the three tests of OthersHaveWork, made here
     // so that every step can have them inline.
     void RunOthers() {
@@ -229,15 +217,13 @@ private:
     // this test: a scenario event is due, something is posted to them, or, while the user's
     // input is on, a key or capture waits.
     bool OthersHaveWork() const {
-        const bool eventDue = nextEvent_ < events_.size() && events_[nextEvent_].at <= clock_.Elapsed();
-        const bool input = hardwareInput_ && (!keyEvents_.empty() || hook_);
-        return eventDue || input || !otherQueue_.empty();
+        const bool input = input_.hardwareInput && (!input_.keyEvents.empty() || input_.hook);
+        return scenario_.EventDue(clock_.Elapsed()) || input || queue_.OthersHavePosted();
     }
     void OthersAct();
     bool ApplyDueEvents();
     void ApplyEvent(const ScenarioEvent& e);
     bool DeliverKeyEvent();
-    void QueueKey(const ScenarioKey& key);
     void ApplyKeyToSystem(const KeyEvent& e);
     bool DispatchOtherPrograms();
     void RecordLightChanges(const KeyboardState& before);
@@ -248,12 +234,6 @@ private:
     void PostMouseMessage(Hwnd target, std::uint16_t msg);
     void CloseOnAltF4(Hwnd hwnd, std::uint16_t vk, std::uint32_t lParam);
     void TranslateKey(const Message& m);
-    bool TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
-    // TakeMessage's parts: the queue and the quit message (then the timers), and the timers.
-    bool TakeQueued(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
-    bool TakeTimerTick(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove);
-    SimTimer* DueTimer(Hwnd hwnd);
-    SimTimer* FindTimer(Hwnd hwnd, std::uint16_t id);
     std::optional<std::uint64_t> NextWakeUp() const;
     void SetUpScenario(const Scenario& s);
     // What can still end a wait: a scenario event to come, a message for anyone but this
@@ -264,15 +244,14 @@ private:
     // can any more. Consumes the declaration. Both checks run at every step; only their tests
     // are inline.
     void CheckAwaitedLook() {
-        if (awaiting_) ConcludeAwaitedLook();
+        if (scenario_.Awaiting()) ConcludeAwaitedLook();
     }
     void ConcludeAwaitedLook();
     void CheckTimeLimit() {
-        if (timeLimitMs_ && clock_.Elapsed() >= *timeLimitMs_) EndAtTimeLimit();
+        if (scenario_.PastTimeLimit(clock_.Elapsed())) EndAtTimeLimit();
     }
     void EndAtTimeLimit();
     void RunLoopTurns();
-    Hmenu AddPopup(const std::vector<ScenarioMenuItem>& items);
 
     // The system's own window classes: MDI clients, dialogs and their push buttons.
     std::uint32_t SystemClassProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam);
@@ -328,41 +307,13 @@ private:
     bool multimedia_ = true;
     bool systemService_ = false;
 
-    std::map<Hwnd, SimWindow> windows_;
-    std::vector<Hwnd> zOrder_;  // top-level windows, topmost first
-    std::map<Hmenu, SimMenu> menus_;
-    Hwnd nextHandle_ = 0x0100;
-    Hmenu nextMenu_ = 0x0200;
-    Hwnd active_ = 0;
-    Hwnd focus_ = 0;
-    std::map<TaskId, bool> tasks_;  // task -> hosts a DOS program
-    TaskId nextTask_ = kProgramTask + 1;
-    std::map<std::string, Hwnd, std::less<>> names_;
     std::vector<ScenarioProgram> programs_;
     std::uint16_t nextInstance_ = 0x2000;
 
-    std::deque<Message> queue_;        // this program's posted messages
-    std::deque<Message> otherQueue_;   // messages posted to the simulated programs
-    bool quitPosted_ = false;
-    int quitCode_ = 0;
-    std::vector<SimTimer> timers_;
-    std::uint64_t timerOrder_ = 0;
-
-    KeyboardState keys_{};
-    bool hardwareInput_ = true;
-    std::shared_ptr<KeyHookProc> hook_;
-    std::deque<KeyEvent> keyEvents_;  // the rest of a key being pressed
-    Point cursor_;
-    LastPress lastPress_;
-
-    std::vector<ScenarioEvent> events_;
-    std::size_t nextEvent_ = 0;
-
-    bool awaiting_ = false;         // AwaitOthers was called since the desktop's last check
-    std::uint64_t othersActed_ = 0;  // how often other programs, events or keys have acted
-    std::uint64_t lookStart_ = 0;    // othersActed_ when the program's current look began
-    std::optional<std::uint64_t> timeLimitMs_;
-    std::optional<SimHalt> halt_;
+    SimWindowTree tree_;
+    SimMessageQueue queue_{clock_};
+    SimInputState input_;
+    SimScenarioDriver scenario_;
     PixelImage desktopSurface_;  // drawn into the desktop window: the screen's background
     std::vector<std::string> screenshotErrors_;
 };

@@ -9,33 +9,34 @@ namespace qv {
 
 void SimDesktop::HaltRun(SimHaltReason reason, std::string message) {
     Record(Line("halt").Word("reason", HaltReasonWord(reason)).Quoted("text", message));
-    halt_ = SimHalt{reason, std::move(message)};
+    scenario_.SetHalt(SimHalt{reason, std::move(message)});
     throw SimHaltSignal{};
 }
 
 bool SimDesktop::OthersCanStillAct() const {
-    if (nextEvent_ < events_.size() || !otherQueue_.empty() || !queue_.empty() || quitPosted_) return true;
+    if (scenario_.EventsLeft() || queue_.OthersHavePosted() || queue_.ProgramHasPosted()) return true;
     // Held back while hardware input is off, a key still arrives when it comes back.
-    if (!keyEvents_.empty() || (hook_ && user_.HasKeys())) return true;
-    return std::any_of(timers_.begin(), timers_.end(),
-                       [&](const SimTimer& t) { return t.hwnd != 0 && !IsProgramOwn(t.hwnd); });
+    if (!input_.keyEvents.empty() || (input_.hook && user_.HasKeys())) return true;
+    const std::vector<SimMessageQueue::Timer>& timers = queue_.Timers();
+    return std::any_of(timers.begin(), timers.end(),
+                       [&](const SimMessageQueue::Timer& t) { return t.hwnd != 0 && !IsProgramOwn(t.hwnd); });
 }
 
 void SimDesktop::ConcludeAwaitedLook() {
-    awaiting_ = false;
+    scenario_.ClearAwait();
     // Whatever happened since the look began may be what it waits for: it must look again
     // before anything is concluded.
-    if (othersActed_ == lookStart_ && !OthersCanStillAct())
+    if (scenario_.NobodyActedSinceLook() && !OthersCanStillAct())
         HaltRun(SimHaltReason::Stalled,
                 "the run waits for something that can no longer happen: no scenario event, key or other "
                 "program is left that could change it");
     // A command that loops on PeekMessage looks again as soon as this returns.
-    lookStart_ = othersActed_;
+    scenario_.BeginLook();
 }
 
 void SimDesktop::EndAtTimeLimit() {
     HaltRun(SimHaltReason::TimeLimit,
-            "the time limit of " + std::to_string(*timeLimitMs_ / 1000) + " s of virtual time ran out");
+            "the time limit of " + std::to_string(*scenario_.TimeLimit() / 1000) + " s of virtual time ran out");
 }
 
 }  // namespace qv

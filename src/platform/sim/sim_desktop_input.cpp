@@ -8,17 +8,6 @@
 namespace qv {
 namespace {
 
-constexpr std::uint32_t kReleaseBits = 0xC0000000;  // previous state and transition
-constexpr std::uint32_t kAltContext = 0x20000000;
-
-std::uint32_t KeyData(std::uint8_t scan, bool extended, bool release, bool alt) {
-    std::uint32_t l = 1u | (static_cast<std::uint32_t>(scan) << 16);
-    if (extended) l |= 0x01000000;
-    if (alt) l |= kAltContext;
-    if (release) l |= kReleaseBits;
-    return l;
-}
-
 struct Light {
     std::uint8_t vk;
     std::string_view name;
@@ -28,8 +17,8 @@ constexpr Light kLights[] = {{VK_CAPITAL, "caps"}, {VK_NUMLOCK, "num"}, {VK_SCRO
 }  // namespace
 
 void SimDesktop::SetKeyboardState(const KeyboardState& state) {
-    const KeyboardState before = keys_;
-    keys_ = state;
+    const KeyboardState before = input_.keys;
+    input_.keys = state;
     RecordLightChanges(before);
 }
 
@@ -37,65 +26,34 @@ void SimDesktop::SetKeyboardState(const KeyboardState& state) {
 void SimDesktop::RecordLightChanges(const KeyboardState& before) {
     for (const Light& l : kLights) {
         const bool was = (before[l.vk] & kKeyToggled) != 0;
-        const bool now = (keys_[l.vk] & kKeyToggled) != 0;
+        const bool now = (input_.keys[l.vk] & kKeyToggled) != 0;
         if (was != now) Record(Line("light").Word("key", l.name).Flag(now ? "on" : "off"));
     }
 }
 
 bool SimDesktop::InputCanArrive() const {
-    if (!keyEvents_.empty() || user_.HasKeys()) return true;
-    return std::any_of(events_.begin() + static_cast<std::ptrdiff_t>(nextEvent_), events_.end(),
-                       [](const ScenarioEvent& e) { return e.action == ScenarioAction::Break; });
+    if (!input_.keyEvents.empty() || user_.HasKeys()) return true;
+    return scenario_.BreakAhead();
 }
 
 // Desktop::KeyState reads the same table inline (lent in the constructor).
-std::int16_t SimDesktop::GetKeyState(std::uint8_t vk) const { return KeyStateOf(keys_[vk]); }
+std::int16_t SimDesktop::GetKeyState(std::uint8_t vk) const { return KeyStateOf(input_.keys[vk]); }
 
 bool SimDesktop::EnableHardwareInput(bool enable) {
-    const bool previous = hardwareInput_;
-    hardwareInput_ = enable;
+    const bool previous = input_.hardwareInput;
+    input_.hardwareInput = enable;
     return previous;
 }
 
-bool SimDesktop::SetKeyboardHook(KeyHookProc hook) {
-    if (hook_ || !hook) return false;
-    hook_ = std::make_shared<KeyHookProc>(std::move(hook));
-    return true;
-}
+bool SimDesktop::SetKeyboardHook(KeyHookProc hook) { return input_.SetHook(std::move(hook)); }
 
-bool SimDesktop::RemoveKeyboardHook() {
-    if (!hook_) return false;
-    hook_.reset();
-    return true;
-}
-
-void SimDesktop::QueueKey(const ScenarioKey& k) {
-    struct Mod {
-        bool on;
-        std::uint8_t vk;
-    };
-    const Mod mods[] = {{k.alt, VK_MENU}, {k.ctrl, VK_CONTROL}, {k.shift, VK_SHIFT}};
-    for (const Mod& m : mods) {
-        if (!m.on) continue;
-        bool ext = false;
-        const std::uint8_t scan = ScanCodeOf(m.vk, ext);
-        keyEvents_.push_back({m.vk, KeyData(scan, ext, false, k.alt)});
-    }
-    keyEvents_.push_back({k.vk, KeyData(k.scan, k.extended, false, k.alt)});
-    keyEvents_.push_back({k.vk, KeyData(k.scan, k.extended, true, k.alt)});
-    for (int i = 2; i >= 0; --i) {
-        if (!mods[i].on) continue;
-        bool ext = false;
-        const std::uint8_t scan = ScanCodeOf(mods[i].vk, ext);
-        keyEvents_.push_back({mods[i].vk, KeyData(scan, ext, true, k.alt && mods[i].vk != VK_MENU)});
-    }
-}
+bool SimDesktop::RemoveKeyboardHook() { return input_.RemoveHook(); }
 
 void SimDesktop::ApplyKeyToSystem(const KeyEvent& e) {
     const bool release = (e.lParam & 0x80000000u) != 0;
-    const bool altHeld = (keys_[VK_MENU] & kKeyDown) != 0;
-    const KeyboardState before = keys_;
-    std::uint8_t& state = keys_[e.vk];
+    const bool altHeld = (input_.keys[VK_MENU] & kKeyDown) != 0;
+    const KeyboardState before = input_.keys;
+    std::uint8_t& state = input_.keys[e.vk];
     if (release) {
         state = static_cast<std::uint8_t>(state & ~kKeyDown);
     } else {
@@ -105,24 +63,24 @@ void SimDesktop::ApplyKeyToSystem(const KeyEvent& e) {
     RecordLightChanges(before);
     const bool sys = altHeld || e.vk == VK_MENU;
     const std::uint16_t msg = release ? (sys ? WM_SYSKEYUP : WM_KEYUP) : (sys ? WM_SYSKEYDOWN : WM_KEYDOWN);
-    const Hwnd target = focus_ != 0 ? focus_ : active_;
+    const Hwnd target = tree_.focus != 0 ? tree_.focus : tree_.active;
     if (target != 0) PostMessage(target, msg, e.vk, e.lParam);
 }
 
 bool SimDesktop::DeliverKeyEvent() {
-    if (!hardwareInput_) return false;  // the user's input waits until it is enabled again
+    if (!input_.hardwareInput) return false;  // the user's input waits until it is enabled again
     // A key begins only while a capture listens; a begun key is always finished.
-    if (keyEvents_.empty()) {
-        if (!hook_) return false;
+    if (input_.keyEvents.empty()) {
+        if (!input_.hook) return false;
         std::optional<ScenarioKey> k = user_.NextKey();
         if (!k) return false;
-        QueueKey(*k);
+        input_.QueueKey(*k);
     }
-    const KeyEvent e = keyEvents_.front();
-    keyEvents_.pop_front();
+    const KeyEvent e = input_.keyEvents.front();
+    input_.keyEvents.pop_front();
     std::int32_t swallowed = 0;
-    if (hook_) {
-        const std::shared_ptr<KeyHookProc> hook = hook_;
+    if (input_.hook) {
+        const std::shared_ptr<KeyHookProc> hook = input_.hook;
         swallowed = (*hook)(0, e.vk, e.lParam);
     }
     TranscriptLine line = Line("key");
@@ -134,18 +92,18 @@ bool SimDesktop::DeliverKeyEvent() {
 }
 
 bool SimDesktop::ApplyDueEvents() {
-    const std::size_t first = nextEvent_;
-    while (nextEvent_ < events_.size() && events_[nextEvent_].at <= clock_.Elapsed()) {
-        const ScenarioEvent e = events_[nextEvent_++];  // a copy: the event may lead back here
-        ApplyEvent(e);
+    bool any = false;
+    while (const std::optional<ScenarioEvent> e = scenario_.TakeDueEvent(clock_.Elapsed())) {
+        ApplyEvent(*e);
+        any = true;
     }
-    return nextEvent_ != first;
+    return any;
 }
 
 void SimDesktop::ApplyEvent(const ScenarioEvent& e) {
     if (e.action == ScenarioAction::Break) {
         // Never held back with the user's other input: it is how a run that types is stopped.
-        keys_[VK_CANCEL] ^= kKeyToggled;
+        input_.keys[VK_CANCEL] ^= kKeyToggled;
         Record(Line("break"));
         return;
     }

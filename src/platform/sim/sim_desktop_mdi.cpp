@@ -93,7 +93,7 @@ void SimDesktop::MdiActivate(SimWindow& client, Hwnd doc) {
     Record(Line("mdiactive").Handle("hwnd", client.hwnd).Handle("child", doc));
     const Hwnd top = TopLevelOf(client.hwnd);
     Find(top)->focusChild = doc;
-    if (active_ == top) SetFocus(doc);
+    if (tree_.active == top) SetFocus(doc);
 }
 
 // The shown documents that are not minimized, topmost first; a maximized one is restored first,

@@ -28,10 +28,6 @@ constexpr std::array<MessageName, 30> kMessageNames{{
     {WM_MBUTTONDBLCLK, "WM_MBUTTONDBLCLK"},
 }};
 
-bool InRange(std::uint16_t msg, std::uint16_t first, std::uint16_t last) {
-    return (first == 0 && last == 0) || (msg >= first && msg <= last);
-}
-
 }  // namespace
 
 void SimDesktop::RecordMessage(std::string_view event, Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
@@ -58,8 +54,8 @@ bool SimDesktop::PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
     if (hwnd != 0 && !Find(hwnd)) return false;
     RecordMessage("post", hwnd, msg, wParam, lParam);
     const Message m{hwnd, msg, wParam, lParam, GetTickCount()};
-    if (hwnd == 0 || IsProgramOwn(hwnd)) queue_.push_back(m);
-    else otherQueue_.push_back(m);
+    if (hwnd == 0 || IsProgramOwn(hwnd)) queue_.PostToProgram(m);
+    else queue_.PostToOthers(m);
     return true;
 }
 
@@ -91,7 +87,7 @@ void SimDesktop::TranslateKey(const Message& m) {
     // that character (WM_SYSCHAR with Alt), under the keyboard state as it is now.
     if (m.message != WM_KEYDOWN && m.message != WM_SYSKEYDOWN) return;
     char typed[2] = {};
-    const int n = ToAscii(m.wParam, static_cast<std::uint16_t>((m.lParam >> 16) & 0xFF), keys_.data(), typed);
+    const int n = ToAscii(m.wParam, static_cast<std::uint16_t>((m.lParam >> 16) & 0xFF), input_.keys.data(), typed);
     const std::uint16_t charMsg = m.message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
     for (int i = 0; i < n; ++i)
         CallProc(m.hwnd, charMsg, static_cast<std::uint8_t>(typed[i]), m.lParam);
@@ -100,9 +96,8 @@ void SimDesktop::TranslateKey(const Message& m) {
 bool SimDesktop::DispatchOtherPrograms() {
     // Only what is queued now: a program that posts to itself gets its turn at the next step.
     bool any = false;
-    for (std::size_t n = otherQueue_.size(); n > 0 && !otherQueue_.empty(); --n) {
-        const Message m = otherQueue_.front();
-        otherQueue_.pop_front();
+    for (std::size_t n = queue_.OthersPosted(); n > 0 && queue_.OthersHavePosted(); --n) {
+        const Message m = queue_.TakeForOthers();
         CallProc(m.hwnd, m.message, m.wParam, m.lParam);
         TranslateKey(m);
         any = true;
@@ -114,7 +109,7 @@ void SimDesktop::OthersAct() {
     const bool events = ApplyDueEvents();
     const bool key = DeliverKeyEvent();
     const bool programs = DispatchOtherPrograms();
-    if (events || key || programs) ++othersActed_;
+    if (events || key || programs) scenario_.CountAction();
 }
 
 void SimDesktop::YieldStep() {
@@ -124,70 +119,18 @@ void SimDesktop::YieldStep() {
     CheckTimeLimit();
 }
 
-SimDesktop::SimTimer* SimDesktop::FindTimer(Hwnd hwnd, std::uint16_t id) {
-    // A plain walk: there are a timer or two, and a tick is dispatched for every line.
-    for (SimTimer& t : timers_)
-        if (t.hwnd == hwnd && t.id == id) return &t;
-    return nullptr;
-}
-
-SimDesktop::SimTimer* SimDesktop::DueTimer(Hwnd hwnd) {
-    const std::uint64_t now = clock_.Elapsed();
-    SimTimer* best = nullptr;
-    for (SimTimer& t : timers_) {
-        if (t.due > now || (hwnd != 0 && t.hwnd != hwnd)) continue;
-        if (best == nullptr || t.due < best->due || (t.due == best->due && t.order < best->order)) best = &t;
-    }
-    return best;
-}
-
-bool SimDesktop::TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove) {
-    // Posted messages first, then the quit message, then a due timer, as Windows orders them.
-    // At most steps nothing is posted and no quit is pending, and only the timers are looked at.
-    if (!queue_.empty() || quitPosted_) return TakeQueued(out, hwnd, first, last, remove);
-    return TakeTimerTick(out, hwnd, first, last, remove);
-}
-
-bool SimDesktop::TakeQueued(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove) {
-    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
-        if ((hwnd != 0 && it->hwnd != hwnd) || !InRange(it->message, first, last)) continue;
-        out = *it;
-        if (remove) queue_.erase(it);
-        return true;
-    }
-    if (quitPosted_ && InRange(WM_QUIT, first, last)) {
-        out = Message{0, WM_QUIT, static_cast<std::uint16_t>(quitCode_), 0, GetTickCount()};
-        if (remove) quitPosted_ = false;
-        return true;
-    }
-    return TakeTimerTick(out, hwnd, first, last, remove);
-}
-
-bool SimDesktop::TakeTimerTick(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last,
-                               bool remove) {
-    if (!InRange(WM_TIMER, first, last)) return false;
-    SimTimer* t = DueTimer(hwnd);
-    if (t == nullptr) return false;
-    out = Message{t->hwnd, WM_TIMER, t->id, 0, GetTickCount()};
-    // Taking the tick off starts the next period; a timer never holds more than one tick.
-    if (remove) t->due = clock_.Elapsed() + std::max<std::uint32_t>(t->period, 1);
-    return true;
-}
-
 // PeekForKeyState is this step without the look: a look that removes nothing must stay free
 // of effects.
 bool SimDesktop::PeekMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last,
                              std::uint16_t flags) {
     YieldStep();
-    return TakeMessage(out, hwnd, first, last, (flags & PM_REMOVE) != 0);
+    return queue_.Take(out, hwnd, first, last, (flags & PM_REMOVE) != 0);
 }
 
 void SimDesktop::DispatchMessage(const Message& msg) {
     if (msg.message == WM_TIMER) {
-        SimTimer* timer = FindTimer(msg.hwnd, msg.wParam);
-        if (timer != nullptr && timer->callback) {
-            // A copy keeps the callback alive when it kills its own timer.
-            const std::shared_ptr<TimerProc> callback = timer->callback;
+        // A copy keeps the callback alive when it kills its own timer.
+        if (const std::shared_ptr<TimerProc> callback = queue_.CallbackOf(msg.hwnd, msg.wParam)) {
             (*callback)(msg.hwnd, msg.wParam);
             return;
         }
@@ -196,8 +139,7 @@ void SimDesktop::DispatchMessage(const Message& msg) {
 }
 
 void SimDesktop::PostQuitMessage(int exitCode) {
-    quitPosted_ = true;
-    quitCode_ = exitCode;
+    queue_.PostQuit(exitCode);
 }
 
 std::optional<std::uint64_t> SimDesktop::NextWakeUp() const {
@@ -205,9 +147,9 @@ std::optional<std::uint64_t> SimDesktop::NextWakeUp() const {
     auto consider = [&](std::uint64_t t) {
         if (!next || t < *next) next = t;
     };
-    for (const SimTimer& t : timers_) consider(t.due);
-    if (nextEvent_ < events_.size()) consider(events_[nextEvent_].at);
-    if (hardwareInput_ && (!keyEvents_.empty() || (hook_ && user_.HasKeys())))
+    if (const std::optional<std::uint64_t> timer = queue_.NextTimerDue()) consider(*timer);
+    if (const std::optional<std::uint64_t> event = scenario_.NextEventAt()) consider(*event);
+    if (input_.hardwareInput && (!input_.keyEvents.empty() || (input_.hook && user_.HasKeys())))
         consider(clock_.Elapsed() + kYieldStepMs);
     return next;
 }
@@ -218,7 +160,7 @@ std::optional<int> SimDesktop::RunMessageLoop() {
     } catch (const SimHaltSignal&) {
         return std::nullopt;
     }
-    return quitCode_;
+    return queue_.QuitCode();
 }
 
 void SimDesktop::RunLoopTurns() {
@@ -227,9 +169,9 @@ void SimDesktop::RunLoopTurns() {
         CheckAwaitedLook();
         CheckTimeLimit();
         Message m;
-        if (TakeMessage(m, 0, 0, 0, true)) {
+        if (queue_.Take(m, 0, 0, 0, true)) {
             if (m.message == WM_QUIT) return;
-            lookStart_ = othersActed_;  // the program's turn, and with it any look, begins here
+            scenario_.BeginLook();  // the program's turn, and with it any look, begins here
             DispatchMessage(m);
             continue;
         }
@@ -238,29 +180,16 @@ void SimDesktop::RunLoopTurns() {
             HaltRun(SimHaltReason::Stalled,
                     "the message loop can never receive anything again: no timer, no scenario event, no key");
         // The clock never jumps past the limit, so a run ends at its limit exactly.
-        clock_.AdvanceTo(timeLimitMs_ ? std::min(*wake, *timeLimitMs_) : *wake);
+        const std::optional<std::uint64_t>& limit = scenario_.TimeLimit();
+        clock_.AdvanceTo(limit ? std::min(*wake, *limit) : *wake);
     }
 }
 
 std::uint16_t SimDesktop::SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs, TimerProc callback) {
     if (hwnd != 0 && !Find(hwnd)) return 0;
-    if (hwnd == 0) {  // a timer without a window gets an id of its own
-        id = 1;
-        while (std::any_of(timers_.begin(), timers_.end(), [&](const SimTimer& t) { return t.hwnd == 0 && t.id == id; }))
-            ++id;
-    }
-    KillTimer(hwnd, id);
-    timers_.push_back(SimTimer{hwnd, id, periodMs, clock_.Elapsed() + std::max<std::uint32_t>(periodMs, 1),
-                               timerOrder_++,
-                               callback ? std::make_shared<TimerProc>(std::move(callback)) : nullptr});
-    return id;
+    return queue_.SetTimer(hwnd, id, periodMs, std::move(callback));
 }
 
-bool SimDesktop::KillTimer(Hwnd hwnd, std::uint16_t id) {
-    auto it = std::find_if(timers_.begin(), timers_.end(), [&](const SimTimer& t) { return t.hwnd == hwnd && t.id == id; });
-    if (it == timers_.end()) return false;
-    timers_.erase(it);
-    return true;
-}
+bool SimDesktop::KillTimer(Hwnd hwnd, std::uint16_t id) { return queue_.KillTimer(hwnd, id); }
 
 }  // namespace qv

@@ -42,35 +42,35 @@ void SimDesktop::MouseEvent(std::uint16_t flags, std::int16_t dx, std::int16_t d
 }
 
 void SimDesktop::MoveCursor(bool absolute, std::int16_t dx, std::int16_t dy) {
-    const int x = absolute ? dx : cursor_.x + dx;
-    const int y = absolute ? dy : cursor_.y + dy;
-    cursor_ = Point{Clamp(x, screenWidth_), Clamp(y, screenHeight_)};
-    const Hwnd target = WindowAtPoint(cursor_);
-    Record(Line("mouse").Flag("move").Number("x", cursor_.x).Number("y", cursor_.y).Handle("hwnd", target));
+    const int x = absolute ? dx : input_.cursor.x + dx;
+    const int y = absolute ? dy : input_.cursor.y + dy;
+    input_.cursor = Point{Clamp(x, screenWidth_), Clamp(y, screenHeight_)};
+    const Hwnd target = WindowAtPoint(input_.cursor);
+    Record(Line("mouse").Flag("move").Number("x", input_.cursor.x).Number("y", input_.cursor.y).Handle("hwnd", target));
     PostMouseMessage(target, WM_MOUSEMOVE);
 }
 
 void SimDesktop::PressButton(const MouseButton& b, bool down) {
-    const Hwnd target = WindowAtPoint(cursor_);
+    const Hwnd target = WindowAtPoint(input_.cursor);
     std::uint16_t msg = static_cast<std::uint16_t>(down ? b.downMsg : b.downMsg + 1);
     std::string_view what = down ? "down" : "up";
     if (down) {
-        const bool dbl = lastPress_.vk == b.vk && lastPress_.hwnd == target && SamePoint(lastPress_.at, cursor_) &&
-                         Now() - lastPress_.time <= kDoubleClickMs;
+        const bool dbl = input_.lastPress.vk == b.vk && input_.lastPress.hwnd == target && SamePoint(input_.lastPress.at, input_.cursor) &&
+                         Now() - input_.lastPress.time <= kDoubleClickMs;
         if (dbl) {
             msg = static_cast<std::uint16_t>(b.downMsg + 2);
             what = "dclick";
-            lastPress_ = LastPress{};  // a third press begins a new click
+            input_.lastPress = LastPress{};  // a third press begins a new click
         } else {
-            lastPress_ = LastPress{b.vk, cursor_, Now(), target};
+            input_.lastPress = LastPress{b.vk, input_.cursor, Now(), target};
         }
-        keys_[b.vk] |= kKeyDown;
+        input_.keys[b.vk] |= kKeyDown;
     } else {
-        keys_[b.vk] = static_cast<std::uint8_t>(keys_[b.vk] & ~kKeyDown);
+        input_.keys[b.vk] = static_cast<std::uint8_t>(input_.keys[b.vk] & ~kKeyDown);
     }
-    Record(Line("mouse").Word("button", b.name).Flag(what).Number("x", cursor_.x).Number("y", cursor_.y)
+    Record(Line("mouse").Word("button", b.name).Flag(what).Number("x", input_.cursor.x).Number("y", input_.cursor.y)
                .Handle("hwnd", target));
-    if (down && target != 0 && TopLevelOf(target) != active_) Activate(target);
+    if (down && target != 0 && TopLevelOf(target) != tree_.active) Activate(target);
     PostMouseMessage(target, msg);
 }
 
@@ -81,17 +81,17 @@ void SimDesktop::PostMouseMessage(Hwnd target, std::uint16_t msg) {
     if (w == nullptr) return;
     std::uint16_t held = 0;
     for (const MouseButton& b : kButtons)
-        if (keys_[b.vk] & kKeyDown) held |= b.mk;
-    if (keys_[VK_SHIFT] & kKeyDown) held |= MK_SHIFT;
-    if (keys_[VK_CONTROL] & kKeyDown) held |= MK_CONTROL;
-    const auto x = static_cast<std::uint16_t>(cursor_.x - w->rect.left);
-    const auto y = static_cast<std::uint16_t>(cursor_.y - w->rect.top);
+        if (input_.keys[b.vk] & kKeyDown) held |= b.mk;
+    if (input_.keys[VK_SHIFT] & kKeyDown) held |= MK_SHIFT;
+    if (input_.keys[VK_CONTROL] & kKeyDown) held |= MK_CONTROL;
+    const auto x = static_cast<std::uint16_t>(input_.cursor.x - w->rect.left);
+    const auto y = static_cast<std::uint16_t>(input_.cursor.y - w->rect.top);
     PostMessage(target, msg, held, static_cast<std::uint32_t>(y) << 16 | x);
 }
 
 // The topmost shown top-level window whose rectangle holds p, then its deepest shown child there.
 Hwnd SimDesktop::WindowAtPoint(Point p) const {
-    for (Hwnd h : zOrder_) {
+    for (Hwnd h : tree_.zOrder) {
         const SimWindow* w = Find(h);
         if (w != nullptr && w->visible && Contains(w->rect, p)) return DeepestChildAt(h, p);
     }

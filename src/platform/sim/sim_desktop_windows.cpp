@@ -23,51 +23,22 @@ std::string_view StateWord(ShowState s) {
 
 }  // namespace
 
-SimWindow* SimDesktop::Find(Hwnd hwnd) {
-    auto it = windows_.find(hwnd);
-    return it == windows_.end() ? nullptr : &it->second;
-}
-const SimWindow* SimDesktop::Find(Hwnd hwnd) const {
-    auto it = windows_.find(hwnd);
-    return it == windows_.end() ? nullptr : &it->second;
-}
-
-Hwnd SimDesktop::TopLevelOf(Hwnd hwnd) const {
-    const SimWindow* w = Find(hwnd);
-    while (w != nullptr && w->parent != 0) w = Find(w->parent);
-    return w ? w->hwnd : 0;
-}
-
-const std::vector<Hwnd>& SimDesktop::SiblingsOf(const SimWindow& w) const {
-    return w.parent == 0 ? zOrder_ : Find(w.parent)->children;
-}
-
 bool SimDesktop::IsProgramOwn(Hwnd hwnd) const {
     const SimWindow* w = Find(hwnd);
     return w != nullptr && w->task == kProgramTask;
 }
 
-Hwnd SimDesktop::AllocateHandle() {
-    // Handles are never 0 nor the desktop's, and a live one is never given twice.
-    for (;;) {
-        const Hwnd h = nextHandle_;
-        nextHandle_ = static_cast<Hwnd>(nextHandle_ + 4);
-        if (nextHandle_ < 0x0100) nextHandle_ = 0x0100;
-        if (h != 0 && h != kDesktopWindow && !windows_.count(h)) return h;
-    }
-}
-
 Hwnd SimDesktop::InsertWindow(SimWindow w) {
-    if (windows_.size() >= 0x3F00) return 0;  // the handle space is full
-    w.hwnd = AllocateHandle();
+    if (tree_.windows.size() >= 0x3F00) return 0;  // the handle space is full
+    w.hwnd = tree_.AllocateHandle();
     w.restoreRect = w.rect;
     const Hwnd h = w.hwnd;
     if (w.parent != 0) {
         Find(w.parent)->children.insert(Find(w.parent)->children.begin(), h);
     } else {
-        zOrder_.insert(zOrder_.begin(), h);
+        tree_.zOrder.insert(tree_.zOrder.begin(), h);
     }
-    windows_.emplace(h, std::move(w));
+    tree_.windows.emplace(h, std::move(w));
     const SimWindow& nw = *Find(h);
     Record(Line("create").Handle("hwnd", h).Quoted("class", nw.className).Quoted("title", nw.text)
                .Rectangle("rect", nw.rect).Handle("parent", nw.parent).Handle("owner", nw.owner));
@@ -112,7 +83,7 @@ Hwnd SimDesktop::CreateProgramWindow(const ScenarioWindow& params, TaskId task, 
     w.task = task != 0 ? task : NewTask(params.dos);
     const Hwnd h = InsertWindow(std::move(w));
     if (h == 0) return 0;
-    if (!params.name.empty()) names_[params.name] = h;
+    if (!params.name.empty()) tree_.GiveName(params.name, h);
     if (!params.menu.empty()) Find(h)->menu = AddMenu(params.menu);
     SimWindow& nw = *Find(h);
     if (params.state != ShowState::Normal) ApplyShowState(nw, params.state);
@@ -135,7 +106,7 @@ Hwnd SimDesktop::CreateChildWindow(Hwnd parent, const ScenarioWindow& params, Wi
     w.task = p->task;
     w.visible = !params.hidden;
     const Hwnd h = InsertWindow(std::move(w));
-    if (h != 0 && !params.name.empty()) names_[params.name] = h;
+    if (h != 0 && !params.name.empty()) tree_.GiveName(params.name, h);
     // A document of an MDI client can start minimized or maximized inside it.
     if (h != 0 && IsMdiClient(*Find(parent)) && params.state != ShowState::Normal) SetDocumentState(*Find(h), params.state);
     return h;
@@ -156,45 +127,19 @@ void SimDesktop::SetFocusChild(Hwnd top, Hwnd child) {
     if (w != nullptr && TopLevelOf(child) == top) w->focusChild = child;
 }
 
-TaskId SimDesktop::NewTask(bool dos) {
-    const TaskId t = nextTask_++;
-    tasks_[t] = dos;
-    return t;
-}
-
-Hmenu SimDesktop::AddMenu(const std::vector<ScenarioPopup>& popups) {
-    const Hmenu bar = nextMenu_++;
-    menus_[bar];
-    for (const ScenarioPopup& p : popups) {
-        const Hmenu sub = AddPopup(p.items);
-        menus_[bar].items.push_back({p.text, 0, sub, p.state});
-    }
-    return bar;
-}
-
-Hmenu SimDesktop::AddPopup(const std::vector<ScenarioMenuItem>& items) {
-    const Hmenu menu = nextMenu_++;
-    menus_[menu];
-    for (const ScenarioMenuItem& item : items) {
-        const Hmenu sub = item.popup ? AddPopup(item.items) : 0;
-        menus_[menu].items.push_back({item.text, item.popup ? std::uint16_t{0} : item.id, sub, item.state});
-    }
-    return menu;
-}
-
 bool SimDesktop::DestroyWindow(Hwnd hwnd) {
     if (!Find(hwnd)) return false;
     const Hwnd owner = Find(hwnd)->owner;
     DestroyTree(hwnd, true);
-    if (active_ != 0 && !Find(active_)) {
+    if (tree_.active != 0 && !Find(tree_.active)) {
         // The owner takes over when it is shown; otherwise the next window in the Z order.
         const SimWindow* o = Find(owner);
         if (o != nullptr && o->visible) Activate(owner);
         else ActivateAnother(0);
     }
-    if (focus_ != 0 && !Find(focus_)) {
-        const SimWindow* a = Find(active_);
-        MoveFocus(a == nullptr ? 0 : (Find(a->focusChild) ? a->focusChild : active_));
+    if (tree_.focus != 0 && !Find(tree_.focus)) {
+        const SimWindow* a = Find(tree_.active);
+        MoveFocus(a == nullptr ? 0 : (Find(a->focusChild) ? a->focusChild : tree_.active));
     }
     LoseCoveredDrawing();
     return true;
@@ -203,7 +148,7 @@ bool SimDesktop::DestroyWindow(Hwnd hwnd) {
 void SimDesktop::DestroyTree(Hwnd hwnd, bool record) {
     // Owned windows first, then children; each gets WM_DESTROY while it still exists.
     std::vector<Hwnd> owned;
-    for (const auto& [h, w] : windows_)
+    for (const auto& [h, w] : tree_.windows)
         if (w.owner == hwnd) owned.push_back(h);
     for (Hwnd h : owned)
         if (Find(h)) DestroyTree(h, true);
@@ -216,24 +161,17 @@ void SimDesktop::DestroyTree(Hwnd hwnd, bool record) {
     for (Hwnd c : children) DestroyTree(c, false);
     w = Find(hwnd);
     if (w == nullptr) return;
-    std::vector<Hwnd>& siblings = w->parent == 0 ? zOrder_ : Find(w->parent)->children;
+    std::vector<Hwnd>& siblings = w->parent == 0 ? tree_.zOrder : Find(w->parent)->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const SimTimer& t) { return t.hwnd == hwnd; }),
-                  timers_.end());
-    auto drop = [&](std::deque<Message>& q) {
-        q.erase(std::remove_if(q.begin(), q.end(), [&](const Message& m) { return m.hwnd == hwnd; }), q.end());
-    };
-    drop(queue_);
-    drop(otherQueue_);
-    for (auto it = names_.begin(); it != names_.end();) it = it->second == hwnd ? names_.erase(it) : std::next(it);
-    windows_.erase(hwnd);
+    queue_.DropWindow(hwnd);
+    tree_.Forget(hwnd);
 }
 
 bool SimDesktop::IsWindow(Hwnd hwnd) const { return hwnd == kDesktopWindow || Find(hwnd) != nullptr; }
 
 Hwnd SimDesktop::GetWindow(Hwnd hwnd, std::uint16_t relation) const {
     if (hwnd == kDesktopWindow) {
-        if (relation == GW_CHILD) return zOrder_.empty() ? 0 : zOrder_.front();
+        if (relation == GW_CHILD) return tree_.zOrder.empty() ? 0 : tree_.zOrder.front();
         return relation == GW_HWNDFIRST || relation == GW_HWNDLAST ? kDesktopWindow : 0;
     }
     const SimWindow* w = Find(hwnd);
@@ -348,7 +286,7 @@ Rect SimDesktop::IconRect(int slot) const {
 int SimDesktop::FreeIconSlot(Hwnd except) const {
     for (int slot = 0;; ++slot) {
         const Rect r = IconRect(slot);
-        const bool used = std::any_of(zOrder_.begin(), zOrder_.end(), [&](Hwnd h) {
+        const bool used = std::any_of(tree_.zOrder.begin(), tree_.zOrder.end(), [&](Hwnd h) {
             const SimWindow& w = *Find(h);
             return h != except && w.state == ShowState::Minimized && w.rect == r;
         });
@@ -418,7 +356,7 @@ bool SimDesktop::ShowWindow(Hwnd hwnd, std::uint16_t cmd) {
     if (w->visible != wasVisible || w->state != oldState) RecordShow(*w);
     FrameChanged(hwnd, before);  // after the show line: the children follow the window
     if (activate) Activate(hwnd);
-    else if (leaves && active_ == hwnd) ActivateAnother(hwnd);
+    else if (leaves && tree_.active == hwnd) ActivateAnother(hwnd);
     LoseCoveredDrawing();
     return wasVisible;
 }
@@ -448,7 +386,7 @@ std::unordered_map<Hwnd, bool> SimDesktop::OwnedByWithin(Hwnd owner) const {
     std::unordered_map<Hwnd, bool> owned;
     owned[owner] = false;
     std::vector<Hwnd> path;
-    for (Hwnd h : zOrder_) {
+    for (Hwnd h : tree_.zOrder) {
         path.clear();
         bool answer = false;
         for (Hwnd at = h;;) {
@@ -457,7 +395,7 @@ std::unordered_map<Hwnd, bool> SimDesktop::OwnedByWithin(Hwnd owner) const {
                 break;
             }
             const SimWindow* w = Find(at);
-            if (w == nullptr || w->owner == 0 || path.size() > windows_.size()) break;  // a cycle ends too
+            if (w == nullptr || w->owner == 0 || path.size() > tree_.windows.size()) break;  // a cycle ends too
             path.push_back(at);
             at = w->owner;
         }
@@ -472,14 +410,14 @@ void SimDesktop::BringToTop(Hwnd hwnd) {
     // stay above it, in their order.
     const std::unordered_map<Hwnd, bool> owned = OwnedByWithin(hwnd);
     std::vector<Hwnd> group, rest;
-    for (Hwnd h : zOrder_) {
+    for (Hwnd h : tree_.zOrder) {
         if (h == hwnd) continue;
         auto it = owned.find(h);
         (it != owned.end() && it->second ? group : rest).push_back(h);
     }
     group.push_back(hwnd);
     group.insert(group.end(), rest.begin(), rest.end());
-    zOrder_ = std::move(group);
+    tree_.zOrder = std::move(group);
 }
 
 void SimDesktop::Activate(Hwnd hwnd) {
@@ -489,18 +427,18 @@ void SimDesktop::Activate(Hwnd hwnd) {
     if (w == nullptr) return;
     BringToTop(topLevel);
     LoseCoveredDrawing();
-    const bool changed = active_ != topLevel;
-    active_ = topLevel;
+    const bool changed = tree_.active != topLevel;
+    tree_.active = topLevel;
     const Hwnd want = w->focusChild != 0 && TopLevelOf(w->focusChild) == topLevel ? w->focusChild : topLevel;
     if (changed) Record(Line("activate").Handle("hwnd", topLevel));
-    if (TopLevelOf(focus_) != topLevel) MoveFocus(want, true);
+    if (TopLevelOf(tree_.focus) != topLevel) MoveFocus(want, true);
 }
 
 void SimDesktop::ActivateAnother(Hwnd leaving) {
     // The topmost shown window that is not minimized, else the topmost shown icon, else none.
     Hwnd pick = 0;
     for (int pass = 0; pass < 2 && pick == 0; ++pass) {
-        for (Hwnd h : zOrder_) {
+        for (Hwnd h : tree_.zOrder) {
             const SimWindow& w = *Find(h);
             if (h == leaving || !w.visible) continue;
             if (pass == 0 && w.state == ShowState::Minimized) continue;
@@ -512,13 +450,13 @@ void SimDesktop::ActivateAnother(Hwnd leaving) {
         Activate(pick);
         return;
     }
-    if (active_ != 0) Record(Line("activate").Handle("hwnd", 0));
-    active_ = 0;
+    if (tree_.active != 0) Record(Line("activate").Handle("hwnd", 0));
+    tree_.active = 0;
     MoveFocus(0, true);
 }
 
 Hwnd SimDesktop::SetActiveWindow(Hwnd hwnd) {
-    const Hwnd previous = active_;
+    const Hwnd previous = tree_.active;
     const Hwnd top = TopLevelOf(hwnd);
     if (top == 0) return 0;
     Activate(top);
@@ -533,7 +471,7 @@ void SimDesktop::SwitchToThisWindow(Hwnd hwnd, bool restore) {
 }
 
 Hwnd SimDesktop::SetFocus(Hwnd hwnd) {
-    const Hwnd previous = focus_;
+    const Hwnd previous = tree_.focus;
     if (hwnd == 0) {
         MoveFocus(0);
         return previous;
@@ -542,7 +480,7 @@ Hwnd SimDesktop::SetFocus(Hwnd hwnd) {
     if (top == 0) return 0;
     // The window is where activation puts the focus, so activating does not pass it elsewhere first.
     Find(top)->focusChild = hwnd == top ? 0 : hwnd;
-    if (active_ != top) Activate(top);
+    if (tree_.active != top) Activate(top);
     MoveFocus(hwnd);
     if (previous != hwnd) {
         CallProc(previous, WM_KILLFOCUS, hwnd, 0);
@@ -552,19 +490,19 @@ Hwnd SimDesktop::SetFocus(Hwnd hwnd) {
 }
 
 void SimDesktop::MoveFocus(Hwnd hwnd, bool byActivation) {
-    if (focus_ == hwnd) return;
-    focus_ = hwnd;
+    if (tree_.focus == hwnd) return;
+    tree_.focus = hwnd;
     // The activate line already tells that the activated window itself (or nothing) has the focus.
-    if (byActivation && hwnd == active_) return;
+    if (byActivation && hwnd == tree_.active) return;
     Record(Line("focus").Handle("hwnd", hwnd));
 }
 
 bool SimDesktop::FlashWindow(Hwnd hwnd, bool invert) {
     SimWindow* w = Find(hwnd);
     if (w == nullptr) return false;
-    const bool wasActiveLook = (hwnd == active_) != w->flashed;
+    const bool wasActiveLook = (hwnd == tree_.active) != w->flashed;
     w->flashed = invert ? !w->flashed : false;
-    Record(Line("flash").Handle("hwnd", hwnd).Flag(((hwnd == active_) != w->flashed) ? "on" : "off"));
+    Record(Line("flash").Handle("hwnd", hwnd).Flag(((hwnd == tree_.active) != w->flashed) ? "on" : "off"));
     return wasActiveLook;
 }
 
@@ -574,7 +512,7 @@ std::uint16_t SimDesktop::ArrangeIconicWindows(Hwnd parent) {
     int rows = 0;
     // Icons fill the bottom rows from the left, bottommost Z order last, as they are listed.
     std::vector<Hwnd> icons;
-    for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it)
+    for (auto it = tree_.zOrder.rbegin(); it != tree_.zOrder.rend(); ++it)
         if (Find(*it)->state == ShowState::Minimized && Find(*it)->visible) icons.push_back(*it);
     for (Hwnd h : icons) {
         SimWindow& w = *Find(h);
@@ -609,36 +547,33 @@ Hmenu SimDesktop::GetMenu(Hwnd hwnd) const {
 }
 
 Hmenu SimDesktop::GetSubMenu(Hmenu menu, int pos) const {
-    auto it = menus_.find(menu);
-    if (it == menus_.end() || pos < 0 || pos >= static_cast<int>(it->second.items.size())) return 0;
-    return it->second.items[static_cast<std::size_t>(pos)].popup;
+    const SimMenuItem* item = tree_.MenuItem(menu, pos);
+    return item != nullptr ? item->popup : 0;
 }
 
 std::uint16_t SimDesktop::GetMenuItemID(Hmenu menu, int pos) const {
-    auto it = menus_.find(menu);
-    if (it == menus_.end() || pos < 0 || pos >= static_cast<int>(it->second.items.size())) return 0xFFFF;
-    const SimMenuItem& item = it->second.items[static_cast<std::size_t>(pos)];
-    return item.popup != 0 ? 0xFFFF : item.id;
+    const SimMenuItem* item = tree_.MenuItem(menu, pos);
+    if (item == nullptr) return 0xFFFF;
+    return item->popup != 0 ? 0xFFFF : item->id;
 }
 
 std::uint16_t SimDesktop::GetMenuState(Hmenu menu, int pos) const {
-    auto it = menus_.find(menu);
-    if (it == menus_.end() || pos < 0 || pos >= static_cast<int>(it->second.items.size())) return kNoMenuItem;
-    const SimMenuItem& item = it->second.items[static_cast<std::size_t>(pos)];
-    std::uint16_t state = item.state;
-    if (item.popup != 0) state |= MF_POPUP;
-    else if (item.id == 0) state |= MF_SEPARATOR;
+    const SimMenuItem* item = tree_.MenuItem(menu, pos);
+    if (item == nullptr) return kNoMenuItem;
+    std::uint16_t state = item->state;
+    if (item->popup != 0) state |= MF_POPUP;
+    else if (item->id == 0) state |= MF_SEPARATOR;
     return state;
 }
 
 int SimDesktop::GetMenuItemCount(Hmenu menu) const {
-    auto it = menus_.find(menu);
-    return it == menus_.end() ? -1 : static_cast<int>(it->second.items.size());
+    const SimMenu* m = tree_.Menu(menu);
+    return m == nullptr ? -1 : static_cast<int>(m->items.size());
 }
 
 std::uint16_t SimDesktop::GetNumTasks() const {
     std::vector<TaskId> live{kProgramTask};
-    for (const auto& [h, w] : windows_)
+    for (const auto& [h, w] : tree_.windows)
         if (std::find(live.begin(), live.end(), w.task) == live.end()) live.push_back(w.task);
     return static_cast<std::uint16_t>(live.size());
 }
@@ -649,15 +584,7 @@ TaskId SimDesktop::GetWindowTask(Hwnd hwnd) const {
 }
 
 bool SimDesktop::IsDosProgramTask(TaskId task) const {
-    auto it = tasks_.find(task);
-    return it != tasks_.end() && it->second;
-}
-
-Hwnd SimDesktop::WindowNamed(std::string_view name) const {
-    std::string upper(name);
-    for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-    auto it = names_.find(upper);
-    return it == names_.end() ? 0 : it->second;
+    return tree_.IsDosTask(task);
 }
 
 }  // namespace qv

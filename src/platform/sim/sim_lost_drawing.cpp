@@ -24,7 +24,7 @@ void Erase(PixelImage& surface, int left, int top, int right, int bottom, Rgb ba
 }  // namespace
 
 void SimDesktop::LoseCoveredDrawing() {
-    for (auto& [h, w] : windows_)
+    for (auto& [h, w] : tree_.windows)
         if (!w.surface.pixels.empty()) LoseCoveredDrawingOf(h, w);
     if (!desktopSurface_.pixels.empty())
         LoseCoveredDrawing(desktopSurface_, Rect{0, 0, 0, 0}, 0, kDesktopColour);
@@ -57,7 +57,7 @@ void SimDesktop::LoseCoveredDrawing(PixelImage& surface, const Rect& client, Hwn
     Erase(surface, 0, 0, -dx, h, background);
     Erase(surface, screenWidth_ - dx, 0, w, h, background);
     // Every shown top-level window above the window's own covers it (all of them cover the desktop).
-    for (Hwnd above : zOrder_) {
+    for (Hwnd above : tree_.zOrder) {
         if (above == topLevel) break;
         const SimWindow& a = *Find(above);
         if (a.visible)

@@ -71,20 +71,20 @@ void SimDesktop::DrawBars(Canvas& screen, const SimWindow& w) const {
     const Rect& r = w.rect;
     const Rect caption{Edge(r.left + kSizingFrame), Edge(r.top + kSizingFrame), Edge(r.right - kSizingFrame),
                        Edge(r.top + kSizingFrame + kCaptionHeight)};
-    const bool active = (w.hwnd == active_) != w.flashed;
+    const bool active = (w.hwnd == tree_.active) != w.flashed;
     screen.Fill(caption, active ? kActiveCaptionColour : kInactiveCaptionColour);
     screen.Outline(caption, kBorderColour);
     const int width = TextWidth(w.text);
     screen.Within(caption).Text(caption.left + (caption.Width() - width) / 2,
                                 caption.top + (kCaptionHeight - kFontCellHeight) / 2, w.text,
                                 active ? kCaptionTextColour : kTextColour, std::nullopt);
-    auto menu = menus_.find(w.menu);
-    if (menu == menus_.end()) return;
+    const SimMenu* menu = tree_.Menu(w.menu);
+    if (menu == nullptr) return;
     const Rect bar{caption.left, caption.bottom, caption.right, Edge(caption.bottom + kMenuBarHeight)};
     screen.Fill(bar, kWindowColour);
     screen.Fill(Rect{bar.left, Edge(bar.bottom - 1), bar.right, bar.bottom}, kBorderColour);
     int x = bar.left + kTextInset * 2;
-    for (const SimMenuItem& item : menu->second.items) {
+    for (const SimMenuItem& item : menu->items) {
         const std::string shown = ShownMenuText(item.text);
         const Rgb ink = (item.state & MF_GRAYED) != 0 ? kGrayTextColour : kTextColour;
         screen.Within(bar).Text(x, bar.top + (kMenuBarHeight - kFontCellHeight) / 2, shown, ink, std::nullopt);
@@ -118,7 +118,7 @@ PixelImage SimDesktop::RenderScreen() const {
     PixelImage image(screenWidth_, screenHeight_, kDesktopColour);
     Canvas screen(image);
     if (const PixelImage* background = DrawnSurfaceOf(kDesktopWindow)) screen.Blit(*background, 0, 0);
-    for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
+    for (auto it = tree_.zOrder.rbegin(); it != tree_.zOrder.rend(); ++it) {
         const SimWindow& w = *Find(*it);
         if (!w.visible) continue;
         if (w.state == ShowState::Minimized)

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/host/text_clipboard.h"
+#include "platform/headless/text_clipboard.h"
 
 struct zwlr_data_control_device_v1;
 struct zwlr_data_control_offer_v1;

@@ -14,8 +14,8 @@
 #include <cstdio>
 
 #include "core/command_table.h"
-#include "platform/host/qt_ansi.h"
 #include "platform/message_box.h"
+#include "platform/qt/qt_ansi.h"
 #include "shell/editor_messages.h"
 #include "shell/insert_templates.h"
 #include "shell/qt/about_box.h"

@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
-#include "platform/host/qt_ansi.h"
+#include "platform/qt/qt_ansi.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include <QTextBlock>
 #include <QToolTip>
 
-#include "platform/host/qt_ansi.h"
+#include "platform/qt/qt_ansi.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // an 8-bit form, one byte each, so a span's byte offsets are its character positions.
 #include "shell/qt/script_highlighter.h"
 
-#include "platform/host/qt_ansi.h"
+#include "platform/qt/qt_ansi.h"
 #include "shell/script_colouring.h"
 
 namespace qv {

@@ -1,5 +1,5 @@
 // Window lookup by the beginning of a title: case, Z order, hidden windows and the 63-character rule.
-#include "core/find_window.h"
+#include "values/find_window.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "core/parser.h"
 #include "support/fresh_context.h"
 #include "values/scanners.h"
+#include "values/variables.h"
 
 namespace qv {
 namespace {

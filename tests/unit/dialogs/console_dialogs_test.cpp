@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "dos/dos_files.h"
-#include "platform/host/console_dialogs.h"
-#include "platform/host/console_message_box.h"
+#include "platform/headless/console_dialogs.h"
+#include "platform/headless/console_message_box.h"
 #include "support/temp_folder.h"
 
 namespace qv {

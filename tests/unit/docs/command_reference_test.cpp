@@ -1,16 +1,14 @@
-// The command reference table against the code: each row's handler file defines that command's
-// handler (built, or one of the not-yet-built stand-ins as the row says), the availability and the
-// other names agree with the command table, unavailable words really fail with 103, and each
-// example line is a statement of its own command.
-#include "core/command_reference.h"
+// The command reference and the command facts against the code: the availability and the other
+// names agree with the command table, unavailable words really fail with 103, every described
+// command has its summary, a command's facts say its arguments are required exactly when its
+// documented failures say so, and each example line is a statement of its own command.
+#include "command_reference.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <regex>
-#include <sstream>
-#include <string>
+#include <cstring>
 
+#include "core/command_facts.h"
 #include "core/command_table.h"
 #include "core/dispatch.h"
 #include "core/parser.h"
@@ -19,38 +17,9 @@
 namespace qv {
 namespace {
 
-#define QV_HANDLER_NAME(word, handler, gate) #handler,
-const char* const kHandlerNames[] = {QV_COMMAND_LIST(QV_HANDLER_NAME)};
-#undef QV_HANDLER_NAME
-
-std::string ReadSource(const std::string& path) {
-    std::ifstream in(std::string(QV_SOURCE_DIR) + "/" + path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return in ? text.str() : std::string();
-}
-
-TEST(CommandReference, EachHandlerFileDefinesItsHandlerAsTheRowSays) {
-    for (int n = 1; n <= kCommandCount; ++n) {
-        const CommandReference& ref = *CommandReferenceOf(n);
-        const std::string handler = kHandlerNames[n - 1];
-        const std::string source = ReadSource(ref.handlerFile);
-        ASSERT_FALSE(source.empty()) << CommandByNumber(n)->word << ": no file " << ref.handlerFile;
-        const std::regex unbuilt("QV_UNBUILT_HANDLER\\(" + handler + "\\)");
-        const std::regex built("(^|\\n)Status " + handler + "\\(Context&");
-        const bool stub = std::regex_search(source, unbuilt);
-        EXPECT_EQ(stub || std::regex_search(source, built), true)
-            << CommandByNumber(n)->word << ": " << ref.handlerFile << " does not define " << handler;
-        EXPECT_EQ(stub, ref.availability == CommandAvailability::NotYet)
-            << CommandByNumber(n)->word << ": " << handler << " is "
-            << (stub ? "a not-yet-built stand-in" : "built") << " in " << ref.handlerFile
-            << " but its row in src/core/command_reference.cpp says otherwise";
-    }
-}
-
 TEST(CommandReference, AvailabilityAndOtherNamesAgreeWithTheCommandTable) {
     for (int n = 1; n <= kCommandCount; ++n) {
-        const CommandReference& ref = *CommandReferenceOf(n);
+        const CommandFacts& ref = *CommandFactsOf(n);
         const CommandEntry& entry = *CommandByNumber(n);
         const bool cannotUse = entry.handler == &HandleCannotUse;
         EXPECT_EQ(ref.availability == CommandAvailability::NeverMatched, n > kLastMatchedCommand)
@@ -59,7 +28,7 @@ TEST(CommandReference, AvailabilityAndOtherNamesAgreeWithTheCommandTable) {
             << entry.word;
         if (ref.sameAs != CMD_NONE) {
             EXPECT_EQ(entry.handler, CommandByNumber(ref.sameAs)->handler) << entry.word;
-            EXPECT_EQ(ref.availability, CommandReferenceOf(ref.sameAs)->availability) << entry.word;
+            EXPECT_EQ(ref.availability, CommandFactsOf(ref.sameAs)->availability) << entry.word;
         }
     }
 }
@@ -67,7 +36,7 @@ TEST(CommandReference, AvailabilityAndOtherNamesAgreeWithTheCommandTable) {
 TEST(CommandReference, UnavailableWordsFailWithCannotUse) {
     test::FreshContext ctx;
     for (int n = 1; n <= kLastMatchedCommand; ++n) {
-        const CommandAvailability a = CommandReferenceOf(n)->availability;
+        const CommandAvailability a = CommandFactsOf(n)->availability;
         if (a != CommandAvailability::NotYet && a != CommandAvailability::NeverUsable) continue;
         CommandRecord rec;
         rec.command = static_cast<std::int16_t>(n);
@@ -89,13 +58,37 @@ TEST(CommandReference, FailuresAreKnownFailureStatuses) {
     }
 }
 
+// Another name takes its description from the word it stands for, and only from there.
+TEST(CommandReference, EachDescribedCommandHasItsSummaryAndAnotherNameNone) {
+    for (int n = 1; n <= kCommandCount; ++n) {
+        const bool otherName = CommandFactsOf(n)->sameAs != CMD_NONE;
+        EXPECT_EQ(CommandReferenceOf(n)->summary == nullptr, otherName) << CommandByNumber(n)->word;
+    }
+}
+
+// The checker warns of too few arguments from the facts: they must agree with what the
+// reference tells the user (a failure for a missing argument, or an invalid one for none).
+TEST(CommandReference, ArgumentsAreRequiredExactlyWhenTheDocumentedFailuresSaySo) {
+    for (int n = 1; n <= kCommandCount; ++n) {
+        const CommandFacts& facts = DescribingFacts(*CommandFactsOf(n));
+        bool failsWhenShort = false;
+        for (const CommandFailure& f : DescribingReference(*CommandReferenceOf(n)).failures) {
+            if (f.status == 0) break;
+            if (f.status == ST_MISSING_PARAM ||
+                (f.status == ST_INVALID_PARAM && f.when && std::strstr(f.when, "no argument")))
+                failsWhenShort = true;
+        }
+        EXPECT_EQ(facts.argsRequired, failsWhenShort) << CommandByNumber(n)->word;
+    }
+}
+
 TEST(CommandReference, EachExampleIsAStatementOfItsCommand) {
     test::FreshContext ctx;
     for (int n = 1; n <= kCommandCount; ++n) {
         const CommandReference& ref = *CommandReferenceOf(n);
         CommandRecord rec;
         const Status parsed = ParseStatement(*ctx, ref.example, rec);
-        if (ref.availability == CommandAvailability::NeverMatched) {
+        if (CommandFactsOf(n)->availability == CommandAvailability::NeverMatched) {
             EXPECT_EQ(parsed, ST_UNKNOWN_COMMAND) << ref.example;
         } else {
             EXPECT_EQ(parsed, ST_OK) << ref.example;

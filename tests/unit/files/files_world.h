@@ -7,7 +7,6 @@
 #include <sstream>
 #include <string>
 
-#include "core/context.h"
 #include "core/dispatch.h"
 #include "core/parser.h"
 #include "dos/dos_files.h"
@@ -16,6 +15,7 @@
 #include "platform/sim/sim_clipboard.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_message_boxes.h"
+#include "state/context.h"
 #include "support/temp_folder.h"
 #include "values/variables.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dos/dos_files.h"
-#include "platform/host/host_network.h"
+#include "platform/headless/host_network.h"
 #include "support/temp_folder.h"
 
 namespace qv {

@@ -6,6 +6,7 @@
 
 #include "core/execute_line.h"
 #include "support/sim_context.h"
+#include "values/variables.h"
 
 namespace qv {
 namespace {

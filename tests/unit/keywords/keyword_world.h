@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/context.h"
 #include "core/startup.h"
 #include "dos/dos_files.h"
 #include "dos/profiles.h"
 #include "platform/atoms.h"
 #include "platform/sim/sim_desktop.h"
 #include "sim/sim_test_util.h"
+#include "state/context.h"
 #include "state/status.h"
 #include "support/temp_folder.h"
 #include "values/int_eval.h"

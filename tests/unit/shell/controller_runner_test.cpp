@@ -2,9 +2,9 @@
 // the end is noticed once, and a second run cannot start while one is in progress.
 #include <gtest/gtest.h>
 
-#include "core/context.h"
 #include "core/run_controller.h"
 #include "shell/controller_runner.h"
+#include "state/context.h"
 #include "support/sim_context.h"
 
 namespace qv::test {

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/command_reference.h"
+#include "core/command_table.h"
 #include "dos/ansi_case.h"
 #include "shell/insert_templates.h"
 

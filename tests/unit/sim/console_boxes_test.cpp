@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/host/console_message_box.h"
+#include "platform/headless/console_message_box.h"
 #include "platform/sim/sim_message_boxes.h"
 #include "sim_test_util.h"
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "core/context.h"
 #include "platform/atoms.h"
+#include "state/context.h"
 
 namespace qv::test {
 

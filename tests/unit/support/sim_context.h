@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/sim_backend.h"
-#include "core/context.h"
 #include "core/run_controller.h"
 #include "core/startup.h"
 #include "platform/atoms.h"
@@ -15,6 +14,7 @@
 #include "platform/sim/sim_clipboard.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_message_boxes.h"
+#include "state/context.h"
 
 namespace qv::test {
 
