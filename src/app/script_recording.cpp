@@ -1,6 +1,7 @@
 // Turning recorded actions into a script (see script_recording.h).
 #include "app/script_recording.h"
 
+#include "core/script_quote.h"
 #include "platform/virtual_keys.h"
 
 namespace qv {
@@ -37,13 +38,6 @@ const char* ButtonWord(RecordedButton b) {
         case RecordedButton::Left: break;
     }
     return "LEFT";
-}
-
-// A text between the language's quotes: "" stands for one quote.
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
 }
 
 }  // namespace
@@ -140,7 +134,7 @@ std::string ScriptRecording::Script() const {
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         const Step& s = steps_[i];
         if (s.kind == StepKind::Keys) {
-            std::string source = Quoted(s.text);
+            std::string source = QuoteScriptString(s.text);
             source = source.substr(1, source.size() - 2);
             if (keys.size() + source.size() > kMaxKeysPerLine) flushKeys();
             keys += source;
@@ -148,7 +142,7 @@ std::string ScriptRecording::Script() const {
         }
         flushKeys();
         switch (s.kind) {
-            case StepKind::Activate: script += "ACTIVATE " + Quoted(s.text) + "\n"; break;
+            case StepKind::Activate: script += "ACTIVATE " + QuoteScriptString(s.text) + "\n"; break;
             case StepKind::Wait: script += "WAIT " + s.text + "\n"; break;
             case StepKind::Comment: script += "; " + s.text + "\n"; break;
             case StepKind::Button: {

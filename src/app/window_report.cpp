@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/script_quote.h"
 #include "dos/ansi_unicode.h"
 
 namespace qv {
@@ -36,14 +37,10 @@ std::string JsonString(std::string_view ansi) {
 }  // namespace
 
 std::string QuotedForScript(std::string_view ansi) {
-    std::string body;
-    for (const char c : ansi) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"') body += "\"\"";
-        else if (u < 0x20 || u == 0x7F) body += '?';
-        else body += c;
-    }
-    return "\"" + AnsiToUtf8(body) + "\"";
+    std::string shown(ansi);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return AnsiToUtf8(QuoteScriptString(shown));
 }
 
 std::string WindowsText(const std::vector<ListedWindow>& windows) {

@@ -245,6 +245,8 @@ void MainWindow::BuildInsertMenu() {
                         [this, id = item.id] { commands_.Insert(InsertTemplateText(id)); });
         }
     }
+    insert->addSeparator();
+    AddCommand(insert, QStringLiteral("Window &Title..."), [this] { InsertWindowTitle(); });
 }
 
 void MainWindow::BuildHelpMenu() {

@@ -79,6 +79,8 @@ class MainWindow : public QMainWindow, public EditorView {
     void BuildFileMenu();
     void BuildEditMenu();
     void BuildInsertMenu();
+    // Insert > Window Title...: the title of a window the user clicks (window_title_pick.cpp).
+    void InsertWindowTitle();
     void BuildHelpMenu();
     void UpdateEditMenu();
     void UpdateRecentFiles();
