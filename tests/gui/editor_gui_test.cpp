@@ -238,7 +238,8 @@ class EditorGuiTest : public QObject {
                               "&Find...", "Find &Next", "R&eplace...", "-", "&Goto..."}));
         QCOMPARE(items("&Help"),
                  (QStringList{"&Index...", "&How to use Help...", "-", "&About Quorvale..."}));
-        QCOMPARE(items("&Insert"), (QStringList{"&Command (A-M)", "Command (N-&Z)", "&Keyword"}));
+        QCOMPARE(items("&Insert"),
+                 (QStringList{"&Command (A-M)", "Command (N-&Z)", "&Keyword", "-", "Window &Title..."}));
         QCOMPARE(MenuItems(InsertSubMenu("&Command (A-M)")).size(), 61);
         QCOMPARE(MenuItems(InsertSubMenu("Command (N-&Z)")).size(), 36);
         QCOMPARE(MenuItems(InsertSubMenu("&Keyword")).size(), 45);
