@@ -108,10 +108,12 @@ wait_for sh -c "'$qv' --windows | grep -F 'Say \"\"hi\"\"' | grep -q ' minimized
 # A recording of typing into a terminal, replayed into a fresh one with the same title.
 terminal "rec target" "$work/typed1"
 rid="$(id_of "rec target")"
+# The recorder says it records once the server records for it.
+recording() { grep -q "recording into" "$1"; }
 "$qv" --record="$work/rec.qvr" 2>"$work/rec.err" &
 rec=$!
 stop_at_exit=$rec
-sleep 0.5
+wait_for recording "$work/rec.err" || fail "the recorder did not start: $(cat "$work/rec.err")"
 xdotool windowactivate --sync "$rid"
 xdotool type --delay 30 'echo "a/b" {x} ~ 100%'
 xdotool key Return
@@ -119,17 +121,19 @@ sleep 1.3
 eval "$(xdotool getwindowgeometry --shell "$rid")"
 xdotool mousemove $((X + 40)) $((Y + 40)) click 1
 xdotool type --delay 30 'second'
-xdotool key Return Tab ctrl+c  # ends cat, and with it that xterm
+xdotool key Return Tab ctrl+c  # Ctrl+C ends cat, and with it that xterm
 sleep 0.3
 kill -INT "$rec"
 status=0
 wait "$rec" || status=$?
 stop_at_exit=""
 [ "$status" = 0 ] || fail "the recorder ended with $status: $(cat "$work/rec.err")"
-for want in '^ACTIVATE "rec"' '^SENDKEYS "echo ""a//b"" /s\[x} ~ 100%{ENTER}"$' '^WAIT 1$' '^MOUSE LEFT CLICK$' \
-            '^SENDKEYS "second{ENTER}{TAB}"$'; do
+for want in '^ACTIVATE "rec"$' '^WAIT [0-9]*$' '^MOUSE MOVE [0-9]* [0-9]*$' '^MOUSE LEFT CLICK$'; do
   grep -q "$want" "$work/rec.qvr" || fail "the recording lacks $want: $(cat "$work/rec.qvr")"
 done
+# The keys, wherever a loaded machine's pauses split them into lines.
+keys="$(sed -n 's/^SENDKEYS "\(.*\)"$/\1/p' "$work/rec.qvr" | tr -d '\n')"
+[ "$keys" = 'echo ""a//b"" /s[x} ~ 100%{ENTER}second{ENTER}{TAB}' ] || fail "the recorded keys are '$keys'"
 grep -q '/cc' "$work/rec.qvr" && fail "the Ctrl+C that ended the recording was recorded: $(cat "$work/rec.qvr")"
 terminal "rec target" "$work/typed2"
 "$qv" --tick=0 "$work/rec.qvr" 2>"$work/play.err" || fail "the recording did not replay: $(cat "$work/play.err")"
@@ -137,10 +141,10 @@ same() { [ -s "$work/typed2" ] && cmp -s "$work/typed1" "$work/typed2"; }
 wait_for same || fail "the replay typed '$(cat "$work/typed2")', not '$(cat "$work/typed1")'"
 
 # Ctrl+Break on the X keyboard ends a recording, and is not in it.
-"$qv" --record="$work/brk.qvr" 2>"$work/rec.err" &
+"$qv" --record="$work/brk.qvr" 2>"$work/brk.err" &
 rec=$!
 stop_at_exit=$rec
-sleep 0.5
+wait_for recording "$work/brk.err" || fail "the recorder did not start: $(cat "$work/brk.err")"
 xdotool windowactivate --sync "$(id_of "rec target")"
 xdotool type z
 xdotool key ctrl+Pause
