@@ -73,8 +73,8 @@ void ScriptRecording::Pause(std::uint32_t timeMs) {
 }
 
 void ScriptRecording::Activate(std::string_view prefix, std::uint32_t timeMs) {
-    if (prefix == current_) return;
-    current_ = prefix;
+    if (current_ && *current_ == prefix) return;
+    current_ = std::string(prefix);
     if (prefix.empty()) {
         Add(Step::Of(StepKind::Comment, "the keys below went to a window without a title"), timeMs);
         return;
@@ -100,7 +100,7 @@ void ScriptRecording::Button(RecordedButton button, bool down, int x, int y, std
     step.down = down;
     Add(step, timeMs);
     // A click makes the window under it active: the next keys name their window again.
-    if (!down) current_.clear();
+    if (!down) current_.reset();
 }
 
 void ScriptRecording::Untypable(std::string_view what, std::uint32_t timeMs) {

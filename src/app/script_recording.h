@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,7 +77,7 @@ class ScriptRecording {
     void Add(Step step, std::uint32_t timeMs);
 
     std::vector<Step> steps_;
-    std::string current_;  // the prefix of the last activation
+    std::optional<std::string> current_;  // the prefix of the last activation; none since a click
     bool started_ = false;
     std::uint32_t lastMs_ = 0;
 };

@@ -157,7 +157,7 @@ int RecordOnX11(X11Desktop& desktop, const Options& o) {
         record->Take(inputs);
         recorder.Take(inputs);
     }
-    recorder.script.DropStopKeys();
+    if (interrupted) recorder.script.DropStopKeys();
     if (!ReplaceFileOutsideDrives(o.recordPath, recorder.script.Script(), error)) {
         std::fprintf(stderr, "quorvale: --record: cannot write %s: %s\n", o.recordPath.c_str(), error.c_str());
         return kExitOutput;

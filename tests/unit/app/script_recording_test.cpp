@@ -96,6 +96,18 @@ TEST(ScriptRecording, WritesActivationsMergedKeysPausesAndClicks) {
               "; the mouse wheel came here and is not recorded\n");
 }
 
+TEST(ScriptRecording, AWindowWithoutATitleIsAComment) {
+    ScriptRecording r;
+    r.Activate("", 0);
+    r.Key(Char('a'), 10);
+    r.Activate("", 20);  // still the same window
+    r.Key(Char('b'), 30);
+    EXPECT_EQ(r.Script(),
+              "; Recorded by quorvale --record.\n"
+              "; the keys below went to a window without a title\n"
+              "SENDKEYS \"ab\"\n");
+}
+
 TEST(ScriptRecording, LongTypingIsSplitIntoLinesThatFit) {
     ScriptRecording r;
     for (int i = 0; i < 300; ++i) r.Key(i % 10 == 9 ? Char('"') : Char('a'), 1000 + i);
