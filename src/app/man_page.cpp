@@ -51,6 +51,9 @@ quorvale \- run and edit desktop\-automation scripts (.QVR)
 .br
 .B quorvale
 \fB\-\-check\fR[\fB=strict\fR] [\fIOPTIONS\fR] \fISCRIPT\fR...
+.br
+.B quorvale
+[\fIOPTIONS\fR] \fB\-\-windows\fR[\fB=json\fR] | \fB\-\-capture\-scenario=\fR\fIFILE\fR | \fB\-\-record=\fR\fIFILE.QVR\fR
 .SH DESCRIPTION
 \fBquorvale\fR runs a .QVR script: a plain\-text program, one statement a line, that starts
 programs, finds windows by title and moves, sizes, shows and closes them, types keystrokes and
@@ -60,6 +63,10 @@ set, and the simulated desktop otherwise (\fB\-\-desktop\fR).
 .PP
 Given no script, or \fB\-\-edit\fR, it opens the script editor instead. Runs that need the display,
 and the editor, are carried out by \fBquorvale\-desktop\fR, installed beside it.
+.PP
+\fB\-\-windows\fR lists the desktop's windows, \fB\-\-capture\-scenario\fR writes them as a
+scenario for the simulated desktop, and \fB\-\-record\fR writes what the user does on the X11
+desktop as a script until Ctrl+C or Ctrl+Break; each runs alone, with no script.
 )";
 
 constexpr const char* kTail = R"(.SH EXIT STATUS

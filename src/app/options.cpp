@@ -90,6 +90,15 @@ std::string ApplyCheck(Options& o, std::string_view v) {
     return {};
 }
 
+std::string ApplyWindows(Options& o, std::string_view v) {
+    if (v == "json") o.windows = WindowsListing::Json;
+    else if (v.empty()) o.windows = WindowsListing::Text;
+    else return "--windows takes no value or =json";
+    return {};
+}
+
+std::string ApplyCaptureScenario(Options& o, std::string_view v) { o.captureScenarioPath = v; return {}; }
+std::string ApplyRecord(Options& o, std::string_view v) { o.recordPath = v; return {}; }
 std::string ApplyScenario(Options& o, std::string_view v) { o.scenarioPath = v; return {}; }
 std::string ApplyScreenshot(Options& o, std::string_view v) { o.screenshotPath = v; return {}; }
 std::string ApplyTranscript(Options& o, std::string_view v) { o.transcriptPath = v; return {}; }
@@ -138,6 +147,12 @@ constexpr OptionSpec kOptions[] = {
      ApplyCheck, true},
     {"--edit", "FILE", "open FILE (--edit FILE too), or an empty script, in the editor; runs nothing",
      ApplyEdit, true},
+    {"--windows", "json", "list the desktop's windows, topmost first (json: as JSON); runs nothing",
+     ApplyWindows, true},
+    {"--capture-scenario", "FILE", "write the desktop's windows as a scenario for the simulated desktop",
+     ApplyCaptureScenario},
+    {"--record", "FILE.QVR", "record keys, clicks and activations as a script until Ctrl+C or Ctrl+Break",
+     ApplyRecord},
     {"--help", nullptr, "print this text", ApplyHelp},
     {"--version", nullptr, "print the version", ApplyVersion},
 };
@@ -186,7 +201,26 @@ OptionsResult TakeScriptToEdit(Options& o) {
     return {o, {}};
 }
 
+// A look at the desktop runs alone: one of them, with no script, not checked or edited.
+OptionsResult TakeDesktopLook(Options& o) {
+    const char* look = DesktopLookOption(o);
+    const int looks = (o.windows != WindowsListing::None) + !o.captureScenarioPath.empty() + !o.recordPath.empty();
+    if (looks > 1) return {std::nullopt, "--windows, --capture-scenario and --record each run alone"};
+    if (o.check || o.edit) return {std::nullopt, std::string(look) + (o.check ? " and --check" : " and --edit") +
+                                                     " do not go together"};
+    if (!o.script.empty())
+        return {std::nullopt, std::string(look) + " runs no script; " + o.script + " is one too many"};
+    return {o, {}};
+}
+
 }  // namespace
+
+const char* DesktopLookOption(const Options& o) {
+    if (o.windows != WindowsListing::None) return "--windows";
+    if (!o.captureScenarioPath.empty()) return "--capture-scenario";
+    if (!o.recordPath.empty()) return "--record";
+    return nullptr;
+}
 
 OptionsResult ParseOptions(int argc, char** argv) {
     Options o;
@@ -205,6 +239,7 @@ OptionsResult ParseOptions(int argc, char** argv) {
         o.script = argv[i++];
         for (; i < argc; ++i) o.scriptArgs.emplace_back(argv[i]);
     }
+    if (DesktopLookOption(o)) return TakeDesktopLook(o);
     if (o.edit) return TakeScriptToEdit(o);
     return {o, {}};
 }
@@ -217,7 +252,8 @@ DesktopChoice ChosenDesktop(const Options& o, const char* display, const char* w
 
 std::string UsageText() {
     std::string text = "usage: quorvale [OPTIONS] [SCRIPT [ARGS...]]\n"
-                       "       quorvale --check[=strict] [--drive=L=DIR ...] SCRIPT...\n";
+                       "       quorvale --check[=strict] [--drive=L=DIR ...] SCRIPT...\n"
+                       "       quorvale --windows[=json] | --capture-scenario=FILE | --record=FILE.QVR\n";
     for (const OptionSpec& option : kOptions) {
         std::string left = std::string("  ") + option.name;
         if (option.valueName)
@@ -226,7 +262,7 @@ std::string UsageText() {
         else left += ' ';
         text += left + option.help + "\n";
     }
-    return text + "An option's value may also be given as the next word (--tick 0), except --check's.\n";
+    return text + "An option's value may also be given as the next word (--tick 0), except --check's and --windows'.\n";
 }
 
 std::vector<OptionRow> OptionRows() {

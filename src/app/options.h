@@ -13,6 +13,9 @@ enum class DesktopChoice { Default, Sim, X11, Wayland };
 // Default: the desktop's own face (the scenario's answers on sim, Qt on x11).
 enum class DialogsChoice { Default, Scenario, Gui, Console };
 
+// --windows: none, lines for a person, or JSON for a program.
+enum class WindowsListing { None, Text, Json };
+
 struct Options {
     DesktopChoice desktop = DesktopChoice::Default;
     DialogsChoice dialogs = DialogsChoice::Default;
@@ -34,6 +37,12 @@ struct Options {
     // --check=strict also fails on warnings.
     bool check = false;
     bool checkStrict = false;
+    // Instead of a run, one look at the desktop (each runs alone, with no script):
+    // --windows[=json] lists its windows, --capture-scenario writes them as a scenario, --record
+    // writes what the user does as a script until Ctrl+C or Ctrl+Break.
+    WindowsListing windows = WindowsListing::None;
+    std::string captureScenarioPath;
+    std::string recordPath;
     bool help = false;
     bool version = false;
     std::string script;  // empty: no script given
@@ -55,6 +64,9 @@ DesktopChoice ChosenDesktop(const Options& o, const char* display, const char* w
 // the first option only the simulated desktop has (a scenario, a transcript, scripted dialogs,
 // a picture of the simulated screen).
 bool RealDesktopTakesOptions(const Options& o);
+// The option that asks for a look at the desktop instead of a run (--windows, --capture-scenario,
+// --record); nullptr for a run.
+const char* DesktopLookOption(const Options& o);
 // The usage text, one line per option, from the same table the parser reads.
 std::string UsageText();
 

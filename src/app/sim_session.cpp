@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/checked_output.h"
+#include "app/desktop_look.h"
 #include "app/dialog_faces.h"
 #include "app/run_files.h"
 #include "app/sim_backend.h"
@@ -78,6 +79,16 @@ int ReportScreenshots(const SimDesktop& desktop, int status) {
     return desktop.ScreenshotErrors().empty() || status != 0 ? status : 1;
 }
 
+// The scenario's desktop as its set-up leaves it; a recording needs a person at a real desktop.
+int LookAtSimulatedDesktop(const Scenario& scenario, const Options& o) {
+    if (!o.recordPath.empty()) {
+        std::fputs("quorvale: --record records a person at a real desktop (--desktop=x11)\n", stderr);
+        return kExitUsage;
+    }
+    SimBackend backend(scenario, nullptr);
+    return LookAtDesktop(backend.desktop, o, "simulated");
+}
+
 }  // namespace
 
 int RunSimulated(const Options& o) {
@@ -91,6 +102,7 @@ int RunSimulated(const Options& o) {
         scenario = std::get<Scenario>(loaded);
     }
     if (!CheckDialogsFace(o, scenario)) return kExitUsage;
+    if (DesktopLookOption(o)) return LookAtSimulatedDesktop(scenario, o);
     CheckedOutput transcriptOut;
     bool opened = true;
     std::ostream* transcript = OpenTranscript(transcriptOut, o, opened);

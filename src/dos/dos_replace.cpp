@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 #include "dos/dos_errno.h"
 #include "dos/dos_files.h"
@@ -322,6 +324,17 @@ DosError ReplaceHostFile(DosFiles& dos, const std::string& hostPath, std::string
     if (e == DOS_OK) e = replacement.Commit();
     if (failureErrno != nullptr) *failureErrno = e == DOS_OK ? 0 : replacement.FailureErrno();
     return e;
+}
+
+bool ReplaceFileOutsideDrives(const std::string& path, std::string_view bytes, std::string& error) {
+    DosFiles host;
+    std::error_code ec;
+    const std::string hostPath = std::filesystem::absolute(path, ec).string();
+    int reason = 0;
+    const DosError e = ReplaceHostFile(host, ec ? path : hostPath, bytes, {}, &reason);
+    if (e == DOS_OK) return true;
+    error = reason != 0 ? std::strerror(reason) : DosErrorText(e);
+    return false;
 }
 
 }  // namespace qv

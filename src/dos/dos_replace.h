@@ -107,4 +107,8 @@ class DosReplacement {
 DosError ReplaceHostFile(DosFiles& dos, const std::string& hostPath, std::string_view bytes,
                          const std::function<bool()>& beforeRename = {}, int* failureErrno = nullptr);
 
+// Replaces (or creates) the file at path, a host path outside every drive (a relative one from the
+// program's current directory), through a layer of its own; false with the reason in error.
+bool ReplaceFileOutsideDrives(const std::string& path, std::string_view bytes, std::string& error);
+
 }  // namespace qv

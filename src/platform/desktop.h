@@ -205,6 +205,9 @@ public:
     virtual std::uint32_t GetWinFlags() const = 0;
     virtual std::uint16_t GetNumTasks() const = 0;
     virtual TaskId GetWindowTask(Hwnd hwnd) const = 0;
+    // The host's process id of the program that shows the window; 0 when the desktop has none
+    // (the simulated one) or the program does not say.
+    virtual std::uint32_t GetWindowProcessId(Hwnd /*hwnd*/) const { return 0; }
     // True for a task that hosts a DOS program.
     virtual bool IsDosProgramTask(TaskId task) const = 0;
     // Starts a program from its command line; 32 or more on success, a DOS-style error code below 32.

@@ -60,7 +60,33 @@ done <<'CASES'
 --trace=1|--trace takes no value
 --frobnicate|unknown option --frobnicate
 --edit=A.QVR|--edit opens one script and runs none; M.QVR is one too many
+--windows|--windows runs no script; M.QVR is one too many
+--windows=xml|--windows takes no value or =json
+--capture-scenario=c.scn|--capture-scenario runs no script; M.QVR is one too many
+--record=r.qvr|--record runs no script; M.QVR is one too many
 CASES
+
+case_of "a look at the desktop runs alone"
+while IFS='|' read -r first second message; do
+    run "$first" "$second"
+    expect_status 64
+    expect_stderr_has "quorvale: $message"
+done <<'CASES'
+--windows|--record=r.qvr|--windows, --capture-scenario and --record each run alone
+--windows=json|--check|--windows and --check do not go together
+--capture-scenario=c.scn|--edit|--capture-scenario and --edit do not go together
+CASES
+
+case_of "the simulated desktop listed, and no recording there"
+printf 'window a class="A" title="First" rect=1,2,30,40\nwindow b title="Second" state=minimized\n' >two.scenario
+run --desktop=sim --scenario=two.scenario --windows
+expect_status 0
+expect_file_has "$out" '0x0100 "First" class="A" pid=- x=1 y=2 width=29 height=38 normal active'
+expect_file_has "$out" '"Second" class="SimWindow" pid=-'
+run --desktop=sim --record=r.qvr
+expect_status 64
+expect_stderr_has "quorvale: --record records a person at a real desktop"
+expect_absent "$work/c/r.qvr"
 
 case_of "the default Windows folder is made before the run"
 script D.QVR 'MESSAGE WINDIRECTORY'

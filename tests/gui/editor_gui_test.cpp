@@ -202,7 +202,7 @@ class EditorGuiTest : public QObject {
         dialogs_ = std::make_unique<QtDialogs>(*dos_, *boxes_);
         runner_ = TestRunner{};
         window_ = std::make_unique<MainWindow>(MainWindowServices{
-            *boxes_, dialogs_.get(), *store_, &runner_, *ctx_, recent_.get(), "x11 :9", {}});
+            *boxes_, dialogs_.get(), *store_, &runner_, *ctx_, recent_.get(), "x11 :9", {}, {}});
         dialogs_->SetParent(window_.get());
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -238,7 +238,8 @@ class EditorGuiTest : public QObject {
                               "&Find...", "Find &Next", "R&eplace...", "-", "&Goto..."}));
         QCOMPARE(items("&Help"),
                  (QStringList{"&Index...", "&How to use Help...", "-", "&About Quorvale..."}));
-        QCOMPARE(items("&Insert"), (QStringList{"&Command (A-M)", "Command (N-&Z)", "&Keyword"}));
+        QCOMPARE(items("&Insert"),
+                 (QStringList{"&Command (A-M)", "Command (N-&Z)", "&Keyword", "-", "Window &Title..."}));
         QCOMPARE(MenuItems(InsertSubMenu("&Command (A-M)")).size(), 61);
         QCOMPARE(MenuItems(InsertSubMenu("Command (N-&Z)")).size(), 36);
         QCOMPARE(MenuItems(InsertSubMenu("&Keyword")).size(), 45);
@@ -805,7 +806,8 @@ class EditorGuiTest : public QObject {
                                                       at != std::string_view::npos)
                                                       found.push_back({2, 3, 4, "Unknown command"});
                                                   return found;
-                                              }});
+                                              },
+                                              {}});
         checked.show();
         QVERIFY(QTest::qWaitForWindowExposed(&checked));
         ScriptEdit* edit = checked.Editor();
@@ -843,7 +845,7 @@ class EditorGuiTest : public QObject {
     void theCheckersFindingsAreUnderlined() {
         const CheckSettings settings;
         MainWindow checked(MainWindowServices{*boxes_, dialogs_.get(), *store_, &runner_, *ctx_, nullptr,
-                                              "x11 :9", CheckerFindings(settings)});
+                                              "x11 :9", CheckerFindings(settings), {}});
         checked.show();
         QVERIFY(QTest::qWaitForWindowExposed(&checked));
         QTest::keyClicks(checked.Editor(), QStringLiteral("Frobnicate 2"));

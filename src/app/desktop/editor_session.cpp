@@ -23,6 +23,7 @@
 #include "dos/dos_path.h"
 #include "platform/host/x11_desktop.h"
 #include "platform/host/x11_display_loss.h"
+#include "platform/host/x11_window_picker.h"
 #include "platform/host/x_instance_lock.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_message_boxes.h"
@@ -168,7 +169,7 @@ int RunEditorOn(X11Desktop& desktop, const Options& options) {
     const char* display = std::getenv("DISPLAY");
     window = std::make_unique<MainWindow>(MainWindowServices{boxes, &dialogs, store, &runner, ctx, &recent,
                                                              std::string("x11 ") + (display ? display : ""),
-                                                             CheckerFindings(checks)});
+                                                             CheckerFindings(checks), PickWindowTitle});
     dialogs.SetParent(window.get());
     ctx.run.mainWindow = desktop.AdoptWindow(*window, kMainWindowClass);
     if (!ctx.run.mainWindow || !CreateEditControl(ctx)) {

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/desktop_look.h"
 #include "app/host_shares.h"
 #include "app/run_files.h"
 #include "core/exit_status.h"
@@ -116,6 +117,12 @@ int RunOnDesktop(WaylandDesktop& desktop, const Options& o) {
 
 int RunOnWayland(const Options& o) {
     if (!RealDesktopTakesOptions(o)) return kExitUsage;
+    if (!o.recordPath.empty()) {
+        // A Wayland compositor shows no client another's input, so there is nothing to record from.
+        std::fputs("quorvale: --record: the Wayland desktop lets no program watch the user's input; "
+                   "record on the X11 desktop (--desktop=x11)\n", stderr);
+        return kExitUsage;
+    }
     std::string error;
     std::unique_ptr<WaylandClient> client = WaylandClient::Connect(error);
     if (!client) {
@@ -140,6 +147,7 @@ int RunOnWayland(const Options& o) {
     QApplication app(argc, argv);
     WaylandDesktop desktop(std::move(client), std::move(windows), ownAppId);
     if (o.trace) desktop.AccessibilityService().SetTrace(TraceLine);
+    if (DesktopLookOption(o)) return LookAtDesktop(desktop, o, "wayland");
     return RunOnDesktop(desktop, o);
 }
 

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/desktop/x11_recording.h"
 #include "app/desktop/x11_services.h"
+#include "app/desktop_look.h"
 #include "app/run_files.h"
 #include "core/exit_status.h"
 #include "platform/host/x11_desktop.h"
@@ -66,6 +68,8 @@ int RunOnX11(const Options& o) {
     X11Desktop desktop(std::move(x));
     if (o.trace) desktop.AccessibilityService().SetTrace(TraceLine);
     EndProcessWhenDisplayLost(desktop.Connection(), kExitFailed);
+    if (!o.recordPath.empty()) return RecordOnX11(desktop, o);
+    if (DesktopLookOption(o)) return LookAtDesktop(desktop, o, "x11");
     return RunOnDesktop(desktop, o);
 }
 

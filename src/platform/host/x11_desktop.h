@@ -160,6 +160,7 @@ class X11Desktop final : public Desktop, public Drawing {
     std::uint32_t GetWinFlags() const override { return WF_PMODE | WF_CPU486 | WF_ENHANCED; }
     std::uint16_t GetNumTasks() const override;
     TaskId GetWindowTask(Hwnd hwnd) const override;
+    std::uint32_t GetWindowProcessId(Hwnd hwnd) const override;
     bool IsDosProgramTask(TaskId) const override { return false; }
     std::uint16_t WinExec(std::string_view commandLine, std::uint16_t showCommand) override;
 

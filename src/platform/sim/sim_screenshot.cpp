@@ -1,9 +1,5 @@
 // SimDesktop: screenshots. The picture of the screen goes to a PNG file that replaces any file of
 // that name whole, so a failed write leaves the old file as it was; each is one transcript line.
-#include <cstring>
-#include <filesystem>
-
-#include "dos/dos_files.h"
 #include "dos/dos_replace.h"
 #include "platform/sim/png_file.h"
 #include "platform/sim/sim_desktop.h"
@@ -17,13 +13,8 @@ bool SimDesktop::TakeScreenshot(const std::string& path, std::string& error) {
     if (static_cast<long long>(screenWidth_) * screenHeight_ > kMaxSurfacePixels) {
         error = "the screen is too large for a picture";
     } else if (EncodePng(RenderScreen(), png, error)) {
-        // The screenshot's path is a host path, outside every drive: a layer of its own serves it.
-        DosFiles host;
-        std::error_code ec;
-        const std::string hostPath = std::filesystem::absolute(path, ec).string();
-        int reason = 0;
-        if (DosError e = ReplaceHostFile(host, ec ? path : hostPath, png, {}, &reason); e != DOS_OK)
-            error = reason != 0 ? std::strerror(reason) : DosErrorText(e);
+        // The screenshot's path is a host path, outside every drive.
+        ReplaceFileOutsideDrives(path, png, error);
     }
     TranscriptLine line = Line("screenshot");
     line.Quoted("file", path);

@@ -94,6 +94,7 @@ MainWindow::MainWindow(MainWindowServices s, QWidget* parent)
       highlighter_(new ScriptHighlighter(edit_->document())),
       desktopName_(std::move(s.desktopName)),
       findings_(std::move(s.findings)),
+      pickWindowTitle_(std::move(s.pickWindowTitle)),
       check_(new QTimer(this)) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowIcon(QIcon(ProgramIcon()));
@@ -245,6 +246,8 @@ void MainWindow::BuildInsertMenu() {
                         [this, id = item.id] { commands_.Insert(InsertTemplateText(id)); });
         }
     }
+    insert->addSeparator();
+    AddCommand(insert, QStringLiteral("Window &Title..."), [this] { InsertWindowTitle(); });
 }
 
 void MainWindow::BuildHelpMenu() {

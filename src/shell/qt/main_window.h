@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/window_picker.h"
 #include "shell/editor_commands.h"
 #include "shell/editor_view.h"
 #include "shell/script_findings.h"
@@ -36,6 +37,7 @@ struct MainWindowServices {
     RecentFiles* recent = nullptr;  // none: File lists no recent scripts
     std::string desktopName;        // the desktop the editor's runs use, for the status bar
     FindingsSource findings;        // none: nothing is underlined
+    WindowTitlePicker pickWindowTitle;  // none: Insert > Window Title... says it cannot pick
 };
 
 class MainWindow : public QMainWindow, public EditorView {
@@ -79,6 +81,8 @@ class MainWindow : public QMainWindow, public EditorView {
     void BuildFileMenu();
     void BuildEditMenu();
     void BuildInsertMenu();
+    // Insert > Window Title...: the title of a window the user clicks (window_title_pick.cpp).
+    void InsertWindowTitle();
     void BuildHelpMenu();
     void UpdateEditMenu();
     void UpdateRecentFiles();
@@ -110,6 +114,7 @@ class MainWindow : public QMainWindow, public EditorView {
     QLabel* desktop_ = nullptr;
     std::string desktopName_;
     FindingsSource findings_;
+    WindowTitlePicker pickWindowTitle_;
     QTimer* check_;  // a moment after the last change, the findings are asked for again
     bool settingText_ = false;
 };
