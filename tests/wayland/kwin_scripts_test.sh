@@ -12,7 +12,8 @@ for tool in python3 wl-copy wl-paste dbus-send; do
 done
 . "$here/checks.sh"
 
-# What KWin holds of the window titled $1: "X Y WIDTH HEIGHT minimized noBorder active" (the frame),
+# What KWin holds of the window titled $1: "X Y WIDTH HEIGHT minimized noBorder active
+# demandsAttention" (the frame),
 # from a KWin script of the test's own whose lines go to KWin's log.
 # (It runs in a subshell: each query's tag is the clock's nanoseconds.)
 kwin_window() {
@@ -21,7 +22,7 @@ kwin_window() {
 workspace.clientList().forEach(function (c) {
     var g = c.frameGeometry;
     print("$tag " + c.caption + "|" + g.x + " " + g.y + " " + g.width + " " + g.height + " " + c.minimized + " " +
-          c.noBorder + " " + (workspace.activeClient === c));
+          c.noBorder + " " + (workspace.activeClient === c) + " " + c.demandsAttention);
 });
 print("$tag end");
 JS
@@ -54,7 +55,7 @@ printf '%s\r\n' \
 "$qv" --desktop=wayland --dialogs=console --tick=10 --time-limit=30 WINDOWS.QVR </dev/null 2>WINDOWS.err &
 run_pid=$!
 wait_for test -e MAXED || fail "the run did not maximize"
-expect_eq "KWin's maximized window" "$(kwin_window 'QV GTK Probe')" "0 0 1280 800 false false true"
+expect_eq "KWin's maximized window" "$(kwin_window 'QV GTK Probe')" "0 0 1280 800 false false true false"
 wait_for test -e MINNED || fail "the run did not minimize"
 expect_eq "KWin's minimized window" "$(kwin_window 'QV Qt Probe' | cut -d' ' -f5)" "true"
 status=0
@@ -67,9 +68,25 @@ expect_eq "XPOS YPOS WIDTH HEIGHT" "${out[1]-}" "100 120 401 301"
 expect_eq "NUMAPPS" "${out[2]-}" "2"
 expect_eq "ISMAX after MAXIMIZE" "${out[3]-}" "1"
 expect_eq "ISMAX after RESTORE" "${out[4]-}" "0"
-expect_eq "KWin's placed, restored window" "$(kwin_window 'QV GTK Probe')" "100 120 400 300 false false true"
+expect_eq "KWin's placed, restored window" "$(kwin_window 'QV GTK Probe')" "100 120 400 300 false false true false"
 expect_eq "KWin's restored Qt window" "$(kwin_window 'QV Qt Probe' | cut -d' ' -f5)" "false"
 grep -q $'^QV GTK Probe\r$' TITLES.DAT && grep -q $'^QV Qt Probe\r$' TITLES.DAT || fail "TITLEFILL lists [$(tr '\r\n' '  ' <TITLES.DAT)]"
+
+# --- HIDE puts a window away (minimized) and keeps it found; UNHIDE brings it back. FLASH marks a
+# window that is not active as demanding attention, and no longer once it is over ---
+printf '%s\r\n' 'HIDE "QV Qt Probe"' '#O = ISOPEN "QV Qt Probe"' '$[0] = $#O' 'WRITETO "HIDDEN" 0 0' 'WAIT 1' \
+  'UNHIDE "QV Qt Probe"' 'ACTIVATE "QV GTK Probe"' 'WRITETO "FLASHING" 0 0' 'FLASH 4 "QV Qt Probe"' >FLASH.QVR
+"$qv" --desktop=wayland --dialogs=console --tick=10 --time-limit=30 FLASH.QVR </dev/null 2>FLASH.err &
+run_pid=$!
+wait_for test -e HIDDEN || fail "the run did not hide"
+expect_eq "KWin's hidden window minimized" "$(kwin_window 'QV Qt Probe' | cut -d' ' -f5)" "true"
+expect_eq "ISOPEN of a hidden window" "$(tr -d '\r\n' <HIDDEN)" "1"
+flashed() { [ -e FLASHING ] && [ "$(kwin_window 'QV Qt Probe' | cut -d' ' -f5,8)" = "false true" ]; }
+wait_for flashed || fail "KWin's flashed window is [$(kwin_window 'QV Qt Probe')]"
+status=0
+wait "$run_pid" || status=$?
+expect_eq "FLASH ended with" "$status" "0"
+expect_eq "the window's attention after FLASH" "$(kwin_window 'QV Qt Probe' | cut -d' ' -f8)" "false"
 
 # --- GTK: keys on KWin's keymap, characters it lacks pasted, a shortcut, and clicks where MOUSE
 # put them (the window has no frame here: a click's place in it is the pointer's less its corner).
@@ -89,7 +106,12 @@ y1="$(echo "${clicks[0]-} 0 0 0" | cut -d' ' -f4)" y2="$(echo "${clicks[1]-} 0 0
 expect_eq "how far apart the clicks are in y" "$((y2 - y1))" "20"
 expect_eq "the clipboard after the pasted characters" "$(tr -d '\r\n' <AFTER.DAT)" "before the keys"
 
-# --- Qt: typed text, with Caps Lock on and off; Scroll Lock cannot be switched ---
+# --- Qt: typed text, with Caps Lock on and off; Scroll Lock cannot be switched; clicks where
+# MOUSE put them (the window has no frame: a click's place in it is the pointer's less its corner) ---
+printf '%s\r\n' 'ACTIVATE "QV Qt Probe"' 'MOVE 600 400' 'MOUSE MOVE 750 460' 'MOUSE LEFT CLICK' 'MOUSE MOVE 700 470' \
+  'MOUSE RIGHT CLICK' 'WAIT 1' 'SENDKEYS "{ESCAPE}"' >QTCLICK.QVR
+run_script QTCLICK
+expect_eq "clicks Qt received" "$(grep '^click ' QT.rec | tr '\n' '|')" "click 1 150 60|click 3 100 70|"
 printf '%s\r\n' 'ACTIVATE "QV Qt Probe"' 'SENDKEYS "na'$'\xEF''ve '$'\x80''1"' \
   'KEYON CAPS' '$[0] = LEDS' 'SENDKEYS "aB"' 'KEYOFF CAPS' '$[1] = LEDS' 'TOGGLE SCROLL' 'WRITETO "QTLEDS.DAT" 0 1' >QT.QVR
 status=0

@@ -100,11 +100,16 @@ bool KwinWindows::Place(const Toplevel& t, const Rect& outer, std::string& error
 bool KwinWindows::Undecorate(const Toplevel& t) {
     // A window just shown settles its decoration with KWin for a moment, which may put the frame
     // back: it is taken away again until it stays away.
+    // Once it has, KWin keeps it away: a window is undecorated once.
+    if (undecorated_.count(t.id)) return true;
     std::string error;
     for (int attempt = 0; attempt < kUndecorateAttempts; ++attempt) {
         if (!Script(t, "w.noBorder = true;", error)) break;
         Settle(kUndecorateSettleMs);
-        if (Script(t, "if (!w.noBorder) throw \"KWin put its frame back\";", error)) return true;
+        if (Script(t, "if (!w.noBorder) throw \"KWin put its frame back\";", error)) {
+            undecorated_.insert(t.id);
+            return true;
+        }
     }
     std::fprintf(stderr, "quorvale: KWin keeps its frame on the window \"%s\": %s\n", t.title.c_str(), error.c_str());
     return false;

@@ -4,7 +4,10 @@
 // (kwin_scripting.h), since no protocol does that.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "platform/wayland/compositor_windows.h"
 #include "platform/wayland/kwin_plasma_windows.h"
@@ -38,6 +41,7 @@ class KwinWindows final : public CompositorWindows {
     std::unique_ptr<PlasmaWindows> windows_;
     std::unique_ptr<KwinScripting> scripting_;
     std::string scriptingProblem_;
+    std::set<std::uint64_t> undecorated_;  // the toplevels whose frame KWin has taken away
 };
 
 // KWin is the compositor with its window management global or its name on the session bus; one
