@@ -2,7 +2,8 @@
 # KWin with its permission checks (under kwin_session.sh --checks): a copy of the program that no
 # .desktop file names is refused KWin's window list and fake input, and says what to install
 # (status 64); once `cmake --install` has put the program and its .desktop file under the prefix
-# KWin reads, the installed program lists a GTK window and types into it, KWin not restarted.
+# KWin reads, the installed program lists a GTK window, types into it and reads the lock keys, KWin
+# not restarted.
 # Usage: kwin_permission_test.sh QUORVALE BUILD_DIR
 set -euo pipefail
 qv="$1" build="$2"
@@ -40,6 +41,14 @@ expect_eq "status of the installed program" "$status" "0"
 sleep 0.3
 expect_eq "text GTK received from the installed program" "$(grep '^text ' GTK.rec | tail -n 1)" "text ok"
 grep -q $'^QV GTK Probe\r$' TITLES.DAT 2>/dev/null || fail "TITLEFILL does not list the GTK window"
+# The key states are granted too: a run reads the Num Lock another run left on.
+printf '%s\r\n' 'KEYON NUM' >NUMON.QVR
+printf '%s\r\n' '$[0] = LEDS' 'KEYOFF NUM' 'WRITETO "NUMLEDS.DAT" 0 0' >NUMREAD.QVR
+for script in NUMON NUMREAD; do
+  "$QV_KWIN_PREFIX/bin/quorvale" --desktop=wayland --dialogs=console --tick=10 --time-limit=30 $script.QVR </dev/null \
+    2>$script.err || fail "$script ended with status $?: $(cat $script.err)"
+done
+expect_eq "LEDS after a run that left Num Lock on" "$(tr -d '\r\n' <NUMLEDS.DAT 2>/dev/null)" " N "
 
 [ "$failures" -eq 0 ] || { echo "kwin permission: $failures failed" >&2; exit 1; }
 echo "kwin permission: all passed"

@@ -121,6 +121,12 @@ expect_eq "text Qt received" "$(grep '^text ' QT.rec | tail -n 1)" "text naïve 
 expect_eq "LEDS with Caps Lock on and off" "$(tr -d '\r' <QTLEDS.DAT | tr '\n' '|')" "C  |   |"
 expect_eq "status after a light that cannot be switched" "$status" "3"
 grep -q 'QT.QVR:8: Command failed' QT.err || { fail "no report line for TOGGLE SCROLL"; cat QT.err >&2; }
+# The lock state is KWin's (its key states): one run leaves Num Lock on, the next reads it so.
+printf '%s\r\n' 'KEYON NUM' >NUMON.QVR
+run_script NUMON
+printf '%s\r\n' '$[0] = LEDS' 'KEYOFF NUM' '$[1] = LEDS' 'WRITETO "NUMLEDS.DAT" 0 1' >NUMREAD.QVR
+run_script NUMREAD
+expect_eq "LEDS of a run after one that left Num Lock on, then off" "$(tr -d '\r' <NUMLEDS.DAT | tr '\n' '|')" " N |   |"
 
 # --- the clipboard both ways, through data control (a window of another program has the focus) ---
 check_clipboard_both_ways

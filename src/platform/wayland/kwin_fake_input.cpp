@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "fake-input-client.h"
+#include "keystate-client.h"
 #include "platform/wayland/data_control_clipboard.h"
 #include "platform/wayland/wayland_client.h"
 
@@ -41,6 +42,16 @@ void Key(void*, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t, std::
 void Modifiers(void*, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) {}
 void Repeat(void*, wl_keyboard*, std::int32_t, std::int32_t) {}
 const wl_keyboard_listener kKeyboard{Keymap, Enter, Leave, Key, Modifiers, Repeat};
+
+void LockState(void* data, org_kde_kwin_keystate*, std::uint32_t key, std::uint32_t state) {
+    static_cast<FakeKeyboard*>(data)->OnLockState(key, state);
+}
+const org_kde_kwin_keystate_listener kKeystate{LockState};
+
+// The lock keys, in the order LockLight counts them.
+constexpr XKeysym kLockKeys[] = {XKB_KEY_Caps_Lock, XKB_KEY_Num_Lock, XKB_KEY_Scroll_Lock};
+// How long KWin has to tell a lock key's new state.
+constexpr int kLockStateTimeoutMs = 500;
 
 }  // namespace
 
@@ -80,6 +91,12 @@ std::unique_ptr<FakeKeyboard> FakeKeyboard::Create(std::shared_ptr<FakeInput> in
         error = "KWin gives the seat no keymap";
         return nullptr;
     }
+    k->keystate_ = static_cast<org_kde_kwin_keystate*>(client.Bind(org_kde_kwin_keystate_interface, 1));
+    if (k->keystate_) {
+        org_kde_kwin_keystate_add_listener(k->keystate_, &kKeystate, k.get());
+        org_kde_kwin_keystate_fetchStates(k->keystate_);
+        client.Roundtrip();
+    }
     std::string why;
     k->clipboard_ = DataControlClipboard::Create(client, why);
     return k;
@@ -89,6 +106,7 @@ FakeKeyboard::~FakeKeyboard() {
     ReleaseAll();
     clipboard_.reset();
     if (keyboard_) wl_keyboard_destroy(keyboard_);
+    if (keystate_) org_kde_kwin_keystate_destroy(keystate_);
     if (keymap_) xkb_keymap_unref(keymap_);
     if (context_) xkb_context_unref(context_);
     input_->client.Flush();
@@ -135,7 +153,7 @@ bool FakeKeyboard::Type(XKeysym keysym, bool shiftHeld) {
     auto it = keys_.find(keysym);
     if (it == keys_.end()) return Paste(keysym, shiftHeld);
     const std::uint32_t shift = keys_.count(kShiftL) ? keys_[kShiftL].keycode : 0;
-    TypeKey(it->second, capsOn_, shift, shiftHeld, [this](std::uint32_t code, bool down) { SendKey(code, down); });
+    TypeKey(it->second, lights_[static_cast<std::size_t>(LockLight::Caps)], shift, shiftHeld, [this](std::uint32_t code, bool down) { SendKey(code, down); });
     return true;
 }
 
@@ -185,17 +203,34 @@ void FakeKeyboard::ReleaseAll() {
         clipboard_->Clear();
 }
 
+void FakeKeyboard::OnLockState(std::uint32_t key, std::uint32_t state) {
+    if (key < std::size(lights_)) lights_[key] = state != ORG_KDE_KWIN_KEYSTATE_STATE_UNLOCKED;
+}
+
 bool FakeKeyboard::SetLight(LockLight light, bool on) {
-    if (light == LockLight::Scroll) return false;
-    bool& state = light == LockLight::Caps ? capsOn_ : numOn_;
-    if (state == on) return true;
-    if (!Tap(light == LockLight::Caps ? XKB_KEY_Caps_Lock : XKB_KEY_Num_Lock)) return false;
-    state = on;
-    return true;
+    const auto index = static_cast<std::size_t>(light);
+    if (lights_[index] == on) return true;
+    if (!Tap(kLockKeys[index])) return false;
+    if (!keystate_) {
+        // Without KWin's word only the keys that lock a modifier are known to switch.
+        if (light == LockLight::Scroll) return false;
+        lights_[index] = on;
+        return true;
+    }
+    WaylandClient& client = input_->client;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLockStateTimeoutMs);
+    while (lights_[index] != on && std::chrono::steady_clock::now() < until) {
+        pollfd p{client.FileDescriptor(), POLLIN, 0};
+        poll(&p, 1, 10);
+        client.Dispatch();
+    }
+    if (lights_[index] != on) Tap(kLockKeys[index]);  // a key that locks nothing is given back
+    return lights_[index] == on;
 }
 
 bool FakeKeyboard::LightOn(LockLight light) const {
-    return light == LockLight::Caps ? capsOn_ : light == LockLight::Num ? numOn_ : false;
+    input_->client.Dispatch();  // the latest states
+    return lights_[static_cast<std::size_t>(light)];
 }
 
 // --- pointer ---

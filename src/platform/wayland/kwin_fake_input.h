@@ -17,6 +17,7 @@
 #include "platform/wayland/keymap_keys.h"
 
 struct org_kde_kwin_fake_input;
+struct org_kde_kwin_keystate;
 struct wl_keyboard;
 struct xkb_context;
 struct xkb_keymap;
@@ -48,13 +49,15 @@ class FakeKeyboard final : public KeyboardDevice {
     bool Type(XKeysym keysym, bool shiftHeld) override;
     // Releases every key still down, and puts back the clipboard a paste took.
     void ReleaseAll() override;
-    // Caps Lock and Num Lock are their keys, tapped; what is on is what this run switched (KWin
-    // tells the lock state only to the window with the focus). Scroll Lock: false.
+    // The lock keys are their keys, tapped. What is on is what KWin's key states say where it
+    // offers them to this program (org_kde_kwin_keystate), else what this run switched (taking
+    // all as off at its start); a light whose key does not lock it cannot be switched (false).
     bool SetLight(LockLight light, bool on) override;
     bool LightOn(LockLight light) const override;
 
-    // --- called by the protocol listener ---
+    // --- called by the protocol listeners ---
     void OnKeymap(int fd, std::uint32_t size);
+    void OnLockState(std::uint32_t key, std::uint32_t state);
 
   private:
     explicit FakeKeyboard(std::shared_ptr<FakeInput> input) : input_(std::move(input)) {}
@@ -69,7 +72,8 @@ class FakeKeyboard final : public KeyboardDevice {
     xkb_keymap* keymap_ = nullptr;
     KeyPlaces keys_;
     std::vector<std::uint32_t> down_;
-    bool capsOn_ = false, numOn_ = false;
+    org_kde_kwin_keystate* keystate_ = nullptr;  // nullptr: KWin tells this program no key states
+    bool lights_[3] = {};                         // Caps, Num, Scroll Lock, as LockLight counts them
     std::unique_ptr<DataControlClipboard> clipboard_;  // for pasting; nullptr: none
     bool pasted_ = false;                              // since the string began
     bool hadText_ = false;
