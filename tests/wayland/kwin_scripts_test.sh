@@ -12,20 +12,12 @@ for tool in python3 wl-copy wl-paste dbus-send; do
 done
 . "$here/checks.sh"
 
-# What KWin holds of the window titled $1: "X Y WIDTH HEIGHT minimized noBorder active
-# demandsAttention" (the frame),
-# from a KWin script of the test's own whose lines go to KWin's log.
-# (It runs in a subshell: each query's tag is the clock's nanoseconds.)
-kwin_window() {
+# Runs the JavaScript $1 as a KWin script of the test's own, with tag() giving what it prints
+# the tag of this run (its lines go to KWin's log), and writes what it printed. It runs in a
+# subshell: each run's tag is the clock's nanoseconds.
+kwin_js() {
   local tag="QVQ$(date +%s%N)" js="$work/query.js"
-  cat >"$js" <<JS
-workspace.clientList().forEach(function (c) {
-    var g = c.frameGeometry;
-    print("$tag " + c.caption + "|" + g.x + " " + g.y + " " + g.width + " " + g.height + " " + c.minimized + " " +
-          c.noBorder + " " + (workspace.activeClient === c) + " " + c.demandsAttention);
-});
-print("$tag end");
-JS
+  printf 'function tag(s) { print("%s " + s); }\n%s\ntag("end");\n' "$tag" "$1" >"$js"
   local id
   id="$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.loadScript \
     string:"$js" string:"$tag" | awk '/int32/ {print $2}')"
@@ -33,7 +25,17 @@ JS
   for _ in $(seq 1 100); do grep -q "$tag end" "$KWIN_LOG" && break; sleep 0.02; done
   dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.unloadScript \
     string:"$tag" >/dev/null
-  sed -n "s/^js: $tag $1|//p" "$KWIN_LOG" | head -n 1
+  sed -n "s/^js: $tag //p" "$KWIN_LOG" | grep -vx end || true
+}
+
+# What KWin holds of the window titled $1: "X Y WIDTH HEIGHT minimized noBorder active
+# demandsAttention" (the frame).
+kwin_window() {
+  kwin_js 'workspace.clientList().forEach(function (c) {
+    var g = c.frameGeometry;
+    tag(c.caption + "|" + g.x + " " + g.y + " " + g.width + " " + g.height + " " + c.minimized + " " + c.noBorder +
+        " " + (workspace.activeClient === c) + " " + c.demandsAttention);
+});' | sed -n "s/^$1|//p" | head -n 1
 }
 
 /usr/bin/python3 "$here/gtk_probe.py" 'QV GTK Probe' >GTK.rec 2>GTK.err &
@@ -87,6 +89,26 @@ status=0
 wait "$run_pid" || status=$?
 expect_eq "FLASH ended with" "$status" "0"
 expect_eq "the window's attention after FLASH" "$(kwin_window 'QV Qt Probe' | cut -d' ' -f8)" "false"
+
+# --- what KWin keeps out of the task bar and the window switcher (the desktop, panels) is not
+# listed; once it is kept out no more, it is listed anew ---
+keep_out() {
+  kwin_js "workspace.clientList().forEach(function (c) {
+    if (c.caption === 'QV Qt Probe') { c.skipTaskbar = $1; c.skipSwitcher = $1; }
+});" >/dev/null
+}
+printf '%s\r\n' '#O = ISOPEN "QV Qt Probe"' '$[0] = $#O' '#N = NUMAPPS' '$[1] = $#N' 'WRITETO "KEPTOUT.DAT" 0 1' \
+  'WRITETO "KEPT" 0 0' 'WAIT UNTIL "QV Qt Probe" OPENS' '#N = NUMAPPS' '$[0] = $#N' 'WRITETO "BACK.DAT" 0 0' >KEPTOUT.QVR
+keep_out true
+"$qv" --desktop=wayland --dialogs=console --tick=10 --time-limit=30 KEPTOUT.QVR </dev/null 2>KEPTOUT.err &
+run_pid=$!
+wait_for test -e KEPT || fail "the run with a window kept out did not go on"
+keep_out false
+status=0
+wait "$run_pid" || status=$?
+expect_eq "KEPTOUT ended with" "$status" "0"
+expect_eq "ISOPEN and NUMAPPS of a window kept out" "$(tr -d '\r' <KEPTOUT.DAT | tr '\n' '|')" "0|1|"
+expect_eq "NUMAPPS once it is listed again" "$(tr -d '\r\n' <BACK.DAT)" "2"
 
 # --- GTK: keys on KWin's keymap, characters it lacks pasted, a shortcut, and clicks where MOUSE
 # put them (the window has no frame here: a click's place in it is the pointer's less its corner).

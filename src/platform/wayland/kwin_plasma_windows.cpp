@@ -15,35 +15,18 @@ namespace {
 using Window = PlasmaWindows::Window;
 Window& W(void* data) { return *static_cast<Window*>(data); }
 
-// What an event says goes to the window's pending description: before the initial state it waits
-// for it, afterwards it holds at once (the protocol has no done event).
-Toplevel::Pending* PendingOf(Window& w) {
-    Toplevel* t = w.owner->ToplevelOf(w);
-    return t ? &t->pending : nullptr;
-}
-void Changed(Window& w) {
-    if (!w.initial) w.owner->OnChanged(w);
-}
-
+// Every change holds at once (the protocol has no done event), from the initial state on.
 void Title(void* data, org_kde_plasma_window*, const char* title) {
-    if (Toplevel::Pending* p = PendingOf(W(data))) p->title = title, p->titleSet = true;
-    Changed(W(data));
+    W(data).title = title;
+    W(data).owner->Sync(W(data));
 }
 void AppId(void* data, org_kde_plasma_window*, const char* appId) {
-    if (Toplevel::Pending* p = PendingOf(W(data))) p->appId = appId, p->appIdSet = true;
-    Changed(W(data));
+    W(data).appId = appId;
+    W(data).owner->Sync(W(data));
 }
 void State(void* data, org_kde_plasma_window*, std::uint32_t flags) {
-    Window& w = W(data);
-    w.demandsAttention = (flags & PlasmaWindows::kDemandsAttention) != 0;
-    if (Toplevel::Pending* p = PendingOf(w)) {
-        p->activated = (flags & PlasmaWindows::kActive) != 0;
-        p->minimized = (flags & PlasmaWindows::kMinimized) != 0;
-        p->maximized = (flags & PlasmaWindows::kMaximized) != 0;
-        p->fullscreen = (flags & PlasmaWindows::kFullscreen) != 0;
-        p->statesSet = true;
-    }
-    Changed(w);
+    W(data).flags = flags;
+    W(data).owner->Sync(W(data));
 }
 void VirtualDesktop(void*, org_kde_plasma_window*, std::int32_t) {}
 void ThemedIcon(void*, org_kde_plasma_window*, const char*) {}
@@ -120,25 +103,42 @@ void PlasmaWindows::OnWindow(const char* uuid) {
     w->uuid = uuid;
     w->proxy = org_kde_plasma_window_management_get_window_by_uuid(manager_, uuid);
     org_kde_plasma_window_add_listener(w->proxy, &kWindow, w.get());
-    client_.Toplevels().Add(w.get());
     windows_.push_back(std::move(w));
 }
 
 Toplevel* PlasmaWindows::ToplevelOf(Window& w) { return client_.Toplevels().FindNative(&w); }
 
-void PlasmaWindows::OnChanged(Window& w) {
-    if (Toplevel* t = ToplevelOf(w)) client_.Toplevels().Done(*t);
+void PlasmaWindows::Sync(Window& w) {
+    if (w.initial || w.unmapped) return;
+    // What KWin keeps out of both the task bar and the window switcher (the desktop, panels) is no
+    // program's window to a script; a window that stops being kept out is listed anew.
+    Toplevel* t = ToplevelOf(w);
+    if ((w.flags & kSkipTaskbar) && (w.flags & kSkipSwitcher)) {
+        if (t) client_.Toplevels().Remove(*t);
+        return;
+    }
+    if (!t) t = &client_.Toplevels().Add(&w);
+    Toplevel::Pending& p = t->pending;
+    p.title = w.title;
+    p.appId = w.appId;
+    p.activated = (w.flags & kActive) != 0;
+    p.minimized = (w.flags & kMinimized) != 0;
+    p.maximized = (w.flags & kMaximized) != 0;
+    p.fullscreen = (w.flags & kFullscreen) != 0;
+    p.titleSet = p.appIdSet = p.statesSet = true;
+    client_.Toplevels().Done(*t);
 }
 
 void PlasmaWindows::OnInitialState(Window& w) {
     // A window unmapped before its description came is gone already.
-    if (!ToplevelOf(w)) return Forget(w);
+    if (w.unmapped) return Forget(w);
     w.initial = false;
-    OnChanged(w);
+    Sync(w);
 }
 
 void PlasmaWindows::OnUnmapped(Window& w) {
     if (Toplevel* t = ToplevelOf(w)) client_.Toplevels().Remove(*t);
+    w.unmapped = true;
     if (!w.initial) Forget(w);  // else at its initial state, which still comes to this proxy
 }
 
