@@ -26,6 +26,8 @@ PACKAGES=(
   # Wayland tests' compositor, terminal, GTK 3 program and clipboard tools.
   libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev qt6-wayland
   sway xwayland foot python3-gi gir1.2-gtk-3.0 wl-clipboard grim
+  # KDE Plasma: KWin's protocols (built in), and KWin on a private session bus for its tests.
+  plasma-wayland-protocols kwin-wayland dbus-daemon
   # The other window managers the X tests run under (xfwm4 reads its settings over a session bus),
   # and xdotool to read the focus from outside.
   xfwm4 icewm fluxbox metacity i3-wm dbus-daemon xdotool

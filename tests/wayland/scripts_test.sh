@@ -9,16 +9,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 for tool in foot python3 wl-copy wl-paste grim convert; do
   command -v "$tool" >/dev/null || { echo "wayland scripts: $tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
 done
-. "$here/../x11/checks.sh"
-cd "$work"
-export GDK_BACKEND=wayland QT_QPA_PLATFORM=wayland
-expect_eq() { [ "$2" = "$3" ] || fail "$1: expected [$3], got [$2]"; }
-
-run_script() {  # name; the script is in $1.QVR
-  local status=0
-  "$qv" --desktop=wayland --dialogs=console --tick=10 --time-limit=30 "$1.QVR" </dev/null 2>"$1.err" || status=$?
-  [ "$status" = 0 ] || { fail "$1 ended with status $status"; cat "$1.err" >&2; }
-}
+. "$here/checks.sh"
 
 # The outer rectangle (title bar included) of the window titled $1, as sway's tree holds it.
 sway_rect() {
@@ -205,25 +196,7 @@ stop_at_exit=""
 expect_eq "status of the run whose box was answered" "$status" "0"
 
 # --- the clipboard both ways, through data control ---
-printf 'outside \xc3\xa9\nline two' | wl-copy
-printf '%s\r\n' 'GETCLIPBOARD 0' 'WRITETO "CLIP.DAT" 0 1' '$[5] = "set by qv " & ANSI 233' '$[6] = "end"' \
-  'SETCLIPBOARD 5 6' 'WAIT 3' >CLIP.QVR
-"$qv" --desktop=wayland --dialogs=console --tick=10 CLIP.QVR </dev/null 2>CLIP.err &
-clip_pid=$!
-stop_at_exit=$clip_pid
-served=""
-for _ in $(seq 1 100); do
-  served="$(timeout 1 wl-paste -n 2>/dev/null || true)"
-  [ "$served" = "$(printf 'set by qv \xc3\xa9\nend')" ] && break
-  sleep 0.1
-done
-expect_eq "the clipboard served to another client" "$served" "$(printf 'set by qv \xc3\xa9\nend')"
-expect_eq "the clipboard read from another client" "$(cat CLIP.DAT)" "$(printf 'outside \xe9\r\nline two\r\n')"
-kill -INT "$clip_pid"
-status=0
-wait "$clip_pid" || status=$?
-stop_at_exit=""
-expect_eq "exit status after Ctrl+C" "$status" "130"
+check_clipboard_both_ways
 
 # On a failure, every run's report lines, for the reader of the log.
 [ "$failures" -eq 0 ] || for f in *.err; do echo "== $f"; grep -a "quorvale:" "$f" | head -3; done >&2

@@ -1,8 +1,9 @@
 // CompositorWindows: what the Wayland desktop asks of a compositor family for other programs'
-// windows beyond the common toplevel list (wayland_client.h): their rectangles, their placement,
-// putting them away and back, their processes. Each family has its adapter; ProbeWindows finds
-// the one the running compositor answers to, from what it shows (its IPC socket, its globals),
-// never from its name alone.
+// windows: the adapter fills the client's toplevel list (toplevel_list.h) from the family's own
+// source and acts on the windows in it: activating and closing them, their rectangles, their
+// placement, putting them away and back, their processes. Each family has its adapter;
+// ProbeWindows finds the one the running compositor answers to, from what it shows (its IPC
+// socket, its globals, its name on the session bus), never from its name alone.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,9 @@ class CompositorWindows {
     virtual ~CompositorWindows() = default;
     // The family's name for messages ("sway").
     virtual const char* Name() const = 0;
+    // Asks for the window to get the focus, and for it to close (it may ask its user first).
+    virtual void Activate(const Toplevel& t) = 0;
+    virtual void Close(const Toplevel& t) = 0;
     // The outer rectangle (decorations included) in layout pixels; nullopt when unknown.
     virtual std::optional<Rect> OuterRect(const Toplevel& t) = 0;
     // Gives the window this outer rectangle; false with the compositor's refusal in error.
@@ -39,10 +43,23 @@ class CompositorWindows {
     virtual bool MarkUrgent(const Toplevel& t, bool urgent) = 0;
     // The process that shows the window; 0 when unknown.
     virtual std::uint32_t Pid(const Toplevel& t) = 0;
+    // A family whose events come from outside the Wayland connection: the descriptor to wait on
+    // beside it (-1: none), and the reading of what came there, without waiting.
+    virtual int EventFd() const { return -1; }
+    virtual void DispatchEvents() {}
 };
 
-// The adapter of the running compositor; nullptr, with what is missing in error, when no family
-// this program knows answers.
+// What a family's probe found: not its compositor (found false); its compositor, with the adapter;
+// or its compositor, lacking what the adapter needs (a permission, an extension), said in problem
+// with what to install.
+struct FamilyProbe {
+    bool found = false;
+    std::unique_ptr<CompositorWindows> windows;
+    std::string problem;
+};
+
+// The adapter of the running compositor, each family tried in turn; nullptr, with what is missing
+// in error, when no family this program knows answers or the one that does lacks something.
 std::unique_ptr<CompositorWindows> ProbeWindows(WaylandClient& client, std::string& error);
 
 }  // namespace qv

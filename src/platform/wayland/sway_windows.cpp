@@ -1,4 +1,4 @@
-// sway's windows through its IPC (see sway_windows.h), and the probe for the compositor family.
+// sway's windows through its IPC (see sway_windows.h), and the probe for the wlroots family.
 #include "platform/wayland/sway_windows.h"
 
 #include <vector>
@@ -7,27 +7,27 @@
 
 namespace qv {
 
-std::unique_ptr<CompositorWindows> ProbeWindows(WaylandClient& client, std::string& error) {
-    if (!client.ToplevelManager()) {
-        // The families still to come are named by what they advertise instead.
-        error = "the compositor lists no other programs' windows (no zwlr_foreign_toplevel_manager_v1)";
-        if (client.HasGlobal("org_kde_plasma_window_management"))
-            error += "; it offers KDE Plasma's window management, which this version cannot use yet";
-        else if (client.HasGlobal("gtk_shell1"))
-            error += "; it looks like GNOME's Mutter, which this version cannot drive yet";
-        return nullptr;
-    }
+FamilyProbe ProbeSway(WaylandClient& client) {
+    FamilyProbe probe;
+    probe.found = client.HasGlobal("zwlr_foreign_toplevel_manager_v1");
+    if (!probe.found) return probe;
+    std::unique_ptr<WlrToplevels> toplevels = WlrToplevels::Create(client, probe.problem);
+    if (!toplevels) return probe;
     std::string why;
-    if (std::unique_ptr<SwayIpc> ipc = SwayIpc::Connect(why))
-        if (ipc->Windows()) return std::make_unique<SwayWindows>(client, std::move(ipc));
-    error = "no way to place windows on this wlroots compositor: sway's IPC: " + why;
-    return nullptr;
+    if (std::unique_ptr<SwayIpc> ipc = SwayIpc::Connect(why)) {
+        if (ipc->Windows()) {
+            probe.windows = std::make_unique<SwayWindows>(client, std::move(toplevels), std::move(ipc));
+            return probe;
+        }
+    }
+    probe.problem = "no way to place windows on this wlroots compositor: sway's IPC: " + why;
+    return probe;
 }
 
 std::optional<SwayWindow> SwayWindows::Container(const Toplevel& t) {
     // Which of the toplevels with this app_id and title t is, in the order they were announced.
     std::size_t nth = 0;
-    for (const auto& other : client_.Toplevels()) {
+    for (const auto& other : client_.Toplevels().All()) {
         if (other.get() == &t) break;
         if (other->appId == t.appId && other->title == t.title) ++nth;
     }

@@ -208,6 +208,7 @@ class WaylandDesktop final : public Desktop, public Drawing {
     std::vector<int> children_;
     mutable std::map<std::uint32_t, TaskId> tasks_;
     std::unique_ptr<QSocketNotifier> events_;
+    std::unique_ptr<QSocketNotifier> familyEvents_;  // the family's own connection, where it has one
     std::unique_ptr<QTimer> timeLimit_;
 };
 

@@ -1,5 +1,6 @@
 // The queue, the timers and the message loop of the Wayland desktop, on Qt's event loop; the
-// compositor's events on this program's own connection are read whenever its socket has some.
+// compositor's events on this program's own connection (and on the family's, where it has one)
+// are read whenever its socket has some.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QSocketNotifier>
@@ -53,8 +54,13 @@ void WaylandDesktop::TakeWaylandEvents() {
     if (!events_) {
         events_ = std::make_unique<QSocketNotifier>(client_->FileDescriptor(), QSocketNotifier::Read);
         QObject::connect(events_.get(), &QSocketNotifier::activated, [this] { client_->Dispatch(); });
+        if (windows_->EventFd() >= 0) {
+            familyEvents_ = std::make_unique<QSocketNotifier>(windows_->EventFd(), QSocketNotifier::Read);
+            QObject::connect(familyEvents_.get(), &QSocketNotifier::activated, [this] { windows_->DispatchEvents(); });
+        }
     }
     client_->Dispatch();
+    windows_->DispatchEvents();
 }
 
 void WaylandDesktop::Yield() {

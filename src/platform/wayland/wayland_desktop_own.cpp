@@ -76,12 +76,12 @@ void WaylandDesktop::ShowOwn(Hwnd hwnd, OwnWindow& w, std::uint16_t cmd) {
 }
 
 const Toplevel* WaylandDesktop::OwnToplevel(Hwnd hwnd) {
-    if (auto it = ownToplevelIds_.find(hwnd); it != ownToplevelIds_.end()) return client_->FindToplevel(it->second);
+    if (auto it = ownToplevelIds_.find(hwnd); it != ownToplevelIds_.end()) return client_->Toplevels().Find(it->second);
     const OwnWindow* w = Own(hwnd);
     if (!w || !w->widget || !w->visible) return nullptr;
     const std::string title = AnsiToUtf8(w->text);
     auto unclaimed = [&]() -> const Toplevel* {
-        for (const auto& t : client_->Toplevels()) {
+        for (const auto& t : client_->Toplevels().All()) {
             if (!t->described || !IsOwnToplevel(*t) || t->title != title) continue;
             const bool claimed = std::any_of(ownToplevelIds_.begin(), ownToplevelIds_.end(),
                                              [&](const auto& e) { return e.second == t->id; });

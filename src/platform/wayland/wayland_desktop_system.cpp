@@ -30,6 +30,7 @@ WaylandDesktop::WaylandDesktop(std::unique_ptr<WaylandClient> client, std::uniqu
 WaylandDesktop::~WaylandDesktop() {
     EndKeyInput();  // no key stays held, however the run ended
     events_.reset();
+    familyEvents_.reset();
     timers_.Clear();
     own_.clear();
     keyboard_.reset();
@@ -82,7 +83,7 @@ TaskId WaylandDesktop::GetWindowTask(Hwnd hwnd) const {
 std::uint16_t WaylandDesktop::GetNumTasks() const {
     // This program and every program with a window.
     std::set<TaskId> tasks{kProgramTask};
-    for (const auto& t : client_->Toplevels())
+    for (const auto& t : client_->Toplevels().All())
         if (!IsOwnToplevel(*t))
             if (const Hwnd h = HandleOf(*t)) tasks.insert(GetWindowTask(h));
     return static_cast<std::uint16_t>(tasks.size());
@@ -103,7 +104,7 @@ void WaylandDesktop::ShowStartedWindows() {
     if (started_.empty()) return;
     const auto now = std::chrono::steady_clock::now();
     std::erase_if(started_, [now](const Started& s) { return now > s.until; });
-    for (const auto& t : client_->Toplevels()) {
+    for (const auto& t : client_->Toplevels().All()) {
         if (started_.empty()) return;
         if (!t->described || IsOwnToplevel(*t)) continue;
         const std::uint32_t pid = windows_->Pid(*t);

@@ -24,7 +24,7 @@ std::size_t CopyText(const std::string& ansi, Text& out, std::size_t maxChars) {
 
 const Toplevel* WaylandDesktop::Other(Hwnd hwnd) const {
     auto it = toplevelOfHandle_.find(hwnd);
-    return it == toplevelOfHandle_.end() ? nullptr : client_->FindToplevel(it->second);
+    return it == toplevelOfHandle_.end() ? nullptr : client_->Toplevels().Find(it->second);
 }
 
 Hwnd WaylandDesktop::HandleOf(const Toplevel& t) const {
@@ -41,7 +41,7 @@ std::vector<Hwnd> WaylandDesktop::TopLevels() const {
     // Other programs' windows, the most recently activated first (the compositor tells no
     // stacking order), then the program's own.
     std::vector<const Toplevel*> others;
-    for (const auto& t : client_->Toplevels())
+    for (const auto& t : client_->Toplevels().All())
         if (t->described && !IsOwnToplevel(*t)) others.push_back(t.get());
     std::stable_sort(others.begin(), others.end(), [](const Toplevel* a, const Toplevel* b) {
         return a->lastActivated != b->lastActivated ? a->lastActivated > b->lastActivated : a->id > b->id;
@@ -167,9 +167,10 @@ bool WaylandDesktop::SettleUntil(const std::function<bool()>& done, int ms) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!done()) {
         if (std::chrono::steady_clock::now() > until) return false;
-        pollfd p{client_->FileDescriptor(), POLLIN, 0};
-        poll(&p, 1, 10);
+        pollfd p[2] = {{client_->FileDescriptor(), POLLIN, 0}, {windows_->EventFd(), POLLIN, 0}};
+        poll(p, p[1].fd >= 0 ? 2 : 1, 10);
         client_->Dispatch();
+        windows_->DispatchEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     return true;
@@ -223,7 +224,7 @@ bool WaylandDesktop::IsZoomed(Hwnd hwnd) const {
 
 void WaylandDesktop::ShowOther(Hwnd hwnd, const Toplevel& t, std::uint16_t cmd) {
     const std::uint64_t id = t.id;
-    auto still = [this, id] { return client_->FindToplevel(id); };
+    auto still = [this, id] { return client_->Toplevels().Find(id); };
     switch (cmd) {
         case SW_HIDE:
             if (windows_->PutAway(t)) hiddenByUs_.insert(hwnd);
@@ -264,7 +265,7 @@ bool WaylandDesktop::ShowWindow(Hwnd hwnd, std::uint16_t cmd) {
 }
 
 Hwnd WaylandDesktop::GetActiveWindow() const {
-    for (const auto& t : client_->Toplevels()) {
+    for (const auto& t : client_->Toplevels().All()) {
         if (!t->activated) continue;
         if (!IsOwnToplevel(*t)) return HandleOf(*t);
         for (const auto& [own, id] : ownToplevelIds_)
@@ -283,9 +284,9 @@ Hwnd WaylandDesktop::SetActiveWindow(Hwnd hwnd) {
     const Toplevel* t = Other(hwnd);
     if (!t) return before;
     const std::uint64_t id = t->id;
-    client_->Activate(*t);
+    windows_->Activate(*t);
     SettleUntil([&] {
-        const Toplevel* now = client_->FindToplevel(id);
+        const Toplevel* now = client_->Toplevels().Find(id);
         return !now || now->activated;
     });
     return before;
@@ -335,7 +336,7 @@ bool WaylandDesktop::ActOnOther(Hwnd hwnd, std::uint16_t msg, std::uint16_t wPar
     if (!t) return false;
     const std::uint16_t command = msg == WM_SYSCOMMAND ? static_cast<std::uint16_t>(wParam & 0xFFF0) : 0;
     if (msg == WM_CLOSE || command == SC_CLOSE)
-        client_->Close(*t);
+        windows_->Close(*t);
     else if (command == SC_MINIMIZE)
         ShowOther(hwnd, *t, SW_MINIMIZE);
     else if (command == SC_MAXIMIZE)
