@@ -57,6 +57,11 @@ struct LinePlan {
     std::int16_t command = 0;
     std::vector<ArgPlan> args;       // every argument, in order
     std::uint16_t restAt = 0;        // the entry after the last argument (POS_END, or IF's command)
+    // What IF's condition learned of the words that are fixed in this text (flow.cpp), -2 until
+    // learned: the operator of a number condition (argument 1; its index, or -1 for none), and
+    // for arguments 1 and 3 whether the word is THEN (1 or 0).
+    std::int8_t ifOperator = -2;
+    std::int8_t ifThen[4] = {-2, -2, -2, -2};
     // The plan of IF's command, the text from nestedOffset on.
     std::uint16_t nestedOffset = 0;
     std::unique_ptr<LinePlan> nested;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <string>
 
 namespace qv {
@@ -104,6 +106,46 @@ TEST(AtomTable, NumbersAreLowAndAFreedSlotComesBackFirst) {
     EXPECT_FALSE(atoms.GetName(first + 4, name));
     EXPECT_EQ(atoms.RefCount(first + 100), 0);
     EXPECT_EQ(atoms.Capacity(), AtomTable::kDefaultCapacity);
+}
+
+// Names added and deleted in a long random mix, against a plain map of what the table must hold:
+// the index grows past its first size, runs of colliding names are broken by deletions, and
+// every name still present is found with its count while every deleted one is gone.
+TEST(AtomTable, ChurnKeepsEveryNameFindable) {
+    AtomTable atoms(600);
+    std::map<std::string, int> model;  // name to references
+    std::mt19937 random(31);
+    auto nameOf = [](unsigned n) { return "name" + std::to_string(n) + std::string(n % 40, 'x'); };
+    for (int step = 0; step < 20000; ++step) {
+        const std::string name = nameOf(static_cast<unsigned>(random() % 800));
+        if (random() % 3 != 0 || model.count(name) == 0) {
+            const Atom atom = atoms.Add(name);
+            if (model.size() < 600 || model.count(name)) {
+                ASSERT_NE(atom, 0) << name;
+                ++model[name];
+            } else {
+                EXPECT_EQ(atom, 0) << name;  // the table is full
+            }
+        } else {
+            ASSERT_TRUE(atoms.Delete(atoms.Find(name))) << name;
+            if (--model[name] == 0) model.erase(name);
+        }
+    }
+    ASSERT_EQ(atoms.Count(), model.size());
+    for (unsigned n = 0; n < 800; ++n) {
+        const std::string name = nameOf(n);
+        const Atom atom = atoms.Find(name);
+        const auto it = model.find(name);
+        if (it == model.end()) {
+            EXPECT_EQ(atom, 0) << name;
+            continue;
+        }
+        ASSERT_NE(atom, 0) << name;
+        EXPECT_EQ(atoms.RefCount(atom), it->second) << name;
+        Text back;
+        ASSERT_TRUE(atoms.GetName(atom, back));
+        EXPECT_EQ(back.view(), name);
+    }
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ public:
     // A look that takes nothing off changes nothing here: only the step before it counts.
     void PeekForKeyState(Hwnd) override { YieldStep(); }
     void DispatchMessage(const Message& msg) override;
+    bool TakeTickAtOnce(Hwnd hwnd, std::uint16_t id) override;
     void PostQuitMessage(int exitCode) override;
     std::optional<int> RunMessageLoop() override;
     std::uint16_t SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs, TimerProc callback) override;
@@ -361,6 +362,8 @@ private:
     bool awaiting_ = false;         // AwaitOthers was called since the desktop's last check
     std::uint64_t othersActed_ = 0;  // how often other programs, events or keys have acted
     std::uint64_t lookStart_ = 0;    // othersActed_ when the program's current look began
+    // The callback the message loop is dispatching a tick to, null outside that dispatch.
+    const TimerProc* loopTickCallback_ = nullptr;
     std::optional<std::uint64_t> timeLimitMs_;
     std::optional<SimHalt> halt_;
     PixelImage desktopSurface_;  // drawn into the desktop window: the screen's background

@@ -195,6 +195,19 @@ void SimDesktop::DispatchMessage(const Message& msg) {
     if (msg.hwnd != 0) CallProc(msg.hwnd, msg.message, msg.wParam, msg.lParam);
 }
 
+bool SimDesktop::TakeTickAtOnce(Hwnd hwnd, std::uint16_t id) {
+    // What the loop's next turn would find, in its order: the others with nothing to do, no look
+    // awaited, the time limit not reached, nothing posted and no quit, and of the due timers
+    // this one first, still with the callback being dispatched.
+    if (loopTickCallback_ == nullptr || OthersHaveWork() || awaiting_) return false;
+    if ((timeLimitMs_ && clock_.Elapsed() >= *timeLimitMs_) || !queue_.empty() || quitPosted_) return false;
+    SimTimer* t = DueTimer(0);
+    if (t == nullptr || t->hwnd != hwnd || t->id != id || t->callback.get() != loopTickCallback_) return false;
+    lookStart_ = othersActed_;
+    t->due = clock_.Elapsed() + std::max<std::uint32_t>(t->period, 1);
+    return true;
+}
+
 void SimDesktop::PostQuitMessage(int exitCode) {
     quitPosted_ = true;
     quitCode_ = exitCode;
@@ -222,6 +235,7 @@ std::optional<int> SimDesktop::RunMessageLoop() {
 }
 
 void SimDesktop::RunLoopTurns() {
+    loopTickCallback_ = nullptr;  // a halt may have left the last dispatch unfinished
     for (;;) {
         RunOthers();
         CheckAwaitedLook();
@@ -230,7 +244,10 @@ void SimDesktop::RunLoopTurns() {
         if (TakeMessage(m, 0, 0, 0, true)) {
             if (m.message == WM_QUIT) return;
             lookStart_ = othersActed_;  // the program's turn, and with it any look, begins here
+            const SimTimer* timer = m.message == WM_TIMER ? FindTimer(m.hwnd, m.wParam) : nullptr;
+            loopTickCallback_ = timer ? timer->callback.get() : nullptr;
             DispatchMessage(m);
+            loopTickCallback_ = nullptr;
             continue;
         }
         const std::optional<std::uint64_t> wake = NextWakeUp();
