@@ -189,14 +189,14 @@ Status RunIf(Context& ctx, CommandRecord& rec, const char* statement) {
     // Every other entry lies inside the statement: it was parsed from it.
     const std::size_t offset = rec.textOffset[c.commandAt];
     if (offset >= POS_END) return ST_OK;
-    // IF's own copy: evaluating the nested arguments overwrites the scratch text, and a nested
-    // IF makes its own copy on its own frame.
-    Text nested(statement + offset);
+    // The command is read in place: the statement is the line's own text (the kept line or the
+    // line buffer), which nothing writes while the line runs.
+    const char* const nested = statement + offset;
     ReleaseRecordAtoms(ctx, rec);
     LinePlan* const outer = ctx.run.statementPlan;
     LinePlan* const inner = outer ? &NestedPlan(*outer, static_cast<std::uint16_t>(offset)) : nullptr;
     ctx.run.statementPlan = inner;
-    const Status s = RunNested(ctx, rec, nested.c_str(), inner);
+    const Status s = RunNested(ctx, rec, nested, inner);
     ctx.run.statementPlan = outer;
     return s;
 }

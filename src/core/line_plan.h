@@ -12,6 +12,7 @@
 #include "core/command_record.h"
 #include "state/status.h"
 #include "values/int_plan.h"
+#include "values/string_plan.h"
 
 namespace qv {
 
@@ -22,6 +23,7 @@ enum class LineForm : std::uint8_t {
     Nop,        // blank, comment or label
     Unknown,    // a command word that is not in the table
     IntAssign,  // #X or !X = an expression of IntPlan's form
+    StrAssign,  // $X = an expression of StringPlan's form
     Assign,     // a letter variable = any other value, evaluated afresh
     Command,    // a command; its first arguments planned
     Generic,    // parsed afresh each time
@@ -53,6 +55,7 @@ struct LinePlan {
     std::uint16_t targetIndex = 0;
     std::uint16_t valueAt = 0;  // Assign: where the value begins
     IntPlan value;
+    StringPlan text;  // StrAssign
     // Command.
     std::int16_t command = 0;
     std::vector<ArgPlan> args;       // every argument, in order

@@ -29,6 +29,11 @@ public:
     bool Delete(Atom atom);
     // The atom's name into out. False (out emptied) for an atom that does not exist.
     bool GetName(Atom atom, Text& out) const;
+    // The atom's name, valid while the atom lives; empty for an atom that does not exist.
+    std::string_view NameView(Atom atom) const {
+        const Slot* slot = SlotOf(atom);
+        return slot ? slot->name.view() : std::string_view();
+    }
     // The length of the atom's name; 0 for an atom that does not exist.
     std::size_t NameLength(Atom atom) const {
         const Slot* slot = SlotOf(atom);

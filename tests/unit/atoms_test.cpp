@@ -76,6 +76,21 @@ TEST(AtomTable, RefusesEmptyOverlongAndUnknown) {
     EXPECT_FALSE(atoms.Delete(0x1234));
 }
 
+// A name holding a NUL could never come back whole: refused wherever the NUL stands, at any
+// length, while names of the bytes nearest to it are taken.
+TEST(AtomTable, RefusesANulAnywhereInTheName) {
+    AtomTable atoms;
+    for (std::size_t length : {1u, 7u, 8u, 9u, 16u, 23u, 255u}) {
+        for (std::size_t at = 0; at < length; at += (length > 20 ? 5 : 1)) {
+            std::string name(length, 'a');
+            name[at] = '\0';
+            EXPECT_EQ(atoms.Add(name), 0) << length << " " << at;
+        }
+        EXPECT_NE(atoms.Add(std::string(length, '\x01')), 0) << length;
+        EXPECT_NE(atoms.Add(std::string(length, '\x80')), 0) << length;
+    }
+}
+
 TEST(AtomTable, RunsOutAtCapacityAndRecoversAfterDelete) {
     AtomTable atoms(3);
     Atom a = atoms.Add("a");
