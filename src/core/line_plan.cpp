@@ -50,9 +50,10 @@ bool PlanFromText(const char* text, LinePlan& plan) {
     plan.valueAt = static_cast<std::uint16_t>(value - text);
     if (IsNumberType(type) && CompileIntExpr(value, plan.value)) {
         plan.form = LineForm::IntAssign;
-    } else if (type == VT_STRING && CompileStringExpr(value, plan.text)) {
+    } else if (type == VT_STRING && CompileStringExpr(value, *(plan.text = std::make_unique<StringPlan>()))) {
         plan.form = LineForm::StrAssign;
     } else {
+        plan.text.reset();
         plan.form = LineForm::Assign;
     }
     return true;
@@ -150,7 +151,7 @@ Status AssignPlanned(Context& ctx, const LinePlan& plan) {
 
 // What AssignValue does for a string variable, the value read through its plan.
 Status AssignStringPlanned(Context& ctx, const LinePlan& plan) {
-    EvalStringPlan(ctx, plan.text, ctx.run.scratch);
+    EvalStringPlan(ctx, *plan.text, ctx.run.scratch);
     const Status s = StoreString(ctx, plan.targetType, plan.targetIndex, ctx.run.scratch.view());
     return s == ST_OK ? ST_ASSIGNED : s;
 }

@@ -55,7 +55,7 @@ struct LinePlan {
     std::uint16_t targetIndex = 0;
     std::uint16_t valueAt = 0;  // Assign: where the value begins
     IntPlan value;
-    StringPlan text;  // StrAssign
+    std::unique_ptr<StringPlan> text;  // StrAssign (held apart: most lines have none)
     // Command.
     std::int16_t command = 0;
     std::vector<ArgPlan> args;       // every argument, in order

@@ -68,6 +68,10 @@ std::int32_t OperandValue(const Context& ctx, const IntTerm& t) {
 
 }  // namespace
 
+int CompileIntOperand(const char* text, IntTerm& term) { return CompileOperand(text, term); }
+
+std::int32_t IntOperandValue(const Context& ctx, const IntTerm& term) { return OperandValue(ctx, term); }
+
 bool CompileIntExpr(const char* text, IntPlan& plan) {
     plan.count = 0;
     plan.additive = true;

@@ -1,13 +1,15 @@
-// String expressions kept in a form that needs no reading of text: quoted literals and plain
-// string variables joined by &, to the end of the text. Such an expression has the same shape
-// whatever the variables hold, so its form, made once from the text, gives what the evaluator
-// gives for that text.
+// String expressions kept in a form that needs no reading of text: quoted literals, plain string
+// variables and MID of a plain string variable (its start and count each a literal, a plain
+// number variable or the LENGTH of a plain string variable), joined by &, to the end of the
+// text. Such an expression has the same shape whatever the variables hold, so its form, made
+// once from the text, gives what the evaluator gives for that text.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "dos/text.h"
+#include "values/int_plan.h"
 
 namespace qv {
 
@@ -15,9 +17,12 @@ struct Context;
 
 constexpr int kMaxPlannedStrings = 8;
 
+enum class StringTermKind : std::uint8_t { Literal, Variable, Mid };
+
 struct StringTerm {
-    std::uint16_t index = 0;  // the letter of a string variable
-    bool isVariable = false;
+    StringTermKind kind = StringTermKind::Literal;
+    std::uint16_t index = 0;  // the letter of the string variable (Variable, Mid)
+    IntTerm start{}, count{};  // Mid's numbers
     std::string literal;      // a literal's value ("" read as one quote)
 };
 
@@ -27,8 +32,8 @@ struct StringPlan {
 };
 
 // True, with plan filled, when the string expression at text has that form and the evaluator
-// reads it to the end of the text; false for anything else (keywords, numbers, elements, a
-// trailing &, more than kMaxPlannedStrings operands).
+// reads it to the end of the text; false for anything else (other keywords, numbers, elements,
+// a trailing &, more than kMaxPlannedStrings operands).
 bool CompileStringExpr(const char* text, StringPlan& plan);
 
 // The value of the expression, its first 255 characters, into out.
