@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/context.h"
+#include "platform/atoms.h"
 #include "values/int_arith.h"
 #include "values/int_keywords.h"
 #include "values/scanners.h"
@@ -62,7 +63,7 @@ int CompileOperand(const char* text, IntTerm& term) {
 std::int32_t OperandValue(const Context& ctx, const IntTerm& t) {
     if (t.type == VT_LONG) return ctx.vars.longLetters[t.index];
     if (t.type == VT_INT) return ctx.vars.intLetters[t.index];
-    if (t.type == VT_STRING) return static_cast<std::int32_t>(FetchStringLength(ctx, VT_STRING, t.index));
+    if (t.type == VT_STRING) return static_cast<std::int32_t>(ctx.platform.atoms->NameLength(ctx.vars.stringLetters[t.index]));
     return t.literal;
 }
 

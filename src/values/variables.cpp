@@ -60,11 +60,6 @@ void FetchString(const Context& ctx, std::uint16_t type, int index, Text& out) {
     if (e && *e != 0) ctx.platform.atoms->GetName(*e, out);
 }
 
-std::size_t FetchStringLength(const Context& ctx, std::uint16_t type, int index) {
-    const Atom* e = StringEntry(ctx.vars, type, index);
-    return e && *e != 0 ? ctx.platform.atoms->NameLength(*e) : 0;
-}
-
 Text FetchString(const Context& ctx, std::uint16_t type, int index) {
     Text out;
     FetchString(ctx, type, index, out);

@@ -57,8 +57,6 @@ std::int32_t FetchNumber(const Context& ctx, std::uint16_t type, int index);
 void StoreNumber(Context& ctx, std::uint16_t type, int index, std::int32_t value);
 void FetchString(const Context& ctx, std::uint16_t type, int index, Text& out);
 Text FetchString(const Context& ctx, std::uint16_t type, int index);
-// The length of the string FetchString gives, without a copy of it.
-std::size_t FetchStringLength(const Context& ctx, std::uint16_t type, int index);
 Status StoreString(Context& ctx, std::uint16_t type, int index, std::string_view text);
 std::uint16_t FetchHandle(const Context& ctx, std::uint16_t type, int index);
 void StoreHandle(Context& ctx, std::uint16_t type, int index, std::uint16_t handle);
