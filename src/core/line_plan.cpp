@@ -152,7 +152,7 @@ Status AssignPlanned(Context& ctx, const LinePlan& plan) {
 // What AssignValue does for a string variable, the value read through its plan.
 Status AssignStringPlanned(Context& ctx, const LinePlan& plan) {
     EvalStringPlan(ctx, *plan.text, ctx.run.scratch);
-    const Status s = StoreString(ctx, plan.targetType, plan.targetIndex, ctx.run.scratch.view());
+    const Status s = StoreText(ctx, plan.targetType, plan.targetIndex, ctx.run.scratch);
     return s == ST_OK ? ST_ASSIGNED : s;
 }
 

@@ -81,6 +81,12 @@ void AtomTable::Unindex(std::uint16_t slot) {
 Atom AtomTable::Add(std::string_view name) {
     if (name.empty() || name.size() > Text::kCapacity) return 0;
     if (std::memchr(name.data(), '\0', name.size()) != nullptr) return 0;
+    return AddName(name, nullptr);
+}
+
+Atom AtomTable::AddText(const Text& name) { return name.empty() ? 0 : AddName(name.view(), &name); }
+
+Atom AtomTable::AddName(std::string_view name, const Text* text) {
     const std::uint32_t hash = HashOf(name);
     const std::size_t pos = Position(name, hash);
     if (index_[pos] != 0) {
@@ -100,7 +106,11 @@ Atom AtomTable::Add(std::string_view name) {
     } else {
         return 0;
     }
-    slots_[i].name.assign(name);
+    if (text) {
+        slots_[i].name = *text;
+    } else {
+        slots_[i].name.assign(name);
+    }
     slots_[i].refs = 1;
     slots_[i].hash = hash;
     index_[pos] = static_cast<std::uint16_t>(i + 1);

@@ -25,6 +25,8 @@ public:
     // The atom of name, one more reference. 0 for the empty text, a text over 255 characters,
     // or a full table.
     Atom Add(std::string_view name);
+    // Add of a Text's name, which cannot hold a NUL: it is neither looked for nor copied twice.
+    Atom AddText(const Text& name);
     // One reference less; the atom is gone at zero. False for an atom that does not exist.
     bool Delete(Atom atom);
     // The atom's name into out. False (out emptied) for an atom that does not exist.
@@ -62,6 +64,8 @@ private:
     // The index position of name (hash its hash): where it is, or the empty position where it
     // would go.
     std::size_t Position(std::string_view name, std::uint32_t hash) const;
+    // Add past its checks of the name; text, when given, is the name as a Text.
+    Atom AddName(std::string_view name, const Text* text);
     void Unindex(std::uint16_t slot);
     void GrowIndex();
 

@@ -108,7 +108,13 @@ void EvalStringPlan(const Context& ctx, const StringPlan& plan, Text& out) {
         const StringTerm& t = plan.terms[i];
         switch (t.kind) {
             case StringTermKind::Literal: out.append(t.literal); break;
-            case StringTermKind::Variable: out.append(atoms.NameView(ctx.vars.stringLetters[t.index])); break;
+            case StringTermKind::Variable:
+                if (i == 0) {
+                    atoms.GetName(ctx.vars.stringLetters[t.index], out);  // a whole copy, no search
+                } else {
+                    out.append(atoms.NameView(ctx.vars.stringLetters[t.index]));
+                }
+                break;
             case StringTermKind::Mid:
                 out.append(MiddlePart(atoms.NameView(ctx.vars.stringLetters[t.index]), CountOf(ctx, t.start),
                                       CountOf(ctx, t.count)));

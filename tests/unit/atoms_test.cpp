@@ -22,6 +22,24 @@ TEST(AtomTable, SameSpellingSharesOneAtom) {
     EXPECT_EQ(atoms.Count(), 1u);
 }
 
+// A Text's name is the same atom as the same spelling added as a view, and a new one comes
+// back whole; the empty Text has no atom.
+TEST(AtomTable, TextAndViewOfOneSpellingShareTheAtom) {
+    AtomTable atoms;
+    const Atom a = atoms.Add("Hello");
+    EXPECT_EQ(atoms.AddText(Text("Hello")), a);
+    EXPECT_EQ(atoms.RefCount(a), 2);
+    const std::string longName(255, 'z');
+    const Atom b = atoms.AddText(Text(longName));
+    ASSERT_NE(b, 0);
+    EXPECT_EQ(atoms.Add(longName), b);
+    Text back;
+    ASSERT_TRUE(atoms.GetName(b, back));
+    EXPECT_EQ(back.view(), longName);
+    EXPECT_EQ(atoms.AddText(Text()), 0);
+    EXPECT_EQ(atoms.Count(), 2u);
+}
+
 TEST(AtomTable, EverySpellingComesBackAsItWentIn) {
     // Pairs that differ only in case, accented letters included: each keeps its own atom.
     const char* const kPairs[][2] = {
