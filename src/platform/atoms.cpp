@@ -24,17 +24,27 @@ AtomTable::AtomTable(std::size_t capacity) : capacity_(capacity > 0x4000 ? 0x400
     index_.assign(kFirstIndexSize, 0);
 }
 
-// Eight bytes a step, each mixed in by a multiply, and the length with them: a long text (a
-// string built up in a loop) costs a few instructions a word.
+// Sixteen bytes a step in two lanes, each word mixed in by a multiply, and the length with them:
+// the two lanes' multiplies do not wait for each other, so a long text (a string built up in a
+// loop) costs a few cycles a word. The last bytes are read as the word that ends the name.
 std::uint32_t AtomTable::HashOf(std::string_view name) {
     constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
-    std::uint64_t h = name.size() * kMul;
+    constexpr std::uint64_t kSecondLane = 0xC2B2AE3D27D4EB4Full;
     const char* p = name.data();
     std::size_t n = name.size();
-    for (; n >= 8; p += 8, n -= 8) h = (h ^ Word(p)) * kMul;
+    std::uint64_t a = n * kMul, b = kSecondLane;
+    for (; n >= 16; p += 16, n -= 16) {
+        a = (a ^ Word(p)) * kMul;
+        b = (b ^ Word(p + 8)) * kMul;
+    }
     std::uint64_t tail = 0;
-    for (std::size_t i = 0; i < n; ++i) tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
-    h = (h ^ tail) * kMul;
+    if (name.size() >= 8) {
+        if (n >= 8) a = (a ^ Word(p)) * kMul;
+        if (n % 8 != 0) tail = Word(name.data() + name.size() - 8);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+    }
+    const std::uint64_t h = (a ^ ((b << 32) | (b >> 32)) ^ tail) * kMul;
     return static_cast<std::uint32_t>(h >> 32);
 }
 
