@@ -19,6 +19,10 @@ void EndRunAtNextTick(Context& ctx) {
 
 Status Dispatch(Context& ctx, const CommandRecord& rec) {
     if (BreakPressed(ctx)) return ST_USER_BREAK;
+    return DispatchCommand(ctx, rec);
+}
+
+Status DispatchCommand(Context& ctx, const CommandRecord& rec) {
     const CommandEntry* entry = rec.command <= kLastMatchedCommand ? CommandByNumber(rec.command) : nullptr;
     Status result = ST_CANNOT_USE;
     if (entry) {

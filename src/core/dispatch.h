@@ -11,6 +11,8 @@
 namespace qv {
 
 Status Dispatch(Context& ctx, const CommandRecord& rec);
+// Dispatch without its first look at Ctrl+Break, for a caller that has just looked.
+Status DispatchCommand(Context& ctx, const CommandRecord& rec);
 
 // True when the VK_CANCEL key state differs from the one taken when the run started. Inline:
 // every line asks several times.

@@ -50,7 +50,7 @@ void AfterQuestion(Context& ctx, std::uint16_t answer) {
     }
 }
 
-void ReportParseFailure(Context& ctx, Status status) {
+[[gnu::noinline]] void ReportParseFailure(Context& ctx, Status status) {
     const char* message = StatusMessage(status);
     if (!message) message = "Undefined error";
     WriteReportLine(ctx, FailureLineText(ctx, status, message).c_str());
@@ -62,7 +62,7 @@ void ReportParseFailure(Context& ctx, Status status) {
                                MB_YESNO | MB_ICONEXCLAMATION));
 }
 
-void ReportCommandFailure(Context& ctx, Status status) {
+[[gnu::noinline]] void ReportCommandFailure(Context& ctx, Status status) {
     WriteReportLine(ctx, FailureLineText(ctx, status, StatusMessage(status)).c_str());
     char text[300];
     std::snprintf(text, sizeof text, "%s on line %i.  Continue with next line?", StatusMessage(status),
@@ -71,7 +71,7 @@ void ReportCommandFailure(Context& ctx, Status status) {
     AfterQuestion(ctx, ShowBox(ctx, ctx.run.mainWindow, ctx.run.message.view(), "Quorvale - Error", MB_YESNO));
 }
 
-void ReportFatal(Context& ctx, Status status) {
+[[gnu::noinline]] void ReportFatal(Context& ctx, Status status) {
     char text[300], caption[64], line[64];
     std::snprintf(line, sizeof line, "fatal error #%i, run ended", status);
     WriteReportLine(ctx, FailureLineText(ctx, status, line).c_str());
@@ -86,7 +86,7 @@ void ReportFatal(Context& ctx, Status status) {
     ctx.run.end = RunEnd::Failed;
 }
 
-void ReportFailure(Context& ctx, Status status) {
+[[gnu::noinline]] void ReportFailure(Context& ctx, Status status) {
     if (ctx.run.handlerLine != 0) {
         DivertToHandler(ctx, status);
     } else if (StatusMessage(status)) {
@@ -100,17 +100,44 @@ void ReportFailure(Context& ctx, Status status) {
 void ReleaseArgumentAtoms(Context& ctx) { ReleaseArgAtoms(ctx, ctx.run.record); }
 
 // Every way Ctrl+Break ends a run is reported once, with or without its box.
-void EndRunOnBreak(Context& ctx) {
+[[gnu::noinline]] void EndRunOnBreak(Context& ctx) {
     WriteReportLine(ctx, "USER_BREAK");
     EndRunAtNextTick(ctx);
     ctx.run.end = RunEnd::Break;
 }
 
-void TraceLine(Context& ctx) {
+[[gnu::noinline]] void TraceLine(Context& ctx) {
     RunState& run = ctx.run;
-    if (!run.trace) return;
     unsigned long ms = ctx.platform.desktop ? ctx.platform.desktop->GetTickCount() : 0;
     std::fprintf(run.trace, "[%8lu] %d: %s\n", ms, run.currentLine, TracedText(run).c_str());
+}
+
+// The line's text and plan: the kept line, or the line read afresh when there is no script text.
+void BeginLine(Context& ctx, RunState& run) {
+    if (CachedLine* cached = CachedLineAt(ctx, run.currentLine)) {
+        run.lineText = cached->text.c_str();
+        run.statementPlan = &cached->plan;
+    } else {
+        FetchLine(ctx, run.currentLine, run.lineBuffer);
+        run.lineText = run.lineBuffer.c_str();
+        run.statementPlan = nullptr;
+    }
+    ++run.currentLine;
+    run.executingLine = run.currentLine;
+    run.failureNote.clear();
+    run.record.command = 0;
+    run.record.argCount = 0;
+}
+
+// A parse that failed is reported (or goes to the handler); true when Ctrl+Break was pressed
+// meanwhile, while a box waited.
+[[gnu::noinline]] bool AfterParseFailure(Context& ctx, Status parsed) {
+    if (ctx.run.handlerLine != 0) {
+        DivertToHandler(ctx, parsed);
+    } else {
+        ReportParseFailure(ctx, parsed);
+    }
+    return BreakPressed(ctx);
 }
 
 // Lets the system bring the key state up to date without taking a message away.
@@ -141,45 +168,31 @@ void EndRunWithBreakReport(Context& ctx) {
 int ExecuteLine(Context& ctx) {
     RunState& run = ctx.run;
     if (run.currentLine >= run.lineCount) return 1;
-    if (CachedLine* cached = CachedLineAt(ctx, run.currentLine)) {
-        run.lineText = cached->text.c_str();
-        run.statementPlan = &cached->plan;
-    } else {
-        FetchLine(ctx, run.currentLine, run.lineBuffer);
-        run.lineText = run.lineBuffer.c_str();
-        run.statementPlan = nullptr;
-    }
-    ++run.currentLine;
-    run.executingLine = run.currentLine;
-    run.failureNote.clear();
-    run.record.command = 0;
-    run.record.argCount = 0;
+    BeginLine(ctx, run);
     const char* line = run.lineText;
-    Status parsed = run.statementPlan ? ParsePlanned(ctx, line, *run.statementPlan, run.record)
-                                      : ParseStatement(ctx, line, run.record);
-    TraceLine(ctx);  // after the parse, which tells what of the line may be shown
+    const Status parsed = run.statementPlan ? ParsePlanned(ctx, line, *run.statementPlan, run.record)
+                                            : ParseStatement(ctx, line, run.record);
+    if (run.trace) TraceLine(ctx);  // after the parse, which tells what of the line may be shown
     if (BreakPressed(ctx)) {
         EndRunOnBreak(ctx);
-        ReleaseArgumentAtoms(ctx);
-        EndLine(run);
-        return 0;
-    }
-    if (!IsSuccess(parsed)) {
-        if (run.handlerLine != 0) {
-            DivertToHandler(ctx, parsed);
-        } else {
-            ReportParseFailure(ctx, parsed);
-        }
-    }
-    // A dispatched command was last checked for Ctrl+Break by Dispatch itself, as it returned.
-    const bool dispatched = parsed == ST_OK;
-    Status status = dispatched ? Dispatch(ctx, run.record) : ST_OK;
-    if (status == ST_USER_BREAK || (!dispatched && BreakPressed(ctx))) {
-        EndRunWithBreakReport(ctx);
     } else {
-        if (status != ST_OK) ReportFailure(ctx, status);
-        PeekForKeyState(ctx);
-        if (BreakPressed(ctx)) EndRunOnBreak(ctx);
+        // Nothing has acted since the look at Ctrl+Break above but a failure's report: the
+        // dispatch needs no look of its own first, and a parsed line only one after a report.
+        Status status = ST_OK;
+        bool pressed = false;
+        if (parsed == ST_OK) {
+            status = DispatchCommand(ctx, run.record);  // which looks at Ctrl+Break as it returns
+            pressed = status == ST_USER_BREAK;
+        } else if (!IsSuccess(parsed)) {
+            pressed = AfterParseFailure(ctx, parsed);
+        }
+        if (pressed) {
+            EndRunWithBreakReport(ctx);
+        } else {
+            if (status != ST_OK) ReportFailure(ctx, status);
+            PeekForKeyState(ctx);
+            if (BreakPressed(ctx)) EndRunOnBreak(ctx);
+        }
     }
     ReleaseArgumentAtoms(ctx);
     EndLine(run);

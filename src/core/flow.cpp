@@ -40,6 +40,7 @@ constexpr Operator kStringOperators[] = {
 
 template <std::size_t N>
 const Operator* FindOperator(const Operator (&table)[N], std::string_view word) {
+    if (word.empty() || word.size() > 2) return nullptr;  // every operator is one or two characters
     for (const Operator& op : table)
         if (AnsiEqualIgnoringCase(word, op.word)) return &op;
     return nullptr;
@@ -70,9 +71,35 @@ bool CompareTexts(Relation r, std::string_view a, std::string_view b) {
 
 bool IsNumberArg(const CommandRecord& rec, int j) { return rec.kind[j] == ARG_INT || rec.kind[j] == ARG_LONG; }
 
+// Whether argument j is the word the statement's plan holds fixed at j: then its text is the
+// plan's text, and what was learned of it holds.
+bool IsPlannedWord(const LinePlan* plan, const CommandRecord& rec, int j) {
+    return plan && j < rec.argCount && j < static_cast<int>(plan->args.size()) &&
+           plan->args[j].kind == ArgPlanKind::Word && rec.kind[j] == ARG_WORD &&
+           rec.textOffset[j] == plan->args[j].offset;
+}
+
+bool IsThen(const Context& ctx, const CommandRecord& rec, int j, LinePlan* plan) {
+    if (!IsPlannedWord(plan, rec, j) || j >= 4) return IsWordArg(ctx, rec, j, "THEN");
+    if (plan->ifThen[j] < 0) plan->ifThen[j] = IsWordArg(ctx, rec, j, "THEN") ? 1 : 0;
+    return plan->ifThen[j] == 1;
+}
+
 // Where the command begins after the condition's last argument: one further on past a THEN.
-int CommandStart(const Context& ctx, const CommandRecord& rec, int afterCondition) {
-    return IsWordArg(ctx, rec, afterCondition, "THEN") ? afterCondition + 1 : afterCondition;
+int CommandStart(const Context& ctx, const CommandRecord& rec, int afterCondition, LinePlan* plan) {
+    return IsThen(ctx, rec, afterCondition, plan) ? afterCondition + 1 : afterCondition;
+}
+
+// The operator word of a number condition, argument 1.
+const Operator* IntOperatorOf(const Context& ctx, const CommandRecord& rec, LinePlan* plan) {
+    const bool planned = IsPlannedWord(plan, rec, 1);
+    if (planned && plan->ifOperator >= 0) return &kIntOperators[plan->ifOperator];
+    if (planned && plan->ifOperator == -1) return nullptr;
+    Text buffer;
+    bool read = false;
+    const Operator* op = FindOperator(kIntOperators, ArgTextView(ctx, rec, 1, buffer, read));
+    if (planned) plan->ifOperator = static_cast<std::int8_t>(op ? op - kIntOperators : -1);
+    return op;
 }
 
 struct Condition {
@@ -88,18 +115,16 @@ Condition Failed(Status status) {
 }
 
 // IF with a number on the left: `n op m`, or `n` alone (true when not 0).
-Condition NumberCondition(const Context& ctx, const CommandRecord& rec) {
+Condition NumberCondition(const Context& ctx, const CommandRecord& rec, LinePlan* plan) {
     Condition c;
     if (rec.kind[1] != ARG_WORD) return Failed(ST_INVALID_PARAM);
-    Text buffer;
-    bool read = false;
-    if (const Operator* op = FindOperator(kIntOperators, ArgTextView(ctx, rec, 1, buffer, read))) {
+    if (const Operator* op = IntOperatorOf(ctx, rec, plan)) {
         if (!IsNumberArg(rec, 2)) return Failed(kIfKindMismatch);
         c.holds = CompareNumbers(op->relation, rec.value[0], rec.value[2]);
-        c.commandAt = CommandStart(ctx, rec, 3);
+        c.commandAt = CommandStart(ctx, rec, 3, plan);
     } else {
         c.holds = rec.value[0] != 0;
-        c.commandAt = CommandStart(ctx, rec, 1);
+        c.commandAt = CommandStart(ctx, rec, 1, plan);
     }
     return c;
 }
@@ -122,10 +147,10 @@ Condition StringCondition(const Context& ctx, const CommandRecord& rec) {
         Text right;
         ReadArgText(ctx, rec, 2, right);
         c.holds = CompareTexts(op->relation, left.view(), right.view());
-        c.commandAt = CommandStart(ctx, rec, 3);
+        c.commandAt = CommandStart(ctx, rec, 3, nullptr);
     } else {
         c.holds = !left.empty();
-        c.commandAt = CommandStart(ctx, rec, 1);
+        c.commandAt = CommandStart(ctx, rec, 1, nullptr);
     }
     return c;
 }
@@ -149,15 +174,15 @@ Status DispatchNestedIf(Context& ctx, CommandRecord& rec, const char* statement)
 }
 
 // IF over the record parsed from `statement`: its offsets count from the start of that text.
-Condition ReadCondition(const Context& ctx, const CommandRecord& rec) {
+Condition ReadCondition(const Context& ctx, const CommandRecord& rec, LinePlan* plan) {
     if (rec.argCount < 3) return Failed(ST_MISSING_PARAM);
-    if (IsNumberArg(rec, 0)) return NumberCondition(ctx, rec);
+    if (IsNumberArg(rec, 0)) return NumberCondition(ctx, rec, plan);
     if (rec.kind[0] == ARG_STRING) return StringCondition(ctx, rec);
     return Failed(ST_INVALID_PARAM);
 }
 
 Status RunIf(Context& ctx, CommandRecord& rec, const char* statement) {
-    const Condition c = ReadCondition(ctx, rec);
+    const Condition c = ReadCondition(ctx, rec, ctx.run.statementPlan);
     if (c.status != ST_OK) return c.status;
     if (!c.holds) return ST_OK;
     // A condition with nothing after it (the entry after the last argument is POS_END): there
@@ -165,14 +190,14 @@ Status RunIf(Context& ctx, CommandRecord& rec, const char* statement) {
     // Every other entry lies inside the statement: it was parsed from it.
     const std::size_t offset = rec.textOffset[c.commandAt];
     if (offset >= POS_END) return ST_OK;
-    // IF's own copy: evaluating the nested arguments overwrites the scratch text, and a nested
-    // IF makes its own copy on its own frame.
-    Text nested(statement + offset);
+    // The command is read in place: the statement is the line's own text (the kept line or the
+    // line buffer), which nothing writes while the line runs.
+    const char* const nested = statement + offset;
     ReleaseRecordAtoms(ctx, rec);
     LinePlan* const outer = ctx.run.statementPlan;
     LinePlan* const inner = outer ? &NestedPlan(*outer, static_cast<std::uint16_t>(offset)) : nullptr;
     ctx.run.statementPlan = inner;
-    const Status s = RunNested(ctx, rec, nested.c_str(), inner);
+    const Status s = RunNested(ctx, rec, nested, inner);
     ctx.run.statementPlan = outer;
     return s;
 }
@@ -193,7 +218,7 @@ int FindLabel(const Context& ctx, std::string_view name) {
 }
 
 Status IfCommandStart(const Context& ctx, const CommandRecord& rec, int& commandAt) {
-    const Condition c = ReadCondition(ctx, rec);
+    const Condition c = ReadCondition(ctx, rec, nullptr);
     commandAt = c.commandAt < rec.argCount ? c.commandAt : rec.argCount;
     return c.status;
 }

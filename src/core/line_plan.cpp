@@ -49,7 +49,14 @@ bool PlanFromText(const char* text, LinePlan& plan) {
     plan.targetType = type;
     plan.targetIndex = static_cast<std::uint16_t>((text[start + 1] | 0x20) - 'a');
     plan.valueAt = static_cast<std::uint16_t>(value - text);
-    plan.form = IsNumberType(type) && CompileIntExpr(value, plan.value) ? LineForm::IntAssign : LineForm::Assign;
+    if (IsNumberType(type) && CompileIntExpr(value, plan.value)) {
+        plan.form = LineForm::IntAssign;
+    } else if (type == VT_STRING && CompileStringExpr(value, *(plan.text = std::make_unique<StringPlan>()))) {
+        plan.form = LineForm::StrAssign;
+    } else {
+        plan.text.reset();
+        plan.form = LineForm::Assign;
+    }
     return true;
 }
 
@@ -143,6 +150,13 @@ Status AssignPlanned(Context& ctx, const LinePlan& plan) {
     return ST_ASSIGNED;
 }
 
+// What AssignValue does for a string variable, the value read through its plan.
+Status AssignStringPlanned(Context& ctx, const LinePlan& plan) {
+    EvalStringPlan(ctx, *plan.text, ctx.run.scratch);
+    const Status s = StoreText(ctx, plan.targetType, plan.targetIndex, ctx.run.scratch);
+    return s == ST_OK ? ST_ASSIGNED : s;
+}
+
 // One planned argument into entry j; false when it must be parsed afresh (an integer expression
 // that failed this time).
 bool FillPlanned(Context& ctx, const ArgPlan& a, CommandRecord& rec, int j, Status& status) {
@@ -206,6 +220,7 @@ Status ParsePlanned(Context& ctx, const char* text, LinePlan& plan, CommandRecor
         case LineForm::Nop: return ST_NOP;
         case LineForm::Unknown: rec.argCount = 0; return ST_UNKNOWN_COMMAND;
         case LineForm::IntAssign: return AssignPlanned(ctx, plan);
+        case LineForm::StrAssign: return AssignStringPlanned(ctx, plan);
         case LineForm::Assign: return AssignValue(ctx, text + plan.valueAt, plan.targetType, plan.targetIndex);
         case LineForm::Command: return ParseCommandPlanned(ctx, text, plan, rec);
         case LineForm::Generic: return ParseStatement(ctx, text, rec);

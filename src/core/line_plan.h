@@ -8,6 +8,8 @@
 #include "state/command_record.h"
 #include "state/line_plan.h"
 #include "state/status.h"
+#include "values/int_plan.h"
+#include "values/string_plan.h"
 
 namespace qv {
 

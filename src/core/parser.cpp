@@ -38,7 +38,7 @@ Status AssignValue(Context& ctx, const char* value, std::uint16_t type, std::uin
     if (IsStringType(type)) {
         int r = EvalStringExpr(ctx, value, ctx.run.scratch);
         if (IsStatusResult(r)) return static_cast<Status>(r);
-        Status s = StoreString(ctx, type, index, ctx.run.scratch.view());
+        Status s = StoreText(ctx, type, index, ctx.run.scratch);
         return s == ST_OK ? ST_ASSIGNED : s;
     }
     return ST_PARAMETER_ERROR;  // handle variables are set only by commands

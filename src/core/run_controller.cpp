@@ -57,11 +57,15 @@ void BLITIMERPROC(Context& ctx) {
     RunState& run = ctx.run;
     if (run.inTick || !run.running) return;
     run.inTick = true;
-    if (run.waitPending) {
-        PollWait(ctx);
-    } else if (ExecuteLine(ctx) == 1) {
-        EndRun(ctx);
-    }
+    Desktop* desktop = ctx.platform.desktop;
+    // While the loop's next turn would only bring this tick back, the next line runs at once.
+    do {
+        if (run.waitPending) {
+            PollWait(ctx);
+        } else if (ExecuteLine(ctx) == 1) {
+            EndRun(ctx);
+        }
+    } while (run.running && desktop && desktop->TakeTickAtOnce(run.mainWindow, run.timerId));
     run.inTick = false;
 }
 

@@ -15,18 +15,21 @@ struct Line {
     std::size_t next = 0;   // first byte of the next line
 };
 
+// The line that begins at pos (pos < text.size()): it ends at the first CR or LF, and a CR LF
+// counts as one break. A byte loop: each line is a few bytes, too short for a search call.
+Line LineAt(std::string_view text, std::size_t pos) {
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    std::size_t brk = pos;
+    while (brk < n && p[brk] != '\r' && p[brk] != '\n') ++brk;
+    Line line{pos, brk, brk};
+    if (brk < n) line.next = (p[brk] == '\r' && brk + 1 < n && p[brk + 1] == '\n') ? brk + 2 : brk + 1;
+    return line;
+}
+
 std::vector<Line> SplitLines(std::string_view text) {
     std::vector<Line> lines;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t brk = text.find_first_of("\r\n", pos);
-        Line line{pos, brk == std::string_view::npos ? text.size() : brk, 0};
-        line.next = brk == std::string_view::npos ? text.size() : brk + 1;
-        if (brk != std::string_view::npos && text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n')
-            ++line.next;
-        lines.push_back(line);
-        pos = line.next;
-    }
+    for (std::size_t pos = 0; pos < text.size(); pos = lines.back().next) lines.push_back(LineAt(text, pos));
     return lines;
 }
 
@@ -138,33 +141,61 @@ bool IniEntryWritable(std::string_view section, std::string_view key, std::strin
 
 std::string IniWithEntry(std::string_view content, std::string_view section, std::string_view key,
                          std::string_view value) {
-    std::vector<Line> lines = SplitLines(content);
-    std::string eol = LineEndOf(content);
-    std::string out(content);
-    std::size_t header = FindSection(content, lines, Trim(section));
-    if (header == lines.size()) {
-        if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += eol;
-        if (!out.empty() && !Trim(LineText(content, lines.back())).empty()) out += eol;
-        out += "[" + std::string(Trim(section)) + "]" + eol + std::string(Trim(key)) + "=" + std::string(value) + eol;
-        return out;
+    std::string out;
+    IniWithEntry(content, section, key, value, out);
+    return out;
+}
+
+void IniWithEntry(std::string_view content, std::string_view section, std::string_view key,
+                  std::string_view value, std::string& out) {
+    // One walk over the lines, without a list of them: to the first header of the section,
+    // then through its lines to the key's entry or past the section's last filled line.
+    const std::string eol = LineEndOf(content);
+    section = Trim(section);
+    key = Trim(key);
+    out.clear();
+    std::size_t pos = 0;
+    Line last{};  // the last line walked
+    bool found = false;
+    while (pos < content.size() && !found) {
+        last = LineAt(content, pos);
+        pos = last.next;
+        const auto header = SectionOf(LineText(content, last));
+        found = header && AnsiEqualIgnoringCase(*header, section);
     }
-    std::size_t lastFilled = header;
-    for (std::size_t i = header + 1; i < lines.size(); ++i) {
-        std::string_view line = LineText(content, lines[i]);
+    if (!found) {
+        out.reserve(content.size() + section.size() + key.size() + value.size() + 4 + 3 * eol.size());
+        out.assign(content);
+        if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += eol;
+        if (!out.empty() && !Trim(LineText(content, last)).empty()) out += eol;
+        out.append("[").append(section).append("]").append(eol).append(key).append("=").append(value).append(eol);
+        return;
+    }
+    Line lastFilled = last;  // the header
+    while (pos < content.size()) {
+        const Line l = LineAt(content, pos);
+        pos = l.next;
+        const std::string_view line = LineText(content, l);
         if (SectionOf(line)) break;
-        if (!Trim(line).empty()) lastFilled = i;
+        if (!Trim(line).empty()) lastFilled = l;
         std::size_t valueStart = 0;
-        auto found = KeyOf(line, &valueStart);
-        if (found && AnsiEqualIgnoringCase(*found, Trim(key))) {
-            out.replace(lines[i].start + valueStart, lines[i].end - lines[i].start - valueStart, value);
-            return out;
+        const auto entryKey = KeyOf(line, &valueStart);
+        if (entryKey && AnsiEqualIgnoringCase(*entryKey, key)) {
+            const std::size_t at = l.start + valueStart;
+            out.reserve(content.size() - (l.end - at) + value.size());
+            out.assign(content.substr(0, at)).append(value).append(content.substr(l.end));
+            return;
         }
     }
-    const Line& after = lines[lastFilled];
-    std::string entry = std::string(Trim(key)) + "=" + std::string(value) + eol;
-    if (after.next == after.end) entry = eol + entry.substr(0, entry.size() - eol.size());  // last line had no end
-    out.insert(after.next, entry);
-    return out;
+    // The new entry after the section's last filled line; after a last line with no break, a
+    // break before the entry instead of after it.
+    const bool unended = lastFilled.next == lastFilled.end;
+    out.reserve(content.size() + key.size() + value.size() + 1 + eol.size());
+    out.assign(content.substr(0, lastFilled.next));
+    if (unended) out.append(eol);
+    out.append(key).append("=").append(value);
+    if (!unended) out.append(eol);
+    out.append(content.substr(lastFilled.next));
 }
 
 }  // namespace qv

@@ -36,5 +36,8 @@ bool IniEntryWritable(std::string_view section, std::string_view key, std::strin
 // The entry must be writable (IniEntryWritable).
 std::string IniWithEntry(std::string_view content, std::string_view section, std::string_view key,
                          std::string_view value);
+// The same into out, whose storage is reused (content must not lie in out).
+void IniWithEntry(std::string_view content, std::string_view section, std::string_view key,
+                  std::string_view value, std::string& out);
 
 }  // namespace qv

@@ -24,6 +24,7 @@ bool ReadProfileFile(const ProfileOpener& open, const std::string& hostPath, std
     }
     struct stat st {};
     bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= static_cast<off_t>(kMaxProfileFileBytes);
+    if (ok) bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     while (ok) {
         ssize_t n = ::read(fd, buf, sizeof buf);

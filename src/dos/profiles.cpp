@@ -124,16 +124,17 @@ bool Profiles::WritePrivateProfileString(std::string_view section, std::string_v
     if (!IniEntryWritable(section, key, value)) return false;
     bool inWindowsDir = file.find_first_of("\\/:") == std::string_view::npos;
     if (inWindowsDir && !EnsureFolder(windowsDir_)) return false;
-    std::string hostPath, content;
+    std::string hostPath;
     if (!HostPathOf(file, hostPath)) return false;
     ProfileLock lock(dos_, hostPath);  // every run's read-modify-replace of this file in turn
     bool missing = false;
     const ProfileOpener open = [this](const std::string& path) { return OpenToRead(path); };
-    if (!ReadProfileFile(open, hostPath, content, &missing) && !missing) return false;  // never overwrite what we could not read
+    if (!ReadProfileFile(open, hostPath, readBuffer_, &missing) && !missing) return false;  // never overwrite what we could not read
     // What was read of the file is forgotten whatever the outcome: a rename over it can give
     // the new file an identity the old one had (a freed inode reused within one clock tick).
     cache_->Forget(hostPath);
-    if (replace_(hostPath, IniWithEntry(content, section, key, value))) return true;
+    IniWithEntry(readBuffer_, section, key, value, writeBuffer_);
+    if (replace_(hostPath, writeBuffer_)) return true;
     lock.WriteFailed();
     return false;
 }

@@ -73,6 +73,8 @@ private:
     Replacer replace_;
     std::string windowsDir_;
     std::unique_ptr<ProfileCache> cache_;  // the entries of the files read, while unchanged
+    // A write's file as read and as it will be, kept so that their storage is reused.
+    std::string readBuffer_, writeBuffer_;
 };
 
 }  // namespace qv

@@ -138,6 +138,12 @@ public:
     }
     // Hands a message taken off the queue to its window procedure or timer callback.
     virtual void DispatchMessage(const Message& msg) = 0;
+    // Called by a timer's callback as it ends: true when the message loop's next turn would do
+    // nothing but take and dispatch that same timer's tick to that same callback. The tick is
+    // then taken off as the loop would take it, and the callback does its work again at once,
+    // which spares the loop's turn and keeps every effect and moment as the loop had them.
+    // A backend that cannot tell answers false, and the loop takes its turn.
+    virtual bool TakeTickAtOnce(Hwnd /*hwnd*/, std::uint16_t /*id*/) { return false; }
     virtual void PostQuitMessage(int exitCode) = 0;
     // Gets and dispatches messages until the quit message, and returns its exit code.
     // nullopt when the desktop knows that no message can ever come again (nothing would end it).

@@ -18,6 +18,7 @@ struct IntTerm {
 
 struct IntPlan {
     int count = 0;
+    bool additive = false;  // only + and -: the terms are summed in order
     IntTerm terms[kMaxPlannedTerms];
 };
 

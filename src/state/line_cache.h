@@ -23,6 +23,9 @@ struct LineCache {
     std::vector<CachedLine> lines;
     std::uint64_t labelsRevision = 0;
     std::unordered_map<std::string, int, NameHash, std::equal_to<>> labels;  // each label name's first line
+    // The label found last, and its line: a loop's GOTO asks for the same one at every turn.
+    std::string lastLabel;
+    int lastLabelLine = -1;
 };
 
 }  // namespace qv

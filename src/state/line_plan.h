@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "state/int_plan.h"
+#include "state/string_plan.h"
 
 namespace qv {
 
@@ -17,6 +18,7 @@ enum class LineForm : std::uint8_t {
     Nop,        // blank, comment or label
     Unknown,    // a command word that is not in the table
     IntAssign,  // #X or !X = an expression of IntPlan's form
+    StrAssign,  // $X = an expression of StringPlan's form
     Assign,     // a letter variable = any other value, evaluated afresh
     Command,    // a command; its first arguments planned
     Generic,    // parsed afresh each time
@@ -48,10 +50,16 @@ struct LinePlan {
     std::uint16_t targetIndex = 0;
     std::uint16_t valueAt = 0;  // Assign: where the value begins
     IntPlan value;
+    std::unique_ptr<StringPlan> text;  // StrAssign (held apart: most lines have none)
     // Command.
     std::int16_t command = 0;
     std::vector<ArgPlan> args;       // every argument, in order
     std::uint16_t restAt = 0;        // the entry after the last argument (POS_END, or IF's command)
+    // What IF's condition learned of the words that are fixed in this text (flow.cpp), -2 until
+    // learned: the operator of a number condition (argument 1; its index, or -1 for none), and
+    // for arguments 1 and 3 whether the word is THEN (1 or 0).
+    std::int8_t ifOperator = -2;
+    std::int8_t ifThen[4] = {-2, -2, -2, -2};
     // The plan of IF's command, the text from nestedOffset on.
     std::uint16_t nestedOffset = 0;
     std::unique_ptr<LinePlan> nested;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "platform/atoms.h"
 #include "state/context.h"
 #include "values/int_arith.h"
 #include "values/int_keywords.h"
@@ -62,14 +63,19 @@ int CompileOperand(const char* text, IntTerm& term) {
 std::int32_t OperandValue(const Context& ctx, const IntTerm& t) {
     if (t.type == VT_LONG) return ctx.vars.longLetters[t.index];
     if (t.type == VT_INT) return ctx.vars.intLetters[t.index];
-    if (t.type == VT_STRING) return static_cast<std::int32_t>(FetchString(ctx, VT_STRING, t.index).size());
+    if (t.type == VT_STRING) return static_cast<std::int32_t>(ctx.platform.atoms->NameLength(ctx.vars.stringLetters[t.index]));
     return t.literal;
 }
 
 }  // namespace
 
+int CompileIntOperand(const char* text, IntTerm& term) { return CompileOperand(text, term); }
+
+std::int32_t IntOperandValue(const Context& ctx, const IntTerm& term) { return OperandValue(ctx, term); }
+
 bool CompileIntExpr(const char* text, IntPlan& plan) {
     plan.count = 0;
+    plan.additive = true;
     int pos = 0;
     char op = '+';
     for (;;) {
@@ -86,11 +92,21 @@ bool CompileIntExpr(const char* text, IntPlan& plan) {
         if (c == ',' || c == ')') return false;  // these end an expression in ways kept to the evaluator
         if (!IsAdditive(c) && !IsMultiplicative(c)) return true;
         op = c;
+        if (!IsAdditive(op)) plan.additive = false;
         ++pos;
     }
 }
 
 int EvalIntPlan(const Context& ctx, const IntPlan& plan, std::int32_t& value) {
+    if (plan.additive) {  // what the accumulator does when no operator binds closer
+        std::int32_t total = 0;
+        for (int i = 0; i < plan.count; ++i) {
+            const std::int32_t v = OperandValue(ctx, plan.terms[i]);
+            total = plan.terms[i].op == '-' ? WrappingSub(total, v) : WrappingAdd(total, v);
+        }
+        value = total;
+        return 0;
+    }
     IntAccumulator acc;
     int status = 0;
     for (int i = 0; i < plan.count; ++i) {

@@ -16,6 +16,11 @@ struct Context;
 // references, signs, brackets, a comma or a `)` after an operand, more than kMaxPlannedTerms).
 bool CompileIntExpr(const char* text, IntPlan& plan);
 
+// One operand of that form at text into term (its op left as it was): the position of what
+// follows it, as the scanners give it, or -1 for an operand of another form.
+int CompileIntOperand(const char* text, IntTerm& term);
+std::int32_t IntOperandValue(const Context& ctx, const IntTerm& term);
+
 // The value of the expression: 0, or ST_DIVIDE_BY_ZERO / ST_REMAINDER_BY_ZERO as the evaluator
 // would report them.
 int EvalIntPlan(const Context& ctx, const IntPlan& plan, std::int32_t& value);

@@ -66,10 +66,12 @@ Text FetchString(const Context& ctx, std::uint16_t type, int index) {
     return out;
 }
 
-Status StoreString(Context& ctx, std::uint16_t type, int index, std::string_view text) {
+namespace {
+
+// The variable takes atom, the atom of a text that was not empty or 0 for the empty text.
+Status StoreAtom(Context& ctx, std::uint16_t type, int index, Atom atom, bool empty) {
     AtomTable& atoms = *ctx.platform.atoms;
-    Atom atom = text.empty() ? 0 : atoms.Add(text);
-    if (atom == 0 && !text.empty()) return ST_OUT_OF_MEMORY;
+    if (atom == 0 && !empty) return ST_OUT_OF_MEMORY;
     Atom* e = StringEntry(ctx.vars, type, index);
     if (!e) {
         if (atom) atoms.Delete(atom);
@@ -79,6 +81,16 @@ Status StoreString(Context& ctx, std::uint16_t type, int index, std::string_view
     if (*e != 0) atoms.Delete(*e);
     *e = atom;
     return ST_OK;
+}
+
+}  // namespace
+
+Status StoreString(Context& ctx, std::uint16_t type, int index, std::string_view text) {
+    return StoreAtom(ctx, type, index, text.empty() ? 0 : ctx.platform.atoms->Add(text), text.empty());
+}
+
+Status StoreText(Context& ctx, std::uint16_t type, int index, const Text& text) {
+    return StoreAtom(ctx, type, index, ctx.platform.atoms->AddText(text), text.empty());
 }
 
 std::uint16_t FetchHandle(const Context& ctx, std::uint16_t type, int index) {

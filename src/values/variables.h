@@ -26,6 +26,8 @@ void StoreNumber(Context& ctx, std::uint16_t type, int index, std::int32_t value
 void FetchString(const Context& ctx, std::uint16_t type, int index, Text& out);
 Text FetchString(const Context& ctx, std::uint16_t type, int index);
 Status StoreString(Context& ctx, std::uint16_t type, int index, std::string_view text);
+// StoreString of a Text, whose atom is made without looking for a NUL in it.
+Status StoreText(Context& ctx, std::uint16_t type, int index, const Text& text);
 std::uint16_t FetchHandle(const Context& ctx, std::uint16_t type, int index);
 void StoreHandle(Context& ctx, std::uint16_t type, int index, std::uint16_t handle);
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <string>
 
 namespace qv {
@@ -18,6 +20,24 @@ TEST(AtomTable, SameSpellingSharesOneAtom) {
     EXPECT_EQ(atoms.Find("Hello"), a);
     EXPECT_EQ(atoms.RefCount(a), 2);  // Find adds no reference
     EXPECT_EQ(atoms.Count(), 1u);
+}
+
+// A Text's name is the same atom as the same spelling added as a view, and a new one comes
+// back whole; the empty Text has no atom.
+TEST(AtomTable, TextAndViewOfOneSpellingShareTheAtom) {
+    AtomTable atoms;
+    const Atom a = atoms.Add("Hello");
+    EXPECT_EQ(atoms.AddText(Text("Hello")), a);
+    EXPECT_EQ(atoms.RefCount(a), 2);
+    const std::string longName(255, 'z');
+    const Atom b = atoms.AddText(Text(longName));
+    ASSERT_NE(b, 0);
+    EXPECT_EQ(atoms.Add(longName), b);
+    Text back;
+    ASSERT_TRUE(atoms.GetName(b, back));
+    EXPECT_EQ(back.view(), longName);
+    EXPECT_EQ(atoms.AddText(Text()), 0);
+    EXPECT_EQ(atoms.Count(), 2u);
 }
 
 TEST(AtomTable, EverySpellingComesBackAsItWentIn) {
@@ -74,6 +94,21 @@ TEST(AtomTable, RefusesEmptyOverlongAndUnknown) {
     EXPECT_FALSE(atoms.Delete(0x1234));
 }
 
+// A name holding a NUL could never come back whole: refused wherever the NUL stands, at any
+// length, while names of the bytes nearest to it are taken.
+TEST(AtomTable, RefusesANulAnywhereInTheName) {
+    AtomTable atoms;
+    for (std::size_t length : {1u, 7u, 8u, 9u, 16u, 23u, 255u}) {
+        for (std::size_t at = 0; at < length; at += (length > 20 ? 5 : 1)) {
+            std::string name(length, 'a');
+            name[at] = '\0';
+            EXPECT_EQ(atoms.Add(name), 0) << length << " " << at;
+        }
+        EXPECT_NE(atoms.Add(std::string(length, '\x01')), 0) << length;
+        EXPECT_NE(atoms.Add(std::string(length, '\x80')), 0) << length;
+    }
+}
+
 TEST(AtomTable, RunsOutAtCapacityAndRecoversAfterDelete) {
     AtomTable atoms(3);
     Atom a = atoms.Add("a");
@@ -104,6 +139,46 @@ TEST(AtomTable, NumbersAreLowAndAFreedSlotComesBackFirst) {
     EXPECT_FALSE(atoms.GetName(first + 4, name));
     EXPECT_EQ(atoms.RefCount(first + 100), 0);
     EXPECT_EQ(atoms.Capacity(), AtomTable::kDefaultCapacity);
+}
+
+// Names added and deleted in a long random mix, against a plain map of what the table must hold:
+// the index grows past its first size, runs of colliding names are broken by deletions, and
+// every name still present is found with its count while every deleted one is gone.
+TEST(AtomTable, ChurnKeepsEveryNameFindable) {
+    AtomTable atoms(600);
+    std::map<std::string, int> model;  // name to references
+    std::mt19937 random(31);
+    auto nameOf = [](unsigned n) { return "name" + std::to_string(n) + std::string(n % 40, 'x'); };
+    for (int step = 0; step < 20000; ++step) {
+        const std::string name = nameOf(static_cast<unsigned>(random() % 800));
+        if (random() % 3 != 0 || model.count(name) == 0) {
+            const Atom atom = atoms.Add(name);
+            if (model.size() < 600 || model.count(name)) {
+                ASSERT_NE(atom, 0) << name;
+                ++model[name];
+            } else {
+                EXPECT_EQ(atom, 0) << name;  // the table is full
+            }
+        } else {
+            ASSERT_TRUE(atoms.Delete(atoms.Find(name))) << name;
+            if (--model[name] == 0) model.erase(name);
+        }
+    }
+    ASSERT_EQ(atoms.Count(), model.size());
+    for (unsigned n = 0; n < 800; ++n) {
+        const std::string name = nameOf(n);
+        const Atom atom = atoms.Find(name);
+        const auto it = model.find(name);
+        if (it == model.end()) {
+            EXPECT_EQ(atom, 0) << name;
+            continue;
+        }
+        ASSERT_NE(atom, 0) << name;
+        EXPECT_EQ(atoms.RefCount(atom), it->second) << name;
+        Text back;
+        ASSERT_TRUE(atoms.GetName(atom, back));
+        EXPECT_EQ(back.view(), name);
+    }
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ public:
     // A look that takes nothing off changes nothing here: only the step before it counts.
     void PeekForKeyState(Hwnd) override { YieldStep(); }
     void DispatchMessage(const Message& msg) override;
+    bool TakeTickAtOnce(Hwnd hwnd, std::uint16_t id) override;
     void PostQuitMessage(int exitCode) override;
     std::optional<int> RunMessageLoop() override;
     std::uint16_t SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs, TimerProc callback) override;
@@ -314,6 +315,8 @@ private:
     SimMessageQueue queue_{clock_};
     SimInputState input_;
     SimScenarioDriver scenario_;
+    // The callback the message loop is dispatching a tick to, null outside that dispatch.
+    const TimerProc* loopTickCallback_ = nullptr;
     PixelImage desktopSurface_;  // drawn into the desktop window: the screen's background
     std::vector<std::string> screenshotErrors_;
 };

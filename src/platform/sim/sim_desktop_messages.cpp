@@ -138,6 +138,17 @@ void SimDesktop::DispatchMessage(const Message& msg) {
     if (msg.hwnd != 0) CallProc(msg.hwnd, msg.message, msg.wParam, msg.lParam);
 }
 
+bool SimDesktop::TakeTickAtOnce(Hwnd hwnd, std::uint16_t id) {
+    // What the loop's next turn would find, in its order: the others with nothing to do, no look
+    // awaited, the time limit not reached, and then this timer's tick, still with the callback
+    // being dispatched.
+    if (loopTickCallback_ == nullptr || OthersHaveWork() || scenario_.Awaiting()) return false;
+    if (scenario_.PastTimeLimit(clock_.Elapsed())) return false;
+    if (!queue_.TakeTickIfNext(hwnd, id, loopTickCallback_)) return false;
+    scenario_.BeginLook();
+    return true;
+}
+
 void SimDesktop::PostQuitMessage(int exitCode) {
     queue_.PostQuit(exitCode);
 }
@@ -164,6 +175,7 @@ std::optional<int> SimDesktop::RunMessageLoop() {
 }
 
 void SimDesktop::RunLoopTurns() {
+    loopTickCallback_ = nullptr;  // a halt may have left the last dispatch unfinished
     for (;;) {
         RunOthers();
         CheckAwaitedLook();
@@ -172,7 +184,9 @@ void SimDesktop::RunLoopTurns() {
         if (queue_.Take(m, 0, 0, 0, true)) {
             if (m.message == WM_QUIT) return;
             scenario_.BeginLook();  // the program's turn, and with it any look, begins here
+            loopTickCallback_ = queue_.TickCallback(m);
             DispatchMessage(m);
+            loopTickCallback_ = nullptr;
             continue;
         }
         const std::optional<std::uint64_t> wake = NextWakeUp();

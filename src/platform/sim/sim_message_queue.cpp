@@ -53,6 +53,19 @@ SimMessageQueue::Timer* SimMessageQueue::DueTimer(Hwnd hwnd) {
     return best;
 }
 
+const TimerProc* SimMessageQueue::TickCallback(const Message& m) {
+    const Timer* timer = m.message == WM_TIMER ? FindTimer(m.hwnd, m.wParam) : nullptr;
+    return timer != nullptr ? timer->callback.get() : nullptr;
+}
+
+bool SimMessageQueue::TakeTickIfNext(Hwnd hwnd, std::uint16_t id, const TimerProc* callback) {
+    if (!own_.empty() || quitPosted_) return false;
+    Timer* t = DueTimer(0);
+    if (t == nullptr || t->hwnd != hwnd || t->id != id || t->callback.get() != callback) return false;
+    t->due = clock_.Elapsed() + std::max<std::uint32_t>(t->period, 1);
+    return true;
+}
+
 std::shared_ptr<TimerProc> SimMessageQueue::CallbackOf(Hwnd hwnd, std::uint16_t id) {
     Timer* timer = FindTimer(hwnd, id);
     return timer != nullptr ? timer->callback : nullptr;

@@ -56,6 +56,11 @@ public:
     std::shared_ptr<TimerProc> CallbackOf(Hwnd hwnd, std::uint16_t id);
     const std::vector<Timer>& Timers() const { return timers_; }
     std::optional<std::uint64_t> NextTimerDue() const;
+    // The callback of the timer whose tick m is, or null (m is no tick, or its timer has none).
+    const TimerProc* TickCallback(const Message& m);
+    // Takes the tick of timer (hwnd, id) as Take would, when Take's next message is that tick
+    // with that callback: nothing posted, no quit, and that timer the first one due.
+    bool TakeTickIfNext(Hwnd hwnd, std::uint16_t id, const TimerProc* callback);
     // Drops the timers and the posted messages of a window that is gone.
     void DropWindow(Hwnd hwnd);
 

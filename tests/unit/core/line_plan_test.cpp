@@ -100,6 +100,29 @@ TEST(LinePlan, AgreesWithTheParserWhateverTheValues) {
         "$S = \"x\" & \"y\"",
         "$T = $S & \"ab\"",
         "$T = MID $S 2 1",
+        "$T = MID $S #A 2",
+        "$T = MID $S !I #B & \"x\"",
+        "$T = \"<\" & MID $S 1 LENGTH $S & \">\"",
+        "$T = MID $S 2",
+        "$T = MID $S 2 1 + 1",
+        "$T = MID $S & \"x\" 2 1",
+        "$T = MID $S -1 2",
+        "$T = MIDX $S 1 1",
+        "$T = MID$S 1 1",
+        "$T = MID $S 0 40000",
+        "$T = MID $S 1,2",
+        "$T = MID $S 1 2 3",
+        "$T = MID $S (1) 2",
+        "$T = $S & $S & \"x\"",
+        "$T = \"a\"\"b\" & $S&\"c\"",
+        "$T = $S & ",
+        "$T = $S \"x\"",
+        "$T = \"open ended & $S",
+        "$T = $S & #A",
+        "$T = $S & $#A",
+        "$T = $SS & $[2]",
+        "$T = \"\"",
+        "$T = $S & \"1\" & \"2\" & \"3\" & \"4\" & \"5\" & \"6\" & \"7\" & \"8\"",
         "$T =   ",
         "@W = 5",
         "#C 7",
@@ -136,12 +159,39 @@ TEST(LinePlan, AgreesWithTheParserOnArbitraryLines) {
     std::mt19937 rng(31);
     std::uniform_int_distribution<std::size_t> pick(0, sizeof pieces / sizeof pieces[0] - 1);
     std::uniform_int_distribution<int> count(0, 14);
-    static const char* starts[] = {"MOVE ", "IF ", "#C = ", "!C = ", "FOR "};
+    static const char* starts[] = {"MOVE ", "IF ", "#C = ", "!C = ", "FOR ", "$C = "};
     std::uniform_int_distribution<std::size_t> start(0, sizeof starts / sizeof starts[0] - 1);
     for (int i = 0; i < 3000; ++i) {
         std::string line = starts[start(rng)];
         for (int n = count(rng); n > 0; --n) line += pieces[pick(rng)];
         ExpectPlanAgrees(*fc, line);
+    }
+}
+
+// A join longer than a text can hold keeps its first 255 characters, through the plan as in the
+// evaluator, wherever the cut falls.
+TEST(LinePlan, AJoinedStringKeepsItsFirst255Characters) {
+    test::FreshContext fc;
+    Context& ctx = *fc;
+    for (const char* line : {"$T = $S & $S", "$T = $S & \"tail\" & $S", "$T = \"head\" & $S & $S"}) {
+        for (std::size_t length : {100u, 127u, 128u, 200u, 255u}) {
+            std::string value;
+            for (std::size_t i = 0; i < length; ++i) value.push_back(static_cast<char>('a' + i % 26));
+            LinePlan plan;
+            for (int turn = 0; turn < 3; ++turn) {  // learned, then used twice
+                StoreString(ctx, VT_STRING, 'S' - 'A', value);
+                CommandRecord rec;
+                ASSERT_EQ(ParseStatement(ctx, line, rec), ST_ASSIGNED);
+                const std::string fresh = FetchString(ctx, VT_STRING, 'T' - 'A').str();
+                StoreString(ctx, VT_STRING, 'T' - 'A', "");
+                ASSERT_EQ(ParsePlanned(ctx, line, plan, rec), ST_ASSIGNED);
+                EXPECT_EQ(FetchString(ctx, VT_STRING, 'T' - 'A').str(), fresh) << line << " " << length << " turn " << turn;
+                EXPECT_LE(fresh.size(), 255u);
+            }
+            EXPECT_EQ(plan.form, LineForm::StrAssign) << line;
+            ReleaseStrings(ctx);
+            ResetVariables(ctx);
+        }
     }
 }
 
