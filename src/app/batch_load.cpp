@@ -117,6 +117,11 @@ bool LoadBatchScript(Context& ctx, const std::string& given) {
         case ScriptRead::Ok:
             break;
     }
+    if (const int line = LineOfFirstNul(text); line != 0) {
+        ReportLoadFailure(ctx, name, "not a text file (line " + std::to_string(line) + " holds a NUL byte)",
+                          Format("Error reading %s.", name));
+        return false;
+    }
     ctx.editor.fileName.assign(name);
     ctx.editor.givenName = name;
     std::string full;

@@ -100,6 +100,10 @@ void CheckOneFile(const std::string& given, DosFiles& dos, Desktop& desktop, Cou
     }
     std::vector<ScriptWarning> unmapped;
     const std::string text = ScriptTextOfBytes(bytes, unmapped);
+    if (const int line = LineOfFirstNul(text); line != 0) {
+        Print(name, {line, 1, Severity::Error, "a NUL byte: this is no text file, and the run refuses it"}, counts);
+        return;
+    }
     std::vector<Diagnostic> found;
     for (const ScriptWarning& w : unmapped) {
         char code[16];

@@ -87,6 +87,11 @@ void ReportScriptWarnings(std::FILE* to, std::string_view scriptName, const std:
     std::fputc('\n', to);
 }
 
+int LineOfFirstNul(std::string_view text) {
+    const std::size_t at = text.find('\0');
+    return at == std::string_view::npos ? 0 : CountLineEnds(text.substr(0, at)) + 1;
+}
+
 ScriptReadResult ReadScriptFile(DosFiles& dos, std::string_view dosName, std::string& text,
                                 std::vector<ScriptWarning>& warnings) {
     std::uint16_t handle = 0;

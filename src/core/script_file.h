@@ -55,4 +55,8 @@ std::string ScriptBytesOfText(std::string_view text, ScriptEncoding encoding);
 // when there are more.
 void ReportScriptWarnings(std::FILE* to, std::string_view scriptName, const std::vector<ScriptWarning>& warnings);
 
+// The line (from 1) of the first NUL byte of a script's text, 0 when it holds none. No script holds
+// one: a run refuses such a file, as the editor does, rather than run a binary file's bytes.
+int LineOfFirstNul(std::string_view text);
+
 }  // namespace qv
