@@ -122,6 +122,7 @@ bool LoadBatchScript(Context& ctx, const std::string& given) {
                           Format("Error reading %s.", name));
         return false;
     }
+    if (ctx.run.reportSink) ReportLongLines(ctx.run.reportSink, name, LongLines(text));
     ctx.editor.fileName.assign(name);
     ctx.editor.givenName = name;
     std::string full;

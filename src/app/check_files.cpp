@@ -23,6 +23,7 @@
 #include "dos/ansi_unicode.h"
 #include "dos/dos_attributes.h"
 #include "dos/dos_files.h"
+#include "dos/text.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace qv {
@@ -113,6 +114,10 @@ void CheckOneFile(const std::string& given, DosFiles& dos, Desktop& desktop, Cou
     }
     const CheckSettings settings = ScriptCheckSettings(dos, desktop);
     for (Diagnostic& d : CheckScript(text, settings)) found.push_back(std::move(d));
+    for (const LongLine& l : LongLines(text))
+        found.push_back({l.line, static_cast<int>(Text::kCapacity) + 1, Severity::Warning,
+                         "this line is " + std::to_string(l.length) + " characters long: the run executes only its first " +
+                             std::to_string(Text::kCapacity)});
     std::stable_sort(found.begin(), found.end(),
                      [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });
     for (const Diagnostic& d : found) Print(name, d, counts);
