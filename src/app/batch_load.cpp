@@ -26,11 +26,11 @@ namespace qv {
 namespace {
 
 // A load failure: one line on the report sink ("quorvale: NAME: reason"), then the box. name is
-// 8-bit text, as the box shows it.
+// 8-bit text, as given (the box and this line name the same file).
 void ReportLoadFailure(Context& ctx, const std::string& name, const std::string& reason,
                        const std::string& text) {
     if (std::FILE* sink = ctx.run.reportSink) {
-        std::fprintf(sink, "quorvale: %s: %s\n", TerminalText(AnsiUpper(name)).c_str(), reason.c_str());
+        std::fprintf(sink, "quorvale: %s: %s\n", TerminalText(name).c_str(), reason.c_str());
         std::fflush(sink);
     }
     Hwnd owner = ctx.platform.desktop ? ctx.platform.desktop->GetActiveWindow() : 0;
