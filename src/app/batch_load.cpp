@@ -13,6 +13,7 @@
 #include "core/script_file.h"
 #include "dos/ansi_unicode.h"
 #include "dos/code_page.h"
+#include "dos/dos_attributes.h"
 #include "dos/dos_error.h"
 #include "dos/dos_files.h"
 #include "dos/dos_host_name.h"
@@ -101,8 +102,14 @@ bool LoadBatchScript(Context& ctx, const std::string& given) {
     switch (read.outcome) {
         case ScriptRead::OpenFailed: {
             const std::string code = std::to_string(read.openError);
+            // DOS refuses to open a folder as "access denied"; the line says what the name is.
+            std::uint8_t attributes = 0;
+            const bool folder = !dosPath.empty() && dos.GetAttributes(dosPath, attributes) == DOS_OK &&
+                                (attributes & kAttrDirectory) != 0;
             ReportLoadFailure(ctx, name,
-                              std::string(DosErrorText(read.openError)) + " (DOS error " + code + ")",
+                              (folder ? std::string("a folder, not a script file")
+                                      : std::string(DosErrorText(read.openError))) +
+                                  " (DOS error " + code + ")",
                               "Error " + code + " opening " + name + ".");
             return false;
         }
