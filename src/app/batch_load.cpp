@@ -11,6 +11,8 @@
 #include "core/editor_state.h"
 #include "core/execute_line.h"
 #include "core/script_file.h"
+#include "core/script_line.h"
+#include "core/script_text.h"
 #include "dos/ansi_unicode.h"
 #include "dos/code_page.h"
 #include "dos/dos_attributes.h"
@@ -62,6 +64,18 @@ std::string DosPathOfScript(DosFiles& dos, const std::filesystem::path& given, b
     std::string file;
     unnamable = !ScriptNameOfHost(hostPath.filename().string(), file);
     return unnamable ? std::string() : folder + file;
+}
+
+// The statement lines whose last string has no closing quote, as the run reads the lines: the run
+// takes the rest of such a line into the text, which is seldom what was meant.
+void ReportUnclosedStrings(Context& ctx, const std::string& name) {
+    std::vector<int> lines;
+    Text line;
+    for (int i = 0, count = CountLines(ctx); i < count; ++i) {
+        FetchLine(ctx, i, line);
+        if (IsStatementLine(line) && UnclosedQuoteAt(line) >= 0) lines.push_back(i + 1);
+    }
+    ReportScriptLines(ctx.run.reportSink, name, lines, "this string has no closing quote; it runs to the end of the line");
 }
 
 }  // namespace
@@ -136,6 +150,7 @@ bool LoadBatchScript(Context& ctx, const std::string& given) {
     ctx.editor.filePath.assign(dos.FullPath(dosPath, full) == DOS_OK ? full : dosPath);
     ctx.editor.fileName.assign(AnsiUpper(ctx.editor.fileName.view()));
     SetEditorText(ctx, text, "Quorvale - " + ctx.editor.fileName.str());
+    if (ctx.run.reportSink) ReportUnclosedStrings(ctx, name);
     return true;
 }
 

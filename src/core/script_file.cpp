@@ -107,14 +107,22 @@ std::vector<LongLine> LongLines(std::string_view text) {
     return found;
 }
 
+void ReportScriptLines(std::FILE* to, std::string_view scriptName, const std::vector<int>& lines,
+                       const std::string& message) {
+    if (lines.empty()) return;
+    std::fprintf(to, "quorvale: %s:%d: %s", TerminalText(scriptName).c_str(), lines.front(), message.c_str());
+    if (lines.size() > 1)
+        std::fprintf(to, " (and %zu more such lines, the last on line %d)", lines.size() - 1, lines.back());
+    std::fputc('\n', to);
+}
+
 void ReportLongLines(std::FILE* to, std::string_view scriptName, const std::vector<LongLine>& lines) {
     if (lines.empty()) return;
-    const LongLine& first = lines.front();
-    std::fprintf(to, "quorvale: %s:%d: line is %zu characters long; only its first %zu run",
-                 TerminalText(scriptName).c_str(), first.line, first.length, Text::kCapacity);
-    if (lines.size() > 1)
-        std::fprintf(to, " (and %zu more such lines, the last on line %d)", lines.size() - 1, lines.back().line);
-    std::fputc('\n', to);
+    std::vector<int> numbers;
+    for (const LongLine& l : lines) numbers.push_back(l.line);
+    ReportScriptLines(to, scriptName, numbers,
+                      "line is " + std::to_string(lines.front().length) + " characters long; only its first " +
+                          std::to_string(Text::kCapacity) + " run");
 }
 
 ScriptReadResult ReadScriptFile(DosFiles& dos, std::string_view dosName, std::string& text,

@@ -68,5 +68,9 @@ std::vector<LongLine> LongLines(std::string_view text);
 // One line for a script's long lines: "quorvale: NAME:LINE: line is N characters long; only its first
 // 255 run", then " (and N more such lines, the last on line L)" when there are more.
 void ReportLongLines(std::FILE* to, std::string_view scriptName, const std::vector<LongLine>& lines);
+// One line for a finding on lines of a script (from 1, in order): "quorvale: NAME:FIRST: message", then
+// " (and N more such lines, the last on line L)" when there are more.
+void ReportScriptLines(std::FILE* to, std::string_view scriptName, const std::vector<int>& lines,
+                       const std::string& message);
 
 }  // namespace qv
