@@ -8,6 +8,7 @@
 #include "core/parser.h"
 #include "core/statement_kinds.h"
 #include "state/context.h"
+#include "values/scanners.h"
 
 namespace qv {
 
@@ -45,8 +46,10 @@ std::string InnermostStatement(Context& ctx, const char* statement) {
         if (MatchCommandWord(stmt) != CMD_IF) break;
         CommandRecord rec;
         int at = 0;
+        // IF's record may end with its condition (and THEN): the command's offset is then the entry
+        // after its last argument, as IF itself reads it.
         const bool found = ParseStatement(ctx, text.c_str(), rec) == ST_OK &&
-                           IfCommandStart(ctx, rec, at) == ST_OK && at < rec.argCount;
+                           IfCommandStart(ctx, rec, at) == ST_OK && at < MAX_ARGS && rec.textOffset[at] < POS_END;
         Text nested;
         if (found) nested.assign(text.c_str() + rec.textOffset[at]);
         ReleaseArgAtoms(ctx, rec);
