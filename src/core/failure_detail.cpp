@@ -26,6 +26,20 @@ std::string CommandNamed(const Context& ctx) {
     return text;
 }
 
+// The label a failed GOTO or ONERR looked for (after IF too): its line parsed once more.
+std::string LabelFailureText(Context& ctx, const char* message) {
+    const std::string statement = InnermostStatement(ctx, LineText(ctx.run));
+    CommandRecord rec;
+    Text name;
+    const bool named = ParseStatement(ctx, statement.c_str(), rec) == ST_OK &&
+                       (rec.command == CMD_GOTO || rec.command == CMD_ONERR) && rec.argCount > 0 &&
+                       ReadArgText(ctx, rec, 0, name);
+    ReleaseArgAtoms(ctx, rec);
+    if (!named) return message;
+    return std::string(message) + ": no line defines the label \"" + name.str() + "\" (a label line is :" +
+           name.str() + ")";
+}
+
 }  // namespace
 
 std::string UnknownCommandText(const std::string& statement) {
@@ -66,6 +80,7 @@ std::string FailureLineText(Context& ctx, Status status, const char* message) {
     if (!run.failureNote.empty()) return std::string(message) + ": " + run.failureNote;
     if (status == ST_DOS_ERROR && run.record.command != 0)
         return std::string(message) + ": " + CommandNamed(ctx);
+    if (status == ST_NO_SUCH_LABEL) return LabelFailureText(ctx, message);
     if (status == ST_KIND_MISMATCH && run.record.command == CMD_IF)
         return std::string(message) + ": " + IfKindClash(ctx, run.record) +
                "; both sides must be of one kind";
