@@ -40,16 +40,10 @@ struct Counts {
 std::string UnusableOption(const Options& o) {
     const Options plain;
     if (o.desktop != plain.desktop) return "--desktop";
-    if (o.dialogs != plain.dialogs) return "--dialogs";
     if (!o.scenarioPath.empty()) return "--scenario";
-    if (!o.transcriptPath.empty()) return "--transcript";
-    if (o.tickMs != plain.tickMs) return "--tick";
     if (o.trace) return "--trace";
     if (o.quiet) return "--quiet";
-    if (o.timeLimitSeconds) return "--time-limit";
-    if (!o.windowsDir.empty()) return "--windir";
-    if (!o.shares.empty()) return "--share";
-    if (!o.screenshotPath.empty()) return "--screenshot";
+    if (const char* runOnly = RunOnlyOption(o)) return runOnly;
     return {};
 }
 
