@@ -309,7 +309,9 @@ constexpr CommandReference kReference[] = {
                   {ST_COMMAND_FAILED,
                    "the editor holds changes that were never saved (a run started from the "
                    "editor)"},
-                  {ST_DOS_ERROR, "the file cannot be opened or read whole"},
+                  {ST_DOS_ERROR,
+                   "the file cannot be opened or read whole, or it holds a NUL byte (a binary file is no "
+                   "script)"},
                   {ST_FILE_TOO_LARGE, "the file is longer than 32767 bytes"}},
      .example = R"(CALL "C:\SCRIPTS\NEXT.QVR")"},
     {.id = CMD_END,
