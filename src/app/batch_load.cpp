@@ -75,7 +75,8 @@ void ReportUnclosedStrings(Context& ctx, const std::string& name) {
         FetchLine(ctx, i, line);
         if (IsStatementLine(line) && UnclosedQuoteAt(line) >= 0) lines.push_back(i + 1);
     }
-    ReportScriptLines(ctx.run.reportSink, name, lines, "this string has no closing quote; it runs to the end of the line");
+    ReportScriptLines(ctx.run.reportSink, name, lines,
+                      "this string has no closing quote; it runs to the end of the line");
 }
 
 }  // namespace

@@ -96,7 +96,8 @@ void CheckOneFile(const std::string& given, DosFiles& dos, Desktop& desktop, Cou
     std::vector<ScriptWarning> unmapped;
     const std::string text = ScriptTextOfBytes(bytes, unmapped);
     if (const int line = LineOfFirstNul(text); line != 0) {
-        Print(name, {line, 1, Severity::Error, "a NUL byte: this is no text file, and the run refuses it"}, counts);
+        Print(name, {line, 1, Severity::Error, "a NUL byte: this is no text file, and the run refuses it"},
+              counts);
         return;
     }
     std::vector<Diagnostic> found;
@@ -110,7 +111,8 @@ void CheckOneFile(const std::string& given, DosFiles& dos, Desktop& desktop, Cou
     for (Diagnostic& d : CheckScript(text, settings)) found.push_back(std::move(d));
     for (const LongLine& l : LongLines(text))
         found.push_back({l.line, static_cast<int>(Text::kCapacity) + 1, Severity::Warning,
-                         "this line is " + std::to_string(l.length) + " characters long: the run executes only its first " +
+                         "this line is " + std::to_string(l.length) +
+                             " characters long: the run executes only its first " +
                              std::to_string(Text::kCapacity)});
     std::stable_sort(found.begin(), found.end(),
                      [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });

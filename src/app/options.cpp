@@ -213,7 +213,8 @@ OptionsResult TakeDesktopLook(Options& o) {
     const char* unused = RunOnlyOption(o);
     if (!unused && !o.drives.empty()) unused = "--drive";
     if (!unused && o.followLinks) unused = "--follow-links";
-    if (unused) return {std::nullopt, std::string(look) + " runs no script, so " + unused + " has no use with it"};
+    if (unused)
+        return {std::nullopt, std::string(look) + " runs no script, so " + unused + " has no use with it"};
     return {o, {}};
 }
 

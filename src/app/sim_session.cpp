@@ -37,7 +37,9 @@ bool IsScriptFile(const std::filesystem::path& out, const std::filesystem::path&
     namespace fs = std::filesystem;
     std::error_code ec;
     if (fs::equivalent(out, script, ec)) return true;
-    const auto folder = [](const fs::path& p) { return p.has_parent_path() ? p.parent_path() : fs::path("."); };
+    const auto folder = [](const fs::path& p) {
+        return p.has_parent_path() ? p.parent_path() : fs::path(".");
+    };
     if (!fs::equivalent(folder(out), folder(script), ec) ||
         !AnsiEqualIgnoringCase(out.filename().string(), script.filename().string()))
         return false;

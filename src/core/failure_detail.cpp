@@ -36,8 +36,8 @@ std::string LabelFailureText(Context& ctx, const char* message) {
                        ReadArgText(ctx, rec, 0, name);
     ReleaseArgAtoms(ctx, rec);
     if (!named) return message;
-    return std::string(message) + ": no line defines the label \"" + name.str() + "\" (a label line is :" +
-           name.str() + ")";
+    return std::string(message) + ": no line defines the label \"" + name.str() +
+           "\" (a label line is :" + name.str() + ")";
 }
 
 }  // namespace
@@ -63,7 +63,8 @@ std::string InnermostStatement(Context& ctx, const char* statement) {
         // IF's record may end with its condition (and THEN): the command's offset is then the entry
         // after its last argument, as IF itself reads it.
         const bool found = ParseStatement(ctx, text.c_str(), rec) == ST_OK &&
-                           IfCommandStart(ctx, rec, at) == ST_OK && at < MAX_ARGS && rec.textOffset[at] < POS_END;
+                           IfCommandStart(ctx, rec, at) == ST_OK && at < MAX_ARGS &&
+                           rec.textOffset[at] < POS_END;
         Text nested;
         if (found) nested.assign(text.c_str() + rec.textOffset[at]);
         ReleaseArgAtoms(ctx, rec);

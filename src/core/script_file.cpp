@@ -121,8 +121,8 @@ void ReportLongLines(std::FILE* to, std::string_view scriptName, const std::vect
     std::vector<int> numbers;
     for (const LongLine& l : lines) numbers.push_back(l.line);
     ReportScriptLines(to, scriptName, numbers,
-                      "line is " + std::to_string(lines.front().length) + " characters long; only its first " +
-                          std::to_string(Text::kCapacity) + " run");
+                      "line is " + std::to_string(lines.front().length) +
+                          " characters long; only its first " + std::to_string(Text::kCapacity) + " run");
 }
 
 ScriptReadResult ReadScriptFile(DosFiles& dos, std::string_view dosName, std::string& text,
