@@ -11,8 +11,11 @@
 #include "core/editor_state.h"
 #include "core/execute_line.h"
 #include "core/script_file.h"
+#include "core/script_line.h"
+#include "core/script_text.h"
 #include "dos/ansi_unicode.h"
 #include "dos/code_page.h"
+#include "dos/dos_attributes.h"
 #include "dos/dos_error.h"
 #include "dos/dos_files.h"
 #include "dos/dos_host_name.h"
@@ -26,11 +29,11 @@ namespace qv {
 namespace {
 
 // A load failure: one line on the report sink ("quorvale: NAME: reason"), then the box. name is
-// 8-bit text, as the box shows it.
+// 8-bit text, as given (the box and this line name the same file).
 void ReportLoadFailure(Context& ctx, const std::string& name, const std::string& reason,
                        const std::string& text) {
     if (std::FILE* sink = ctx.run.reportSink) {
-        std::fprintf(sink, "quorvale: %s: %s\n", TerminalText(AnsiUpper(name)).c_str(), reason.c_str());
+        std::fprintf(sink, "quorvale: %s: %s\n", TerminalText(name).c_str(), reason.c_str());
         std::fflush(sink);
     }
     Hwnd owner = ctx.platform.desktop ? ctx.platform.desktop->GetActiveWindow() : 0;
@@ -61,6 +64,19 @@ std::string DosPathOfScript(DosFiles& dos, const std::filesystem::path& given, b
     std::string file;
     unnamable = !ScriptNameOfHost(hostPath.filename().string(), file);
     return unnamable ? std::string() : folder + file;
+}
+
+// The statement lines whose last string has no closing quote, as the run reads the lines: the run
+// takes the rest of such a line into the text, which is seldom what was meant.
+void ReportUnclosedStrings(Context& ctx, const std::string& name) {
+    std::vector<int> lines;
+    Text line;
+    for (int i = 0, count = CountLines(ctx); i < count; ++i) {
+        FetchLine(ctx, i, line);
+        if (IsStatementLine(line) && UnclosedQuoteAt(line) >= 0) lines.push_back(i + 1);
+    }
+    ReportScriptLines(ctx.run.reportSink, name, lines,
+                      "this string has no closing quote; it runs to the end of the line");
 }
 
 }  // namespace
@@ -101,8 +117,14 @@ bool LoadBatchScript(Context& ctx, const std::string& given) {
     switch (read.outcome) {
         case ScriptRead::OpenFailed: {
             const std::string code = std::to_string(read.openError);
+            // DOS refuses to open a folder as "access denied"; the line says what the name is.
+            std::uint8_t attributes = 0;
+            const bool folder = !dosPath.empty() && dos.GetAttributes(dosPath, attributes) == DOS_OK &&
+                                (attributes & kAttrDirectory) != 0;
             ReportLoadFailure(ctx, name,
-                              std::string(DosErrorText(read.openError)) + " (DOS error " + code + ")",
+                              (folder ? std::string("a folder, not a script file")
+                                      : std::string(DosErrorText(read.openError))) +
+                                  " (DOS error " + code + ")",
                               "Error " + code + " opening " + name + ".");
             return false;
         }
@@ -117,12 +139,19 @@ bool LoadBatchScript(Context& ctx, const std::string& given) {
         case ScriptRead::Ok:
             break;
     }
+    if (const int line = LineOfFirstNul(text); line != 0) {
+        ReportLoadFailure(ctx, name, "not a text file (line " + std::to_string(line) + " holds a NUL byte)",
+                          Format("Error reading %s.", name));
+        return false;
+    }
+    if (ctx.run.reportSink) ReportLongLines(ctx.run.reportSink, name, LongLines(text));
     ctx.editor.fileName.assign(name);
     ctx.editor.givenName = name;
     std::string full;
     ctx.editor.filePath.assign(dos.FullPath(dosPath, full) == DOS_OK ? full : dosPath);
     ctx.editor.fileName.assign(AnsiUpper(ctx.editor.fileName.view()));
     SetEditorText(ctx, text, "Quorvale - " + ctx.editor.fileName.str());
+    if (ctx.run.reportSink) ReportUnclosedStrings(ctx, name);
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include "dos/ansi_unicode.h"
 #include "dos/dos_attributes.h"
 #include "dos/dos_files.h"
+#include "dos/text.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace qv {
@@ -39,16 +40,10 @@ struct Counts {
 std::string UnusableOption(const Options& o) {
     const Options plain;
     if (o.desktop != plain.desktop) return "--desktop";
-    if (o.dialogs != plain.dialogs) return "--dialogs";
     if (!o.scenarioPath.empty()) return "--scenario";
-    if (!o.transcriptPath.empty()) return "--transcript";
-    if (o.tickMs != plain.tickMs) return "--tick";
     if (o.trace) return "--trace";
     if (o.quiet) return "--quiet";
-    if (o.timeLimitSeconds) return "--time-limit";
-    if (!o.windowsDir.empty()) return "--windir";
-    if (!o.shares.empty()) return "--share";
-    if (!o.screenshotPath.empty()) return "--screenshot";
+    if (const char* runOnly = RunOnlyOption(o)) return runOnly;
     return {};
 }
 
@@ -100,6 +95,11 @@ void CheckOneFile(const std::string& given, DosFiles& dos, Desktop& desktop, Cou
     }
     std::vector<ScriptWarning> unmapped;
     const std::string text = ScriptTextOfBytes(bytes, unmapped);
+    if (const int line = LineOfFirstNul(text); line != 0) {
+        Print(name, {line, 1, Severity::Error, "a NUL byte: this is no text file, and the run refuses it"},
+              counts);
+        return;
+    }
     std::vector<Diagnostic> found;
     for (const ScriptWarning& w : unmapped) {
         char code[16];
@@ -109,6 +109,11 @@ void CheckOneFile(const std::string& given, DosFiles& dos, Desktop& desktop, Cou
     }
     const CheckSettings settings = ScriptCheckSettings(dos, desktop);
     for (Diagnostic& d : CheckScript(text, settings)) found.push_back(std::move(d));
+    for (const LongLine& l : LongLines(text))
+        found.push_back({l.line, static_cast<int>(Text::kCapacity) + 1, Severity::Warning,
+                         "this line is " + std::to_string(l.length) +
+                             " characters long: the run executes only its first " +
+                             std::to_string(Text::kCapacity)});
     std::stable_sort(found.begin(), found.end(),
                      [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });
     for (const Diagnostic& d : found) Print(name, d, counts);

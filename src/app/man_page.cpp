@@ -58,8 +58,9 @@ quorvale \- run and edit desktop\-automation scripts (.QVR)
 \fBquorvale\fR runs a .QVR script: a plain\-text program, one statement a line, that starts
 programs, finds windows by title and moves, sizes, shows and closes them, types keystrokes and
 mouse actions, shows message and input boxes, handles files, INI entries and the clipboard, and
-loops, branches and traps its own errors. The script drives the X11 desktop when \fBDISPLAY\fR is
-set, and the simulated desktop otherwise (\fB\-\-desktop\fR).
+loops, branches and traps its own errors. The script drives the Wayland desktop when
+\fBWAYLAND_DISPLAY\fR is set, else the X11 desktop when \fBDISPLAY\fR is set, and the simulated
+desktop otherwise (\fB\-\-desktop\fR).
 .PP
 Given no script, or \fB\-\-edit\fR, it opens the script editor instead. Runs that need the display,
 and the editor, are carried out by \fBquorvale\-desktop\fR, installed beside it.
@@ -78,7 +79,7 @@ the run reached its end with no failure report
 the run was ended by a failure (a report answered No, a fatal error)
 .TP
 .B 2
-the script could not be loaded
+the script could not be loaded (with \fB\-\-check\fR: a script could not be read)
 .TP
 .B 3
 the run reached its end after failure reports answered "continue"
@@ -94,6 +95,9 @@ the transcript or the trace could not be written
 .TP
 .B 130
 Ctrl+Break or Ctrl+C ended the run
+.TP
+.B 143, 129
+SIGTERM or SIGHUP ended the run
 .SH FILES
 .TP
 .I ~/.config/quorvale/windows/WIN.INI

@@ -210,6 +210,11 @@ OptionsResult TakeDesktopLook(Options& o) {
                                                      " do not go together"};
     if (!o.script.empty())
         return {std::nullopt, std::string(look) + " runs no script; " + o.script + " is one too many"};
+    const char* unused = RunOnlyOption(o);
+    if (!unused && !o.drives.empty()) unused = "--drive";
+    if (!unused && o.followLinks) unused = "--follow-links";
+    if (unused)
+        return {std::nullopt, std::string(look) + " runs no script, so " + unused + " has no use with it"};
     return {o, {}};
 }
 
@@ -219,6 +224,18 @@ const char* DesktopLookOption(const Options& o) {
     if (o.windows != WindowsListing::None) return "--windows";
     if (!o.captureScenarioPath.empty()) return "--capture-scenario";
     if (!o.recordPath.empty()) return "--record";
+    return nullptr;
+}
+
+const char* RunOnlyOption(const Options& o) {
+    const Options plain;
+    if (o.dialogs != plain.dialogs) return "--dialogs";
+    if (!o.transcriptPath.empty()) return "--transcript";
+    if (o.tickMs != plain.tickMs) return "--tick";
+    if (o.timeLimitSeconds) return "--time-limit";
+    if (!o.windowsDir.empty()) return "--windir";
+    if (!o.shares.empty()) return "--share";
+    if (!o.screenshotPath.empty()) return "--screenshot";
     return nullptr;
 }
 

@@ -67,6 +67,10 @@ bool RealDesktopTakesOptions(const Options& o);
 // The option that asks for a look at the desktop instead of a run (--windows, --capture-scenario,
 // --record); nullptr for a run.
 const char* DesktopLookOption(const Options& o);
+// The first option given that only a script's run uses (its boxes, transcript, timing, time
+// limit, Windows folder, shares, picture); nullptr when none is. Runs that run no script refuse
+// these, rather than accept and ignore them.
+const char* RunOnlyOption(const Options& o);
 // The usage text, one line per option, from the same table the parser reads.
 std::string UsageText();
 

@@ -5,9 +5,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <utility>
 
+#include "app/batch_load.h"
 #include "app/checked_output.h"
 #include "app/desktop_look.h"
 #include "app/dialog_faces.h"
@@ -16,6 +19,7 @@
 #include "app/sim_halt_report.h"
 #include "app/sim_services.h"
 #include "core/exit_status.h"
+#include "dos/ansi_case.h"
 #include "platform/headless/console_message_box.h"
 #include "platform/sim/scenario_parser.h"
 #include "platform/sim/sim_desktop.h"
@@ -24,6 +28,37 @@
 namespace qv {
 
 namespace {
+
+// An output file that is the script itself (--transcript=JOB.QVR JOB.QVR) would destroy it before
+// it is read: refused before anything is written.
+// Whether an output named out would land on the script: the load, and the outputs that go through
+// the DOS layer, find a name that differs from the file's only in case.
+bool IsScriptFile(const std::filesystem::path& out, const std::filesystem::path& script) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::equivalent(out, script, ec)) return true;
+    const auto folder = [](const fs::path& p) {
+        return p.has_parent_path() ? p.parent_path() : fs::path(".");
+    };
+    if (!fs::equivalent(folder(out), folder(script), ec) ||
+        !AnsiEqualIgnoringCase(out.filename().string(), script.filename().string()))
+        return false;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder(script), ec))
+        if (AnsiEqualIgnoringCase(entry.path().filename().string(), script.filename().string())) return true;
+    return false;
+}
+
+bool OutputsSpareScript(const Options& o) {
+    const std::filesystem::path script = ScriptFileName(o.script);
+    const std::pair<const char*, const std::string*> outputs[] = {{"--transcript", &o.transcriptPath},
+                                                                  {"--screenshot", &o.screenshotPath}};
+    for (const auto& [option, path] : outputs) {
+        if (path->empty() || *path == "-" || !IsScriptFile(*path, script)) continue;
+        std::fprintf(stderr, "quorvale: %s=%s would replace the script itself\n", option, path->c_str());
+        return false;
+    }
+    return true;
+}
 
 // Opens the transcript named by --transcript ('-': standard output); nullptr when none is
 // asked for. Sets ok to false when the file cannot be made.
@@ -103,6 +138,7 @@ int RunSimulated(const Options& o) {
     }
     if (!CheckDialogsFace(o, scenario)) return kExitUsage;
     if (DesktopLookOption(o)) return LookAtSimulatedDesktop(scenario, o);
+    if (!OutputsSpareScript(o)) return kExitUsage;
     CheckedOutput transcriptOut;
     bool opened = true;
     std::ostream* transcript = OpenTranscript(transcriptOut, o, opened);

@@ -25,9 +25,7 @@ namespace {
 
 void CheckLine(CheckRun& run, const Text& line) {
     const int open = UnclosedQuoteAt(line);
-    const char* first = line.c_str();
-    while (*first == ' ') ++first;
-    const bool statement = *first != '\0' && *first != ';' && *first != ':';
+    const bool statement = IsStatementLine(line);
     if (statement && open >= 0)
         run.Add(open, Severity::Warning, "this string has no closing quote: it runs to the end of the line");
     if (statement) CheckStatement(run, line.c_str(), 0);

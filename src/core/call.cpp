@@ -28,11 +28,18 @@ Status LoadScriptFile(Context& ctx, DosFiles& dos, std::string_view name, std::s
     const ScriptReadResult read = ReadScriptFile(dos, name, text, warnings);
     if (ctx.run.reportSink) ReportScriptWarnings(ctx.run.reportSink, name, warnings);
     switch (read.outcome) {
-        case ScriptRead::Ok: return ST_OK;
+        case ScriptRead::Ok:
+            break;
         case ScriptRead::TooLarge: return ST_FILE_TOO_LARGE;
         case ScriptRead::OpenFailed: return DosFailure(ctx, CMD_CALL, name, read.openError);
-        case ScriptRead::ReadShort: break;
+        case ScriptRead::ReadShort:
+            return ST_DOS_ERROR;
     }
+    // A binary file is no script: none of its bytes run, as for the batch load.
+    const int nulLine = LineOfFirstNul(text);
+    if (nulLine == 0) return ST_OK;
+    NoteFailure(ctx, "CALL \"" + std::string(name) + "\": not a text file (line " + std::to_string(nulLine) +
+                         " holds a NUL byte)");
     return ST_DOS_ERROR;
 }
 

@@ -8,6 +8,7 @@
 #include "core/parser.h"
 #include "core/statement_kinds.h"
 #include "state/context.h"
+#include "values/scanners.h"
 
 namespace qv {
 
@@ -23,6 +24,20 @@ std::string CommandNamed(const Context& ctx) {
         ReadArgText(ctx, rec, 0, name))
         text += " \"" + name.str() + "\"";
     return text;
+}
+
+// The label a failed GOTO or ONERR looked for (after IF too): its line parsed once more.
+std::string LabelFailureText(Context& ctx, const char* message) {
+    const std::string statement = InnermostStatement(ctx, LineText(ctx.run));
+    CommandRecord rec;
+    Text name;
+    const bool named = ParseStatement(ctx, statement.c_str(), rec) == ST_OK &&
+                       (rec.command == CMD_GOTO || rec.command == CMD_ONERR) && rec.argCount > 0 &&
+                       ReadArgText(ctx, rec, 0, name);
+    ReleaseArgAtoms(ctx, rec);
+    if (!named) return message;
+    return std::string(message) + ": no line defines the label \"" + name.str() +
+           "\" (a label line is :" + name.str() + ")";
 }
 
 }  // namespace
@@ -45,8 +60,11 @@ std::string InnermostStatement(Context& ctx, const char* statement) {
         if (MatchCommandWord(stmt) != CMD_IF) break;
         CommandRecord rec;
         int at = 0;
+        // IF's record may end with its condition (and THEN): the command's offset is then the entry
+        // after its last argument, as IF itself reads it.
         const bool found = ParseStatement(ctx, text.c_str(), rec) == ST_OK &&
-                           IfCommandStart(ctx, rec, at) == ST_OK && at < rec.argCount;
+                           IfCommandStart(ctx, rec, at) == ST_OK && at < MAX_ARGS &&
+                           rec.textOffset[at] < POS_END;
         Text nested;
         if (found) nested.assign(text.c_str() + rec.textOffset[at]);
         ReleaseArgAtoms(ctx, rec);
@@ -63,6 +81,7 @@ std::string FailureLineText(Context& ctx, Status status, const char* message) {
     if (!run.failureNote.empty()) return std::string(message) + ": " + run.failureNote;
     if (status == ST_DOS_ERROR && run.record.command != 0)
         return std::string(message) + ": " + CommandNamed(ctx);
+    if (status == ST_NO_SUCH_LABEL) return LabelFailureText(ctx, message);
     if (status == ST_KIND_MISMATCH && run.record.command == CMD_IF)
         return std::string(message) + ": " + IfKindClash(ctx, run.record) +
                "; both sides must be of one kind";

@@ -5,6 +5,7 @@
 
 #include "dos/ansi_unicode.h"
 #include "dos/dos_files.h"
+#include "dos/text.h"
 
 namespace qv {
 
@@ -85,6 +86,43 @@ void ReportScriptWarnings(std::FILE* to, std::string_view scriptName, const std:
         std::fprintf(to, " (and %zu more such characters, the last on line %d)", warnings.size() - 1,
                      warnings.back().line);
     std::fputc('\n', to);
+}
+
+int LineOfFirstNul(std::string_view text) {
+    const std::size_t at = text.find('\0');
+    return at == std::string_view::npos ? 0 : CountLineEnds(text.substr(0, at)) + 1;
+}
+
+std::vector<LongLine> LongLines(std::string_view text) {
+    std::vector<LongLine> found;
+    int line = 1;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
+        if (i - start > Text::kCapacity) found.push_back({line, i - start});
+        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
+        start = i + 1;
+        ++line;
+    }
+    return found;
+}
+
+void ReportScriptLines(std::FILE* to, std::string_view scriptName, const std::vector<int>& lines,
+                       const std::string& message) {
+    if (lines.empty()) return;
+    std::fprintf(to, "quorvale: %s:%d: %s", TerminalText(scriptName).c_str(), lines.front(), message.c_str());
+    if (lines.size() > 1)
+        std::fprintf(to, " (and %zu more such lines, the last on line %d)", lines.size() - 1, lines.back());
+    std::fputc('\n', to);
+}
+
+void ReportLongLines(std::FILE* to, std::string_view scriptName, const std::vector<LongLine>& lines) {
+    if (lines.empty()) return;
+    std::vector<int> numbers;
+    for (const LongLine& l : lines) numbers.push_back(l.line);
+    ReportScriptLines(to, scriptName, numbers,
+                      "line is " + std::to_string(lines.front().length) +
+                          " characters long; only its first " + std::to_string(Text::kCapacity) + " run");
 }
 
 ScriptReadResult ReadScriptFile(DosFiles& dos, std::string_view dosName, std::string& text,

@@ -55,4 +55,22 @@ std::string ScriptBytesOfText(std::string_view text, ScriptEncoding encoding);
 // when there are more.
 void ReportScriptWarnings(std::FILE* to, std::string_view scriptName, const std::vector<ScriptWarning>& warnings);
 
+// The line (from 1) of the first NUL byte of a script's text, 0 when it holds none. No script holds
+// one: a run refuses such a file, as the editor does, rather than run a binary file's bytes.
+int LineOfFirstNul(std::string_view text);
+
+// A line longer than a script line can be: the run executes only its first Text::kCapacity characters.
+struct LongLine {
+    int line = 0;  // from 1
+    std::size_t length = 0;
+};
+std::vector<LongLine> LongLines(std::string_view text);
+// One line for a script's long lines: "quorvale: NAME:LINE: line is N characters long; only its first
+// 255 run", then " (and N more such lines, the last on line L)" when there are more.
+void ReportLongLines(std::FILE* to, std::string_view scriptName, const std::vector<LongLine>& lines);
+// One line for a finding on lines of a script (from 1, in order): "quorvale: NAME:FIRST: message", then
+// " (and N more such lines, the last on line L)" when there are more.
+void ReportScriptLines(std::FILE* to, std::string_view scriptName, const std::vector<int>& lines,
+                       const std::string& message);
+
 }  // namespace qv

@@ -31,4 +31,10 @@ int UnclosedQuoteAt(const Text& line) {
     return open;
 }
 
+bool IsStatementLine(const Text& line) {
+    const char* first = line.c_str();
+    while (*first == ' ') ++first;
+    return *first != '\0' && *first != ';' && *first != ':';
+}
+
 }  // namespace qv

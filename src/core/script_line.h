@@ -15,4 +15,7 @@ void PrepareScriptLine(int index, Text& line);
 // end of the line), pairing quotes as PrepareScriptLine does; -1 when every literal is closed.
 int UnclosedQuoteAt(const Text& line);
 
+// Whether a prepared line is a statement: neither blank, a comment nor a label.
+bool IsStatementLine(const Text& line);
+
 }  // namespace qv

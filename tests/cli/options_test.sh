@@ -75,6 +75,11 @@ done <<'CASES'
 --windows|--record=r.qvr|--windows, --capture-scenario and --record each run alone
 --windows=json|--check|--windows and --check do not go together
 --capture-scenario=c.scn|--edit|--capture-scenario and --edit do not go together
+--windows|--tick=0|--windows runs no script, so --tick has no use with it
+--windows=json|--dialogs=console|--windows runs no script, so --dialogs has no use with it
+--capture-scenario=c.scn|--screenshot=s.png|--capture-scenario runs no script, so --screenshot has no use with it
+--record=r.qvr|--time-limit=5|--record runs no script, so --time-limit has no use with it
+--windows|--drive=D=/tmp|--windows runs no script, so --drive has no use with it
 CASES
 
 case_of "the simulated desktop listed, and no recording there"

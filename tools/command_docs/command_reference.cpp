@@ -261,8 +261,9 @@ constexpr CommandReference kReference[] = {
                    "there is neither a focus window nor an active window (nothing is sent), or both "
                    "went away while the keys were sent (those before were sent); on X11, a character "
                    "the keyboard cannot be made to type (nothing is sent)"},
-                  {ST_CANNOT_USE, "the desktop can neither post keystrokes nor type them (an X server "
-                                  "without XTest)"}},
+                  {ST_CANNOT_USE,
+                   "the desktop can neither post keystrokes nor type them (an X server "
+                   "without XTest)"}},
      .example = R"(SENDKEYS "Dear Sir,{ENTER}/cs")"},
     {.id = CMD_BEEP,
      .summary = "Sounds the default beep count times, 0.76 seconds apart; the script waits meanwhile.",
@@ -309,12 +310,12 @@ constexpr CommandReference kReference[] = {
                   {ST_COMMAND_FAILED,
                    "the editor holds changes that were never saved (a run started from the "
                    "editor)"},
-                  {ST_DOS_ERROR, "the file cannot be opened or read whole"},
+                  {ST_DOS_ERROR,
+                   "the file cannot be opened or read whole, or it holds a NUL byte (a binary file is no "
+                   "script)"},
                   {ST_FILE_TOO_LARGE, "the file is longer than 32767 bytes"}},
      .example = R"(CALL "C:\SCRIPTS\NEXT.QVR")"},
-    {.id = CMD_END,
-     .summary = "Ends the run after this line. Arguments are ignored.",
-     .example = "END"},
+    {.id = CMD_END, .summary = "Ends the run after this line. Arguments are ignored.", .example = "END"},
     {.id = CMD_COPY,
      .summary = "Copies the files that match the source. A copy replaces a target file of the same "
                 "name; a file is never copied onto itself; hidden and system files are passed over.",
@@ -987,8 +988,7 @@ constexpr CommandReference kReference[] = {
      .summary = "Stands in the command table but is never recognised: a line that begins with it is an "
                 "unknown command.",
      .failures = {{ST_UNKNOWN_COMMAND, "always"}},
-     .example = "NEXTCHILD"}
-};
+     .example = "NEXTCHILD"}};
 
 static_assert(sizeof(kReference) / sizeof(kReference[0]) == kCommandCount, "one row per command");
 
