@@ -19,6 +19,9 @@ PACKAGES=(
   # The X11 desktop and the program's own windows; the X tests' server, window manager and tools.
   libx11-dev libx11-xcb-dev libxcb1-dev libxtst-dev qt6-base-dev
   xvfb openbox x11-utils xclip fonts-dejavu-core imagemagick
+  # Keys by the server's keymap (libxkbcommon-x11 over XCB's keyboard extension); the key tests'
+  # layouts (setxkbmap), keymap and lights tools (xmodmap, xset).
+  libxkbcommon-x11-dev libxcb-xkb-dev x11-xkb-utils x11-xserver-utils
   # What the install test checks the installed desktop files with.
   desktop-file-utils shared-mime-info man-db
   # The Wayland desktop (libwayland-client, wayland-scanner, libxkbcommon, Qt on Wayland); the

@@ -1,7 +1,7 @@
 // X11Input: the X server's own input, as a user at its keyboard and mouse makes it: the pointer
 // moved and its buttons pressed through XTest, the lock keys' lights through XKB, keys pressed
 // and released through XTest (to whatever has the input focus; X cannot aim them at one
-// window). Like X11Connection it hides every Xlib type. Built only when the server has both
+// window), each character by the key and level the server's keymap gives it (X11Keymap). Like X11Connection it hides every Xlib type. Built only when the server has both
 // extensions; without them the desktop declares the features missing.
 #pragma once
 
@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/host/x11_keymap.h"
 
 struct _XDisplay;
 
@@ -37,6 +39,9 @@ class X11Input {
 
     // nullptr, with the reason in error, when the server lacks XTest or XKB.
     static std::unique_ptr<X11Input> Open(_XDisplay* display, std::string& error);
+    ~X11Input();
+    X11Input(const X11Input&) = delete;
+    X11Input& operator=(const X11Input&) = delete;
 
     // --- pointer (x11_pointer.cpp) ---
     void PointerPosition(int& x, int& y) const;
@@ -44,8 +49,8 @@ class X11Input {
     void MovePointerTo(int x, int y);
     void PressButton(PointerButton button, bool down);
 
-    // --- lights (x11_lights.cpp) ---
-    bool LightOn(LockLight light) const;
+    // --- lights (x11_lights.cpp), as the keyboard extension's events last told them ---
+    bool LightOn(LockLight light);
     // false when the server has no way to switch it (no such modifier or indicator).
     bool SetLight(LockLight light, bool on);
 
@@ -53,36 +58,58 @@ class X11Input {
     // The keysym that types a Unicode character (Latin-1 ones are their own; others the Unicode
     // keysym); 0 for a control character.
     static XKeysym KeysymOfCharacter(char32_t code);
-    // Reads the keymap and binds each keysym that no key gives at its first two levels to a spare
-    // keycode, at every level; false (nothing bound) when the spare keycodes run out.
-    bool BindKeysyms(const std::vector<XKeysym>& keysyms);
+    // Readies one string: the keymap as the server has it (re-read only after a change), and
+    // each keysym of chars that no key of the active layout types at a level the keyboard's
+    // modifiers reach, and each of keys that no key gives, bound to a spare keycode; false
+    // (nothing bound) when the keymap cannot be read or the spare keycodes run out.
+    bool BeginKeys(const std::vector<XKeysym>& chars, const std::vector<XKeysym>& keys);
     // True when a key of the map (bound or not) gives the keysym.
-    bool HasKeysym(XKeysym keysym) const { return keys_.count(keysym) != 0; }
+    bool HasKey(XKeysym keysym) const;
     // A press or release of the key that gives keysym (false: none does).
     bool PressKeysym(XKeysym keysym, bool down);
-    // Presses and releases the key that gives keysym, with Shift when its level needs it (Caps
-    // Lock counted for letters) unless shiftHeld, and without it otherwise.
-    bool TypeKeysym(XKeysym keysym, bool shiftHeld);
+    // Presses and releases the key that types keysym, with the modifiers its level needs beside
+    // those held (Caps Lock counted), so the receiver reads exactly that keysym; with a modifier
+    // held that changes its level, the key of the level as held.
+    bool TypeKeysym(XKeysym keysym);
     // Gives the bound keycodes back their empty map, after kKeymapSettleMs.
-    void UnbindKeysyms();
+    void EndKeys();
 
     // Waits until the server has carried out every request sent so far.
     void Sync() const;
 
   private:
-    struct KeyPlace {
+    // A key and the modifiers to press with it.
+    struct KeyStroke {
+        unsigned char keycode = 0;
+        std::uint32_t mods = 0;
+    };
+    struct BoundKey {
         unsigned char keycode;
-        int level;  // 0 or 1 (Shift); -1: every level gives it (a bound keycode)
+        int level;  // 0 or 1 (Shift); -1: every level gives it
     };
 
     explicit X11Input(_XDisplay* display) : display_(display) {}
     unsigned int LockedModifier(LockLight light) const;  // 0: the light locks none
-    void ReadKeymap(std::vector<unsigned char>& spare);
+    // The keyboard's own connection, opened at its first use; nullptr (said once) when it cannot.
+    X11Keymap* Keyboard();
+    void StartTyping();
+    void FindModifierKeys();
+    bool FindStroke(XKeysym keysym, bool exactOnly, KeyStroke& out) const;
+    bool Gives(unsigned char keycode, std::uint32_t mods, XKeysym keysym) const;
+    unsigned char KeyOfKeysym(XKeysym keysym) const;
+    bool BindSpareKeys(const std::vector<XKeysym>& missing);
+    void TypeBoundKey(const BoundKey& key, XKeysym keysym);
     void FakeKey(unsigned char keycode, bool down);
 
     _XDisplay* display_;
-    std::map<XKeysym, KeyPlace> keys_;  // the keymap as BindKeysyms last read and changed it
-    std::vector<unsigned char> bound_;  // spare keycodes given a keysym, to unbind
+    std::unique_ptr<X11Keymap> keyboard_;
+    bool keyboardFailed_ = false;
+    xkb_state* typing_ = nullptr;   // the server's state as the keys of this string change it
+    xkb_state* scratch_ = nullptr;  // a state to try a stroke in
+    const xkb_keymap* modifiersOf_ = nullptr;
+    unsigned char modifierKeys_[8] = {};  // by real modifier: a key that holds it, 0 for none
+    std::map<XKeysym, BoundKey> bound_;   // the keysyms given spare keycodes for this string
+    std::vector<unsigned char> boundCodes_;
 };
 
 }  // namespace qv
