@@ -4,7 +4,8 @@
 # UNTIL waits with --tick=0, and while the editor sits open with nothing to do; the window
 # commands per command beside xdotool doing the same in one process (MOVE by title and by handle,
 # SIZE, ACTIVATE, TITLEFILL at 1/50/200 windows, an empty line, start-up); and the keys a second
-# that SENDKEYS types into a real window, every key checked to have arrived.
+# that SENDKEYS types into a real window, every key checked to have arrived; a character outside the
+# US map and one of the Czech map, per SENDKEYS.
 # Usage: bench/x11_bench.sh [BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -98,4 +99,21 @@ kill "$tw_pid"; wait "$tw_pid" 2>/dev/null || true
 typed=$(grep -c "^key QvKeys" KEYS.rec || true)
 [ "$typed" = 5000 ] || { echo "SENDKEYS: $typed of 5000 keys arrived" >&2; grep -v "^key" KEYS.rec >&2; exit 1; }
 echo "SENDKEYS into a real window: 5000 keys, none lost, in $ms ms: $(( 5000 * 1000 / (ms > 0 ? ms : 1) )) keys a second"
+
+# One character a SENDKEYS, per command (10 commands less a run that only starts and ends): é,
+# which a US map lacks (a spare keycode bound and given back), and š by its own key on a Czech map.
+for _ in $(seq 10); do printf "SENDKEYS \"\xe9\"\r\n"; done >EACUTE.QVR
+for _ in $(seq 10); do printf "SENDKEYS \"\x9a\"\r\n"; done >SCARON.QVR
+"$tw" QvChars >CHARS.rec &
+tw_pid=$!
+for _ in $(seq 500); do grep -q "^focus QvChars$" CHARS.rec && break; sleep 0.02; done
+eacute=$(( ($(wall_ms EACUTE.QVR) - $(wall_ms END.QVR)) / 10 ))
+setxkbmap cz
+scaron=$(( ($(wall_ms SCARON.QVR) - $(wall_ms END.QVR)) / 10 ))
+setxkbmap us
+sleep 0.5
+kill "$tw_pid"; wait "$tw_pid" 2>/dev/null || true
+chars="$(awk "\$1 == \"key\" {printf \"%s \", \$NF}" CHARS.rec)"
+[ "$chars" = "$(printf "e9 %.0s" $(seq 10))$(printf "1b9 %.0s" $(seq 10))" ] || { echo "SENDKEYS of é and š: got $chars" >&2; exit 1; }
+echo "SENDKEYS \"é\" on a US map: $eacute ms a command; SENDKEYS \"š\" on a Czech map: $scaron ms a command"
 ' bench "$build"

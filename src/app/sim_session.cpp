@@ -17,6 +17,7 @@
 #include "core/context.h"
 #include "core/exit_status.h"
 #include "platform/host/console_message_box.h"
+#include "platform/host/sigint_break.h"
 #include "platform/sim/scenario_parser.h"
 #include "platform/sim/sim_desktop.h"
 
@@ -101,6 +102,13 @@ int RunSimulated(const Options& o) {
     ConsoleMessageBoxes console(std::cin, std::cerr);
     SimBackend backend(scenario, transcript, o.dialogs == DialogsChoice::Console ? &console : nullptr);
     SimDesktop& desktop = backend.desktop;
+    // The person at the console can press Ctrl+C while a box or dialog waits for its answer line:
+    // the break, as on the real desktops, instead of the signal's default end.
+    std::unique_ptr<SigintBreak> ctrlC;
+    if (o.dialogs == DialogsChoice::Console) {
+        ctrlC = std::make_unique<SigintBreak>([&desktop] { desktop.ToggleBreak(); });
+        console.SetBreak(ctrlC.get());
+    }
     if (o.timeLimitSeconds) desktop.SetTimeLimit(std::uint64_t{*o.timeLimitSeconds} * 1000);
     SimServices services;
     if (std::string error; !services.Build(o, scenario, desktop, files.dos, error)) {
@@ -114,7 +122,7 @@ int RunSimulated(const Options& o) {
     services.Attach(ctx->platform);
     // The dialogs: scripted answers, or the terminal with --dialogs=console.
     const std::unique_ptr<Dialogs> dialogs =
-        MakeSimSessionDialogs(o, desktop, *ctx->platform.boxes, files.dos);
+        MakeSimSessionDialogs(o, desktop, *ctx->platform.boxes, files.dos, ctrlC.get());
     ctx->platform.dialogs = dialogs.get();
 
     int status = LoadAndRunBatch(

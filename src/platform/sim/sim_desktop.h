@@ -102,6 +102,9 @@ public:
     std::uint16_t SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs, TimerProc callback) override;
     bool KillTimer(Hwnd hwnd, std::uint16_t id) override;
     std::int16_t GetKeyState(std::uint8_t vk) const override;
+    // Ctrl+Break from outside the scenario (Ctrl+C in the terminal of a console run): turns
+    // VK_CANCEL over, as the scenario's break does.
+    void ToggleBreak();
     void GetKeyboardState(KeyboardState& out) const override { out = keys_; }
     void SetKeyboardState(const KeyboardState& state) override;
     bool EnableHardwareInput(bool enable) override;

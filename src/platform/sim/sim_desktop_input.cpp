@@ -51,6 +51,11 @@ bool SimDesktop::InputCanArrive() const {
 // Desktop::KeyState reads the same table inline (lent in the constructor).
 std::int16_t SimDesktop::GetKeyState(std::uint8_t vk) const { return KeyStateOf(keys_[vk]); }
 
+void SimDesktop::ToggleBreak() {
+    keys_[VK_CANCEL] ^= kKeyToggled;
+    Record(Line("break"));
+}
+
 bool SimDesktop::EnableHardwareInput(bool enable) {
     const bool previous = hardwareInput_;
     hardwareInput_ = enable;
@@ -144,9 +149,7 @@ bool SimDesktop::ApplyDueEvents() {
 
 void SimDesktop::ApplyEvent(const ScenarioEvent& e) {
     if (e.action == ScenarioAction::Break) {
-        // Never held back with the user's other input: it is how a run that types is stopped.
-        keys_[VK_CANCEL] ^= kKeyToggled;
-        Record(Line("break"));
+        ToggleBreak();  // never held back with the user's other input: it is how a run that types is stopped
         return;
     }
     if (e.action == ScenarioAction::Screenshot) {

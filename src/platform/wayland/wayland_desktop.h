@@ -56,8 +56,9 @@ class WaylandDesktop final : public Desktop, public Drawing {
     const CompositorWindows& Windows() const { return *windows_; }
     void SetCurrentFolder(std::function<std::string()> currentFolder) { currentFolder_ = std::move(currentFolder); }
     QWidget* WidgetOf(Hwnd hwnd) const;
-    // Ctrl+C in the terminal: turns VK_CANCEL over.
-    void ToggleBreak() { keys_[VK_CANCEL] ^= kKeyToggled; }
+    // Ctrl+C in the terminal: turns VK_CANCEL over, and closes the run's open Qt box or dialog
+    // unanswered.
+    void ToggleBreak();
     void SetTimeLimit(std::uint32_t ms, std::function<void()> onLimit);
     // Why keys or the mouse cannot be made up here; empty when they can.
     const std::string& InputProblem() const { return inputProblem_; }
