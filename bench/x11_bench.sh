@@ -51,7 +51,7 @@ awk -v a="$before" -v b="$after" "BEGIN { printf \"WAIT UNTIL, --tick=0: %.2f ms
 # command left out (its loop only), over N; xdotool beside it, chaining N of its commands in one
 # process, less one process that does nothing.
 wall_us() { local t=$(date +%s%N); "$@" >/dev/null 2>&1; echo $(( ($(date +%s%N) - t) / 1000 )); }
-per_command() {  # N, the command line; prints microseconds a command
+per_command() {  # N (at most 32767: a FOR counter is 16 bits), the command line; prints microseconds a command
   local n="$1"; shift
   printf "%s\r\n" "FOR #I 1 TO $n" "$@" "NEXT" >CMD.QVR
   printf "%s\r\n" "FOR #I 1 TO $n" "NEXT" >LOOP.QVR
@@ -72,7 +72,7 @@ echo "MOVE by title (alternating places): $(per_command 100 "MOVE \"QvBench\" 10
 echo "SIZE by title (alternating sizes): $(per_command 100 "SIZE \"QvBench\" 200 150" "SIZE \"QvBench\" 320 240" | awk "{ print \$1 / 2 }") us; xdotool windowsize --sync: $(xdo_each 100 windowsize --sync "$id" 200 150 windowsize --sync "$id" 320 240 | awk "{ print \$1 / 2 }") us"
 echo "ACTIVATE (alternating windows): $(per_command 100 "ACTIVATE \"QvBench\"" "ACTIVATE \"QvOther\"" | awk "{ print \$1 / 2 }") us; xdotool windowactivate --sync: $(xdo_each 20 windowactivate --sync "$id" windowactivate --sync "$other" | awk "{ print \$1 / 2 }") us"
 echo "XPOS of the active window: $(per_command 20000 "#X = XPOS") us; xdotool getactivewindow getwindowgeometry: $(xdo_each 100 getactivewindow getwindowgeometry) us"
-echo "an empty line (#A = 1): $(per_command 100000 "#A = 1") us"
+echo "an empty line (#A = 1): $(per_command 30000 "#A = 1") us"
 kill "$tw_pid"; wait "$tw_pid" 2>/dev/null || true
 for n in 1 50 200; do
   titles=(); for i in $(seq "$n"); do titles+=("QvMany $i"); done
@@ -104,16 +104,25 @@ echo "SENDKEYS into a real window: 5000 keys, none lost, in $ms ms: $(( 5000 * 1
 # which a US map lacks (a spare keycode bound and given back), and š by its own key on a Czech map.
 for _ in $(seq 10); do printf "SENDKEYS \"\xe9\"\r\n"; done >EACUTE.QVR
 for _ in $(seq 10); do printf "SENDKEYS \"\x9a\"\r\n"; done >SCARON.QVR
+printf "SENDKEYS \"a\"\r\n" >FIRST.QVR
 "$tw" QvChars >CHARS.rec &
 tw_pid=$!
 for _ in $(seq 500); do grep -q "^focus QvChars$" CHARS.rec && break; sleep 0.02; done
-eacute=$(( ($(wall_ms EACUTE.QVR) - $(wall_ms END.QVR)) / 10 ))
+per_sendkeys() { echo $(( ($(wall_us "$qv" --desktop=x11 --tick=0 "$1") - $(wall_us "$qv" --desktop=x11 --tick=0 END.QVR)) / 10 )); }
+eacute=$(per_sendkeys EACUTE.QVR)
 setxkbmap cz
-scaron=$(( ($(wall_ms SCARON.QVR) - $(wall_ms END.QVR)) / 10 ))
+scaron=$(per_sendkeys SCARON.QVR)
 setxkbmap us
+# A run that types one key: the keyboard read once (its connection and the server keymap) with it;
+# 20 runs of each, alternating, as the start-up of a run varies by milliseconds.
+first=0
+for _ in $(seq 20); do
+  first=$(( first + $(wall_us "$qv" --desktop=x11 --tick=0 FIRST.QVR) - $(wall_us "$qv" --desktop=x11 --tick=0 END.QVR) ))
+done
+first=$(( first / 20 ))
 sleep 0.5
 kill "$tw_pid"; wait "$tw_pid" 2>/dev/null || true
 chars="$(awk "\$1 == \"key\" {printf \"%s \", \$NF}" CHARS.rec)"
-[ "$chars" = "$(printf "e9 %.0s" $(seq 10))$(printf "1b9 %.0s" $(seq 10))" ] || { echo "SENDKEYS of é and š: got $chars" >&2; exit 1; }
-echo "SENDKEYS \"é\" on a US map: $eacute ms a command; SENDKEYS \"š\" on a Czech map: $scaron ms a command"
+[ "$chars" = "$(printf "e9 %.0s" $(seq 10))$(printf "1b9 %.0s" $(seq 10))$(printf "61 %.0s" $(seq 20))" ] || { echo "SENDKEYS of é and š: got $chars" >&2; exit 1; }
+echo "SENDKEYS \"é\" on a US map: $eacute us a command; SENDKEYS \"š\" on a Czech map: $scaron us a command; a run of one SENDKEYS \"a\" less an empty run (the keyboard read): $first us"
 ' bench "$build"

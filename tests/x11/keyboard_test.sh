@@ -62,6 +62,35 @@ done
 expect_eq "@ on the German map" "$(awk '$1 == "key" && $NF == "40" {print $(NF-1)}' layout5.rec)" "80"
 setxkbmap us
 
+# --- A layout switched while a run goes on is followed: the run types on the US map, waits until
+# the gate window closes (after setxkbmap cz), and types š and @ by the Czech map's own keys ---
+"$tw" "QV Gate" >gate.rec &
+gate=$!
+wait_for grep -q "^mapped QV Gate\$" gate.rec || fail "the gate window never showed"
+"$tw" "QV Follow" >follow.rec &
+follow=$!
+wait_for grep -q "^focus QV Follow\$" follow.rec || fail "the follow window never had the focus"
+printf '%s\r\n' 'SENDKEYS "a"' 'WRITETO "FOLLOW.on" 0 0' 'WAIT UNTIL "QV Gate" CLOSES' \
+  "SENDKEYS \"$(printf '\x9a@')\"" 'CLOSE "QV Follow"' 'WAIT UNTIL "QV Follow" CLOSES' >FOLLOW.QVR
+"$qv" --desktop=x11 --dialogs=console --tick=0 --time-limit=30 FOLLOW.QVR </dev/null 2>follow.err &
+run=$!
+stop_at_exit="$run"
+wait_for test -e FOLLOW.on || fail "the follow run never typed its first key"
+setxkbmap cz
+xmodmap -pke >keymap.cz
+kill "$gate"
+wait "$gate" 2>/dev/null || true
+status=0
+wait "$run" || status=$?
+stop_at_exit=""
+wait "$follow" || fail "the follow window did not end"
+expect_eq "the follow run: status" "$status" "0"
+expect_eq "keysyms read across the switch" "$(awk '$1 == "key" {printf "%s%s", sep, $NF; sep = " "}' follow.rec)" "61 1b9 40"
+scaron_code="$(awk '$1 == "key" && $NF == "1b9" {print $(NF-2)}' follow.rec)"
+[[ " $(grep -E "^keycode +${scaron_code:-0} =" keymap.cz) " == *" scaron "* ]] ||
+  fail "š after the switch went by keycode ${scaron_code:-none}, not the Czech map's key"
+setxkbmap us
+
 # --- The lights the other clients switch are what LEDS reads, from the keyboard's own events:
 # the run reads LEDS, and each time a window opens it reads again, after xset or xdotool changed a
 # light ---

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -93,7 +94,9 @@ class X11Input {
     // The keyboard's own connection, opened at its first use; nullptr (said once) when it cannot.
     X11Keymap* Keyboard();
     void StartTyping();
-    void FindModifierKeys();
+    // The modifier keys and the keys of each character, read once for each keymap.
+    void IndexKeymap();
+    void IndexKey(xkb_keymap* keymap, unsigned int key);
     bool FindStroke(XKeysym keysym, bool exactOnly, KeyStroke& out) const;
     bool Gives(unsigned char keycode, std::uint32_t mods, XKeysym keysym) const;
     unsigned char KeyOfKeysym(XKeysym keysym) const;
@@ -106,8 +109,10 @@ class X11Input {
     bool keyboardFailed_ = false;
     xkb_state* typing_ = nullptr;   // the server's state as the keys of this string change it
     xkb_state* scratch_ = nullptr;  // a state to try a stroke in
-    const xkb_keymap* modifiersOf_ = nullptr;
+    const xkb_keymap* indexed_ = nullptr;
     unsigned char modifierKeys_[8] = {};  // by real modifier: a key that holds it, 0 for none
+    // By a character's Unicode keysym (any other keysym as itself): the keys that give it.
+    std::unordered_map<std::uint32_t, std::vector<unsigned char>> keysOf_;
     std::map<XKeysym, BoundKey> bound_;   // the keysyms given spare keycodes for this string
     std::vector<unsigned char> boundCodes_;
 };

@@ -57,18 +57,12 @@ bool SameCharacter(xkb_keysym_t got, XKeysym wanted) {
     return code >= 0x20 && xkb_keysym_to_utf32(got) == code;
 }
 
-// Whether some level of the key gives the character, in either case.
-bool KeyHasCharacter(xkb_keymap* keymap, xkb_keycode_t key, xkb_layout_index_t layout, XKeysym keysym) {
-    for (xkb_level_index_t level = 0; level < xkb_keymap_num_levels_for_key(keymap, key, layout); ++level) {
-        const xkb_keysym_t* syms = nullptr;
-        if (xkb_keymap_key_get_syms_by_level(keymap, key, layout, level, &syms) != 1) continue;
-        KeySym lower = 0, upper = 0;
-        XConvertCase(syms[0], &lower, &upper);
-        if (SameCharacter(syms[0], keysym) || SameCharacter(static_cast<xkb_keysym_t>(lower), keysym) ||
-            SameCharacter(static_cast<xkb_keysym_t>(upper), keysym))
-            return true;
-    }
-    return false;
+// What the index of the keys is keyed by: a character's Unicode keysym whatever keysym gives it
+// (a keypad key's excepted), any other keysym itself.
+std::uint32_t CharacterKey(xkb_keysym_t sym) {
+    const std::uint32_t code = xkb_keysym_to_utf32(sym);
+    if (code < 0x20 || (sym >= XKB_KEY_KP_Space && sym <= XKB_KEY_KP_Equal)) return sym;
+    return 0x01000000u | code;
 }
 
 // The keysym keymaps give a character: its legacy one where it has one (scaron, EuroSign), which
@@ -112,16 +106,17 @@ void X11Input::StartTyping() {
         scratch_ = xkb_state_new(keymap);
     }
     CopyState(typing_, keyboard_->ServerState());
-    FindModifierKeys();
+    IndexKeymap();
 }
 
-void X11Input::FindModifierKeys() {
+void X11Input::IndexKeymap() {
+    xkb_keymap* keymap = keyboard_->Keymap();
+    if (indexed_ == keymap) return;
+    indexed_ = keymap;
     // A key holds a modifier when pressing it alone sets that modifier and no other, and locks
     // nothing (Caps Lock sets Lock while it is down, but switches it too).
-    xkb_keymap* keymap = keyboard_->Keymap();
-    if (modifiersOf_ == keymap) return;
-    modifiersOf_ = keymap;
     std::fill(std::begin(modifierKeys_), std::end(modifierKeys_), 0);
+    keysOf_.clear();
     for (xkb_keycode_t k = xkb_keymap_min_keycode(keymap); k <= xkb_keymap_max_keycode(keymap) && k < 256; ++k) {
         xkb_state_update_mask(scratch_, 0, 0, 0, 0, 0, 0);
         xkb_state_update_key(scratch_, k, XKB_KEY_DOWN);
@@ -130,7 +125,26 @@ void X11Input::FindModifierKeys() {
         if (!locks && std::popcount(mods) == 1 && mods < 0x100 && modifierKeys_[std::countr_zero(mods)] == 0)
             modifierKeys_[std::countr_zero(mods)] = static_cast<unsigned char>(k);
         xkb_state_update_key(scratch_, k, XKB_KEY_UP);
+        IndexKey(keymap, k);
     }
+}
+
+void X11Input::IndexKey(xkb_keymap* keymap, xkb_keycode_t key) {
+    // Every character a level gives, in both cases (Caps Lock turns a level's letter over).
+    auto add = [&](std::uint32_t at) {
+        std::vector<unsigned char>& keys = keysOf_[at];
+        if (keys.empty() || keys.back() != key) keys.push_back(static_cast<unsigned char>(key));
+    };
+    for (xkb_layout_index_t layout = 0; layout < xkb_keymap_num_layouts_for_key(keymap, key); ++layout)
+        for (xkb_level_index_t level = 0; level < xkb_keymap_num_levels_for_key(keymap, key, layout); ++level) {
+            const xkb_keysym_t* syms = nullptr;
+            if (xkb_keymap_key_get_syms_by_level(keymap, key, layout, level, &syms) != 1) continue;
+            KeySym lower = 0, upper = 0;
+            XConvertCase(syms[0], &lower, &upper);
+            add(CharacterKey(syms[0]));
+            add(CharacterKey(static_cast<xkb_keysym_t>(lower)));
+            add(CharacterKey(static_cast<xkb_keysym_t>(upper)));
+        }
 }
 
 bool X11Input::Gives(unsigned char keycode, std::uint32_t mods, XKeysym keysym) const {
@@ -145,10 +159,12 @@ bool X11Input::FindStroke(XKeysym keysym, bool exactOnly, KeyStroke& out) const 
     // modifier makes of it.
     xkb_keymap* keymap = keyboard_->Keymap();
     const std::uint32_t active = xkb_state_serialize_mods(typing_, XKB_STATE_MODS_EFFECTIVE);
+    const auto keys = keysOf_.find(CharacterKey(static_cast<xkb_keysym_t>(keysym)));
+    if (keys == keysOf_.end()) return false;
     int best = -1;
-    for (xkb_keycode_t k = xkb_keymap_min_keycode(keymap); k <= xkb_keymap_max_keycode(keymap) && k < 256; ++k) {
+    for (const unsigned char k : keys->second) {
         const xkb_layout_index_t layout = xkb_state_key_get_layout(typing_, k);
-        if (layout == XKB_LAYOUT_INVALID || !KeyHasCharacter(keymap, k, layout, keysym)) continue;
+        if (layout == XKB_LAYOUT_INVALID) continue;
         for (xkb_level_index_t level = 0; level < xkb_keymap_num_levels_for_key(keymap, k, layout); ++level) {
             const xkb_keysym_t* syms = nullptr;
             const bool levelGives = xkb_keymap_key_get_syms_by_level(keymap, k, layout, level, &syms) == 1 &&
@@ -175,17 +191,19 @@ bool X11Input::FindStroke(XKeysym keysym, bool exactOnly, KeyStroke& out) const 
 
 unsigned char X11Input::KeyOfKeysym(XKeysym keysym) const {
     // A named key's keysym, at the first level of the active layout, else anywhere in the map.
+    const auto keys = keysOf_.find(CharacterKey(static_cast<xkb_keysym_t>(keysym)));
+    if (keys == keysOf_.end()) return 0;
     xkb_keymap* keymap = keyboard_->Keymap();
     unsigned char anywhere = 0;
-    for (xkb_keycode_t k = xkb_keymap_min_keycode(keymap); k <= xkb_keymap_max_keycode(keymap) && k < 256; ++k) {
+    for (const unsigned char k : keys->second) {
         const xkb_layout_index_t active = xkb_state_key_get_layout(typing_, k);
         for (xkb_layout_index_t layout = 0; layout < xkb_keymap_num_layouts_for_key(keymap, k); ++layout) {
             for (xkb_level_index_t level = 0; level < xkb_keymap_num_levels_for_key(keymap, k, layout); ++level) {
                 const xkb_keysym_t* syms = nullptr;
                 if (xkb_keymap_key_get_syms_by_level(keymap, k, layout, level, &syms) != 1 || syms[0] != keysym)
                     continue;
-                if (layout == active && level == 0) return static_cast<unsigned char>(k);
-                if (anywhere == 0) anywhere = static_cast<unsigned char>(k);
+                if (layout == active && level == 0) return k;
+                if (anywhere == 0) anywhere = k;
             }
         }
     }
