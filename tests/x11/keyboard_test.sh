@@ -2,9 +2,9 @@
 # The X keyboard's layouts and lights as the real program uses them (under x11_session.sh),
 # checked from outside: what the receiving window read (qv_test_windows reports each key's
 # keycode, modifiers and keysym), the keymap before and after (xmodmap -pke), and the lights
-# changed by other clients (xset, xdotool). Usage: keyboard_test.sh QUORVALE TEST_WINDOWS
+# changed by other clients (xset, xdotool). Usage: keyboard_test.sh QUORVALE TEST_WINDOWS TEST_EDIT
 set -euo pipefail
-qv="$1" tw="$2"
+qv="$1" tw="$2" te="$3"
 . "$(dirname "$0")/checks.sh"
 for tool in setxkbmap xmodmap xset xdotool; do
   command -v "$tool" >/dev/null || { echo "keyboard_test: $tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
@@ -60,6 +60,25 @@ for case in "${cases[@]}"; do
 done
 # AltGr reaches the receiver: on the German map @ is Mod5 with the Q key.
 expect_eq "@ on the German map" "$(awk '$1 == "key" && $NF == "40" {print $(NF-1)}' layout5.rec)" "80"
+setxkbmap us
+
+# --- A real Qt program (its own keymap through libxkbcommon) gets exactly the text, on each map:
+# layout characters by their keys and levels, the others by spare keycodes, in one string ---
+qt_text="$(printf '@\x80\x9a\xe9\xfcZy\\')"
+for layout in de cz us; do
+  setxkbmap "$layout"
+  QT_QPA_PLATFORM=xcb "$te" "QV Qt $layout" "" >"qt$layout.rec" &
+  edit=$!
+  wait_for grep -q "^focus QV Qt $layout\$" "qt$layout.rec" || fail "$layout: the Qt window never had the focus"
+  printf '%s\r\n' "SENDKEYS \"$qt_text\"" >"QT$layout.QVR"
+  status=0
+  "$qv" --desktop=x11 --dialogs=console --tick=0 --time-limit=30 "QT$layout.QVR" </dev/null 2>"qt$layout.err" || status=$?
+  expect_eq "$layout: status of the Qt run" "$status" "0"
+  wait_for grep -qxF 'text @€šéüZy\' "qt$layout.rec" ||
+    fail "$layout: the Qt field holds $(grep '^text' "qt$layout.rec" | tail -n 1)"
+  kill "$edit"
+  wait "$edit" 2>/dev/null || true
+done
 setxkbmap us
 
 # --- A layout switched while a run goes on is followed: the run types on the US map, waits until
