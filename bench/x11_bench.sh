@@ -100,18 +100,15 @@ typed=$(grep -c "^key QvKeys" KEYS.rec || true)
 [ "$typed" = 5000 ] || { echo "SENDKEYS: $typed of 5000 keys arrived" >&2; grep -v "^key" KEYS.rec >&2; exit 1; }
 echo "SENDKEYS into a real window: 5000 keys, none lost, in $ms ms: $(( 5000 * 1000 / (ms > 0 ? ms : 1) )) keys a second"
 
-# One character a SENDKEYS, per command (10 commands less a run that only starts and ends): é,
-# which a US map lacks (a spare keycode bound and given back), and š by its own key on a Czech map.
-for _ in $(seq 10); do printf "SENDKEYS \"\xe9\"\r\n"; done >EACUTE.QVR
-for _ in $(seq 10); do printf "SENDKEYS \"\x9a\"\r\n"; done >SCARON.QVR
+# One character a SENDKEYS, per command (a loop of the command less the loop alone): é, which a US
+# map lacks (a spare keycode bound and given back), and š by its own key on a Czech map.
 printf "SENDKEYS \"a\"\r\n" >FIRST.QVR
 "$tw" QvChars >CHARS.rec &
 tw_pid=$!
 for _ in $(seq 500); do grep -q "^focus QvChars$" CHARS.rec && break; sleep 0.02; done
-per_sendkeys() { echo $(( ($(wall_us "$qv" --desktop=x11 --tick=0 "$1") - $(wall_us "$qv" --desktop=x11 --tick=0 END.QVR)) / 10 )); }
-eacute=$(per_sendkeys EACUTE.QVR)
+eacute=$(per_command 10 "SENDKEYS \"$(printf "\xe9")\"")
 setxkbmap cz
-scaron=$(per_sendkeys SCARON.QVR)
+scaron=$(per_command 1000 "SENDKEYS \"$(printf "\x9a")\"")
 setxkbmap us
 # A run that types one key: the keyboard read once (its connection and the server keymap) with it;
 # 20 runs of each, alternating, as the start-up of a run varies by milliseconds.
@@ -123,6 +120,7 @@ first=$(( first / 20 ))
 sleep 0.5
 kill "$tw_pid"; wait "$tw_pid" 2>/dev/null || true
 chars="$(awk "\$1 == \"key\" {printf \"%s \", \$NF}" CHARS.rec)"
-[ "$chars" = "$(printf "e9 %.0s" $(seq 10))$(printf "1b9 %.0s" $(seq 10))$(printf "61 %.0s" $(seq 20))" ] || { echo "SENDKEYS of é and š: got $chars" >&2; exit 1; }
+[ "$chars" = "$(printf "e9 %.0s" $(seq 10))$(printf "1b9 %.0s" $(seq 1000))$(printf "61 %.0s" $(seq 20))" ] ||
+  { echo "SENDKEYS of é and š: not every key arrived as typed" >&2; exit 1; }
 echo "SENDKEYS \"é\" on a US map: $eacute us a command; SENDKEYS \"š\" on a Czech map: $scaron us a command; a run of one SENDKEYS \"a\" less an empty run (the keyboard read): $first us"
 ' bench "$build"

@@ -5,7 +5,8 @@
 # changed by other clients (xset, xdotool). Usage: keyboard_test.sh QUORVALE TEST_WINDOWS TEST_EDIT
 set -euo pipefail
 qv="$1" tw="$2" te="$3"
-. "$(dirname "$0")/checks.sh"
+here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/checks.sh"
 for tool in setxkbmap xmodmap xset xdotool; do
   command -v "$tool" >/dev/null || { echo "keyboard_test: $tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
 done
@@ -62,22 +63,30 @@ done
 expect_eq "@ on the German map" "$(awk '$1 == "key" && $NF == "40" {print $(NF-1)}' layout5.rec)" "80"
 setxkbmap us
 
-# --- A real Qt program (its own keymap through libxkbcommon) gets exactly the text, on each map:
-# layout characters by their keys and levels, the others by spare keycodes, in one string ---
-qt_text="$(printf '@\x80\x9a\xe9\xfcZy\\')"
+# --- Real toolkits' programs, Qt (its own keymap through libxkbcommon) and GTK 3 (Xlib's), get
+# exactly the text on each map: layout characters by their keys and levels, the others by spare
+# keycodes, in one string ---
+gtk_probe="$here/../wayland/gtk_probe.py"
+toolkit_text="$(printf '@\x80\x9a\xe9\xfcZy\\')"
 for layout in de cz us; do
   setxkbmap "$layout"
-  QT_QPA_PLATFORM=xcb "$te" "QV Qt $layout" "" >"qt$layout.rec" &
-  edit=$!
-  wait_for grep -q "^focus QV Qt $layout\$" "qt$layout.rec" || fail "$layout: the Qt window never had the focus"
-  printf '%s\r\n' "SENDKEYS \"$qt_text\"" >"QT$layout.QVR"
-  status=0
-  "$qv" --desktop=x11 --dialogs=console --tick=0 --time-limit=30 "QT$layout.QVR" </dev/null 2>"qt$layout.err" || status=$?
-  expect_eq "$layout: status of the Qt run" "$status" "0"
-  wait_for grep -qxF 'text @€šéüZy\' "qt$layout.rec" ||
-    fail "$layout: the Qt field holds $(grep '^text' "qt$layout.rec" | tail -n 1)"
-  kill "$edit"
-  wait "$edit" 2>/dev/null || true
+  for toolkit in qt gtk; do
+    name="$toolkit-$layout"
+    case "$toolkit" in
+      qt) QT_QPA_PLATFORM=xcb "$te" "QV $name" "" >"$name.rec" & ;;
+      gtk) GDK_BACKEND=x11 /usr/bin/python3 "$gtk_probe" "QV $name" >"$name.rec" 2>"$name.gtk.err" & ;;
+    esac
+    receiver=$!
+    wait_for grep -q "^focus" "$name.rec" || fail "$name: the window never had the focus"
+    printf '%s\r\n' "SENDKEYS \"$toolkit_text\"" >"$name.QVR"
+    status=0
+    "$qv" --desktop=x11 --dialogs=console --tick=0 --time-limit=30 "$name.QVR" </dev/null 2>"$name.err" || status=$?
+    expect_eq "$name: status of the run" "$status" "0"
+    wait_for grep -qxF 'text @€šéüZy\' "$name.rec" ||
+      fail "$name: the field holds $(grep '^text' "$name.rec" | tail -n 1)"
+    kill "$receiver"
+    wait "$receiver" 2>/dev/null || true
+  done
 done
 setxkbmap us
 

@@ -32,10 +32,10 @@ using XKeysym = unsigned long;  // an X keysym; 0 is none
 
 class X11Input {
   public:
-    // How long the others are given to take in a change of the keymap: after binding, before the
-    // first key (the window manager and the clients refresh their maps), and after the last key,
-    // before the spare keycodes are unbound (a client looks a key up in the map as it is when it
-    // reads the key).
+    // How long the receivers are given after the last key of a string before the spare keycodes
+    // are unbound: a client looks a key up in the map as it is when it reads the key, which may
+    // be a while after the key went. Before the first key there is nothing to wait for: the
+    // server tells every client of the change before any key that follows it.
     static constexpr int kKeymapSettleMs = 200;
 
     // nullptr, with the reason in error, when the server lacks XTest or XKB.
@@ -72,7 +72,7 @@ class X11Input {
     // those held (Caps Lock counted), so the receiver reads exactly that keysym; with a modifier
     // held that changes its level, the key of the level as held.
     bool TypeKeysym(XKeysym keysym);
-    // Gives the bound keycodes back their empty map, after kKeymapSettleMs.
+    // Gives the bound keycodes back their empty map, kKeymapSettleMs after the last key.
     void EndKeys();
 
     // Waits until the server has carried out every request sent so far.

@@ -250,9 +250,6 @@ bool X11Input::BindSpareKeys(const std::vector<XKeysym>& missing) {
         }
     }
     Sync();
-    // The window manager and the clients refresh their keymaps (and a window manager may regrab
-    // its keys) when the map changes; a key typed while they do can be taken by them. Let them.
-    std::this_thread::sleep_for(std::chrono::milliseconds(kKeymapSettleMs));
     return true;
 }
 
