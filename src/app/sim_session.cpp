@@ -108,6 +108,10 @@ int RunSimulated(const Options& o) {
     if (o.dialogs == DialogsChoice::Console) {
         ctrlC = std::make_unique<SigintBreak>([&desktop] { desktop.ToggleBreak(); });
         console.SetBreak(ctrlC.get());
+        // Also outside the answer lines: a run in a loop is stopped as on the real desktops.
+        desktop.SetOutsideBreaks([signal = ctrlC.get()] {
+            if (signal->Signalled()) signal->TakePending();
+        });
     }
     if (o.timeLimitSeconds) desktop.SetTimeLimit(std::uint64_t{*o.timeLimitSeconds} * 1000);
     SimServices services;

@@ -39,8 +39,10 @@ done
 mkfifo "$dir/held.in"
 sleep 60 >"$dir/held.in" &
 holder=$!
-for line in 'ASK $A "held"' 'INPUT $A "Name?"'; do
-    printf '%s\r\n' 'WRITETO "ON" 0 0' "$line" 'WRITETO "AFTER" 0 0' >"$dir/B.QVR"
+# A run in a loop that reads nothing is stopped the same way.
+for line in 'ASK $A "held"' 'INPUT $A "Name?"' ':LOOP|GOTO LOOP'; do
+    IFS='|' read -ra lines <<<"$line"  # a case of two lines has them apart with |
+    printf '%s\r\n' 'WRITETO "ON" 0 0' "${lines[@]}" 'WRITETO "AFTER" 0 0' >"$dir/B.QVR"
     rm -f "$dir/ON" "$dir/AFTER"
     "$bin" --desktop=sim --dialogs=console --tick=0 --drive=C="$dir" "$dir/B.QVR" <"$dir/held.in" 2>"$dir/stderr" &
     pid=$!
@@ -54,7 +56,7 @@ for line in 'ASK $A "held"' 'INPUT $A "Name?"'; do
     status=0
     wait "$pid" || status=$?
     [ "$status" -eq 130 ] || { kill "$holder"; fail "$line: status $status after SIGINT, expected 130"; }
-    grep -q "B.QVR:2: USER_BREAK" "$dir/stderr" || { kill "$holder"; fail "$line: no USER_BREAK report"; }
+    grep -q "B.QVR:[23]: USER_BREAK" "$dir/stderr" || { kill "$holder"; fail "$line: no USER_BREAK report"; }
     [ -e "$dir/AFTER" ] && { kill "$holder"; fail "$line: the line after the break ran"; }
 done
 kill "$holder"

@@ -14,9 +14,11 @@ namespace {
 
 int breakPipe[2] = {-1, -1};
 struct sigaction previousAction;
+volatile std::sig_atomic_t signalled = 0;  // a Ctrl+C came since the pipe was last read
 
 void OnSigint(int) {
     const int saved = errno;
+    signalled = 1;
     const char byte = 1;
     // A full pipe already holds a break that is not yet read: nothing is lost by dropping this.
     [[maybe_unused]] const ssize_t n = write(breakPipe[1], &byte, 1);
@@ -49,8 +51,13 @@ int SigintBreak::ReadFd() const {
     return installed_ ? breakPipe[0] : -1;
 }
 
+bool SigintBreak::Signalled() const {
+    return signalled != 0;
+}
+
 int SigintBreak::TakePending() {
     if (!installed_) return 0;
+    signalled = 0;  // before the read: a Ctrl+C during it sets it again, and its byte stays for later
     int taken = 0;
     char bytes[16];
     for (ssize_t n; (n = read(breakPipe[0], bytes, sizeof bytes)) > 0;) {

@@ -20,6 +20,9 @@ class SigintBreak final : public ConsoleBreak {
     bool Installed() const;
     // The pipe's end that can be read when a Ctrl+C came; -1 when not installed.
     int ReadFd() const;
+    // Whether a Ctrl+C came since the pipe was last read: a look that costs no call to the system,
+    // for a loop that looks very often.
+    bool Signalled() const;
     // Hands on every Ctrl+C the pipe holds; how many there were.
     int TakePending();
 

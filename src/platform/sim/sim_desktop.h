@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <memory>
@@ -103,8 +104,10 @@ public:
     bool KillTimer(Hwnd hwnd, std::uint16_t id) override;
     std::int16_t GetKeyState(std::uint8_t vk) const override;
     // Ctrl+Break from outside the scenario (Ctrl+C in the terminal of a console run): turns
-    // VK_CANCEL over, as the scenario's break does.
+    // VK_CANCEL over, as the scenario's break does. takeBreaks is called at every step of the
+    // other programs (each line's look), to call ToggleBreak for what came meanwhile.
     void ToggleBreak();
+    void SetOutsideBreaks(std::function<void()> takeBreaks) { takeOutsideBreaks_ = std::move(takeBreaks); }
     void GetKeyboardState(KeyboardState& out) const override { out = keys_; }
     void SetKeyboardState(const KeyboardState& state) override;
     bool EnableHardwareInput(bool enable) override;
@@ -362,6 +365,7 @@ private:
     std::size_t nextEvent_ = 0;
 
     bool awaiting_ = false;         // AwaitOthers was called since the desktop's last check
+    std::function<void()> takeOutsideBreaks_;
     std::uint64_t othersActed_ = 0;  // how often other programs, events or keys have acted
     std::uint64_t lookStart_ = 0;    // othersActed_ when the program's current look began
     std::optional<std::uint64_t> timeLimitMs_;
