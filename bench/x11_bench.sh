@@ -4,7 +4,8 @@
 # UNTIL waits with --tick=0, and while the editor sits open with nothing to do; the window
 # commands per command beside xdotool doing the same in one process (MOVE by title and by handle,
 # SIZE, ACTIVATE, TITLEFILL at 1/50/200 windows, an empty line, start-up); and the keys a second
-# that SENDKEYS types into a real window, every key checked to have arrived.
+# that SENDKEYS types into a real window, every key checked to have arrived; a character outside the
+# US map and one of the Czech map, per SENDKEYS.
 # Usage: bench/x11_bench.sh [BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -50,7 +51,7 @@ awk -v a="$before" -v b="$after" "BEGIN { printf \"WAIT UNTIL, --tick=0: %.2f ms
 # command left out (its loop only), over N; xdotool beside it, chaining N of its commands in one
 # process, less one process that does nothing.
 wall_us() { local t=$(date +%s%N); "$@" >/dev/null 2>&1; echo $(( ($(date +%s%N) - t) / 1000 )); }
-per_command() {  # N, the command line; prints microseconds a command
+per_command() {  # N (at most 32767: a FOR counter is 16 bits), the command line; prints microseconds a command
   local n="$1"; shift
   printf "%s\r\n" "FOR #I 1 TO $n" "$@" "NEXT" >CMD.QVR
   printf "%s\r\n" "FOR #I 1 TO $n" "NEXT" >LOOP.QVR
@@ -71,7 +72,7 @@ echo "MOVE by title (alternating places): $(per_command 100 "MOVE \"QvBench\" 10
 echo "SIZE by title (alternating sizes): $(per_command 100 "SIZE \"QvBench\" 200 150" "SIZE \"QvBench\" 320 240" | awk "{ print \$1 / 2 }") us; xdotool windowsize --sync: $(xdo_each 100 windowsize --sync "$id" 200 150 windowsize --sync "$id" 320 240 | awk "{ print \$1 / 2 }") us"
 echo "ACTIVATE (alternating windows): $(per_command 100 "ACTIVATE \"QvBench\"" "ACTIVATE \"QvOther\"" | awk "{ print \$1 / 2 }") us; xdotool windowactivate --sync: $(xdo_each 20 windowactivate --sync "$id" windowactivate --sync "$other" | awk "{ print \$1 / 2 }") us"
 echo "XPOS of the active window: $(per_command 20000 "#X = XPOS") us; xdotool getactivewindow getwindowgeometry: $(xdo_each 100 getactivewindow getwindowgeometry) us"
-echo "an empty line (#A = 1): $(per_command 100000 "#A = 1") us"
+echo "an empty line (#A = 1): $(per_command 30000 "#A = 1") us"
 kill "$tw_pid"; wait "$tw_pid" 2>/dev/null || true
 for n in 1 50 200; do
   titles=(); for i in $(seq "$n"); do titles+=("QvMany $i"); done
@@ -98,4 +99,28 @@ kill "$tw_pid"; wait "$tw_pid" 2>/dev/null || true
 typed=$(grep -c "^key QvKeys" KEYS.rec || true)
 [ "$typed" = 5000 ] || { echo "SENDKEYS: $typed of 5000 keys arrived" >&2; grep -v "^key" KEYS.rec >&2; exit 1; }
 echo "SENDKEYS into a real window: 5000 keys, none lost, in $ms ms: $(( 5000 * 1000 / (ms > 0 ? ms : 1) )) keys a second"
+
+# One character a SENDKEYS, per command (a loop of the command less the loop alone): é, which a US
+# map lacks (a spare keycode bound and given back), and š by its own key on a Czech map.
+printf "SENDKEYS \"a\"\r\n" >FIRST.QVR
+"$tw" QvChars >CHARS.rec &
+tw_pid=$!
+for _ in $(seq 500); do grep -q "^focus QvChars$" CHARS.rec && break; sleep 0.02; done
+eacute=$(per_command 10 "SENDKEYS \"$(printf "\xe9")\"")
+setxkbmap cz
+scaron=$(per_command 1000 "SENDKEYS \"$(printf "\x9a")\"")
+setxkbmap us
+# A run that types one key: the keyboard read once (its connection and the server keymap) with it;
+# 20 runs of each, alternating, as the start-up of a run varies by milliseconds.
+first=0
+for _ in $(seq 20); do
+  first=$(( first + $(wall_us "$qv" --desktop=x11 --tick=0 FIRST.QVR) - $(wall_us "$qv" --desktop=x11 --tick=0 END.QVR) ))
+done
+first=$(( first / 20 ))
+sleep 0.5
+kill "$tw_pid"; wait "$tw_pid" 2>/dev/null || true
+chars="$(awk "\$1 == \"key\" {printf \"%s \", \$NF}" CHARS.rec)"
+[ "$chars" = "$(printf "e9 %.0s" $(seq 10))$(printf "1b9 %.0s" $(seq 1000))$(printf "61 %.0s" $(seq 20))" ] ||
+  { echo "SENDKEYS of é and š: not every key arrived as typed" >&2; exit 1; }
+echo "SENDKEYS \"é\" on a US map: $eacute us a command; SENDKEYS \"š\" on a Czech map: $scaron us a command; a run of one SENDKEYS \"a\" less an empty run (the keyboard read): $first us"
 ' bench "$build"

@@ -20,6 +20,9 @@ PACKAGES=(
   libx11-dev libx11-xcb-dev libxcb1-dev libxtst-dev qt6-base-dev
   xvfb openbox x11-utils xclip fonts-dejavu-core imagemagick
   xterm  # the terminal the X tests record typing into and replay it into
+  # Keys by the server's keymap (libxkbcommon-x11 over XCB's keyboard extension); the key tests'
+  # layouts (setxkbmap), keymap and lights tools (xmodmap, xset).
+  libxkbcommon-x11-dev libxcb-xkb-dev x11-xkb-utils x11-xserver-utils
   # What the install test checks the installed desktop files with.
   desktop-file-utils shared-mime-info man-db
   # The Wayland desktop (libwayland-client, wayland-scanner, libxkbcommon, Qt on Wayland); the

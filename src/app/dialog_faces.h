@@ -10,13 +10,15 @@
 
 namespace qv {
 
+class ConsoleBreak;
 class DosFiles;
 class MessageBoxes;
 class SimDesktop;
 
 // An answer that does not fit its dialog is reported on standard error with the scenario's
-// name and line, and ends the run with status 64.
+// name and line, and ends the run with status 64. ctrlC cuts the console face's wait for a line
+// short (nullptr: nothing does).
 std::unique_ptr<Dialogs> MakeSimSessionDialogs(const Options& options, SimDesktop& desktop,
-                                               MessageBoxes& boxes, DosFiles& dos);
+                                               MessageBoxes& boxes, DosFiles& dos, ConsoleBreak* ctrlC);
 
 }  // namespace qv

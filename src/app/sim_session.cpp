@@ -21,6 +21,7 @@
 #include "core/exit_status.h"
 #include "dos/ansi_case.h"
 #include "platform/headless/console_message_box.h"
+#include "platform/headless/sigint_break.h"
 #include "platform/sim/scenario_parser.h"
 #include "platform/sim/sim_desktop.h"
 #include "state/context.h"
@@ -149,6 +150,17 @@ int RunSimulated(const Options& o) {
     ConsoleMessageBoxes console(std::cin, std::cerr);
     SimBackend backend(scenario, transcript, o.dialogs == DialogsChoice::Console ? &console : nullptr);
     SimDesktop& desktop = backend.desktop;
+    // The person at the console can press Ctrl+C while a box or dialog waits for its answer line:
+    // the break, as on the real desktops, instead of the signal's default end.
+    std::unique_ptr<SigintBreak> ctrlC;
+    if (o.dialogs == DialogsChoice::Console) {
+        ctrlC = std::make_unique<SigintBreak>([&desktop] { desktop.ToggleBreak(); });
+        console.SetBreak(ctrlC.get());
+        // Also outside the answer lines: a run in a loop is stopped as on the real desktops.
+        desktop.SetOutsideBreaks([signal = ctrlC.get()] {
+            if (signal->Signalled()) signal->TakePending();
+        });
+    }
     if (o.timeLimitSeconds) desktop.SetTimeLimit(std::uint64_t{*o.timeLimitSeconds} * 1000);
     SimServices services;
     if (std::string error; !services.Build(o, scenario, desktop, files.dos, error)) {
@@ -162,7 +174,7 @@ int RunSimulated(const Options& o) {
     services.Attach(ctx->platform);
     // The dialogs: scripted answers, or the terminal with --dialogs=console.
     const std::unique_ptr<Dialogs> dialogs =
-        MakeSimSessionDialogs(o, desktop, *ctx->platform.boxes, files.dos);
+        MakeSimSessionDialogs(o, desktop, *ctx->platform.boxes, files.dos, ctrlC.get());
     ctx->platform.dialogs = dialogs.get();
 
     int status = LoadAndRunBatch(

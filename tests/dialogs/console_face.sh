@@ -31,4 +31,34 @@ for shown in '[Login]' 'Your name?' 'Smith' '  1) apple' '  3) pear' '[Save]' 'N
              'After the end?'; do
     grep -qF -- "$shown" "$dir/stderr" || fail "standard error lacks: $shown"
 done
+
+# Ctrl+C (SIGINT) while a box or a dialog waits for its line, on standard input that stays open
+# with nothing to read: the run ends with 130 and the USER_BREAK report, not by the signal's
+# default end, and the line after never runs. The USER_BREAK box waits for a line too, which a
+# later Ctrl+C cuts short as the first did.
+mkfifo "$dir/held.in"
+sleep 60 >"$dir/held.in" &
+holder=$!
+# A run in a loop that reads nothing is stopped the same way.
+for line in 'ASK $A "held"' 'INPUT $A "Name?"' ':LOOP|GOTO LOOP'; do
+    IFS='|' read -ra lines <<<"$line"  # a case of two lines has them apart with |
+    printf '%s\r\n' 'WRITETO "ON" 0 0' "${lines[@]}" 'WRITETO "AFTER" 0 0' >"$dir/B.QVR"
+    rm -f "$dir/ON" "$dir/AFTER"
+    "$bin" --desktop=sim --dialogs=console --tick=0 --drive=C="$dir" "$dir/B.QVR" <"$dir/held.in" 2>"$dir/stderr" &
+    pid=$!
+    for _ in $(seq 1 250); do [ -e "$dir/ON" ] && break; sleep 0.02; done
+    sleep 0.2
+    for _ in $(seq 1 20); do
+        kill -INT "$pid" 2>/dev/null || break
+        for _ in $(seq 1 25); do kill -0 "$pid" 2>/dev/null || break; sleep 0.02; done
+    done
+    if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; kill "$holder"; fail "$line: SIGINT did not end the run"; fi
+    status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 130 ] || { kill "$holder"; fail "$line: status $status after SIGINT, expected 130"; }
+    grep -q "B.QVR:[23]: USER_BREAK" "$dir/stderr" || { kill "$holder"; fail "$line: no USER_BREAK report"; }
+    [ -e "$dir/AFTER" ] && { kill "$holder"; fail "$line: the line after the break ran"; }
+done
+kill "$holder"
+wait "$holder" 2>/dev/null || true
 echo "console_face: ok"

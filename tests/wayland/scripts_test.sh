@@ -195,6 +195,35 @@ wait "$box_pid" || status=$?
 stop_at_exit=""
 expect_eq "status of the run whose box was answered" "$status" "0"
 
+# --- Ctrl+C (SIGINT) while a Qt box or dialog waits for its answer: it is closed unanswered, the
+# run ends with 130 and the USER_BREAK report, and the line after never runs. Each case: a
+# name, the window title to wait for, the line ---
+sway_has() { swaymsg -t get_tree | grep -q "\"name\": \"$1\""; }
+break_cases=(
+  "MSGBOX|Hold box|MESSAGE \"held\" \"Hold box\""
+  "INPUTBOX|Hold input|INPUT \$A \"Name?\" \"x\" \"Hold input\""
+)
+for case in "${break_cases[@]}"; do
+  IFS='|' read -r name title line <<<"$case"
+  printf '%s\r\n' "$line" 'WRITETO "'"$name"'.after" 0 0' >"$name.QVR"
+  "$qv" --desktop=wayland --tick=0 --time-limit=30 "$name.QVR" </dev/null 2>"$name.err" &
+  pid=$!
+  stop_at_exit=$pid
+  wait_for sway_has "$title" || fail "$name: the window \"$title\" never showed"
+  # The face then shows its USER_BREAK box, which a later SIGINT closes as it closed the first.
+  for _ in $(seq 1 20); do
+    kill -INT "$pid" 2>/dev/null || break
+    for _ in $(seq 1 25); do kill -0 "$pid" 2>/dev/null || break; sleep 0.02; done
+  done
+  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "$name: SIGINT did not close the window and end the run"; }
+  status=0
+  wait "$pid" || status=$?
+  stop_at_exit=""
+  expect_eq "$name: status after SIGINT" "$status" "130"
+  grep -q "$name.QVR:1: USER_BREAK" "$name.err" || fail "$name: no USER_BREAK report: $(cat "$name.err")"
+  [ -e "$name.after" ] && fail "$name: the line after the break ran"
+done
+
 # --- the clipboard both ways, through data control ---
 check_clipboard_both_ways
 

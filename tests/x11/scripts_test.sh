@@ -165,10 +165,11 @@ expect_eq "the X keyboard's lights again" "$("$tw" --lights)" "Caps Lock 0 Num L
 # digits, shifted symbols, accented letters and the euro sign, which a US keymap lacks, Enter)
 # arrive complete and in order; the options' modifiers reach it; the keymap is given back after ---
 chunk="Brown fox 0123456789 !@#\$%^&*()_+-=[];:'<>?|~"$'\xE9\xDF\xFC\x80'
-# Each key's keysym is its Latin-1 code, but the euro sign's is its Unicode one; Enter is Return.
+# Each key's keysym is its Latin-1 code, but the euro sign's is EuroSign, as keymaps give it; Enter is
+# Return.
 expected=""
 for byte in $(printf '%s' "$chunk" | od -An -tx1); do
-  case "$byte" in 80) expected+="10020ac " ;; *) expected+="$byte " ;; esac
+  case "$byte" in 80) expected+="20ac " ;; *) expected+="$byte " ;; esac
 done
 expected+="ff0d "
 line="$(printf 'SENDKEYS "%s{ENTER}%s{ENTER}%s{ENTER}%s{ENTER}"' "$chunk" "$chunk" "$chunk" "$chunk")"

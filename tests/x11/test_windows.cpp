@@ -4,8 +4,9 @@
 //   mapped TITLE          once shown
 //   focus TITLE           it takes the input focus ("unfocus TITLE": it loses it)
 //   button TITLE N X Y    button N pressed in it, the pointer at (X, Y) on the screen
-//   key TITLE STATE SYM   a key that is no modifier pressed in it: the modifier mask and the keysym
-//                         looked up (hexadecimal), the keymap's changes followed
+//   key TITLE CODE STATE SYM  a key that is no modifier pressed in it: its keycode, the modifier
+//                         mask (the layout's group in bits 13-14) and the keysym looked up
+//                         (hexadecimal), the keymap's changes followed
 //   close TITLE           the window manager asks it to close (the window then goes)
 // and it exits when its last window has gone.
 // --no-pid leaves _NET_WM_PID off, as some X clients do.
@@ -267,7 +268,7 @@ void PrintKey(const std::string& title, XKeyEvent& key) {
     KeySym sym = NoSymbol;
     XLookupString(&key, text, sizeof text, &sym, nullptr);
     if (sym == NoSymbol || IsModifierKey(sym)) return;
-    std::printf("key %s %x %lx\n", title.c_str(), key.state, static_cast<unsigned long>(sym));
+    std::printf("key %s %u %x %lx\n", title.c_str(), key.keycode, key.state, static_cast<unsigned long>(sym));
 }
 
 int PrintLights(Display* d) {

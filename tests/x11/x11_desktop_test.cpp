@@ -509,9 +509,10 @@ TEST_F(X11DesktopTest, KeysTheMapLacksAreBoundForTheTypingAndGivenBackAfter) {
     // An undefined ANSI code cannot be typed: nothing is bound.
     EXPECT_FALSE(desktop_->BeginKeyInput("a\xE9\x81", ""));
     EXPECT_EQ(Keymap(other), before);
-    // The euro sign and e acute get keys until the end; F24 too, which the map may lack.
+    // The euro sign (by the keysym keymaps give it) and e acute get keys until the end; F24 too,
+    // which the map may lack.
     ASSERT_TRUE(desktop_->BeginKeyInput("a\x80\xE9", std::string(1, static_cast<char>(VK_F24))));
-    EXPECT_TRUE(bound(0x10020ac));
+    EXPECT_TRUE(bound(XK_EuroSign));
     EXPECT_TRUE(bound(XK_eacute));
     EXPECT_TRUE(bound(XK_Eacute));  // a letter keeps both cases, so Shift and Caps Lock act on it
     EXPECT_TRUE(bound(XK_F24));

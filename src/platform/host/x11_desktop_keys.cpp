@@ -1,7 +1,8 @@
 // The X11 desktop's keyboard input: keys pressed and released on the X server's own keyboard
 // (XTest), so they reach whatever window has the input focus, as the user's typing does. X has no
 // way to aim a key at one window without that window's consent, so this stands in for posted
-// keyboard messages; characters the keymap lacks get spare keycodes for the while.
+// keyboard messages; each character goes by its own key in the active layout, and those the
+// keymap lacks get spare keycodes for the while.
 #include <algorithm>
 
 #include "dos/ansi_unicode.h"
@@ -15,30 +16,26 @@ XKeysym KeysymOfAnsi(unsigned char ch) {
     return X11Input::KeysymOfCharacter(AnsiToUnicode(ch));
 }
 
-bool IsShift(XKeysym sym) {
-    return sym == KeysymOfVirtualKey(VK_SHIFT, false) || sym == KeysymOfVirtualKey(VK_SHIFT, true);
-}
-
 }  // namespace
 
 bool X11Desktop::BeginKeyInput(std::string_view chars, std::string_view vks) {
     if (!input_) return false;
-    std::vector<XKeysym> needed;
+    std::vector<XKeysym> charSyms, keySyms;
     for (unsigned char ch : chars) {
         const XKeysym sym = KeysymOfAnsi(ch);
         if (sym == 0) return false;
-        needed.push_back(sym);
+        charSyms.push_back(sym);
     }
     for (unsigned char vk : vks) {
         const XKeysym sym = KeysymOfVirtualKey(vk, false);
         if (sym == 0) return false;
-        needed.push_back(sym);
+        keySyms.push_back(sym);
     }
-    // Shift for the characters that need it, and the modifiers themselves, are never bound: a
-    // spare keycode would type their symbol but not act as the modifier.
-    if (!input_->BindKeysyms(needed)) return false;
+    if (!input_->BeginKeys(charSyms, keySyms)) return false;
+    // The modifiers the options hold must be the keymap's own: a spare keycode would type their
+    // symbol but not act as the modifier.
     for (std::uint8_t vk : {VK_SHIFT, VK_CONTROL, VK_MENU})
-        if (!input_->HasKeysym(KeysymOfVirtualKey(vk, false))) return EndKeyInput(), false;
+        if (!input_->HasKey(KeysymOfVirtualKey(vk, false))) return EndKeyInput(), false;
     return true;
 }
 
@@ -46,7 +43,7 @@ void X11Desktop::KeyInput(std::uint8_t vk, bool extended, bool down) {
     if (!input_) return;
     XKeysym sym = KeysymOfVirtualKey(vk, extended);
     // A keyboard without the right-hand modifier gets the left-hand one.
-    if (extended && !input_->HasKeysym(sym)) sym = KeysymOfVirtualKey(vk, false);
+    if (extended && !input_->HasKey(sym)) sym = KeysymOfVirtualKey(vk, false);
     if (!input_->PressKeysym(sym, down)) return;
     if (down)
         heldKeys_.push_back(sym);
@@ -55,9 +52,7 @@ void X11Desktop::KeyInput(std::uint8_t vk, bool extended, bool down) {
 }
 
 void X11Desktop::CharInput(unsigned char ch) {
-    if (!input_) return;
-    const bool shiftHeld = std::any_of(heldKeys_.begin(), heldKeys_.end(), IsShift);
-    input_->TypeKeysym(KeysymOfAnsi(ch), shiftHeld);
+    if (input_) input_->TypeKeysym(KeysymOfAnsi(ch));
 }
 
 void X11Desktop::EndKeyInput() {
@@ -65,7 +60,7 @@ void X11Desktop::EndKeyInput() {
     // Nothing stays held down after the keys, whatever path ended them.
     for (auto it = heldKeys_.rbegin(); it != heldKeys_.rend(); ++it) input_->PressKeysym(*it, false);
     heldKeys_.clear();
-    input_->UnbindKeysyms();
+    input_->EndKeys();
 }
 
 }  // namespace qv

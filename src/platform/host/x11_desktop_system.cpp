@@ -1,11 +1,10 @@
 // The X11 desktop's features, keyboard state, clock and tasks; its making and unmaking.
-#include <QApplication>
-#include <QDialog>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <ctime>
 
+#include "platform/qt/qt_open_dialog.h"
 #include "platform/host/x11_own_window.h"
 
 namespace qv {
@@ -35,10 +34,7 @@ bool X11Desktop::Supports(DesktopFeature feature) const {
 
 void X11Desktop::ToggleBreak() {
     keys_[VK_CANCEL] ^= kKeyToggled;
-    // A box or dialog open for the run would hold the break until the user answers it: it is
-    // closed unanswered, and the command that opened it sees the break as it returns.
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    RejectOpenQtDialog();
 }
 
 std::int16_t X11Desktop::GetKeyState(std::uint8_t vk) const {

@@ -1,13 +1,13 @@
-// QtBreakSignal: Ctrl+C in the terminal (SIGINT) as Ctrl+Break. The signal handler only writes
-// a byte to a pipe; Qt's event loop reads it and calls onBreak on the program's one thread, so
-// a Ctrl+C also wakes a loop that waits for its next event. While a console face waits for a
-// line it cuts the blocked read short (ConsoleBreak).
+// QtBreakSignal: Ctrl+C in the terminal (SIGINT) as Ctrl+Break on Qt's event loop: the signal's
+// pipe (SigintBreak) is watched there, so a Ctrl+C also wakes a loop that waits for its next
+// event and calls onBreak on the program's one thread. While a console face waits for a line it
+// cuts the blocked read short (ConsoleBreak).
 #pragma once
 
 #include <functional>
 #include <memory>
 
-#include "platform/headless/console_break.h"
+#include "platform/headless/sigint_break.h"
 
 class QSocketNotifier;
 
@@ -22,16 +22,12 @@ class QtBreakSignal final : public ConsoleBreak {
     QtBreakSignal& operator=(const QtBreakSignal&) = delete;
     bool Installed() const { return notifier_ != nullptr; }
 
-    bool BeginRead() override;
-    Cut AfterFailedRead() override;
-    void EndRead() override;
+    bool BeginRead() override { return signal_.BeginRead(); }
+    Cut AfterFailedRead() override { return signal_.AfterFailedRead(); }
+    void EndRead() override { signal_.EndRead(); }
 
   private:
-    // Hands on every Ctrl+C the pipe holds; how many there were.
-    int TakePending();
-
-    int sinceRead_ = 0;
-    std::function<void()> onBreak_;
+    SigintBreak signal_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -108,6 +109,11 @@ public:
     std::uint16_t SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs, TimerProc callback) override;
     bool KillTimer(Hwnd hwnd, std::uint16_t id) override;
     std::int16_t GetKeyState(std::uint8_t vk) const override;
+    // Ctrl+Break from outside the scenario (Ctrl+C in the terminal of a console run): turns
+    // VK_CANCEL over, as the scenario's break does. takeBreaks is called at every step of the
+    // other programs (each line's look), to call ToggleBreak for what came meanwhile.
+    void ToggleBreak();
+    void SetOutsideBreaks(std::function<void()> takeBreaks) { takeOutsideBreaks_ = std::move(takeBreaks); }
     void GetKeyboardState(KeyboardState& out) const override { out = input_.keys; }
     void SetKeyboardState(const KeyboardState& state) override;
     bool EnableHardwareInput(bool enable) override;
@@ -317,6 +323,7 @@ private:
     SimScenarioDriver scenario_;
     // The callback the message loop is dispatching a tick to, null outside that dispatch.
     const TimerProc* loopTickCallback_ = nullptr;
+    std::function<void()> takeOutsideBreaks_;  // see SetOutsideBreaks
     PixelImage desktopSurface_;  // drawn into the desktop window: the screen's background
     std::vector<std::string> screenshotErrors_;
 };

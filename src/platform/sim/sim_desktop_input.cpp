@@ -39,6 +39,11 @@ bool SimDesktop::InputCanArrive() const {
 // Desktop::KeyState reads the same table inline (lent in the constructor).
 std::int16_t SimDesktop::GetKeyState(std::uint8_t vk) const { return KeyStateOf(input_.keys[vk]); }
 
+void SimDesktop::ToggleBreak() {
+    input_.keys[VK_CANCEL] ^= kKeyToggled;
+    Record(Line("break"));
+}
+
 bool SimDesktop::EnableHardwareInput(bool enable) {
     const bool previous = input_.hardwareInput;
     input_.hardwareInput = enable;
@@ -102,9 +107,7 @@ bool SimDesktop::ApplyDueEvents() {
 
 void SimDesktop::ApplyEvent(const ScenarioEvent& e) {
     if (e.action == ScenarioAction::Break) {
-        // Never held back with the user's other input: it is how a run that types is stopped.
-        input_.keys[VK_CANCEL] ^= kKeyToggled;
-        Record(Line("break"));
+        ToggleBreak();  // never held back with the user's other input: it is how a run that types is stopped
         return;
     }
     if (e.action == ScenarioAction::Screenshot) {

@@ -114,6 +114,7 @@ void SimDesktop::OthersAct() {
 
 void SimDesktop::YieldStep() {
     clock_.Advance(kYieldStepMs);
+    if (takeOutsideBreaks_) takeOutsideBreaks_();
     RunOthers();
     CheckAwaitedLook();
     CheckTimeLimit();

@@ -59,8 +59,9 @@ class WaylandDesktop final : public Desktop, public Drawing {
     QWidget* WidgetOf(Hwnd hwnd) const;
     // Other programs' menus and controls.
     Accessibility& AccessibilityService() { return accessibility_; }
-    // Ctrl+C in the terminal: turns VK_CANCEL over.
-    void ToggleBreak() { keys_[VK_CANCEL] ^= kKeyToggled; }
+    // Ctrl+C in the terminal: turns VK_CANCEL over, and closes the run's open Qt box or dialog
+    // unanswered.
+    void ToggleBreak();
     void SetTimeLimit(std::uint32_t ms, std::function<void()> onLimit);
     // Why keys or the mouse cannot be made up here; empty when they can.
     const std::string& InputProblem() const { return inputProblem_; }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "dos/ansi_unicode.h"
+#include "platform/qt/qt_open_dialog.h"
 #include "platform/host/x11_key_symbols.h"
 #include "platform/mouse.h"
 #include "platform/wayland/wayland_desktop.h"
@@ -92,6 +93,11 @@ void WaylandDesktop::SetKeyboardState(const KeyboardState& state) {
         const bool on = (state[k.vk] & kKeyToggled) != 0;
         if (keyboard_->LightOn(k.light) != on) keyboard_->SetLight(k.light, on);
     }
+}
+
+void WaylandDesktop::ToggleBreak() {
+    keys_[VK_CANCEL] ^= kKeyToggled;
+    RejectOpenQtDialog();
 }
 
 std::int16_t WaylandDesktop::GetKeyState(std::uint8_t vk) const {
