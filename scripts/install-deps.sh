@@ -26,8 +26,9 @@ PACKAGES=(
   libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev qt6-wayland
   sway xwayland foot python3-gi gir1.2-gtk-3.0 wl-clipboard grim
   # The other window managers the X tests run under (xfwm4 reads its settings over a session bus),
-  # and xdotool to read the focus from outside.
-  xfwm4 icewm fluxbox metacity i3-wm dbus-daemon xdotool
+  # xdotool to read the focus from outside, and the launcher of a bus for a display that has none
+  # (the start-up test checks that a run starts none).
+  xfwm4 icewm fluxbox metacity i3-wm dbus-daemon xdotool dbus-x11
 )
 FUZZ_PACKAGES=(libclang-rt-dev)
 [ "${1:-}" = fuzz ] && PACKAGES+=("${FUZZ_PACKAGES[@]}")

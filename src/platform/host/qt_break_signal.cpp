@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -39,9 +40,17 @@ void InstallHandler(int flags, struct sigaction* previous) {
 
 QtBreakSignal::QtBreakSignal(std::function<void()> onBreak) : onBreak_(std::move(onBreak)) {
     if (pipe2(breakPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    installed_ = true;
+    if (QCoreApplication::instance() != nullptr) StartQt();
+    InstallHandler(SA_RESTART, &previousAction);
+}
+
+int QtBreakSignal::Fd() const { return installed_ ? breakPipe[0] : -1; }
+
+void QtBreakSignal::StartQt() {
+    if (!installed_ || notifier_) return;
     notifier_ = std::make_unique<QSocketNotifier>(breakPipe[0], QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { TakePending(); });
-    InstallHandler(SA_RESTART, &previousAction);
 }
 
 int QtBreakSignal::TakePending() {
@@ -56,14 +65,14 @@ int QtBreakSignal::TakePending() {
 }
 
 bool QtBreakSignal::BeginRead() {
-    if (!notifier_) return false;
+    if (!installed_) return false;
     sinceRead_ = TakePending();
     InstallHandler(0, nullptr);
     return sinceRead_ % 2 != 0;
 }
 
 ConsoleBreak::Cut QtBreakSignal::AfterFailedRead() {
-    if (!notifier_) return Cut::None;
+    if (!installed_) return Cut::None;
     const int taken = TakePending();
     if (taken == 0) return Cut::None;
     sinceRead_ += taken;
@@ -72,11 +81,11 @@ ConsoleBreak::Cut QtBreakSignal::AfterFailedRead() {
 }
 
 void QtBreakSignal::EndRead() {
-    if (notifier_) InstallHandler(SA_RESTART, nullptr);
+    if (installed_) InstallHandler(SA_RESTART, nullptr);
 }
 
 QtBreakSignal::~QtBreakSignal() {
-    if (!notifier_) return;
+    if (!installed_) return;
     sigaction(SIGINT, &previousAction, nullptr);
     notifier_.reset();
     close(breakPipe[0]);

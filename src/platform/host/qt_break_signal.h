@@ -1,6 +1,7 @@
 // QtBreakSignal: Ctrl+C in the terminal (SIGINT) as Ctrl+Break. The signal handler only writes
 // a byte to a pipe; Qt's event loop reads it and calls onBreak on the program's one thread, so
-// a Ctrl+C also wakes a loop that waits for its next event. While a console face waits for a
+// a Ctrl+C also wakes a loop that waits for its next event. Before Qt has started, the loop that
+// waits watches the pipe itself (Fd, TakePending) until StartQt. While a console face waits for a
 // line it cuts the blocked read short (ConsoleBreak).
 #pragma once
 
@@ -15,21 +16,26 @@ namespace qv {
 
 class QtBreakSignal final : public ConsoleBreak {
   public:
-    // Installs the handler; a QCoreApplication must exist. Restores the old handler when gone.
+    // Installs the handler (Qt's event loop reads the pipe at once where an application exists).
+    // Restores the old handler when gone.
     explicit QtBreakSignal(std::function<void()> onBreak);
     ~QtBreakSignal();
     QtBreakSignal(const QtBreakSignal&) = delete;
     QtBreakSignal& operator=(const QtBreakSignal&) = delete;
-    bool Installed() const { return notifier_ != nullptr; }
+    bool Installed() const { return installed_; }
+    // The pipe's reading end, for a loop that waits without Qt; -1 when not installed.
+    int Fd() const;
+    // Hands on every Ctrl+C the pipe holds; how many there were.
+    int TakePending();
+    // Qt has started: its event loop reads the pipe from now on.
+    void StartQt();
 
     bool BeginRead() override;
     Cut AfterFailedRead() override;
     void EndRead() override;
 
   private:
-    // Hands on every Ctrl+C the pipe holds; how many there were.
-    int TakePending();
-
+    bool installed_ = false;
     int sinceRead_ = 0;
     std::function<void()> onBreak_;
     std::unique_ptr<QSocketNotifier> notifier_;

@@ -13,6 +13,7 @@
 #include "dos/dos_files.h"
 #include "platform/host/qt_ansi.h"
 #include "platform/host/qt_dialog_frame.h"
+#include "platform/host/qt_on_demand.h"
 #include "platform/message_box.h"
 #include "shell/editor_messages.h"
 #include "shell/qt/drive_folders_only.h"
@@ -84,6 +85,7 @@ void QtDialogs::PlaceOverForeign(QDialog& box, Hwnd owner) const {
 }
 
 bool QtDialogs::InputBox(Hwnd owner, const InputBoxRequest& request, Text& reply) {
+    QtOnDemand::Start();
     QInputDialog box(OwnerOf(owner));
     box.setWindowTitle(AnsiToQString(request.title));
     box.setLabelText(AnsiToQString(request.prompt));
@@ -98,6 +100,7 @@ bool QtDialogs::InputBox(Hwnd owner, const InputBoxRequest& request, Text& reply
 }
 
 bool QtDialogs::ArrayBox(Hwnd owner, const ArrayBoxRequest& request, std::vector<std::uint16_t>& chosen) {
+    QtOnDemand::Start();
     QDialog box(OwnerOf(owner));
     box.setWindowTitle(AnsiToQString(request.title));
     auto* layout = new QVBoxLayout(&box);
@@ -120,6 +123,7 @@ bool QtDialogs::ArrayBox(Hwnd owner, const ArrayBoxRequest& request, std::vector
 }
 
 bool QtDialogs::ChooseFile(Hwnd owner, const FileDialogRequest& request, Text& path) {
+    QtOnDemand::Start();
     QFileDialog dialog(OwnerOf(owner), AnsiToQString(request.caption));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
