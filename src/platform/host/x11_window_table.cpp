@@ -101,8 +101,10 @@ bool X11WindowTable::Note(const XEvent& e) {
         case PropertyNotify: {
             const Atom a = e.xproperty.atom;
             if (e.xproperty.window == root_) {
-                rootStale_ = rootStale_ || a == atoms_.clientListStacking || a == atoms_.clientList ||
-                             a == atoms_.activeWindow;
+                // Once the server's own order is kept, a new stacking list (openbox publishes one
+                // after every move) says nothing that the client list does not say as well.
+                rootStale_ = rootStale_ || (a == atoms_.clientListStacking && !stackingRead_) ||
+                             a == atoms_.clientList || a == atoms_.activeWindow;
             } else if (a == atoms_.wmName || a == XA_WM_NAME) {
                 mark(e.xproperty.window, kStaleTitle);
             } else if (a == atoms_.wmState || a == atoms_.netWmState) {
@@ -188,9 +190,13 @@ void X11WindowTable::ReadRoot() {
     active_ = active.words.empty() ? 0 : active.words[0];
     // A manager may publish the stacking list late or not at all (xfwm4 before its second
     // window): the client list stands in for it then. Either is put in the server's order later.
+    // The clients are those of the client list, which a stacking list read while the manager was
+    // between the two (or not read again since) may still hold after they went.
+    const auto listed = [&](XWindowId w) { return std::find(list.begin(), list.end(), w) != list.end(); };
     const bool stackingCovers = std::all_of(list.begin(), list.end(), [&](XWindowId w) {
         return std::find(stacking.begin(), stacking.end(), w) != stacking.end();
     });
+    if (!list.empty()) std::erase_if(stacking, [&](XWindowId w) { return !listed(w); });
     clients_ = stackingCovers && !stacking.empty() ? std::move(stacking) : list;
     std::reverse(clients_.begin(), clients_.end());  // the properties list bottom to top
 }
