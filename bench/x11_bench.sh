@@ -68,8 +68,8 @@ xdo_each() {  # N, then one xdotool command and its words; microseconds a comman
   echo $(( ($(wall_us xdotool "${words[@]}") - $(wall_us xdotool sleep 0)) / n ))
 }
 # The round trips of one command line, summed over its processes (the lean program hands over
-# by exec, so only the desktop program counts). A wait for a reply still on its way counts, so a
-# large batch sent at once (the first read of 200 windows) counts several, not one.
+# by exec, so only the desktop program counts); a batch of requests sent before the first reply
+# is awaited counts one (bench/x11/round_trips.cpp).
 trips() {
   rm -f "$work/trips"
   QV_ROUND_TRIPS="$work/trips" LD_PRELOAD="$rt" "$@" </dev/null >/dev/null 2>&1 || true
