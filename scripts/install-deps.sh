@@ -34,6 +34,8 @@ PACKAGES=(
   # The other window managers the X tests run under (xfwm4 reads its settings over a session bus),
   # and xdotool to read the focus from outside.
   xfwm4 icewm fluxbox metacity i3-wm dbus-daemon xdotool
+  # The launcher of a bus for a display that has none (the start-up test checks that a run starts none).
+  dbus-x11
   # Other programs' menus and controls through the accessibility bus (libatspi); the tests' bus and
   # registry, and what their GTK 3 program and their readiness check read the bus with.
   libatspi2.0-dev at-spi2-core libatk-bridge2.0-0 gir1.2-atspi-2.0

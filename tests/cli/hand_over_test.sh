@@ -8,9 +8,10 @@ script S.QVR "END"
 
 case_of "the lean program links no display library"
 expect_no_display_libraries
-# The desktop program loads them, under names the pattern finds, so it names what they are called.
+# The desktop program loads them, under names the pattern finds, so it names what they are called
+# (SDL2 it loads only at the first sound).
 desktop_libs="$(ldd "$desktop")"
-for lib in libQt6Widgets libX11 libXtst libxcb libSDL2; do
+for lib in libQt6Widgets libX11 libXtst libxcb; do
     grep -F "$lib" <<<"$desktop_libs" | grep -qE "$display_libs" ||
         fail "the desktop program loads no $lib that the pattern finds: the check's names are stale"
 done

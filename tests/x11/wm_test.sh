@@ -82,6 +82,33 @@ expect_eq "ISOPEN of a window an earlier run hid" "$(tr -d '\r' <UNHIDE.DAT)" 1
 viewable "$one" || fail "$wm: UNHIDE did not show the window again"
 expect_eq "the place after UNHIDE" "$(outer_of "$one")" "100 80 300 200"
 
+# --- the stacking order is the X server's: each window raised in turn from outside is the first
+# TITLEFILL names, though icewm's and fluxbox's own lists keep the order of mapping ---
+root_id="$(xwininfo -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')"
+frame_of() {  # the root's child that holds the window titled $1
+  local w p
+  w="$(xwininfo -name "$1" | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')"
+  for _ in 1 2 3 4 5 6 7 8; do
+    p="$(xwininfo -id "$w" -tree | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')"
+    [ "$p" = "$root_id" ] && break
+    w="$p"
+  done
+  echo "$w"
+}
+server_top() {  # of the windows titled $1 and $2, the one the X server stacks higher
+  local a b
+  a="$(frame_of "$1")" b="$(frame_of "$2")"
+  xwininfo -root -children | grep -oE "^ +($a|$b) " | head -1 | grep -q "$a" && echo "$1" || echo "$2"
+}
+printf '%s\r\n' 'TITLEFILL 0 1' 'WRITETO "ORDER.DAT" 0 1' >ORDER.QVR
+for raised in "$two" "$one"; do
+  id="$(xdotool search --name "^$raised\$")"
+  if [ "$wm" = none ]; then xdotool windowraise "$id"; else xdotool windowactivate --sync "$id"; fi
+  wait_for test "$(server_top "$one" "$two")" = "$raised" || fail "$wm: the X server did not raise $raised"
+  run ORDER
+  expect_eq "TITLEFILL's first title with $raised raised" "$(head -1 ORDER.DAT | tr -d '\r')" "$raised"
+done
+
 # --- what only a window manager does fails without one ---
 if [ "$wm" = none ]; then
   printf '%s\r\n' "MINIMIZE \"$one\"" >REFUSED.QVR

@@ -40,10 +40,13 @@ export DISPLAY=":$display"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# xfwm4 reads its settings through xfconf, which needs a session bus: a private one.
+# xfwm4 reads its settings through xfconf, which needs a session bus: a private one. Elsewhere a
+# Qt program of the tests' own (the program refuses by itself) launches no bus for the display.
 if [ "$wm" = xfwm4 ]; then
   { read -r DBUS_SESSION_BUS_ADDRESS; read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
   export DBUS_SESSION_BUS_ADDRESS
+elif [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  export DBUS_SESSION_BUS_ADDRESS=disabled:
 fi
 # Each in place of the subshell it starts in, so that its process id is the one stopped.
 start_wm() {

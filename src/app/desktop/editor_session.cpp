@@ -21,6 +21,7 @@
 #include "core/exit_status.h"
 #include "core/startup.h"
 #include "dos/dos_path.h"
+#include "platform/host/bus_autolaunch.h"
 #include "platform/host/x11_desktop.h"
 #include "platform/host/x11_display_loss.h"
 #include "platform/host/x11_window_picker.h"
@@ -217,6 +218,7 @@ int RunEditor(const Options& options, int argc, char** argv) {
     }
     // The editor's window is one of the X11 desktop's, on the same X server.
     qputenv("QT_QPA_PLATFORM", "xcb");
+    RefuseBusAutolaunch(x->Display());
     QApplication app(argc, argv);
     X11Desktop desktop(std::move(x));
     EndProcessWhenDisplayLost(desktop.Connection(), kExitFailed);

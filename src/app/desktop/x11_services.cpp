@@ -37,6 +37,8 @@ X11Services::X11Services(X11Desktop& desktop, RunFiles& files)
     guiBoxes_.SetForeignFrames(ForeignFrames(desktop));
 }
 
+X11Services::~X11Services() { desktop_.WatchBreakSignal(nullptr); }
+
 bool X11Services::Build(const Options& o) {
     std::vector<NetShare> shares;
     if (std::string error; !HostShares(o, shares, error)) {
@@ -57,6 +59,7 @@ bool X11Services::Build(const Options& o) {
         dialogs_ = guiDialogs_.get();
     }
     ctrlC_ = std::make_unique<QtBreakSignal>([this] { desktop_.ToggleBreak(); });
+    desktop_.WatchBreakSignal(ctrlC_.get());
     consoleBoxes_.SetBreak(ctrlC_.get());
     if (consoleDialogs_) consoleDialogs_->SetBreak(ctrlC_.get());
     if (!desktop_.WatchBreakKey())

@@ -26,6 +26,9 @@ class X11Services {
   public:
     // files must be prepared already; both must outlive the services.
     X11Services(X11Desktop& desktop, RunFiles& files);
+    ~X11Services();
+    X11Services(const X11Services&) = delete;
+    X11Services& operator=(const X11Services&) = delete;
     // False after a line on standard error (a bad --share).
     bool Build(const Options& o);
     // Puts the files, the desktop and every service into ctx, the options into its run state.

@@ -1,9 +1,8 @@
 // A batch run on the X11 desktop. The display is opened and the options checked before the Qt
 // application exists (Qt ends the process when its platform cannot start); then the host's
-// services are built and the run is the same as on any desktop.
+// services are built and the run is the same as on any desktop. Qt itself starts only when the
+// run first needs it (qt_on_demand.h): a run of window commands never loads its platform.
 #include "app/desktop/x11_session.h"
-
-#include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +13,8 @@
 #include "app/desktop_look.h"
 #include "app/run_files.h"
 #include "core/exit_status.h"
+#include "platform/host/bus_autolaunch.h"
+#include "platform/qt/qt_on_demand.h"
 #include "platform/host/x11_desktop.h"
 #include "platform/host/x11_display_loss.h"
 
@@ -59,14 +60,11 @@ int RunOnX11(const Options& o) {
                      "quorvale: no EWMH window manager on %s: windows are found through the X tree "
                      "and changed directly\n",
                      x->Name().c_str());
-    // The program's own windows go to the same X server, whatever QT_QPA_PLATFORM says.
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    int argc = 1;
-    char name[] = "quorvale";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    QtOnDemand qt;
     X11Desktop desktop(std::move(x));
     if (o.trace) desktop.AccessibilityService().SetTrace(TraceLine);
+    qt.SetPrepare([&desktop] { RefuseBusAutolaunch(desktop.Connection().Display()); });
+    qt.SetStarted([&desktop] { desktop.QtStarted(); });
     EndProcessWhenDisplayLost(desktop.Connection(), kExitFailed);
     if (!o.recordPath.empty()) return RecordOnX11(desktop, o);
     if (DesktopLookOption(o)) return LookAtDesktop(desktop, o, "x11");

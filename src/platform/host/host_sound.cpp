@@ -2,33 +2,35 @@
 // format, so what reaches it is the file's samples unchanged.
 #include "platform/host/host_sound.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <thread>
 
 #include "dos/wave_header.h"
+#include "platform/host/sdl_audio_library.h"
 
 namespace qv {
 
 namespace {
 
-constexpr std::uint32_t kPollMs = 5;
+constexpr auto kPoll = std::chrono::milliseconds(5);
 // A synchronous sound that has not gone out this long after its own length never will: the
 // device has stopped taking samples.
-constexpr std::uint64_t kDrainGraceMs = 2000;
+constexpr auto kDrainGrace = std::chrono::milliseconds(2000);
 
 // True when an output device can be opened at all.
-bool CanOpenDevice() {
+bool CanOpenDevice(const SdlAudioLibrary& sdl) {
     SDL_AudioSpec want{};
     want.freq = 22050;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 1024;
-    const SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    const SDL_AudioDeviceID probe = sdl.OpenAudioDevice(nullptr, 0, &want, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE);
     if (probe == 0) return false;
-    SDL_CloseAudioDevice(probe);
+    sdl.CloseAudioDevice(probe);
     return true;
 }
 
@@ -40,7 +42,7 @@ std::unique_ptr<HostSound> HostSound::Open(DosFiles& dos) {
 
 HostSound::~HostSound() {
     Stop();
-    if (state_ == State::Ready) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (state_ == State::Ready) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 // The audio subsystem starts at the first sound, so a run that plays none never touches the
@@ -50,14 +52,21 @@ HostSound::~HostSound() {
 // line that says so.
 bool HostSound::Available() {
     if (state_ != State::Unopened) return state_ == State::Ready;
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (ok && !CanOpenDevice()) {
+    std::string error;
+    sdl_ = LoadSdlAudio(error);
+    if (sdl_ == nullptr) {
+        std::fprintf(stderr, "quorvale: sound: the audio system cannot start: %s\n", error.c_str());
+        state_ = State::Unavailable;
+        return false;
+    }
+    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    bool ok = sdl_->InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (ok && !CanOpenDevice(*sdl_)) {
         ok = false;
-        std::fprintf(stderr, "quorvale: sound: no audio device can be opened: %s\n", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        std::fprintf(stderr, "quorvale: sound: no audio device can be opened: %s\n", sdl_->GetError());
+        sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     } else if (!ok) {
-        std::fprintf(stderr, "quorvale: sound: the audio system cannot start: %s\n", SDL_GetError());
+        std::fprintf(stderr, "quorvale: sound: the audio system cannot start: %s\n", sdl_->GetError());
     }
     state_ = ok ? State::Ready : State::Unavailable;
     return ok;
@@ -88,34 +97,34 @@ bool HostSound::Start(std::vector<std::uint8_t>& file, bool loop) {
     SDL_AudioSpec wanted;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &wanted, &buffer, &length) == nullptr) return false;
+    SDL_RWops* rw = sdl_->RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    if (rw == nullptr || sdl_->LoadWAV_RW(rw, 1, &wanted, &buffer, &length) == nullptr) return false;
     samples_.assign(buffer, buffer + length);
-    SDL_FreeWAV(buffer);
+    sdl_->FreeWAV(buffer);
     position_ = 0;
     loop_ = loop && !samples_.empty();
     drained_ = false;
     wanted.callback = &HostSound::Feed;
     wanted.userdata = this;
     SDL_AudioSpec obtained;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    device_ = sdl_->OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device_ == 0) return false;
     silence_ = obtained.silence;
     const std::uint32_t frameBytes = SDL_AUDIO_BITSIZE(wanted.format) / 8u * wanted.channels;
     const std::uint64_t bytesPerSecond = static_cast<std::uint64_t>(frameBytes) * static_cast<std::uint32_t>(wanted.freq);
     lengthMs_ = bytesPerSecond == 0 ? 0 : samples_.size() * 1000 / bytesPerSecond;
-    SDL_PauseAudioDevice(device_, 0);
+    sdl_->PauseAudioDevice(device_, 0);
     return true;
 }
 
 void HostSound::Stop() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (device_ != 0) sdl_->CloseAudioDevice(device_);
     device_ = 0;
 }
 
 bool HostSound::WaitUntilPlayed() {
-    const std::uint64_t deadline = SDL_GetTicks64() + lengthMs_ + kDrainGraceMs;
-    while (!drained_ && SDL_GetTicks64() < deadline) SDL_Delay(kPollMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(lengthMs_) + kDrainGrace;
+    while (!drained_ && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(kPoll);
     Stop();
     return drained_;
 }

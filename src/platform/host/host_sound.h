@@ -1,6 +1,7 @@
 // HostSound: waveform sounds on the Linux host through SDL2, which decodes the file and plays
 // it through whatever sound server the machine has (or SDL's disk sink, which writes the
 // samples to a file instead). One sound at a time: a new one, or a stop, ends the one playing.
+// SDL2 itself is loaded at the first sound (sdl_audio_library.h).
 #pragma once
 
 #include <atomic>
@@ -12,6 +13,8 @@
 #include "platform/sound.h"
 
 namespace qv {
+
+struct SdlAudioLibrary;
 
 class HostSound final : public Sound {
 public:
@@ -36,6 +39,7 @@ private:
     enum class State { Unopened, Ready, Unavailable };
     DosFiles& dos_;
     State state_ = State::Unopened;
+    const SdlAudioLibrary* sdl_ = nullptr;  // loaded at the first sound
     std::uint32_t device_ = 0;
     std::vector<std::uint8_t> samples_;  // in the device's format
     std::size_t position_ = 0;           // read by the audio thread under the device lock

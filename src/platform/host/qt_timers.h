@@ -1,6 +1,9 @@
 // QtTimers: a real desktop's timers on Qt's event loop, kept as Windows keeps them. A Qt timer's
 // tick marks its timer due; the queue hands a due timer out as one WM_TIMER (ticks never pile
 // up), and a timer with a callback is dispatched to it instead of to a window's procedure.
+// Before Qt has started (a run that has not needed it yet) a timer is kept on the clock instead,
+// due at each period's end, and the loop sleeps until the next one (MsToNextDue); StartQt hands
+// them all to Qt once it runs.
 #pragma once
 
 #include <cstdint>
@@ -28,9 +31,15 @@ class QtTimers {
     bool TakeDue(Hwnd hwnd, bool remove, std::uint32_t tick, Message& out);
     // Calls the callback of the timer a WM_TIMER names; false when it has none.
     bool CallBack(const Message& msg);
+    // How long until a timer kept on the clock is due (0: one is; -1: none is kept so).
+    int MsToNextDue();
+    // Qt has started: every timer kept on the clock becomes a Qt timer.
+    void StartQt();
 
   private:
     struct Timer;
+    // Marks due every timer kept on the clock whose period has run out.
+    void MarkElapsed();
     std::vector<std::unique_ptr<Timer>> timers_;
 };
 

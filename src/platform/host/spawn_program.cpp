@@ -11,8 +11,7 @@
 
 #include "dos/ansi_unicode.h"
 #include "platform/command_words.h"
-
-extern char** environ;
+#include "platform/host/bus_autolaunch.h"
 
 namespace qv {
 
@@ -72,7 +71,8 @@ std::uint16_t SpawnProgram(std::string_view commandLine, const std::string& fold
     posix_spawnattr_setpgroup(&attr, 0);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
     pid_t child = 0;
-    const int error = posix_spawnp(&child, argv[0], &actions, &attr, argv.data(), environ);
+    std::vector<char*> env = ChildEnvironment();
+    const int error = posix_spawnp(&child, argv[0], &actions, &attr, argv.data(), env.data());
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) return WinExecError(error);

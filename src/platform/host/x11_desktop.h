@@ -2,7 +2,9 @@
 // serves two kinds of windows: the program's own (the main window and its edit control, boxes'
 // owners, script windows), kept here and shown as Qt widgets, and other programs' windows, read
 // and changed through the X server. Timers are Qt timers and the message loop is Qt's event loop;
-// a timer's tick comes through the queue as WM_TIMER, as on the simulated desktop.
+// a timer's tick comes through the queue as WM_TIMER, as on the simulated desktop. A batch run
+// starts without Qt (qt_on_demand.h): until something needs it, an own window is kept without its
+// widget, the timers are kept on the clock and the loop sleeps on the X connection itself.
 //
 // Requests to the window manager are carried out by it later; each call that changes a window
 // waits a short while for the change to read back, so the next line of a script sees it.
@@ -38,6 +40,8 @@ class QSocketNotifier;
 
 namespace qv {
 
+class QtBreakSignal;
+
 class OwnSurfaceWidget;
 
 class X11Desktop final : public Desktop, public Drawing {
@@ -52,7 +56,8 @@ class X11Desktop final : public Desktop, public Drawing {
     // The longest sleep of a wait before Qt's own events are looked at again.
     static constexpr int kIdleSleepMs = 40;
 
-    // A QApplication must exist (on the xcb platform, on the same display as x).
+    // A QApplication, where one exists, is on the xcb platform and the same display as x; where
+    // none does yet, QtStarted is called once it does.
     explicit X11Desktop(std::unique_ptr<X11Connection> x);
     ~X11Desktop() override;
     X11Desktop(const X11Desktop&) = delete;
@@ -70,6 +75,10 @@ class X11Desktop final : public Desktop, public Drawing {
     void ToggleBreak();
     // Ctrl+Break on the X keyboard turns VK_CANCEL over from now on; false when it cannot be had.
     bool WatchBreakKey();
+    // The terminal's Ctrl+C, whose pipe the loop watches while Qt has not started (nullptr: none).
+    void WatchBreakSignal(QtBreakSignal* signal) { breakSignal_ = signal; }
+    // Qt has started: the timers, the watch on the X connection and the time limit go to its loop.
+    void QtStarted();
     // Bounds the run in real time: once ms have passed, onLimit is called, wherever the program
     // is (a box waiting for its answer too); it is expected not to return.
     void SetTimeLimit(std::uint32_t ms, std::function<void()> onLimit);
@@ -183,7 +192,13 @@ class X11Desktop final : public Desktop, public Drawing {
     OwnWindow* Own(Hwnd hwnd);
     const OwnWindow* Own(Hwnd hwnd) const;
     Hwnd OwnHandleOfX(XWindowId w) const;
-    void ShowOwn(OwnWindow& w, std::uint16_t showCommand);
+    // Makes the widget of a top-level own window that has none yet (Qt starts for it).
+    void MakeWidget(Hwnd hwnd, OwnWindow& w);
+    void ShowOwn(Hwnd hwnd, OwnWindow& w, std::uint16_t showCommand);
+    // Shows, hides, minimizes or maximizes the widget as the window's state says.
+    void FollowState(OwnWindow& w);
+    // The widgets of windows still shown since ShowOwn left them for the loop's turn.
+    void MakePendingWidgets();
     void DestroyOwn(Hwnd hwnd);
     std::uint32_t CallProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam);
 
@@ -214,6 +229,10 @@ class X11Desktop final : public Desktop, public Drawing {
     void TakeXEvents();
     void WatchXEvents();
     void SleepForEvents(int ms);
+    // Before Qt starts: the terminal's Ctrl+C and the time limit, looked at by the loop itself.
+    void TakeWithoutQt();
+    // Before Qt starts: sleeps on the X connection and the Ctrl+C pipe until the next timer.
+    void IdleWithoutQt();
 
     // --- keyboard hook (x11_desktop_capture.cpp) ---
     void FeedHook(const XKeyTaken& key);
@@ -229,6 +248,7 @@ class X11Desktop final : public Desktop, public Drawing {
     bool refused_ = false;                 // the last change asked of the window manager was not made
     Hwnd refusedActivation_ = 0;           // the window whose activation that was
     Hwnd ownFocus_ = 0;
+    bool widgetsPending_ = false;  // a shown own window waits for its widget (MakePendingWidgets)
     std::deque<Message> queue_;
     QtTimers timers_;
     std::optional<int> quit_;
@@ -240,7 +260,11 @@ class X11Desktop final : public Desktop, public Drawing {
     std::vector<int> children_;                      // started programs not yet waited for
     mutable std::map<std::uint32_t, TaskId> tasks_;  // process id -> task
     std::unique_ptr<QSocketNotifier> xEvents_;
+    bool watchX_ = false;  // the X connection wakes the loop (made a notifier once Qt runs)
+    QtBreakSignal* breakSignal_ = nullptr;
     std::unique_ptr<QTimer> timeLimit_;
+    std::optional<std::chrono::steady_clock::time_point> limitAt_;  // the time limit, until Qt runs
+    std::function<void()> onLimit_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include "platform/qt/qt_on_demand.h"
 #include "platform/host/x11_desktop.h"
 #include "platform/host/x11_key_symbols.h"
 
@@ -57,9 +58,13 @@ void X11Desktop::FeedHook(const XKeyTaken& taken) {
 }
 
 void X11Desktop::WaitMessage() {
+    MakePendingWidgets();
     Message m;
     if (TakeMessage(m, 0, 0, 0, false) || x_->HasQueuedEvents()) return;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (QtOnDemand::Started())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    else
+        IdleWithoutQt();
 }
 
 }  // namespace qv

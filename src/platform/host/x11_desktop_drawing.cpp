@@ -20,6 +20,7 @@ QColor ColourOf(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 DrawResult X11Desktop::PaintOwn(Hwnd hwnd, const std::function<bool(OwnSurfaceWidget&, QImage&)>& draw) {
     OwnWindow* w = Own(hwnd);
+    if (w) MakeWidget(hwnd, *w);  // a hidden window is drawn into too, and shows it when shown
     auto* widget = w ? dynamic_cast<OwnSurfaceWidget*>(w->widget.get()) : nullptr;
     if (widget == nullptr) return DrawResult::NoWindow;
     QImage* surface = widget->Surface();

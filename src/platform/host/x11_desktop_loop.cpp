@@ -1,6 +1,8 @@
 // The queue, the timers and the message loop of the X11 desktop, on Qt's event loop. Messages
 // posted to own windows wait in the queue; a Qt timer's tick marks its timer due, and the queue
 // hands it out as WM_TIMER after every posted message, one tick at a time, as Windows does.
+// Until Qt starts, the loop sleeps on the X connection and the Ctrl+C pipe itself, as long as
+// the next timer lets it, and looks at the time limit on each turn.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QSocketNotifier>
@@ -8,6 +10,8 @@
 
 #include <algorithm>
 
+#include "platform/qt/qt_break_signal.h"
+#include "platform/qt/qt_on_demand.h"
 #include "platform/host/x11_own_window.h"
 
 namespace qv {
@@ -79,7 +83,8 @@ void X11Desktop::TakeXEvents() {
 }
 
 void X11Desktop::WatchXEvents() {
-    if (xEvents_) return;
+    watchX_ = true;
+    if (xEvents_ || !QtOnDemand::Started()) return;
     xEvents_ = std::make_unique<QSocketNotifier>(x_->FileDescriptor(), QSocketNotifier::Read);
     QObject::connect(xEvents_.get(), &QSocketNotifier::activated, [this] { TakeXEvents(); });
 }
@@ -94,8 +99,41 @@ void X11Desktop::SleepForEvents(int ms) {
     // A due timer does not cut the sleep short: with a period of 0 the run's own timer always
     // is, and the wait is what it would run.
     if (ms <= 0 || !queue_.empty() || quit_ || x_->HasQueuedEvents()) return;
-    x_->AwaitEvent(ms);
+    const bool withoutQt = !QtOnDemand::Started();
+    x_->AwaitEvent(ms, withoutQt && breakSignal_ ? breakSignal_->Fd() : -1);
+    if (withoutQt) TakeWithoutQt();
     TakeXEvents();
+}
+
+void X11Desktop::TakeWithoutQt() {
+    if (breakSignal_) breakSignal_->TakePending();
+    if (limitAt_ && std::chrono::steady_clock::now() >= *limitAt_) {
+        limitAt_.reset();
+        onLimit_();
+    }
+}
+
+void X11Desktop::IdleWithoutQt() {
+    // As long as the next timer or the time limit lets it, and never longer than a wait sleeps.
+    int ms = timers_.MsToNextDue();
+    if (ms < 0 || ms > kIdleSleepMs) ms = kIdleSleepMs;
+    if (limitAt_) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*limitAt_ - std::chrono::steady_clock::now());
+        ms = static_cast<int>(std::clamp<long long>(left.count(), 0, ms));
+    }
+    SleepForEvents(ms);
+    TakeWithoutQt();
+}
+
+void X11Desktop::QtStarted() {
+    timers_.StartQt();
+    if (watchX_) WatchXEvents();
+    if (breakSignal_) breakSignal_->StartQt();
+    if (limitAt_) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*limitAt_ - std::chrono::steady_clock::now());
+        limitAt_.reset();
+        SetTimeLimit(static_cast<std::uint32_t>(std::max<long long>(0, left.count())), std::move(onLimit_));
+    }
 }
 
 void X11Desktop::AwaitOthers() {
@@ -108,7 +146,11 @@ void X11Desktop::AwaitTime(std::uint32_t deadline) {
 }
 
 void X11Desktop::Yield() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    MakePendingWidgets();
+    if (QtOnDemand::Started())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    else
+        TakeWithoutQt();
     TakeXEvents();
     ShowStartedWindows();
     ReapChildren();
@@ -127,12 +169,18 @@ void X11Desktop::DispatchMessage(const Message& msg) {
 
 void X11Desktop::PostQuitMessage(int exitCode) {
     quit_ = exitCode;
-    // Wakes the loop if it is waiting for Qt's next event.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+    // Wakes the loop if it is waiting for Qt's next event (without Qt it looks at each turn).
+    if (QtOnDemand::Started())
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
 }
 
 void X11Desktop::SetTimeLimit(std::uint32_t ms, std::function<void()> onLimit) {
+    if (!QtOnDemand::Started()) {
+        limitAt_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        onLimit_ = std::move(onLimit);
+        return;
+    }
     timeLimit_ = std::make_unique<QTimer>();
     timeLimit_->setSingleShot(true);
     QObject::connect(timeLimit_.get(), &QTimer::timeout, std::move(onLimit));
@@ -148,8 +196,12 @@ std::optional<int> X11Desktop::RunMessageLoop() {
             continue;
         }
         // Idle until Qt has something: a timer, an X event, the terminal's Ctrl+C.
+        MakePendingWidgets();
         TakeXEvents();
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (QtOnDemand::Started())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        else
+            IdleWithoutQt();
         TakeXEvents();
         ShowStartedWindows();
         ReapChildren();

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "platform/default_window_proc.h"
+#include "platform/qt/qt_on_demand.h"
 #include "platform/host/x11_own_surface.h"
 #include "platform/host/x11_own_window.h"
 #include "platform/qt/qt_ansi.h"
@@ -54,14 +55,7 @@ Hwnd X11Desktop::CreateWindow(const WindowParams& p) {
     w->id = p.id;
     w->proc = p.proc;
     if (p.parent == 0) {
-        auto widget = std::make_unique<OwnSurfaceWidget>(p.frame == WindowFrame::Border);
-        // The close button acts as on a window of the program's own: the window's procedure is
-        // asked (posted, so the widget is never destroyed inside its own event), and by default
-        // it destroys the window.
-        widget->SetCloseRequest([this, h] { PostMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0); });
-        w->widget = std::move(widget);
-        w->widget->setWindowTitle(QStringOfAnsi(w->text));
-        w->widget->setGeometry(ToQRect(w->rect));
+        w->bordered = p.frame == WindowFrame::Border;
         ownTopLevels_.insert(ownTopLevels_.begin(), h);
     } else {
         Own(p.parent)->children.push_back(h);
@@ -69,8 +63,21 @@ Hwnd X11Desktop::CreateWindow(const WindowParams& p) {
     OwnWindow& made = *w;
     own_.emplace(h, std::move(w));
     CallProc(h, WM_CREATE, 0, 0);
-    if (p.visible) ShowOwn(made, SW_SHOWNA);
+    if (p.visible) ShowOwn(h, made, SW_SHOWNA);
     return h;
+}
+
+void X11Desktop::MakeWidget(Hwnd h, OwnWindow& w) {
+    if (w.widget || w.parent != 0) return;
+    QtOnDemand::Start();
+    auto widget = std::make_unique<OwnSurfaceWidget>(w.bordered);
+    // The close button acts as on a window of the program's own: the window's procedure is
+    // asked (posted, so the widget is never destroyed inside its own event), and by default
+    // it destroys the window.
+    widget->SetCloseRequest([this, h] { PostMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0); });
+    w.widget = std::move(widget);
+    w.widget->setWindowTitle(QStringOfAnsi(w.text));
+    w.widget->setGeometry(ToQRect(w.rect));
 }
 
 Hwnd X11Desktop::AdoptWindow(QWidget& widget, std::string_view className) {
@@ -90,7 +97,7 @@ Hwnd X11Desktop::AdoptWindow(QWidget& widget, std::string_view className) {
     return h;
 }
 
-void X11Desktop::ShowOwn(OwnWindow& w, std::uint16_t cmd) {
+void X11Desktop::ShowOwn(Hwnd hwnd, OwnWindow& w, std::uint16_t cmd) {
     w.visible = cmd != SW_HIDE;
     if (cmd == SW_SHOWMINIMIZED || cmd == SW_MINIMIZE || cmd == SW_SHOWMINNOACTIVE)
         w.state = ShowState::Minimized;
@@ -98,6 +105,20 @@ void X11Desktop::ShowOwn(OwnWindow& w, std::uint16_t cmd) {
         w.state = ShowState::Maximized;
     else if (cmd == SW_SHOWNORMAL || cmd == SW_RESTORE)
         w.state = ShowState::Normal;
+    // A window shown minimized gets its widget at the loop's next turn, if it is still shown
+    // then: a batch run's main window is minimized while the script loads and hidden before the
+    // run starts, which needs nothing of Qt.
+    if (w.visible && !w.widget) {
+        if (w.state == ShowState::Minimized) {
+            widgetsPending_ = true;
+            return;
+        }
+        MakeWidget(hwnd, w);
+    }
+    FollowState(w);
+}
+
+void X11Desktop::FollowState(OwnWindow& w) {
     if (!w.widget) return;
     if (!w.visible)
         w.widget->hide();
@@ -107,6 +128,17 @@ void X11Desktop::ShowOwn(OwnWindow& w, std::uint16_t cmd) {
         w.widget->showMaximized();
     else
         w.widget->showNormal();
+}
+
+void X11Desktop::MakePendingWidgets() {
+    if (!widgetsPending_) return;
+    widgetsPending_ = false;
+    for (Hwnd h : std::vector<Hwnd>(ownTopLevels_)) {
+        OwnWindow* w = Own(h);
+        if (!w || !w->visible || w->widget) continue;
+        MakeWidget(h, *w);
+        FollowState(*w);
+    }
 }
 
 void X11Desktop::DestroyOwn(Hwnd hwnd) {

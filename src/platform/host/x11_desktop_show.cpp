@@ -10,7 +10,7 @@ bool X11Desktop::ShowWindow(Hwnd hwnd, std::uint16_t cmd) {
     refused_ = false;
     const bool wasVisible = IsWindowVisible(hwnd);
     if (OwnWindow* w = Own(hwnd)) {
-        ShowOwn(*w, cmd);
+        ShowOwn(hwnd, *w, cmd);
         return wasVisible;
     }
     const XWindowId xid = handles_.XWindowOf(hwnd);

@@ -1,5 +1,6 @@
 // A window of the program itself on the X11 desktop: its state is kept here, and a top-level
-// one is shown as a Qt widget that follows it. Children (the edit control) have no widget.
+// one is shown as a Qt widget that follows it, made the first time it is shown (a hidden main
+// window needs no Qt). Children (the edit control) have no widget.
 #pragma once
 
 #include <memory>
@@ -24,7 +25,8 @@ struct X11Desktop::OwnWindow {
     ShowState state = ShowState::Normal;
     WindowProc proc;
     std::vector<Hwnd> children;
-    std::unique_ptr<QWidget> widget;  // top-level windows only
+    bool bordered = false;            // framed as a window with a border (WindowFrame::Border)
+    std::unique_ptr<QWidget> widget;  // top-level windows, from their first showing only
     bool adopted = false;             // the widget belongs to whoever made it
 
     OwnWindow() = default;

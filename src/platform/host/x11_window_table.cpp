@@ -17,7 +17,9 @@
 namespace qv {
 namespace {
 
-constexpr unsigned kStaleTitle = 1, kStaleState = 2, kStaleGeometry = 4, kStaleExtents = 8, kStaleOnce = 16;
+constexpr unsigned kStaleTitle = 1, kStaleState = 2, kStaleGeometry = 4, kStaleExtents = 8, kStaleOnce = 16,
+                   kStaleFrame = 32;
+constexpr int kDeepestFrame = 8;  // levels of the tree between a client and the root, at most
 constexpr long kIconicState = 3;  // WM_STATE values
 constexpr long kNormalState = 1;
 constexpr std::uint32_t kLongestTitle = 256;  // in 32-bit units: longer titles are cut anyway
@@ -99,8 +101,10 @@ bool X11WindowTable::Note(const XEvent& e) {
         case PropertyNotify: {
             const Atom a = e.xproperty.atom;
             if (e.xproperty.window == root_) {
-                rootStale_ = rootStale_ || a == atoms_.clientListStacking || a == atoms_.clientList ||
-                             a == atoms_.activeWindow;
+                // Once the server's own order is kept, a new stacking list (openbox publishes one
+                // after every move) says nothing that the client list does not say as well.
+                rootStale_ = rootStale_ || (a == atoms_.clientListStacking && !stackingRead_) ||
+                             a == atoms_.clientList || a == atoms_.activeWindow;
             } else if (a == atoms_.wmName || a == XA_WM_NAME) {
                 mark(e.xproperty.window, kStaleTitle);
             } else if (a == atoms_.wmState || a == atoms_.netWmState) {
@@ -111,6 +115,7 @@ bool X11WindowTable::Note(const XEvent& e) {
             return true;
         }
         case ConfigureNotify:
+            if (e.xconfigure.event == root_) Restack(e.xconfigure.window, e.xconfigure.above, false);
             if (e.xconfigure.event == root_) {
                 // A frame (or a client with no frame) moved: where every window is is read again.
                 for (auto& [w, window] : windows_) window.stale |= kStaleGeometry, ++window.changes;
@@ -119,18 +124,37 @@ bool X11WindowTable::Note(const XEvent& e) {
                 mark(e.xconfigure.window, kStaleGeometry);
             }
             return true;
+        case CirculateNotify:
+            if (e.xcirculate.event == root_) {
+                if (e.xcirculate.place == PlaceOnTop) Restack(e.xcirculate.window, 0, true);
+                if (e.xcirculate.place == PlaceOnBottom) Restack(e.xcirculate.window, 0, false);
+            }
+            return true;
+        case ReparentNotify:
+            // A window that comes to the root stands on top of its siblings; one that leaves it
+            // leaves the order. A client moved into or out of a frame has its frame found again.
+            if (e.xreparent.event == root_) {
+                if (e.xreparent.parent == root_)
+                    Restack(e.xreparent.window, 0, true);
+                else if (stackingRead_)
+                    std::erase(stacking_, e.xreparent.window), orderStale_ = true;
+            }
+            mark(e.xreparent.window, kStaleFrame);
+            [[fallthrough]];
         case MapNotify:
         case UnmapNotify:
-        case ReparentNotify:
             mark(e.xany.window, kStaleState | kStaleGeometry);
             if (e.xany.window != root_ && !hasWindowManager_) rootStale_ = true;
             return true;
         case DestroyNotify:
+            if (e.xdestroywindow.event == root_ && stackingRead_)
+                std::erase(stacking_, e.xdestroywindow.window), orderStale_ = true;
             if (windows_.count(e.xdestroywindow.window)) gone_.push_back(e.xdestroywindow.window);
             mark(e.xdestroywindow.window, 0);
             if (!hasWindowManager_) rootStale_ = true;
             return true;
         case CreateNotify:
+            if (e.xcreatewindow.parent == root_) Restack(e.xcreatewindow.window, 0, true);
             return true;
         default:
             return false;
@@ -146,6 +170,17 @@ void X11WindowTable::ReadRoot() {
         clients_ = TopLevelsWithoutManager();
         return;
     }
+    if (!stackingRead_) {
+        // The server's order once; events keep it from now on.
+        const auto tree =
+            Own(xcb_query_tree_reply(c_, xcb_query_tree(c_, static_cast<xcb_window_t>(root_)), nullptr));
+        if (tree) {
+            const xcb_window_t* children = xcb_query_tree_children(tree.get());
+            stacking_.assign(children, children + xcb_query_tree_children_length(tree.get()));
+            stackingRead_ = true;
+        }
+    }
+    orderStale_ = true;
     const auto stackingAsked = AskProperty(c_, root_, atoms_.clientListStacking, XA_WINDOW, kLongestList);
     const auto listAsked = AskProperty(c_, root_, atoms_.clientList, XA_WINDOW, kLongestList);
     const auto activeAsked = AskProperty(c_, root_, atoms_.activeWindow, XA_WINDOW, 1);
@@ -154,10 +189,14 @@ void X11WindowTable::ReadRoot() {
     const Property active = TakeProperty(c_, activeAsked);
     active_ = active.words.empty() ? 0 : active.words[0];
     // A manager may publish the stacking list late or not at all (xfwm4 before its second
-    // window): the client list, in the order of mapping, stands in for it then.
+    // window): the client list stands in for it then. Either is put in the server's order later.
+    // The clients are those of the client list, which a stacking list read while the manager was
+    // between the two (or not read again since) may still hold after they went.
+    const auto listed = [&](XWindowId w) { return std::find(list.begin(), list.end(), w) != list.end(); };
     const bool stackingCovers = std::all_of(list.begin(), list.end(), [&](XWindowId w) {
         return std::find(stacking.begin(), stacking.end(), w) != stacking.end();
     });
+    if (!list.empty()) std::erase_if(stacking, [&](XWindowId w) { return !listed(w); });
     clients_ = stackingCovers && !stacking.empty() ? std::move(stacking) : list;
     std::reverse(clients_.begin(), clients_.end());  // the properties list bottom to top
 }
@@ -233,6 +272,9 @@ void X11WindowTable::Read(const std::vector<XWindowId>& windows) {
         }
         asked.push_back(a);
     }
+    std::vector<XWindowId> unframed;
+    for (const Asked& a : asked)
+        if (a.stale & kStaleFrame) unframed.push_back(a.w);
     for (const Asked& a : asked) {
         Window& window = windows_[a.w];
         bool gone = false;
@@ -296,6 +338,63 @@ void X11WindowTable::Read(const std::vector<XWindowId>& windows) {
         }
         if (gone) windows_.erase(a.w);
     }
+    if (hasWindowManager_) ReadFrames(unframed);
+}
+
+void X11WindowTable::ReadFrames(const std::vector<XWindowId>& clients) {
+    struct Walk {
+        XWindowId client, at;  // at: the window whose parent is asked next
+    };
+    std::vector<Walk> walks;
+    for (XWindowId w : clients)
+        if (windows_.count(w)) walks.push_back({w, w});
+    for (int depth = 0; depth < kDeepestFrame && !walks.empty(); ++depth) {
+        std::vector<xcb_query_tree_cookie_t> asked;
+        for (const Walk& walk : walks) asked.push_back(xcb_query_tree(c_, static_cast<xcb_window_t>(walk.at)));
+        std::vector<Walk> further;
+        for (std::size_t i = 0; i < walks.size(); ++i) {
+            const auto tree = Own(xcb_query_tree_reply(c_, asked[i], nullptr));
+            if (!tree) continue;  // gone meanwhile: its destruction says so
+            auto it = windows_.find(walks[i].client);
+            if (it == windows_.end()) continue;
+            if (tree->parent == root_ || tree->parent == XCB_NONE) {
+                it->second.frame = walks[i].at;
+                orderStale_ = true;
+            } else {
+                further.push_back({walks[i].client, tree->parent});
+            }
+        }
+        walks = std::move(further);
+    }
+}
+
+void X11WindowTable::Restack(XWindowId w, XWindowId above, bool onTop) {
+    if (!stackingRead_) return;
+    std::erase(stacking_, w);
+    auto at = stacking_.begin();
+    if (onTop)
+        at = stacking_.end();
+    else if (above != 0)
+        if (auto sibling = std::find(stacking_.begin(), stacking_.end(), above); sibling != stacking_.end())
+            at = sibling + 1;
+    stacking_.insert(at, w);
+    orderStale_ = true;
+}
+
+void X11WindowTable::PutInServerOrder() {
+    orderStale_ = false;
+    if (!stackingRead_) return;
+    std::unordered_map<XWindowId, std::size_t> height;  // 1 at the bottom; 0: not the root's child
+    for (std::size_t i = 0; i < stacking_.size(); ++i) height[stacking_[i]] = i + 1;
+    const auto heightOf = [&](XWindowId client) -> std::size_t {
+        auto it = windows_.find(client);
+        if (it == windows_.end() || it->second.frame == 0) return 0;
+        auto h = height.find(it->second.frame);
+        return h == height.end() ? 0 : h->second;
+    };
+    // Clients of one frame, or whose frame is not known, keep the manager's order.
+    std::stable_sort(clients_.begin(), clients_.end(),
+                     [&](XWindowId a, XWindowId b) { return heightOf(a) > heightOf(b); });
 }
 
 const std::vector<XWindowId>& X11WindowTable::ClientsTopFirst() {
@@ -304,6 +403,7 @@ const std::vector<XWindowId>& X11WindowTable::ClientsTopFirst() {
     Read(clients_);
     // A client that went between the list and its read is no client.
     std::erase_if(clients_, [this](XWindowId w) { return windows_.count(w) == 0; });
+    if (hasWindowManager_ && orderStale_) PutInServerOrder();
     return clients_;
 }
 

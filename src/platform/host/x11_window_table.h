@@ -2,6 +2,10 @@
 // and every window looked at are watched (structure and property changes); an event marks what
 // it changed as stale, and only stale facts are read again, all of one look's requests sent
 // before the first reply is awaited. A look at an unchanged desktop costs no round trip.
+// The stacking order is the X server's own: the root's children (the managers' frames), read
+// once and kept from the root's structure events, order the manager's client list, which some
+// managers leave stale (icewm and fluxbox do not reorder it when a window is raised) or do not
+// publish at all (xfwm4 before its second window).
 #pragma once
 
 #include <cstdint>
@@ -37,6 +41,7 @@ class X11WindowTable {
         int border = 0;           // the client's own X border width
         std::uint32_t pid = 0;    // _NET_WM_PID; 0 when the client does not say
         XWindowId transientFor = 0;
+        XWindowId frame = 0;      // its ancestor that is a child of the root (itself if none); 0: unknown
         bool hiddenByUs = false;  // HIDE withdrew it and it is still away
         Rect hiddenAt{};          // where it was then
         unsigned changes = 0;     // bumped by every event about it, for waits
@@ -66,6 +71,12 @@ class X11WindowTable {
   private:
     void ReadRoot();
     void Read(const std::vector<XWindowId>& windows);
+    // The top-level ancestor of each client, a level of the tree at a time for all of them.
+    void ReadFrames(const std::vector<XWindowId>& clients);
+    // The root's child w now stands just above sibling `above` (0: at the bottom), or on top.
+    void Restack(XWindowId w, XWindowId above, bool onTop);
+    // The clients, topmost first by their frames' places in the server's order.
+    void PutInServerOrder();
     void ReadAllHidden();
     std::vector<XWindowId> TopLevelsWithoutManager();
     XWindowId FocusedTopLevel();
@@ -78,6 +89,9 @@ class X11WindowTable {
     bool rootStale_ = true;
     bool hiddenRead_ = false;
     std::vector<XWindowId> clients_;
+    std::vector<XWindowId> stacking_;  // the root's children, bottom to top (once stackingRead_)
+    bool stackingRead_ = false;
+    bool orderStale_ = true;           // clients_ to be put in the server's order again
     XWindowId active_ = 0;
     std::unordered_map<XWindowId, Window> windows_;
     std::vector<XWindowId> gone_;  // destroyed windows whose entries go at the next look

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "dos/dos_files.h"
+#include "platform/qt/qt_on_demand.h"
 #include "platform/message_box.h"
 #include "platform/program_caption.h"
 #include "platform/qt/drive_folders_only.h"
@@ -84,6 +85,7 @@ void QtDialogs::PlaceOverForeign(QDialog& box, Hwnd owner) const {
 }
 
 bool QtDialogs::InputBox(Hwnd owner, const InputBoxRequest& request, Text& reply) {
+    QtOnDemand::Start();
     QInputDialog box(OwnerOf(owner));
     box.setWindowTitle(AnsiToQString(request.title));
     box.setLabelText(AnsiToQString(request.prompt));
@@ -98,6 +100,7 @@ bool QtDialogs::InputBox(Hwnd owner, const InputBoxRequest& request, Text& reply
 }
 
 bool QtDialogs::ArrayBox(Hwnd owner, const ArrayBoxRequest& request, std::vector<std::uint16_t>& chosen) {
+    QtOnDemand::Start();
     QDialog box(OwnerOf(owner));
     box.setWindowTitle(AnsiToQString(request.title));
     auto* layout = new QVBoxLayout(&box);
@@ -120,6 +123,7 @@ bool QtDialogs::ArrayBox(Hwnd owner, const ArrayBoxRequest& request, std::vector
 }
 
 bool QtDialogs::ChooseFile(Hwnd owner, const FileDialogRequest& request, Text& path) {
+    QtOnDemand::Start();
     QFileDialog dialog(OwnerOf(owner), AnsiToQString(request.caption));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

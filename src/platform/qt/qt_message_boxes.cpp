@@ -11,6 +11,7 @@
 #include "dos/ansi_unicode.h"
 #include "platform/qt/qt_ansi.h"
 #include "platform/qt/qt_dialog_frame.h"
+#include "platform/qt/qt_on_demand.h"
 
 namespace qv {
 
@@ -64,6 +65,7 @@ std::uint16_t QtMessageBoxes::Show(Hwnd owner, std::string_view text, std::strin
                                    std::uint16_t style) {
     const std::vector<std::uint16_t> buttons = BoxButtons(style);
     if (buttons.empty()) return 0;
+    QtOnDemand::Start();
     QWidget* over = PlacingOwner(ownerWidget_ ? ownerWidget_(owner) : nullptr);
     QMessageBox box(over);
     box.setWindowTitle(FromAnsi(caption));
