@@ -9,16 +9,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 for tool in foot python3 wl-copy wl-paste grim convert; do
   command -v "$tool" >/dev/null || { echo "wayland scripts: $tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
 done
-. "$here/../x11/checks.sh"
-cd "$work"
-export GDK_BACKEND=wayland QT_QPA_PLATFORM=wayland
-expect_eq() { [ "$2" = "$3" ] || fail "$1: expected [$3], got [$2]"; }
-
-run_script() {  # name; the script is in $1.QVR
-  local status=0
-  "$qv" --desktop=wayland --dialogs=console --tick=10 --time-limit=30 "$1.QVR" </dev/null 2>"$1.err" || status=$?
-  [ "$status" = 0 ] || { fail "$1 ended with status $status"; cat "$1.err" >&2; }
-}
+. "$here/script_checks.sh"
 
 # The outer rectangle (title bar included) of the window titled $1, as sway's tree holds it.
 sway_rect() {

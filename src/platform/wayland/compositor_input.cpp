@@ -1,12 +1,15 @@
 // The probe for a Wayland run's input devices (see compositor_input.h).
 #include "platform/wayland/compositor_input.h"
 
+#include "platform/wayland/gnome_input.h"
 #include "platform/wayland/virtual_keyboard.h"
 #include "platform/wayland/virtual_pointer.h"
+#include "platform/wayland/wayland_client.h"
 
 namespace qv {
 
 CompositorInput ProbeInput(WaylandClient& client) {
+    if (!client.KeyboardManager() && GnomeRemoteDesktop::Offered()) return ProbeGnomeInput(client);
     CompositorInput input;
     std::string keyboardError, pointerError;
     input.keyboard = VirtualKeyboard::Create(client, keyboardError);
