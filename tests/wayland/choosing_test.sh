@@ -22,7 +22,7 @@ done <<EOF_CASES
 WAYLAND_DISPLAY set: wayland by default|DISPLAY=:987|--trace --tick=0|0|quorvale: desktop wayland (sway)
 --desktop=x11 beside WAYLAND_DISPLAY|DISPLAY=:987|--desktop=x11|64|cannot open the X display :987
 a socket nobody serves|WAYLAND_DISPLAY=$work/none|--tick=0|64|quorvale: --desktop=wayland: no Wayland compositor answers at WAYLAND_DISPLAY=$work/none
-no adapter for the compositor|SWAYSOCK=|--desktop=wayland --tick=0|64|this compositor is not supported yet: no way to place windows on this wlroots compositor: sway's IPC: SWAYSOCK is not set
+no adapter for the compositor|SWAYSOCK=|--desktop=wayland --tick=0|64|no way to place windows on this wlroots compositor: sway's IPC: SWAYSOCK is not set
 no runtime folder for a socket's name|XDG_RUNTIME_DIR= WAYLAND_DISPLAY=wayland-1|--tick=0|64|quorvale: --desktop=wayland: XDG_RUNTIME_DIR is not set, so no Wayland socket can be found
 wayland with a scenario||--desktop=wayland --scenario=S.QVR|64|--scenario belongs to the simulated desktop
 a desktop nobody knows||--desktop=mir|64|--desktop takes sim, x11 or wayland

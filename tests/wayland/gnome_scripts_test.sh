@@ -12,7 +12,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 for tool in python3 gdbus gsettings; do
   command -v "$tool" >/dev/null || { echo "gnome scripts: $tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
 done
-. "$here/script_checks.sh"
+. "$here/checks.sh"
 
 shell_call() {  # METHOD [ARGS...]: the extension's answer, unwrapped from gdbus's tuple
   gdbus call --session -d org.quorvale.Shell -o /org/quorvale/Shell -m "org.quorvale.Shell.$1" "${@:2}" |

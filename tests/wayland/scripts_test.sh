@@ -9,7 +9,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 for tool in foot python3 wl-copy wl-paste grim convert; do
   command -v "$tool" >/dev/null || { echo "wayland scripts: $tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
 done
-. "$here/script_checks.sh"
+. "$here/checks.sh"
 
 # The outer rectangle (title bar included) of the window titled $1, as sway's tree holds it.
 sway_rect() {

@@ -127,7 +127,7 @@ int RunOnWayland(const Options& o) {
     }
     std::unique_ptr<CompositorWindows> windows = ProbeWindows(*client, error);
     if (!windows) {
-        std::fprintf(stderr, "quorvale: --desktop=wayland: this compositor is not supported yet: %s\n",
+        std::fprintf(stderr, "quorvale: --desktop=wayland: %s\n",
                      error.c_str());
         return kExitUsage;
     }

@@ -1,6 +1,6 @@
-# What the Wayland script tests share, sourced by each after setting $qv (the program): the X11
-# tests' checks (tests/x11/checks.sh: $work, $stop_at_exit, fail, wait_for), the test programs
-# on Wayland, the work folder as the current one, expect_eq and run_script.
+# What the Wayland test scripts share, sourced by each after setting $qv (the program): the X11
+# tests' checks (a private work folder in $work, made current; fail, wait_for, $stop_at_exit), the
+# programs on Wayland, expect_eq, and run_script, which runs NAME.QVR and fails on a status but 0.
 . "$(dirname "${BASH_SOURCE[0]}")/../x11/checks.sh"
 cd "$work"
 export GDK_BACKEND=wayland QT_QPA_PLATFORM=wayland
