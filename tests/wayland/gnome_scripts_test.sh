@@ -156,6 +156,19 @@ expect_eq "LEDS with Caps Lock on and off" "$(tr -d '\r' <QTLEDS.DAT | tr '\n' '
 kill "$qt_pid"; wait "$qt_pid" 2>/dev/null || true
 stop_at_exit=""
 
+# --- a message box is a Qt window on Wayland: another run finds it in the shell's list, and
+# Enter takes its default ---
+printf '%s\r\n' 'MESSAGE "Hello from the box"' >BOX.QVR
+"$qv" --desktop=wayland --tick=10 --time-limit=20 BOX.QVR </dev/null 2>BOX.err &
+box_pid=$!
+stop_at_exit=$box_pid
+printf '%s\r\n' 'WAIT UNTIL "Quorvale" OPENS' 'ACTIVATE "Quorvale"' 'WAIT 1' 'SENDKEYS "{ENTER}"' >ANSWER.QVR
+run_script ANSWER
+status=0
+wait "$box_pid" || status=$?
+stop_at_exit=""
+expect_eq "status of the run whose box was answered" "$status" "0"
+
 # --- the clipboard both ways, through the shell ---
 shell_call SetClipboard "$(printf 'outside \xc3\xa9\nline two')" >/dev/null
 printf '%s\r\n' 'GETCLIPBOARD 0' 'WRITETO "CLIP.DAT" 0 1' '$[5] = "set by qv " & ANSI 233' '$[6] = "end"' \
