@@ -202,12 +202,20 @@ class QuorvaleShell {
     WarpPointer(x, y) { Clutter.get_default_backend().get_default_seat().warp_pointer(x, y); }
 
     // Text for the focused window's text input, as an input method gives it; false when the
-    // focused window takes none.
-    CommitText(text) {
+    // focused window takes none. It goes once the key events already in the shell's queue have
+    // gone (an idle of low priority), and the answer comes after it, so keys sent before the call
+    // come before the text and keys sent after the answer come after it.
+    CommitTextAsync([text], invocation) {
         const im = Main.inputMethod;
-        if (!im || !im.currentFocus) return false;
-        im.commit(text);
-        return true;
+        if (!im || !im.currentFocus) {
+            invocation.return_value(new GLib.Variant('(b)', [false]));
+            return;
+        }
+        GLib.idle_add(GLib.PRIORITY_LOW, () => {
+            im.commit(text);
+            invocation.return_value(new GLib.Variant('(b)', [true]));
+            return GLib.SOURCE_REMOVE;
+        });
     }
 
     // The lock lights: bit 0 Caps Lock, bit 1 Num Lock.

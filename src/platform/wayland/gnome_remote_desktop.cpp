@@ -77,7 +77,7 @@ bool GnomeRemoteDesktop::Button(int button, bool down) {
 void GnomeRemoteDesktop::Sync() {
     // The calls are answered once the compositor's main loop has passed the events on to its input
     // thread; that thread takes a moment more.
-    QThread::msleep(30);
+    QThread::msleep(50);
 }
 
 }  // namespace qv
