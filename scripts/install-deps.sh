@@ -25,6 +25,8 @@ PACKAGES=(
   # Wayland tests' compositor, terminal, GTK 3 program and clipboard tools.
   libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev qt6-wayland
   sway xwayland foot python3-gi gir1.2-gtk-3.0 wl-clipboard grim
+  # KDE Plasma: KWin's protocols (built in), and KWin on a private session bus for its tests.
+  plasma-wayland-protocols kwin-wayland dbus-daemon
   # GNOME on Wayland: the Qt D-Bus the adapter uses is in qt6-base-dev; the tests' headless shell,
   # its settings tool and their store, and gdbus.
   gnome-shell libglib2.0-bin dconf-gsettings-backend dconf-service

@@ -196,25 +196,7 @@ stop_at_exit=""
 expect_eq "status of the run whose box was answered" "$status" "0"
 
 # --- the clipboard both ways, through data control ---
-printf 'outside \xc3\xa9\nline two' | wl-copy
-printf '%s\r\n' 'GETCLIPBOARD 0' 'WRITETO "CLIP.DAT" 0 1' '$[5] = "set by qv " & ANSI 233' '$[6] = "end"' \
-  'SETCLIPBOARD 5 6' 'WAIT 3' >CLIP.QVR
-"$qv" --desktop=wayland --dialogs=console --tick=10 CLIP.QVR </dev/null 2>CLIP.err &
-clip_pid=$!
-stop_at_exit=$clip_pid
-served=""
-for _ in $(seq 1 100); do
-  served="$(timeout 1 wl-paste -n 2>/dev/null || true)"
-  [ "$served" = "$(printf 'set by qv \xc3\xa9\nend')" ] && break
-  sleep 0.1
-done
-expect_eq "the clipboard served to another client" "$served" "$(printf 'set by qv \xc3\xa9\nend')"
-expect_eq "the clipboard read from another client" "$(cat CLIP.DAT)" "$(printf 'outside \xe9\r\nline two\r\n')"
-kill -INT "$clip_pid"
-status=0
-wait "$clip_pid" || status=$?
-stop_at_exit=""
-expect_eq "exit status after Ctrl+C" "$status" "130"
+check_clipboard_both_ways
 
 # On a failure, every run's report lines, for the reader of the log.
 [ "$failures" -eq 0 ] || for f in *.err; do echo "== $f"; grep -a "quorvale:" "$f" | head -3; done >&2

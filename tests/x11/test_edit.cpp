@@ -6,7 +6,10 @@
 //   text TEXT           the edit field's text was changed by typing; TEXT is the whole of it
 //   selection TEXT      the edit field's selection changed; TEXT is what is selected now
 //   menu NAME           the menu NAME ("File") is shown; the program then ends
+//   click N X Y         button N (1 left, 2 middle, 3 right) pressed on the edit field, at (X, Y)
+//                       in the window's own pixels
 #include <QApplication>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -20,6 +23,23 @@ void Say(const char* what, const QString& text) {
     std::printf("%s %s\n", what, text.toUtf8().constData());
     std::fflush(stdout);
 }
+
+// Reports the presses on the edit field (it still gets them).
+class ClickReport final : public QObject {
+  public:
+    explicit ClickReport(QWidget* window) : window_(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress) return false;
+        const auto* e = static_cast<QMouseEvent*>(event);
+        const int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::MiddleButton ? 2 : 3;
+        const QPoint at = static_cast<QWidget*>(watched)->mapTo(window_, e->position().toPoint());
+        Say("click", QString("%1 %2 %3").arg(button).arg(at.x()).arg(at.y()));
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+};
 
 }  // namespace
 
@@ -46,6 +66,8 @@ int main(int argc, char** argv) {
     QObject::connect(&app, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
         if (now == edit && window.isActiveWindow()) Say("focus", title);
     });
+    ClickReport clicks(&window);
+    edit->installEventFilter(&clicks);
     window.resize(300, 120);
     window.show();
     edit->setFocus();

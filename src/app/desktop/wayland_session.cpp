@@ -1,6 +1,6 @@
-// A batch run on the Wayland desktop. The compositor is reached and probed before the Qt
-// application exists (Qt ends the process when its platform cannot start); then the services are
-// built and the run is the same as on any desktop.
+// A batch run on the Wayland desktop. The compositor is reached before the Qt application exists
+// (Qt ends the process when its platform cannot start) and probed once it does; then the services
+// are built and the run is the same as on any desktop.
 #include "app/desktop/wayland_session.h"
 
 #include <unistd.h>
@@ -125,15 +125,9 @@ int RunOnWayland(const Options& o) {
         std::fprintf(stderr, "quorvale: --desktop=wayland: %s\n", error.c_str());
         return kExitUsage;
     }
-    std::unique_ptr<CompositorWindows> windows = ProbeWindows(*client, error);
-    if (!windows) {
-        std::fprintf(stderr, "quorvale: --desktop=wayland: %s\n",
-                     error.c_str());
-        return kExitUsage;
-    }
-    if (o.trace) std::fprintf(stderr, "quorvale: desktop wayland (%s)\n", windows->Name());
     // The program's own windows go to the same compositor, under an app_id that tells them apart
-    // from other programs' windows.
+    // from other programs' windows. The application comes before the probe, whose families on the
+    // session bus need Qt's event loop.
     const std::string ownAppId = "quorvale-" + std::to_string(getpid());
     qputenv("QT_QPA_PLATFORM", "wayland");
     QGuiApplication::setDesktopFileName(QString::fromStdString(ownAppId));
@@ -141,6 +135,12 @@ int RunOnWayland(const Options& o) {
     char name[] = "quorvale";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
+    std::unique_ptr<CompositorWindows> windows = ProbeWindows(*client, error);
+    if (!windows) {
+        std::fprintf(stderr, "quorvale: --desktop=wayland: %s\n", error.c_str());
+        return kExitUsage;
+    }
+    if (o.trace) std::fprintf(stderr, "quorvale: desktop wayland (%s)\n", windows->Name());
     WaylandDesktop desktop(std::move(client), std::move(windows), ownAppId);
     return RunOnDesktop(desktop, o);
 }

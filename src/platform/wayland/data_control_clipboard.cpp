@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "data-control-client.h"
@@ -97,6 +98,7 @@ void DataControlClipboard::OnPrimarySelection(zwlr_data_control_offer_v1* offer)
 
 void DataControlClipboard::OnSend(const char*, int fd) {
     // Every type offered carries the same UTF-8 text.
+    ++sends_;
     const char* p = served_.data();
     std::size_t left = served_.size();
     while (left > 0) {
@@ -152,9 +154,15 @@ bool DataControlClipboard::SystemText(std::string& utf8) const {
     client_.Flush();
     ::close(fds[1]);
     char buffer[4096];
+    // The events are read meanwhile: the text may come from another source of this program's own
+    // (the keyboard's pasting), which is served from them.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReadTimeoutMs);
     for (;;) {
-        pollfd p{fds[0], POLLIN, 0};
-        if (poll(&p, 1, kReadTimeoutMs) <= 0) break;
+        pollfd p[2] = {{fds[0], POLLIN, 0}, {client_.FileDescriptor(), POLLIN, 0}};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || poll(p, 2, static_cast<int>(left.count())) <= 0) break;
+        if (p[1].revents) client_.Dispatch();
+        if (!p[0].revents) continue;
         const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
         if (n <= 0) break;
         utf8.append(buffer, static_cast<std::size_t>(n));

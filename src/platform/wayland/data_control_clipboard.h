@@ -4,6 +4,7 @@
 // What a script sets is served from the program's event loop while the program runs.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,6 +34,13 @@ class DataControlClipboard final : public TextClipboard {
     void OnSend(const char* mimeType, int fd);
     void OnCancelled(zwlr_data_control_source_v1* source);
 
+    // For typing by pasting: serves utf8 as the clipboard, empties it, reads its text, and counts
+    // the times another client asked for what this one serves.
+    void Serve(const std::string& utf8) { Publish(utf8); }
+    void Clear() { Withdraw(); }
+    bool Text(std::string& utf8) const { return SystemText(utf8); }
+    std::uint64_t Sends() const { return sends_; }
+
   protected:
     void Publish(const std::string& utf8) override;
     void Withdraw() override;
@@ -50,6 +58,7 @@ class DataControlClipboard final : public TextClipboard {
     std::vector<std::pair<zwlr_data_control_offer_v1*, std::string>> offers_;  // offers and their best text type
     zwlr_data_control_source_v1* source_ = nullptr;    // ours, while the clipboard is ours
     std::string served_;                               // what our source gives
+    std::uint64_t sends_ = 0;
 };
 
 }  // namespace qv

@@ -78,21 +78,7 @@ bool VirtualKeyboard::Load() {
     if (!text) return false;
     baseText_ = text;
     std::free(text);
-    // Where each keysym is, the first key and lowest level that gives it.
-    const xkb_keycode_t min = xkb_keymap_min_keycode(base_), max = xkb_keymap_max_keycode(base_);
-    for (xkb_keycode_t code = min; code <= max; ++code) {
-        if (xkb_keymap_num_layouts_for_key(base_, code) == 0) {
-            if (!xkb_keymap_key_get_name(base_, code) && code > kEvdevOffset) spare_.push_back(code);
-            continue;
-        }
-        const xkb_level_index_t levels = std::min<xkb_level_index_t>(2, xkb_keymap_num_levels_for_key(base_, code, 0));
-        for (xkb_level_index_t level = 0; level < levels; ++level) {
-            const xkb_keysym_t* syms = nullptr;
-            if (xkb_keymap_key_get_syms_by_level(base_, code, 0, level, &syms) != 1) continue;
-            const bool letter = xkb_keysym_to_upper(syms[0]) != xkb_keysym_to_lower(syms[0]);
-            keys_.emplace(syms[0], KeyPlace{code, static_cast<int>(level), letter});
-        }
-    }
+    keys_ = PlacesOf(base_, &spare_);
     // Spare keycodes from the top, far from any key a keyboard has.
     std::reverse(spare_.begin(), spare_.end());
     return Upload(baseText_);
@@ -166,18 +152,9 @@ bool VirtualKeyboard::Press(XKeysym keysym, bool down) {
 bool VirtualKeyboard::Type(XKeysym keysym, bool shiftHeld) {
     auto it = keys_.find(keysym);
     if (it == keys_.end()) return false;
-    const KeyPlace& k = it->second;
-    const bool caps = k.letter && (locked_ & LockMask(LockLight::Caps)) != 0;
-    const bool wantShift = (k.level == 1) != caps;
     const std::uint32_t shift = keys_.count(kShiftL) ? keys_[kShiftL].keycode : 0;
-    const bool press = shift && wantShift && !shiftHeld;
-    const bool lift = shift && !wantShift && shiftHeld;
-    if (press) SendKey(shift, true);
-    if (lift) SendKey(shift, false);
-    SendKey(k.keycode, true);
-    SendKey(k.keycode, false);
-    if (press) SendKey(shift, false);
-    if (lift) SendKey(shift, true);
+    TypeKey(it->second, (locked_ & LockMask(LockLight::Caps)) != 0, shift, shiftHeld,
+            [this](std::uint32_t code, bool down) { SendKey(code, down); });
     return true;
 }
 

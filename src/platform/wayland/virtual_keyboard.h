@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/wayland/compositor_input.h"
+#include "platform/wayland/keymap_keys.h"
 
 struct zwp_virtual_keyboard_v1;
 struct xkb_context;
@@ -48,11 +49,6 @@ class VirtualKeyboard final : public KeyboardDevice {
     bool LightOn(LockLight light) const override;
 
   private:
-    struct KeyPlace {
-        std::uint32_t keycode;  // xkb keycode
-        int level;              // 0 or 1 (Shift)
-        bool letter;            // Caps Lock turns its level over
-    };
     VirtualKeyboard(WaylandClient& client, zwp_virtual_keyboard_v1* keyboard);
     bool Load();
     bool Upload(const std::string& text);
@@ -65,7 +61,7 @@ class VirtualKeyboard final : public KeyboardDevice {
     xkb_context* context_ = nullptr;
     xkb_keymap* base_ = nullptr;
     std::string baseText_;
-    std::map<XKeysym, KeyPlace> keys_;     // the base keymap's, then the bound ones
+    KeyPlaces keys_;                       // the base keymap's, then the bound ones
     std::vector<std::uint32_t> spare_;     // keycodes with no key in the base keymap
     std::map<XKeysym, std::uint32_t> bound_;  // on spare keycodes in the uploaded keymap
     std::vector<std::uint32_t> down_;
