@@ -4,7 +4,6 @@
 #include "platform/wayland/gnome_input.h"
 #include "platform/wayland/kwin_fake_input.h"
 #include "platform/wayland/virtual_keyboard.h"
-#include "platform/wayland/wayland_client.h"
 #include "platform/wayland/virtual_pointer.h"
 #include "platform/wayland/wayland_client.h"
 

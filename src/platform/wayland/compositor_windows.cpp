@@ -15,7 +15,7 @@ std::unique_ptr<CompositorWindows> ProbeWindows(WaylandClient& client, std::stri
         if (!found.windows) error = found.problem;
         return std::move(found.windows);
     }
-    // The families still to come are named by what they advertise instead.
+    // No family answers: what each would have shown is named.
     error = "this compositor is not supported yet: it lists no other programs' windows (no "
             "zwlr_foreign_toplevel_manager_v1, no org_kde_plasma_window_management, no org.kde.KWin or "
             "org.gnome.Shell on the session bus)";
