@@ -31,6 +31,9 @@ PACKAGES=(
   sway xwayland foot python3-gi gir1.2-gtk-3.0 wl-clipboard grim
   # KDE Plasma: KWin's protocols (built in), and KWin on a private session bus for its tests.
   plasma-wayland-protocols kwin-wayland dbus-daemon
+  # GNOME on Wayland: the Qt D-Bus the adapter uses is in qt6-base-dev; the tests' headless shell,
+  # its settings tool and their store, and gdbus.
+  gnome-shell libglib2.0-bin dconf-gsettings-backend dconf-service
   # The other window managers the X tests run under (xfwm4 reads its settings over a session bus),
   # and xdotool to read the focus from outside.
   xfwm4 icewm fluxbox metacity i3-wm dbus-daemon xdotool

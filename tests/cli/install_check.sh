@@ -31,6 +31,9 @@ update-mime-database "$prefix/share/mime" >err 2>&1 || fail "the MIME database r
 grep -q '^text/x-quorvale-script:\*\.qvr$' "$prefix/share/mime/globs" || fail "*.qvr is not a script"
 grep -q 'text/x-quorvale-script:\*\.QVR:cs' "$prefix/share/mime/globs2" || fail "*.QVR is not a script"
 [ -s "$prefix/share/icons/hicolor/scalable/apps/quorvale.svg" ] || fail "the icon is not in share/icons/hicolor"
+extension="$prefix/share/gnome-shell/extensions/quorvale-shell@quorvale.org"
+grep -q '"uuid": "quorvale-shell@quorvale.org"' "$extension/metadata.json" 2>/dev/null && [ -s "$extension/extension.js" ] ||
+    fail "the GNOME Shell extension is not in share/gnome-shell/extensions under its uuid"
 page="$prefix/share/man/man1/quorvale.1"
 MANWIDTH=100 man -l "$page" >err 2>&1 || fail "man cannot read the manual page"
 for option in $("$prefix/bin/quorvale" --help | sed -n 's/^  \(--[a-z-]*\).*/\1/p'); do

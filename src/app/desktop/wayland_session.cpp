@@ -27,6 +27,7 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/wayland/data_control_clipboard.h"
+#include "platform/wayland/gnome_clipboard.h"
 #include "platform/wayland/wayland_desktop.h"
 
 namespace qv {
@@ -46,7 +47,8 @@ std::string CurrentHostFolder(const DosFiles& dos) {
 }
 
 // The services of a Wayland run: boxes in the chosen face, the clipboard (data control where the
-// compositor has it, else Qt's, which works only while a window of ours has the focus), Ctrl+C.
+// compositor has it, else GNOME Shell's through Quorvale's extension, else Qt's, which works only
+// while a window of ours has the focus), Ctrl+C.
 struct WaylandServices {
     ConsoleMessageBoxes consoleBoxes{std::cin, std::cerr};
     std::unique_ptr<QtMessageBoxes> guiBoxes;
@@ -78,6 +80,7 @@ bool BuildServices(WaylandServices& s, WaylandDesktop& desktop, RunFiles& files,
     }
     std::string why;
     s.clipboard = DataControlClipboard::Create(desktop.Client(), why);
+    if (!s.clipboard) s.clipboard = GnomeClipboard::Create(why);
     if (!s.clipboard) s.clipboard = std::make_unique<QtClipboard>();
     s.ctrlC = std::make_unique<QtBreakSignal>([&desktop] { desktop.ToggleBreak(); });
     s.consoleBoxes.SetBreak(s.ctrlC.get());

@@ -1,7 +1,7 @@
 // The made-up input of a Wayland run, as the desktop uses it: one keyboard and one pointer device
 // for the whole run, whatever protocol a compositor family offers for them. ProbeInput makes the
 // ones the running compositor answers to (the virtual keyboard and pointer protocols, which
-// wlroots compositors have).
+// wlroots compositors have; GNOME's remote desktop session).
 #pragma once
 
 #include <memory>

@@ -1,6 +1,7 @@
 // The probe for the compositor family (see compositor_windows.h).
 #include "platform/wayland/compositor_windows.h"
 
+#include "platform/wayland/gnome_windows.h"
 #include "platform/wayland/kwin_windows.h"
 #include "platform/wayland/sway_windows.h"
 #include "platform/wayland/wayland_client.h"
@@ -8,18 +9,16 @@
 namespace qv {
 
 std::unique_ptr<CompositorWindows> ProbeWindows(WaylandClient& client, std::string& error) {
-    for (FamilyProbe (*probe)(WaylandClient&) : {ProbeSway, ProbeKwin}) {
+    for (FamilyProbe (*probe)(WaylandClient&) : {ProbeSway, ProbeKwin, ProbeGnome}) {
         FamilyProbe found = probe(client);
         if (!found.found) continue;
         if (!found.windows) error = found.problem;
         return std::move(found.windows);
     }
-    // The families still to come are named by what they advertise instead.
+    // No family answers: what each would have shown is named.
     error = "this compositor is not supported yet: it lists no other programs' windows (no "
-            "zwlr_foreign_toplevel_manager_v1, no org_kde_plasma_window_management, no org.kde.KWin on the "
-            "session bus)";
-    if (client.HasGlobal("gtk_shell1"))
-        error += "; it looks like GNOME's Mutter, which this version cannot drive yet";
+            "zwlr_foreign_toplevel_manager_v1, no org_kde_plasma_window_management, no org.kde.KWin or "
+            "org.gnome.Shell on the session bus)";
     return nullptr;
 }
 
