@@ -43,7 +43,8 @@ void BM_ExecuteLine(benchmark::State& state, const char* line) {
 }
 BENCHMARK_CAPTURE(BM_ExecuteLine, comment, "; a comment line");
 BENCHMARK_CAPTURE(BM_ExecuteLine, int_assignment, "#A = #B * 3 + (#C - 7) / 2");
-BENCHMARK_CAPTURE(BM_ExecuteLine, string_assignment, "$A = \"Dear \" & $N & \", you have \" & $#C & \" new files\"");
+BENCHMARK_CAPTURE(BM_ExecuteLine, string_assignment,
+                  "$A = \"Dear \" & $N & \", you have \" & $#C & \" new files\"");
 BENCHMARK_CAPTURE(BM_ExecuteLine, command_with_args, "END \"text\" 5 70000 word #A");
 
 void BM_ParseStatement(benchmark::State& state, const char* line) {

@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string converted = qv::Utf8ToAnsi(bytes, unmapped);
     if (converted.size() > size) __builtin_trap();  // conversion only ever shortens
     std::string scriptName;
-    if (qv::ScriptNameOfHost(bytes, scriptName) && qv::HostNameOfScript(scriptName) != bytes) __builtin_trap();
+    if (qv::ScriptNameOfHost(bytes, scriptName) && qv::HostNameOfScript(scriptName) != bytes)
+        __builtin_trap();
     return 0;
 }

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qv::fuzz::Sandbox& box = qv::fuzz::TheSandbox();
     qv::fuzz::ResetDrive(box);
     const std::string script = kConsumer;
-    qv::fuzz::RunFuzzScriptWith(*scenario, box, reinterpret_cast<const std::uint8_t*>(script.data()), script.size());
+    qv::fuzz::RunFuzzScriptWith(*scenario, box, reinterpret_cast<const std::uint8_t*>(script.data()),
+                                script.size());
     qv::fuzz::CheckSentinel(box);
     return 0;
 }

@@ -30,7 +30,6 @@
 namespace qv::fuzz {
 namespace {
 
-
 // Enough lines for loops, CALL and error handlers to come round a few times, few enough that
 // every input ends quickly.
 constexpr int kMaxTicks = 1000;
@@ -63,7 +62,8 @@ void RunFuzzScript(const Sandbox& box, const std::uint8_t* data, std::size_t siz
     RunFuzzScriptWith(TheScenario(), box, data, size);
 }
 
-void RunFuzzScriptWith(const Scenario& scenario, const Sandbox& box, const std::uint8_t* data, std::size_t size) {
+void RunFuzzScriptWith(const Scenario& scenario, const Sandbox& box, const std::uint8_t* data,
+                       std::size_t size) {
     std::ofstream(box.drive + "/FUZZ.QVR", std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     qv::AtomTable atoms;

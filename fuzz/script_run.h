@@ -14,6 +14,7 @@ namespace qv::fuzz {
 // With a scenario of a few windows and a clipboard text.
 void RunFuzzScript(const Sandbox& box, const std::uint8_t* data, std::size_t size);
 // With the scenario given: its answers, dialog texts and keys are what the run's boxes consume.
-void RunFuzzScriptWith(const Scenario& scenario, const Sandbox& box, const std::uint8_t* data, std::size_t size);
+void RunFuzzScriptWith(const Scenario& scenario, const Sandbox& box, const std::uint8_t* data,
+                       std::size_t size);
 
 }  // namespace qv::fuzz

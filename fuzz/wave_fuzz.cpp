@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     qv::WaveInfo info;
     if (!qv::ReadWaveHeader(data, size, info)) return 0;
-    if (info.dataOffset > size || info.dataBytes > size - info.dataOffset || info.dataBytes > info.claimedBytes)
+    if (info.dataOffset > size || info.dataBytes > size - info.dataOffset ||
+        info.dataBytes > info.claimedBytes)
         __builtin_trap();
     std::vector<std::uint8_t> file(data, data + size);
     qv::TrimWaveToData(file, info);

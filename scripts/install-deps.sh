@@ -7,6 +7,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   clang  # CI builds the tree with clang too (.ci/run)
+  clang-format  # and checks its formatting (scripts/check-format.sh)
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev
   libpng-dev

@@ -54,38 +54,45 @@ __attribute__((destructor)) void WriteCount() {
 
 extern "C" {
 
-unsigned int xcb_send_request(xcb_connection_t* c, int flags, struct iovec* vector, const xcb_protocol_request_t* r) {
-    static const auto real = Next<unsigned int (*)(xcb_connection_t*, int, struct iovec*, const xcb_protocol_request_t*)>(
-        "xcb_send_request");
+unsigned int xcb_send_request(xcb_connection_t* c, int flags, struct iovec* vector,
+                              const xcb_protocol_request_t* r) {
+    static const auto real =
+        Next<unsigned int (*)(xcb_connection_t*, int, struct iovec*, const xcb_protocol_request_t*)>(
+            "xcb_send_request");
     const unsigned int request = real(c, flags, vector, r);
     sent = std::max(sent, Widen(request));
     return request;
 }
 
-std::uint64_t xcb_send_request64(xcb_connection_t* c, int flags, struct iovec* vector, const xcb_protocol_request_t* r) {
-    static const auto real = Next<std::uint64_t (*)(xcb_connection_t*, int, struct iovec*, const xcb_protocol_request_t*)>(
-        "xcb_send_request64");
+std::uint64_t xcb_send_request64(xcb_connection_t* c, int flags, struct iovec* vector,
+                                 const xcb_protocol_request_t* r) {
+    static const auto real =
+        Next<std::uint64_t (*)(xcb_connection_t*, int, struct iovec*, const xcb_protocol_request_t*)>(
+            "xcb_send_request64");
     const std::uint64_t request = real(c, flags, vector, r);
     sent = std::max(sent, request);
     return request;
 }
 
 void* xcb_wait_for_reply(xcb_connection_t* c, unsigned int request, xcb_generic_error_t** e) {
-    static const auto real = Next<void* (*)(xcb_connection_t*, unsigned int, xcb_generic_error_t**)>("xcb_wait_for_reply");
+    static const auto real =
+        Next<void* (*)(xcb_connection_t*, unsigned int, xcb_generic_error_t**)>("xcb_wait_for_reply");
     return Awaited(
         Widen(request), [&](void** reply) { return xcb_poll_for_reply(c, request, reply, e) != 0; },
         [&] { return real(c, request, e); });
 }
 
 void* xcb_wait_for_reply64(xcb_connection_t* c, std::uint64_t request, xcb_generic_error_t** e) {
-    static const auto real = Next<void* (*)(xcb_connection_t*, std::uint64_t, xcb_generic_error_t**)>("xcb_wait_for_reply64");
+    static const auto real =
+        Next<void* (*)(xcb_connection_t*, std::uint64_t, xcb_generic_error_t**)>("xcb_wait_for_reply64");
     return Awaited(
         request, [&](void** reply) { return xcb_poll_for_reply64(c, request, reply, e) != 0; },
         [&] { return real(c, request, e); });
 }
 
 xcb_generic_error_t* xcb_request_check(xcb_connection_t* c, xcb_void_cookie_t cookie) {
-    static const auto real = Next<xcb_generic_error_t* (*)(xcb_connection_t*, xcb_void_cookie_t)>("xcb_request_check");
+    static const auto real =
+        Next<xcb_generic_error_t* (*)(xcb_connection_t*, xcb_void_cookie_t)>("xcb_request_check");
     ++trips;
     xcb_generic_error_t* error = real(c, cookie);
     covered = std::max(covered, sent);

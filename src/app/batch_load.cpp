@@ -42,8 +42,10 @@ void ReportLoadFailure(Context& ctx, const std::string& name, const std::string&
 
 std::string Format(const char* format, const std::string& a, const std::string& b = {}, long n = 0) {
     std::vector<char> buf(a.size() * 2 + b.size() + 128);
-    if (b.empty()) std::snprintf(buf.data(), buf.size(), format, a.c_str());
-    else std::snprintf(buf.data(), buf.size(), format, a.c_str(), b.c_str(), n);
+    if (b.empty())
+        std::snprintf(buf.data(), buf.size(), format, a.c_str());
+    else
+        std::snprintf(buf.data(), buf.size(), format, a.c_str(), b.c_str(), n);
     return buf.data();
 }
 

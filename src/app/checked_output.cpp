@@ -14,7 +14,9 @@ CheckedOutput::CheckedOutput() : std::ostream(static_cast<std::streambuf*>(this)
     setp(buffer_, buffer_ + sizeof buffer_);
 }
 
-CheckedOutput::~CheckedOutput() { Finish(); }
+CheckedOutput::~CheckedOutput() {
+    Finish();
+}
 
 bool CheckedOutput::Open(const std::string& path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -79,6 +81,8 @@ std::streamsize CheckedOutput::xsputn(const char* data, std::streamsize n) {
     return n;
 }
 
-int CheckedOutput::sync() { return Drain() ? 0 : -1; }
+int CheckedOutput::sync() {
+    return Drain() ? 0 : -1;
+}
 
 }  // namespace qv

@@ -9,7 +9,7 @@
 namespace qv {
 
 class CheckedOutput : private std::streambuf, public std::ostream {
-public:
+  public:
     // Standard output; it stays open afterwards.
     CheckedOutput();
     ~CheckedOutput() override;
@@ -23,7 +23,7 @@ public:
     // The errno of the first failed write or of the open, 0 when there was none.
     int Error() const { return error_; }
 
-private:
+  private:
     using Buffer = std::streambuf;
     Buffer::int_type overflow(Buffer::int_type c) override;
     std::streamsize xsputn(const char* data, std::streamsize n) override;

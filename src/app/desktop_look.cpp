@@ -29,8 +29,8 @@ int LookAtDesktop(const Desktop& desktop, const Options& o, std::string_view des
     const std::string text = CapturedScenario(windows, desktop.GetSystemMetrics(SM_CXSCREEN),
                                               desktop.GetSystemMetrics(SM_CYSCREEN), desktopName);
     if (std::string error; !ReplaceFileOutsideDrives(o.captureScenarioPath, text, error)) {
-        std::fprintf(stderr, "quorvale: --capture-scenario: cannot write %s: %s\n", o.captureScenarioPath.c_str(),
-                     error.c_str());
+        std::fprintf(stderr, "quorvale: --capture-scenario: cannot write %s: %s\n",
+                     o.captureScenarioPath.c_str(), error.c_str());
         return kExitOutput;
     }
     return kExitCompleted;

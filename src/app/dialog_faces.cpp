@@ -18,7 +18,8 @@ std::unique_ptr<Dialogs> MakeSimSessionDialogs(const Options& options, SimDeskto
     }
     // An answer that does not fit its dialog ends the run as one that fits no box does.
     return std::make_unique<SimDialogs>(desktop, boxes, dos, [&desktop](int line, const std::string& reason) {
-        desktop.HaltRun(SimHaltReason::ScenarioMismatch, "scenario line " + std::to_string(line) + ": " + reason);
+        desktop.HaltRun(SimHaltReason::ScenarioMismatch,
+                        "scenario line " + std::to_string(line) + ": " + reason);
     });
 }
 

@@ -31,7 +31,8 @@ int HandOverToDesktop(const Options&, int, char** argv) {
         execv(path.c_str(), argv);
         error = "cannot start " + path + ": " + std::strerror(errno);
     }
-    std::fprintf(stderr, "quorvale: the X11 and Wayland desktops and the editor are in %s, beside this program; %s\n",
+    std::fprintf(stderr,
+                 "quorvale: the X11 and Wayland desktops and the editor are in %s, beside this program; %s\n",
                  QV_DESKTOP_PROGRAM, error.c_str());
     return kExitFailed;
 }

@@ -7,7 +7,9 @@
 
 namespace {
 
-int RunSim(const qv::Options& o, int, char**) { return qv::RunSimulated(o); }
+int RunSim(const qv::Options& o, int, char**) {
+    return qv::RunSimulated(o);
+}
 
 }  // namespace
 

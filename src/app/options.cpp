@@ -33,25 +33,48 @@ bool IsFolder(std::string_view dir) {
     return std::filesystem::is_directory(std::filesystem::path(dir), ec);
 }
 
-std::string ApplyHelp(Options& o, std::string_view) { o.help = true; return {}; }
-std::string ApplyVersion(Options& o, std::string_view) { o.version = true; return {}; }
-std::string ApplyTrace(Options& o, std::string_view) { o.trace = true; return {}; }
-std::string ApplyQuiet(Options& o, std::string_view) { o.quiet = true; return {}; }
-std::string ApplyFollowLinks(Options& o, std::string_view) { o.followLinks = true; return {}; }
+std::string ApplyHelp(Options& o, std::string_view) {
+    o.help = true;
+    return {};
+}
+std::string ApplyVersion(Options& o, std::string_view) {
+    o.version = true;
+    return {};
+}
+std::string ApplyTrace(Options& o, std::string_view) {
+    o.trace = true;
+    return {};
+}
+std::string ApplyQuiet(Options& o, std::string_view) {
+    o.quiet = true;
+    return {};
+}
+std::string ApplyFollowLinks(Options& o, std::string_view) {
+    o.followLinks = true;
+    return {};
+}
 
 std::string ApplyDesktop(Options& o, std::string_view v) {
-    if (v == "sim") o.desktop = DesktopChoice::Sim;
-    else if (v == "x11") o.desktop = DesktopChoice::X11;
-    else if (v == "wayland") o.desktop = DesktopChoice::Wayland;
-    else return "--desktop takes sim, x11 or wayland";
+    if (v == "sim")
+        o.desktop = DesktopChoice::Sim;
+    else if (v == "x11")
+        o.desktop = DesktopChoice::X11;
+    else if (v == "wayland")
+        o.desktop = DesktopChoice::Wayland;
+    else
+        return "--desktop takes sim, x11 or wayland";
     return {};
 }
 
 std::string ApplyDialogs(Options& o, std::string_view v) {
-    if (v == "scenario") o.dialogs = DialogsChoice::Scenario;
-    else if (v == "gui") o.dialogs = DialogsChoice::Gui;
-    else if (v == "console") o.dialogs = DialogsChoice::Console;
-    else return "--dialogs takes scenario, gui or console";
+    if (v == "scenario")
+        o.dialogs = DialogsChoice::Scenario;
+    else if (v == "gui")
+        o.dialogs = DialogsChoice::Gui;
+    else if (v == "console")
+        o.dialogs = DialogsChoice::Console;
+    else
+        return "--dialogs takes scenario, gui or console";
     return {};
 }
 
@@ -84,24 +107,44 @@ std::string ApplyEdit(Options& o, std::string_view v) {
 }
 
 std::string ApplyCheck(Options& o, std::string_view v) {
-    if (v == "strict") o.checkStrict = true;
-    else if (!v.empty()) return "--check takes no value or =strict";
+    if (v == "strict")
+        o.checkStrict = true;
+    else if (!v.empty())
+        return "--check takes no value or =strict";
     o.check = true;
     return {};
 }
 
 std::string ApplyWindows(Options& o, std::string_view v) {
-    if (v == "json") o.windows = WindowsListing::Json;
-    else if (v.empty()) o.windows = WindowsListing::Text;
-    else return "--windows takes no value or =json";
+    if (v == "json")
+        o.windows = WindowsListing::Json;
+    else if (v.empty())
+        o.windows = WindowsListing::Text;
+    else
+        return "--windows takes no value or =json";
     return {};
 }
 
-std::string ApplyCaptureScenario(Options& o, std::string_view v) { o.captureScenarioPath = v; return {}; }
-std::string ApplyRecord(Options& o, std::string_view v) { o.recordPath = v; return {}; }
-std::string ApplyScenario(Options& o, std::string_view v) { o.scenarioPath = v; return {}; }
-std::string ApplyScreenshot(Options& o, std::string_view v) { o.screenshotPath = v; return {}; }
-std::string ApplyTranscript(Options& o, std::string_view v) { o.transcriptPath = v; return {}; }
+std::string ApplyCaptureScenario(Options& o, std::string_view v) {
+    o.captureScenarioPath = v;
+    return {};
+}
+std::string ApplyRecord(Options& o, std::string_view v) {
+    o.recordPath = v;
+    return {};
+}
+std::string ApplyScenario(Options& o, std::string_view v) {
+    o.scenarioPath = v;
+    return {};
+}
+std::string ApplyScreenshot(Options& o, std::string_view v) {
+    o.screenshotPath = v;
+    return {};
+}
+std::string ApplyTranscript(Options& o, std::string_view v) {
+    o.transcriptPath = v;
+    return {};
+}
 
 std::string ApplyTick(Options& o, std::string_view v) {
     unsigned ms = 0;
@@ -132,7 +175,8 @@ constexpr OptionSpec kOptions[] = {
      "which desktop (default: wayland when WAYLAND_DISPLAY is set, else x11 when DISPLAY is, else sim)",
      ApplyDesktop},
     {"--dialogs", "FACE", "who answers boxes: scenario (sim's default), gui (x11's), console", ApplyDialogs},
-    {"--time-limit", "SECONDS", "end the run after SECONDS (virtual time on sim), status 124", ApplyTimeLimit},
+    {"--time-limit", "SECONDS", "end the run after SECONDS (virtual time on sim), status 124",
+     ApplyTimeLimit},
     {"--scenario", "FILE", "the simulated desktop's scenario", ApplyScenario},
     {"--transcript", "FILE", "write the transcript ('-' for standard output)", ApplyTranscript},
     {"--tick", "MS", "the run timer's period; 100 by default, 0 runs lines back to back", ApplyTick},
@@ -142,7 +186,8 @@ constexpr OptionSpec kOptions[] = {
     {"--windir", "DIR", "the Windows directory, an existing folder (WIN.INI, INI files)", ApplyWindir},
     {"--share", "\\\\S\\N=DIR", "a network share that NETCONNECT maps to a drive (repeatable)", ApplyShare},
     {"--follow-links", nullptr, "follow symbolic links that lead outside a drive's folder", ApplyFollowLinks},
-    {"--screenshot", "FILE.png", "write a picture of the simulated screen at the end of the run", ApplyScreenshot},
+    {"--screenshot", "FILE.png", "write a picture of the simulated screen at the end of the run",
+     ApplyScreenshot},
     {"--check", "strict", "check the scripts, run nothing; status 1 on errors (strict: warnings too)",
      ApplyCheck, true},
     {"--edit", "FILE", "open FILE (--edit FILE too), or an empty script, in the editor; runs nothing",
@@ -204,10 +249,12 @@ OptionsResult TakeScriptToEdit(Options& o) {
 // A look at the desktop runs alone: one of them, with no script, not checked or edited.
 OptionsResult TakeDesktopLook(Options& o) {
     const char* look = DesktopLookOption(o);
-    const int looks = (o.windows != WindowsListing::None) + !o.captureScenarioPath.empty() + !o.recordPath.empty();
+    const int looks =
+        (o.windows != WindowsListing::None) + !o.captureScenarioPath.empty() + !o.recordPath.empty();
     if (looks > 1) return {std::nullopt, "--windows, --capture-scenario and --record each run alone"};
-    if (o.check || o.edit) return {std::nullopt, std::string(look) + (o.check ? " and --check" : " and --edit") +
-                                                     " do not go together"};
+    if (o.check || o.edit)
+        return {std::nullopt,
+                std::string(look) + (o.check ? " and --check" : " and --edit") + " do not go together"};
     if (!o.script.empty())
         return {std::nullopt, std::string(look) + " runs no script; " + o.script + " is one too many"};
     const char* unused = RunOnlyOption(o);
@@ -268,18 +315,24 @@ DesktopChoice ChosenDesktop(const Options& o, const char* display, const char* w
 }
 
 std::string UsageText() {
-    std::string text = "usage: quorvale [OPTIONS] [SCRIPT [ARGS...]]\n"
-                       "       quorvale --check[=strict] [--drive=L=DIR ...] SCRIPT...\n"
-                       "       quorvale --windows[=json] | --capture-scenario=FILE | --record=FILE.QVR\n";
+    std::string text =
+        "usage: quorvale [OPTIONS] [SCRIPT [ARGS...]]\n"
+        "       quorvale --check[=strict] [--drive=L=DIR ...] SCRIPT...\n"
+        "       quorvale --windows[=json] | --capture-scenario=FILE | --record=FILE.QVR\n";
     for (const OptionSpec& option : kOptions) {
         std::string left = std::string("  ") + option.name;
         if (option.valueName)
-            left += option.valueOptional ? std::string("[=") + option.valueName + "]" : std::string("=") + option.valueName;
-        if (left.size() < 24) left.resize(24, ' ');
-        else left += ' ';
+            left += option.valueOptional ? std::string("[=") + option.valueName + "]"
+                                         : std::string("=") + option.valueName;
+        if (left.size() < 24)
+            left.resize(24, ' ');
+        else
+            left += ' ';
         text += left + option.help + "\n";
     }
-    return text + "An option's value may also be given as the next word (--tick 0), except --check's and --windows'.\n";
+    return text +
+           "An option's value may also be given as the next word (--tick 0), except --check's and "
+           "--windows'.\n";
 }
 
 std::vector<OptionRow> OptionRows() {

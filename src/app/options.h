@@ -23,13 +23,13 @@ struct Options {
     std::string transcriptPath;  // "-" for standard output
     unsigned tickMs = 100;
     bool trace = false;
-    bool quiet = false;  // no failure report lines on standard error
-    std::optional<unsigned> timeLimitSeconds;  // --time-limit: how long the run may last
+    bool quiet = false;                                // no failure report lines on standard error
+    std::optional<unsigned> timeLimitSeconds;          // --time-limit: how long the run may last
     std::vector<std::pair<char, std::string>> drives;  // each folder exists
     std::string windowsDir;  // empty: the default folder; otherwise an existing folder
     // --share: network shares (resource \\SERVER\NAME, host folder) that NETCONNECT can map.
     std::vector<std::pair<std::string, std::string>> shares;
-    bool followLinks = false;  // links out of a drive's folder are followed, not refused
+    bool followLinks = false;    // links out of a drive's folder are followed, not refused
     std::string screenshotPath;  // the simulated screen as a PNG file at the end of the run
     bool edit = false;           // --edit: open the editor even with a file named
     std::string editPath;        // --edit FILE: the script the editor opens; empty: an empty one

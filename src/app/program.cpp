@@ -51,9 +51,12 @@ void EndOnTermination() {
 RunKind ChosenRun(const Options& o, const char* display, const char* waylandDisplay) {
     if (o.edit || (o.script.empty() && !DesktopLookOption(o))) return RunKind::Editor;
     switch (ChosenDesktop(o, display, waylandDisplay)) {
-        case DesktopChoice::X11: return RunKind::X11;
-        case DesktopChoice::Wayland: return RunKind::Wayland;
-        default: return RunKind::Sim;
+        case DesktopChoice::X11:
+            return RunKind::X11;
+        case DesktopChoice::Wayland:
+            return RunKind::Wayland;
+        default:
+            return RunKind::Sim;
     }
 }
 

@@ -13,10 +13,10 @@ using RunEntry = int (*)(const Options& options, int argc, char** argv);
 // A build without the desktop program has no editor and no X11 entry (null): the default desktop
 // is then the simulated one whatever DISPLAY says, and asking for either is a usage error.
 struct RunEntries {
-    RunEntry editor;  // no script: the editor, on the X11 desktop
-    RunEntry x11;     // a script on the X11 desktop
-    RunEntry wayland; // a script on the Wayland desktop
-    RunEntry sim;     // a script on the simulated desktop
+    RunEntry editor;   // no script: the editor, on the X11 desktop
+    RunEntry x11;      // a script on the X11 desktop
+    RunEntry wayland;  // a script on the Wayland desktop
+    RunEntry sim;      // a script on the simulated desktop
 };
 
 // The kind of run the options ask for, given the environment's DISPLAY and WAYLAND_DISPLAY.

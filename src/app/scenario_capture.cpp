@@ -49,7 +49,8 @@ std::string CapturedScenario(const std::vector<ListedWindow>& windows, int scree
     CaptureWriter writer{windows, {}, {}, 0};
     writer.text = "; The " + std::string(desktopName) +
                   " desktop's windows, captured by quorvale --capture-scenario; topmost first.\n"
-                  "screen " + std::to_string(screenWidth) + " " + std::to_string(screenHeight) + "\n";
+                  "screen " +
+                  std::to_string(screenWidth) + " " + std::to_string(screenHeight) + "\n";
     for (const ListedWindow& w : windows) writer.Write(w);
     for (const ListedWindow& w : windows)
         if (w.active) writer.text += "active " + writer.names[w.handle] + "\n";

@@ -14,13 +14,13 @@ struct KeyName {
 };
 
 constexpr KeyName kKeyNames[] = {
-    {VK_BACK, "BACK"},     {VK_TAB, "TAB"},       {VK_RETURN, "ENTER"},    {VK_ESCAPE, "ESC"},
-    {VK_DELETE, "DEL"},    {VK_INSERT, "INS"},    {VK_HOME, "HOME"},       {VK_END, "END"},
-    {VK_PRIOR, "PGUP"},    {VK_NEXT, "PGDN"},     {VK_UP, "UP"},           {VK_DOWN, "DOWN"},
-    {VK_LEFT, "LEFT"},     {VK_RIGHT, "RIGHT"},   {VK_PAUSE, "PAUSE"},     {VK_CAPITAL, "CAP"},
-    {VK_NUMLOCK, "NUM"},   {VK_SCROLL, "SCROLL"}, {VK_HELP, "HELP"},       {VK_SELECT, "SEL"},
+    {VK_BACK, "BACK"},       {VK_TAB, "TAB"},           {VK_RETURN, "ENTER"}, {VK_ESCAPE, "ESC"},
+    {VK_DELETE, "DEL"},      {VK_INSERT, "INS"},        {VK_HOME, "HOME"},    {VK_END, "END"},
+    {VK_PRIOR, "PGUP"},      {VK_NEXT, "PGDN"},         {VK_UP, "UP"},        {VK_DOWN, "DOWN"},
+    {VK_LEFT, "LEFT"},       {VK_RIGHT, "RIGHT"},       {VK_PAUSE, "PAUSE"},  {VK_CAPITAL, "CAP"},
+    {VK_NUMLOCK, "NUM"},     {VK_SCROLL, "SCROLL"},     {VK_HELP, "HELP"},    {VK_SELECT, "SEL"},
     {VK_EXECUTE, "EXECUTE"}, {VK_SNAPSHOT, "SNAPSHOT"}, {VK_MULTIPLY, "KP*"}, {VK_ADD, "KP+"},
-    {VK_SUBTRACT, "KP-"},  {VK_DIVIDE, "KP/"},    {VK_DECIMAL, "KP."},
+    {VK_SUBTRACT, "KP-"},    {VK_DIVIDE, "KP/"},        {VK_DECIMAL, "KP."},
 };
 
 std::string NameOfKey(std::uint8_t vk) {
@@ -33,9 +33,12 @@ std::string NameOfKey(std::uint8_t vk) {
 
 const char* ButtonWord(RecordedButton b) {
     switch (b) {
-        case RecordedButton::Middle: return "MIDDLE";
-        case RecordedButton::Right: return "RIGHT";
-        case RecordedButton::Left: break;
+        case RecordedButton::Middle:
+            return "MIDDLE";
+        case RecordedButton::Right:
+            return "RIGHT";
+        case RecordedButton::Left:
+            break;
     }
     return "LEFT";
 }
@@ -118,7 +121,8 @@ void ScriptRecording::DropStopKeys() {
         const RecordedKey& k = steps_.back().key;
         if (k.ctrl && !k.alt && (k.ch == 'c' || k.ch == 'C')) steps_.pop_back();
     }
-    while (!steps_.empty() && (steps_.back().kind == StepKind::Activate || steps_.back().kind == StepKind::Wait))
+    while (!steps_.empty() &&
+           (steps_.back().kind == StepKind::Activate || steps_.back().kind == StepKind::Wait))
         steps_.pop_back();
 }
 
@@ -142,9 +146,15 @@ std::string ScriptRecording::Script() const {
         }
         flushKeys();
         switch (s.kind) {
-            case StepKind::Activate: script += "ACTIVATE " + QuoteScriptString(s.text) + "\n"; break;
-            case StepKind::Wait: script += "WAIT " + s.text + "\n"; break;
-            case StepKind::Comment: script += "; " + s.text + "\n"; break;
+            case StepKind::Activate:
+                script += "ACTIVATE " + QuoteScriptString(s.text) + "\n";
+                break;
+            case StepKind::Wait:
+                script += "WAIT " + s.text + "\n";
+                break;
+            case StepKind::Comment:
+                script += "; " + s.text + "\n";
+                break;
             case StepKind::Button: {
                 if (!cursorKnown || cursorX != s.x || cursorY != s.y)
                     script += "MOUSE MOVE " + std::to_string(s.x) + " " + std::to_string(s.y) + "\n";
@@ -162,7 +172,8 @@ std::string ScriptRecording::Script() const {
                 }
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     flushKeys();

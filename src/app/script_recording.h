@@ -61,8 +61,8 @@ class ScriptRecording {
     enum class StepKind : std::uint8_t { Activate, Keys, Button, Wait, Comment };
     struct Step {
         StepKind kind = StepKind::Comment;
-        std::string text;  // the prefix, the key token, the comment, the button word
-        int x = 0, y = 0;  // Button: the pointer on the screen
+        std::string text;   // the prefix, the key token, the comment, the button word
+        int x = 0, y = 0;   // Button: the pointer on the screen
         bool down = false;  // Button
         RecordedKey key;    // Keys
 

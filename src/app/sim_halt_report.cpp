@@ -10,8 +10,10 @@ int ReportSimHalt(const std::optional<SimHalt>& halt, const std::string& script,
         std::fprintf(stderr, "quorvale: %s: the run ended without reaching its end\n", script.c_str());
         return 1;
     }
-    if (line > 0) std::fprintf(stderr, "quorvale: %s:%d: %s\n", script.c_str(), line, halt->message.c_str());
-    else std::fprintf(stderr, "quorvale: %s: %s\n", script.c_str(), halt->message.c_str());
+    if (line > 0)
+        std::fprintf(stderr, "quorvale: %s:%d: %s\n", script.c_str(), line, halt->message.c_str());
+    else
+        std::fprintf(stderr, "quorvale: %s: %s\n", script.c_str(), halt->message.c_str());
     return HaltExitStatus(halt->reason);
 }
 

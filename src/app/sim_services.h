@@ -22,12 +22,13 @@ namespace qv {
 struct SimServices {
     std::unique_ptr<SimDde> dde;
     std::unique_ptr<Network> network;
-    std::unique_ptr<SimSound> sound;             // null without the multimedia library
-    std::unique_ptr<SimSystemService> service;   // null without the outside service
+    std::unique_ptr<SimSound> sound;            // null without the multimedia library
+    std::unique_ptr<SimSystemService> service;  // null without the outside service
     std::unique_ptr<SimSessionEnd> session;
 
     // Builds them; false with the reason in error when the options and the scenario disagree.
-    bool Build(const Options& o, const Scenario& scenario, SimDesktop& desktop, DosFiles& dos, std::string& error);
+    bool Build(const Options& o, const Scenario& scenario, SimDesktop& desktop, DosFiles& dos,
+               std::string& error);
     // Puts them into the platform's slots.
     void Attach(Platform& platform) const;
 };

@@ -52,8 +52,8 @@ std::string WindowsText(const std::vector<ListedWindow>& windows) {
                 " class=" + QuotedForScript(w.className.view()) +
                 " pid=" + (w.pid != 0 ? std::to_string(w.pid) : std::string("-")) +
                 " x=" + std::to_string(w.rect.left) + " y=" + std::to_string(w.rect.top) +
-                " width=" + std::to_string(w.rect.Width()) + " height=" + std::to_string(w.rect.Height()) + " " +
-                std::string(StateWord(w.state)) + (w.active ? " active" : "") + "\n";
+                " width=" + std::to_string(w.rect.Width()) + " height=" + std::to_string(w.rect.Height()) +
+                " " + std::string(StateWord(w.state)) + (w.active ? " active" : "") + "\n";
     }
     return text;
 }

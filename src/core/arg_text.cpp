@@ -11,7 +11,9 @@ namespace qv {
 namespace {
 
 // A bare word the parser left in its statement (no atom made for it).
-bool IsTextWord(const CommandRecord& rec, int j) { return rec.kind[j] == ARG_WORD && rec.value[j] == 0 && rec.text; }
+bool IsTextWord(const CommandRecord& rec, int j) {
+    return rec.kind[j] == ARG_WORD && rec.value[j] == 0 && rec.text;
+}
 
 std::string_view WordText(const CommandRecord& rec, int j) {
     const char* word = rec.text + rec.textOffset[j];

@@ -32,5 +32,4 @@ bool IsWordArg(const Context& ctx, const CommandRecord& rec, int j, std::string_
 // Deletes the atom of every string and word argument of rec; for records parsed only to be read.
 void ReleaseArgAtoms(const Context& ctx, const CommandRecord& rec);
 
-
 }  // namespace qv

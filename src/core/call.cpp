@@ -30,8 +30,10 @@ Status LoadScriptFile(Context& ctx, DosFiles& dos, std::string_view name, std::s
     switch (read.outcome) {
         case ScriptRead::Ok:
             break;
-        case ScriptRead::TooLarge: return ST_FILE_TOO_LARGE;
-        case ScriptRead::OpenFailed: return DosFailure(ctx, CMD_CALL, name, read.openError);
+        case ScriptRead::TooLarge:
+            return ST_FILE_TOO_LARGE;
+        case ScriptRead::OpenFailed:
+            return DosFailure(ctx, CMD_CALL, name, read.openError);
         case ScriptRead::ReadShort:
             return ST_DOS_ERROR;
     }
@@ -62,7 +64,8 @@ Status HandleCall(Context& ctx, const CommandRecord& rec) {
     std::string fullPath;
     ctx.editor.fileName = name;
     ctx.editor.givenName = name.str();
-    ctx.editor.filePath.assign(dos->FullPath(name.view(), fullPath) == 0 ? std::string_view(fullPath) : name.view());
+    ctx.editor.filePath.assign(dos->FullPath(name.view(), fullPath) == 0 ? std::string_view(fullPath)
+                                                                         : name.view());
     SetEditorText(ctx, text, "Quorvale - " + name.str());
     RunState& run = ctx.run;
     run.currentLine = 0;

@@ -39,7 +39,9 @@ static_assert(kSlots >= 2 * kLastMatchedCommand && (kSlots & (kSlots - 1)) == 0)
 
 // FNV-1a over the upper-case word.
 constexpr std::uint32_t kHashStart = 2166136261u;
-constexpr std::uint32_t HashStep(std::uint32_t h, char c) { return (h ^ static_cast<unsigned char>(c)) * 16777619u; }
+constexpr std::uint32_t HashStep(std::uint32_t h, char c) {
+    return (h ^ static_cast<unsigned char>(c)) * 16777619u;
+}
 
 constexpr std::uint32_t HashWord(const char* word, int length) {
     std::uint32_t h = kHashStart;
@@ -100,8 +102,7 @@ int MatchCommandWord(const char* text, int* wordLength) {
         word[length] = kUpper[static_cast<unsigned char>(text[length])];
         hash = HashStep(hash, word[length]);
     }
-    for (std::size_t slot = hash & (kSlots - 1); kWordIndex[slot] != 0;
-         slot = (slot + 1) & (kSlots - 1)) {
+    for (std::size_t slot = hash & (kSlots - 1); kWordIndex[slot] != 0; slot = (slot + 1) & (kSlots - 1)) {
         const int n = kWordIndex[slot];
         if (SameWord(kCommands[n - 1].word, word, length)) {
             if (wordLength) *wordLength = length;

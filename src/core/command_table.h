@@ -18,6 +18,8 @@ enum CommandGate : std::uint8_t {
     GATE_SERVICE = 1,  // needs the outside system service; ST_CANNOT_USE without it
 };
 
+// The table keeps its rows, which the formatter would run together.
+// clang-format off
 // X(word, handler, gate). The number of a word is its 1-based position.
 #define QV_COMMAND_LIST(X)                                                                        \
     X(EXECUTE, HandleRun, GATE_NONE) X(SIZE, HandleSizeMove, GATE_NONE)                           \
@@ -82,6 +84,7 @@ enum CommandGate : std::uint8_t {
     X(DELETE, HandleDelete, GATE_NONE) X(GETCHAR, HandleGetChar, GATE_NONE)                       \
     X(FOCUSON, HandleMdiActivate, GATE_NONE) X(PREVCHILD, HandleCannotUse, GATE_NONE)             \
     X(NEXTCHILD, HandleCannotUse, GATE_NONE)
+// clang-format on
 
 // CMD_EXECUTE = 1 ... CMD_NEXTCHILD = 123.
 #define QV_COMMAND_ENUM(word, handler, gate) CMD_##word,

@@ -35,7 +35,9 @@ Status DispatchCommand(Context& ctx, const CommandRecord& rec) {
     return BreakPressed(ctx) ? ST_USER_BREAK : result;
 }
 
-Status HandleCannotUse(Context&, const CommandRecord&) { return ST_CANNOT_USE; }
+Status HandleCannotUse(Context&, const CommandRecord&) {
+    return ST_CANNOT_USE;
+}
 
 // END: arguments are ignored.
 Status HandleEnd(Context& ctx, const CommandRecord&) {

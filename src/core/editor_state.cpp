@@ -9,7 +9,8 @@ namespace qv {
 
 void SetEditorText(Context& ctx, std::string_view text, std::string_view title) {
     if (ctx.platform.script) ctx.platform.script->SetText(text);
-    if (ctx.platform.desktop && ctx.run.mainWindow) ctx.platform.desktop->SetWindowText(ctx.run.mainWindow, title);
+    if (ctx.platform.desktop && ctx.run.mainWindow)
+        ctx.platform.desktop->SetWindowText(ctx.run.mainWindow, title);
     ctx.editor.modified = false;
 }
 

@@ -44,7 +44,8 @@ void RunFailedLineAgain(RunState& run) {
 Status HandleErrorTrap(Context& ctx, const CommandRecord& rec) {
     RunState& run = ctx.run;
     switch (rec.command) {
-        case CMD_ONERR: return ArmHandler(ctx, rec);
+        case CMD_ONERR:
+            return ArmHandler(ctx, rec);
         case CMD_HANDLE:  // the failed line again, with trapping suspended
             run.suspendedHandler = run.handlerLine;
             run.handlerLine = 0;
@@ -59,7 +60,8 @@ Status HandleErrorTrap(Context& ctx, const CommandRecord& rec) {
         case CMD_ERROFF:
             run.handlerLine = 0;
             return ST_OK;
-        default: return ST_CANNOT_USE;
+        default:
+            return ST_CANNOT_USE;
     }
 }
 

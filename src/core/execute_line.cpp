@@ -68,7 +68,8 @@ void AfterQuestion(Context& ctx, std::uint16_t answer) {
     std::snprintf(text, sizeof text, "%s on line %i.  Continue with next line?", StatusMessage(status),
                   ctx.run.executingLine);
     ctx.run.message.assign(text);
-    AfterQuestion(ctx, ShowBox(ctx, ctx.run.mainWindow, ctx.run.message.view(), "Quorvale - Error", MB_YESNO));
+    AfterQuestion(ctx,
+                  ShowBox(ctx, ctx.run.mainWindow, ctx.run.message.view(), "Quorvale - Error", MB_YESNO));
 }
 
 [[gnu::noinline]] void ReportFatal(Context& ctx, Status status) {
@@ -97,7 +98,9 @@ void AfterQuestion(Context& ctx, std::uint16_t answer) {
 }
 
 // The atoms of the line's string and word arguments belong to the line.
-void ReleaseArgumentAtoms(Context& ctx) { ReleaseArgAtoms(ctx, ctx.run.record); }
+void ReleaseArgumentAtoms(Context& ctx) {
+    ReleaseArgAtoms(ctx, ctx.run.record);
+}
 
 // Every way Ctrl+Break ends a run is reported once, with or without its box.
 [[gnu::noinline]] void EndRunOnBreak(Context& ctx) {

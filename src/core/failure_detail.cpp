@@ -76,8 +76,7 @@ std::string InnermostStatement(Context& ctx, const char* statement) {
 
 std::string FailureLineText(Context& ctx, Status status, const char* message) {
     RunState& run = ctx.run;
-    if (status == ST_UNKNOWN_COMMAND)
-        return UnknownCommandText(InnermostStatement(ctx, LineText(run)));
+    if (status == ST_UNKNOWN_COMMAND) return UnknownCommandText(InnermostStatement(ctx, LineText(run)));
     if (!run.failureNote.empty()) return std::string(message) + ": " + run.failureNote;
     if (status == ST_DOS_ERROR && run.record.command != 0)
         return std::string(message) + ": " + CommandNamed(ctx);

@@ -48,28 +48,42 @@ const Operator* FindOperator(const Operator (&table)[N], std::string_view word) 
 
 bool CompareNumbers(Relation r, std::int32_t a, std::int32_t b) {
     switch (r) {
-        case REL_EQ: return a == b;
-        case REL_NE: return a != b;
-        case REL_GT: return a > b;
-        case REL_GE: return a >= b;
-        case REL_LT: return a < b;
-        case REL_LE: return a <= b;
-        default: return false;
+        case REL_EQ:
+            return a == b;
+        case REL_NE:
+            return a != b;
+        case REL_GT:
+            return a > b;
+        case REL_GE:
+            return a >= b;
+        case REL_LT:
+            return a < b;
+        case REL_LE:
+            return a <= b;
+        default:
+            return false;
     }
 }
 
 // EQ and NE compare with case; only EI and NI ignore it.
 bool CompareTexts(Relation r, std::string_view a, std::string_view b) {
     switch (r) {
-        case REL_EQ: return a == b;
-        case REL_NE: return a != b;
-        case REL_EI: return AnsiEqualIgnoringCase(a, b);
-        case REL_NI: return !AnsiEqualIgnoringCase(a, b);
-        default: return false;
+        case REL_EQ:
+            return a == b;
+        case REL_NE:
+            return a != b;
+        case REL_EI:
+            return AnsiEqualIgnoringCase(a, b);
+        case REL_NI:
+            return !AnsiEqualIgnoringCase(a, b);
+        default:
+            return false;
     }
 }
 
-bool IsNumberArg(const CommandRecord& rec, int j) { return rec.kind[j] == ARG_INT || rec.kind[j] == ARG_LONG; }
+bool IsNumberArg(const CommandRecord& rec, int j) {
+    return rec.kind[j] == ARG_INT || rec.kind[j] == ARG_LONG;
+}
 
 // Whether argument j is the word the statement's plan holds fixed at j: then its text is the
 // plan's text, and what was learned of it holds.
@@ -105,7 +119,7 @@ const Operator* IntOperatorOf(const Context& ctx, const CommandRecord& rec, Line
 struct Condition {
     Status status = ST_OK;  // not ST_OK: the IF fails with it
     bool holds = false;
-    int commandAt = 0;      // argument index where the nested command begins
+    int commandAt = 0;  // argument index where the nested command begins
 };
 
 Condition Failed(Status status) {
@@ -205,7 +219,8 @@ Status RunIf(Context& ctx, CommandRecord& rec, const char* statement) {
 // IF's command, the text nested: parsed (through its plan, when there is one) and dispatched.
 Status RunNested(Context& ctx, CommandRecord& rec, const char* nested, LinePlan* plan) {
     const Status parsed = plan ? ParsePlanned(ctx, nested, *plan, rec) : ParseStatement(ctx, nested, rec);
-    if (parsed == ST_OK) return rec.command == CMD_IF ? DispatchNestedIf(ctx, rec, nested) : Dispatch(ctx, rec);
+    if (parsed == ST_OK)
+        return rec.command == CMD_IF ? DispatchNestedIf(ctx, rec, nested) : Dispatch(ctx, rec);
     if (parsed == ST_NOP || parsed == ST_ASSIGNED) return ST_OK;
     return parsed;
 }

@@ -41,7 +41,8 @@ int LabelLine(const Context& ctx, std::string_view name) {
     LineCache& cache = ctx.lineCache;
     const EditText* script = ctx.platform.script;
     const std::uint64_t revision = script ? script->Revision() : 0;
-    if (cache.labelsRevision == revision && revision != 0 && cache.lastLabelLine >= 0 && name == cache.lastLabel)
+    if (cache.labelsRevision == revision && revision != 0 && cache.lastLabelLine >= 0 &&
+        name == cache.lastLabel)
         return cache.lastLabelLine;
     if (cache.labelsRevision != revision || revision == 0) {
         cache.labels.clear();

@@ -16,16 +16,25 @@ namespace qv {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 std::uint16_t SigilType(char c) {
     switch (c) {
-        case '#': return VT_INT;
-        case '!': return VT_LONG;
-        case '$': return VT_STRING;
-        case '@': return VT_HANDLE;
-        default: return 0;
+        case '#':
+            return VT_INT;
+        case '!':
+            return VT_LONG;
+        case '$':
+            return VT_STRING;
+        case '@':
+            return VT_HANDLE;
+        default:
+            return 0;
     }
 }
 
@@ -96,18 +105,22 @@ bool PlanArgument(const char* text, const CommandRecord& rec, int j, ArgPlan& a)
         case ARG_LONG:
             a.kind = ArgPlanKind::Int;
             // The string evaluator, tried first, refuses these at once, or finds no keyword.
-            if (arg[0] != '#' && arg[0] != '!' && !IsDigit(arg[0]) && (arg[0] == '$' || arg[0] == '"' ||
-                                                                      arg[0] == '(' || arg[0] == '-' ||
-                                                                      MatchStringKeyword(arg)))
+            if (arg[0] != '#' && arg[0] != '!' && !IsDigit(arg[0]) &&
+                (arg[0] == '$' || arg[0] == '"' || arg[0] == '(' || arg[0] == '-' || MatchStringKeyword(arg)))
                 return false;
             return CompileIntExpr(arg, a.expr);
         case ARG_WORD:
             a.kind = ArgPlanKind::Word;
             a.length = static_cast<std::uint16_t>(BareWordLength(arg));
             return IsPlainWord(arg);
-        case ARG_STRING: a.kind = ArgPlanKind::String; return IsPureLiteral(arg, a.literal);
-        case ARG_HANDLE: a.kind = ArgPlanKind::Handle; return arg[0] == '@' && IsLetter(arg[1]);
-        default: return false;
+        case ARG_STRING:
+            a.kind = ArgPlanKind::String;
+            return IsPureLiteral(arg, a.literal);
+        case ARG_HANDLE:
+            a.kind = ArgPlanKind::Handle;
+            return arg[0] == '@' && IsLetter(arg[1]);
+        default:
+            return false;
     }
 }
 
@@ -128,7 +141,8 @@ void PlanCommand(const char* text, const CommandRecord& rec, LinePlan& plan) {
         }
         plan.args.push_back(a);
     }
-    plan.restAt = rec.argCount < MAX_ARGS ? rec.textOffset[rec.argCount] : static_cast<std::uint16_t>(POS_END);
+    plan.restAt =
+        rec.argCount < MAX_ARGS ? rec.textOffset[rec.argCount] : static_cast<std::uint16_t>(POS_END);
     plan.form = LineForm::Command;
 }
 
@@ -183,7 +197,8 @@ bool FillPlanned(Context& ctx, const ArgPlan& a, CommandRecord& rec, int j, Stat
             rec.kind[j] = ARG_HANDLE;
             rec.value[j] = FetchHandle(ctx, a.varType, a.varIndex);
             return true;
-        case ArgPlanKind::Parsed: break;
+        case ArgPlanKind::Parsed:
+            break;
     }
     return false;
 }
@@ -217,14 +232,23 @@ Status ParseCommandPlanned(Context& ctx, const char* text, const LinePlan& plan,
 
 Status ParsePlanned(Context& ctx, const char* text, LinePlan& plan, CommandRecord& rec) {
     switch (plan.form) {
-        case LineForm::Nop: return ST_NOP;
-        case LineForm::Unknown: rec.argCount = 0; return ST_UNKNOWN_COMMAND;
-        case LineForm::IntAssign: return AssignPlanned(ctx, plan);
-        case LineForm::StrAssign: return AssignStringPlanned(ctx, plan);
-        case LineForm::Assign: return AssignValue(ctx, text + plan.valueAt, plan.targetType, plan.targetIndex);
-        case LineForm::Command: return ParseCommandPlanned(ctx, text, plan, rec);
-        case LineForm::Generic: return ParseStatement(ctx, text, rec);
-        case LineForm::Unread: break;
+        case LineForm::Nop:
+            return ST_NOP;
+        case LineForm::Unknown:
+            rec.argCount = 0;
+            return ST_UNKNOWN_COMMAND;
+        case LineForm::IntAssign:
+            return AssignPlanned(ctx, plan);
+        case LineForm::StrAssign:
+            return AssignStringPlanned(ctx, plan);
+        case LineForm::Assign:
+            return AssignValue(ctx, text + plan.valueAt, plan.targetType, plan.targetIndex);
+        case LineForm::Command:
+            return ParseCommandPlanned(ctx, text, plan, rec);
+        case LineForm::Generic:
+            return ParseStatement(ctx, text, rec);
+        case LineForm::Unread:
+            break;
     }
     if (PlanFromText(text, plan)) return ParsePlanned(ctx, text, plan, rec);
     const Status parsed = ParseStatement(ctx, text, rec);

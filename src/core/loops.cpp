@@ -45,13 +45,15 @@ struct LoopBounds {
 Status ReadLoopBounds(const CommandRecord& rec, LoopBounds& bounds) {
     for (int j = 1; j < rec.argCount && j < MAX_ARGS; ++j) {
         switch (rec.kind[j]) {
-            case ARG_WORD: break;
+            case ARG_WORD:
+                break;
             case ARG_INT:
             case ARG_LONG:
                 if (bounds.count == 3) return ST_INVALID_PARAM;
                 bounds.value[bounds.count++] = rec.value[j];
                 break;
-            default: return ST_INVALID_PARAM;
+            default:
+                return ST_INVALID_PARAM;
         }
     }
     // Two numbers counting down choose the step themselves.

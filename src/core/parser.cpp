@@ -114,7 +114,9 @@ int BareWordLength(const char* arg) {
     return n;
 }
 
-int ArgumentLimit(int command) { return command == CMD_IF ? kIfConditionArgs : MAX_ARGS; }
+int ArgumentLimit(int command) {
+    return command == CMD_IF ? kIfConditionArgs : MAX_ARGS;
+}
 
 int ParseArgumentAt(Context& ctx, const char* line, CommandRecord& rec, int j, int pos) {
     const char* arg = line + pos;

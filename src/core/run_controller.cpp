@@ -86,9 +86,12 @@ void EndRun(Context& ctx) {
 
 int ExitStatusOf(const Context& ctx) {
     switch (ctx.run.end) {
-        case RunEnd::Completed: return ctx.run.continuedFailures == 0 ? kExitCompleted : kExitContinued;
-        case RunEnd::Failed: return kExitFailed;
-        case RunEnd::Break: return kExitBreak;
+        case RunEnd::Completed:
+            return ctx.run.continuedFailures == 0 ? kExitCompleted : kExitContinued;
+        case RunEnd::Failed:
+            return kExitFailed;
+        case RunEnd::Break:
+            return kExitBreak;
     }
     return kExitFailed;
 }

@@ -76,12 +76,13 @@ std::string ScriptTextOfBytes(std::string_view bytes, std::vector<ScriptWarning>
 
 // One line a script, however many characters it has without a form: the first, then the count
 // of the others (a script of one such character over and over would otherwise bury the rest).
-void ReportScriptWarnings(std::FILE* to, std::string_view scriptName, const std::vector<ScriptWarning>& warnings) {
+void ReportScriptWarnings(std::FILE* to, std::string_view scriptName,
+                          const std::vector<ScriptWarning>& warnings) {
     if (warnings.empty()) return;
     const std::string shown = TerminalText(scriptName);
     const ScriptWarning& first = warnings.front();
-    std::fprintf(to, "quorvale: %s:%d: character U+%04X has no 8-bit form; read as '?'", shown.c_str(), first.line,
-                 static_cast<unsigned>(first.codePoint));
+    std::fprintf(to, "quorvale: %s:%d: character U+%04X has no 8-bit form; read as '?'", shown.c_str(),
+                 first.line, static_cast<unsigned>(first.codePoint));
     if (warnings.size() > 1)
         std::fprintf(to, " (and %zu more such characters, the last on line %d)", warnings.size() - 1,
                      warnings.back().line);

@@ -27,7 +27,7 @@ enum class ScriptEncoding : std::uint8_t { Ansi, Utf8, Utf8WithMark };
 
 struct ScriptReadResult {
     ScriptRead outcome = ScriptRead::Ok;
-    DosError openError = DOS_OK;  // with OpenFailed
+    DosError openError = DOS_OK;                     // with OpenFailed
     ScriptEncoding encoding = ScriptEncoding::Ansi;  // with Ok
 };
 
@@ -53,7 +53,8 @@ std::string ScriptBytesOfText(std::string_view text, ScriptEncoding encoding);
 // Writes one line for the warnings of a script: "quorvale: NAME:LINE: character U+XXXX has no 8-bit
 // form; read as '?'" for the first, followed by " (and N more such characters, the last on line L)"
 // when there are more.
-void ReportScriptWarnings(std::FILE* to, std::string_view scriptName, const std::vector<ScriptWarning>& warnings);
+void ReportScriptWarnings(std::FILE* to, std::string_view scriptName,
+                          const std::vector<ScriptWarning>& warnings);
 
 // The line (from 1) of the first NUL byte of a script's text, 0 when it holds none. No script holds
 // one: a run refuses such a file, as the editor does, rather than run a binary file's bytes.

@@ -26,7 +26,8 @@ std::size_t NestedNetconnectEnd(const char* line) {
         if (line[p - 1] == '"') quoted = !quoted;
         if (quoted || line[p] == ' ' || (line[p - 1] != ' ' && line[p - 1] != ',')) continue;
         int length = 0;
-        if (MatchCommandWord(line + p, &length) == CMD_NETCONNECT) return p + static_cast<std::size_t>(length);
+        if (MatchCommandWord(line + p, &length) == CMD_NETCONNECT)
+            return p + static_cast<std::size_t>(length);
     }
     return 0;
 }

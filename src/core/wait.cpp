@@ -27,21 +27,29 @@ struct Condition {
 };
 
 constexpr Condition kConditions[] = {
-    {"CLOSES", WAIT_CLOSES},       {"OPENS", WAIT_OPENS},       {"MAXIMIZES", WAIT_MAXIMIZES},
+    {"CLOSES", WAIT_CLOSES},       {"OPENS", WAIT_OPENS},     {"MAXIMIZES", WAIT_MAXIMIZES},
     {"MINIMIZES", WAIT_MINIMIZES}, {"WINDOWS", WAIT_WINDOWS},
 };
 
-bool IsNormalWindow(const Desktop& d, Hwnd w) { return !d.IsIconic(w) && !d.IsZoomed(w); }
+bool IsNormalWindow(const Desktop& d, Hwnd w) {
+    return !d.IsIconic(w) && !d.IsZoomed(w);
+}
 
 // Whether the wait of this kind is already over for the window found (0: none).
 bool AlreadyOver(const Desktop& d, std::uint16_t kind, Hwnd w) {
     switch (kind) {
-        case WAIT_CLOSES: return w == 0;
-        case WAIT_OPENS: return w != 0;
-        case WAIT_MAXIMIZES: return w == 0 || d.IsZoomed(w);
-        case WAIT_MINIMIZES: return w == 0 || d.IsIconic(w);
-        case WAIT_WINDOWS: return w == 0 || IsNormalWindow(d, w);
-        default: return true;
+        case WAIT_CLOSES:
+            return w == 0;
+        case WAIT_OPENS:
+            return w != 0;
+        case WAIT_MAXIMIZES:
+            return w == 0 || d.IsZoomed(w);
+        case WAIT_MINIMIZES:
+            return w == 0 || d.IsIconic(w);
+        case WAIT_WINDOWS:
+            return w == 0 || IsNormalWindow(d, w);
+        default:
+            return true;
     }
 }
 
@@ -52,7 +60,9 @@ Status StartWait(RunState& run, std::uint16_t kind) {
 }
 
 // A window condition only others can bring about; time passes by itself.
-bool WaitsForOthers(std::uint16_t kind) { return kind != WAIT_TIME; }
+bool WaitsForOthers(std::uint16_t kind) {
+    return kind != WAIT_TIME;
+}
 
 // WAIT n: n units of 990 ms, or 90 ms while a DOS program's window is active.
 Status WaitUnits(Context& ctx, std::int32_t value) {
@@ -94,18 +104,25 @@ bool WaitIsOver(Context& ctx) {
     RunState& run = ctx.run;
     const Hwnd w = run.waitWindow;
     switch (run.waitKind) {
-        case WAIT_TIME: return DeadlineReached(d.GetTickCount(), run.waitDeadline);
-        case WAIT_CLOSES: return FindWindowByTitle(ctx, run.waitTitle.view()) == 0;
+        case WAIT_TIME:
+            return DeadlineReached(d.GetTickCount(), run.waitDeadline);
+        case WAIT_CLOSES:
+            return FindWindowByTitle(ctx, run.waitTitle.view()) == 0;
         case WAIT_OPENS: {
             Hwnd found = FindWindowByTitle(ctx, run.waitTitle.view());
             if (found != 0) run.waitWindow = found;
             return found != 0;
         }
-        case WAIT_MAXIMIZES: return !d.IsWindow(w) || d.IsZoomed(w);
-        case WAIT_MINIMIZES: return !d.IsWindow(w) || d.IsIconic(w);
-        case WAIT_WINDOWS: return !d.IsWindow(w) || IsNormalWindow(d, w);
-        case WAIT_CLOSURE: return !d.IsWindow(w);
-        default: return true;
+        case WAIT_MAXIMIZES:
+            return !d.IsWindow(w) || d.IsZoomed(w);
+        case WAIT_MINIMIZES:
+            return !d.IsWindow(w) || d.IsIconic(w);
+        case WAIT_WINDOWS:
+            return !d.IsWindow(w) || IsNormalWindow(d, w);
+        case WAIT_CLOSURE:
+            return !d.IsWindow(w);
+        default:
+            return true;
     }
 }
 
@@ -122,7 +139,8 @@ Status HandleWait(Context& ctx, const CommandRecord& rec) {
         return ST_OK;
     }
     switch (rec.kind[0]) {
-        case ARG_INT: return WaitUnits(ctx, rec.value[0]);
+        case ARG_INT:
+            return WaitUnits(ctx, rec.value[0]);
         case ARG_WORD: {
             Text word;
             if (!ReadArgText(ctx, rec, 0, word)) return ST_ABORT;
@@ -130,7 +148,8 @@ Status HandleWait(Context& ctx, const CommandRecord& rec) {
             if (AnsiEqualIgnoringCase(word.view(), "CLOSURE")) return StartWait(run, WAIT_CLOSURE);
             return ST_INVALID_PARAM;
         }
-        default: return ST_INVALID_PARAM;
+        default:
+            return ST_INVALID_PARAM;
     }
 }
 

@@ -12,11 +12,16 @@ constexpr unsigned char AnsiUpperOf(unsigned char c) {
     if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
     switch (c) {
-        case 0x9A: return 0x8A;  // s caron
-        case 0x9C: return 0x8C;  // oe ligature
-        case 0x9E: return 0x8E;  // z caron
-        case 0xFF: return 0x9F;  // y diaeresis
-        default: return c;
+        case 0x9A:
+            return 0x8A;  // s caron
+        case 0x9C:
+            return 0x8C;  // oe ligature
+        case 0x9E:
+            return 0x8E;  // z caron
+        case 0xFF:
+            return 0x9F;  // y diaeresis
+        default:
+            return c;
     }
 }
 
@@ -24,21 +29,29 @@ constexpr unsigned char AnsiUpperOf(unsigned char c) {
 // word of every line.
 inline constexpr std::array<unsigned char, 256> kAnsiUpper = [] {
     std::array<unsigned char, 256> upper{};
-    for (int c = 0; c < 256; ++c) upper[static_cast<std::size_t>(c)] = AnsiUpperOf(static_cast<unsigned char>(c));
+    for (int c = 0; c < 256; ++c)
+        upper[static_cast<std::size_t>(c)] = AnsiUpperOf(static_cast<unsigned char>(c));
     return upper;
 }();
 
-constexpr unsigned char AnsiUpperChar(unsigned char c) { return kAnsiUpper[c]; }
+constexpr unsigned char AnsiUpperChar(unsigned char c) {
+    return kAnsiUpper[c];
+}
 
 constexpr unsigned char AnsiLowerChar(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
     switch (c) {
-        case 0x8A: return 0x9A;
-        case 0x8C: return 0x9C;
-        case 0x8E: return 0x9E;
-        case 0x9F: return 0xFF;
-        default: return c;
+        case 0x8A:
+            return 0x9A;
+        case 0x8C:
+            return 0x9C;
+        case 0x8E:
+            return 0x9E;
+        case 0x9F:
+            return 0xFF;
+        default:
+            return c;
     }
 }
 

@@ -43,7 +43,9 @@ bool IsUtf8(std::string_view text);
 // A whole ANSI text in UTF-8; every byte has its one form.
 std::string AnsiToUtf8(std::string_view ansi);
 // The same conversion, under the name that pairs with Utf8ToAnsiExact.
-inline std::string AnsiToUtf8Exact(std::string_view ansi) { return AnsiToUtf8(ansi); }
+inline std::string AnsiToUtf8Exact(std::string_view ansi) {
+    return AnsiToUtf8(ansi);
+}
 
 // A character of a UTF-8 text that ANSI has no code for.
 struct UnmappedChar {

@@ -9,6 +9,7 @@ namespace qv {
 namespace {
 
 // OEM codes of ANSI 0x80 to 0xFF, row by row of sixteen.
+// clang-format off
 constexpr std::array<unsigned char, 128> kAnsiToOemHigh = {
     // 0x80: euro, -, low quote, f hook, low quotes, ellipsis, daggers, circumflex, per mille,
     //       S caron, <, OE, -, Z caron, -
@@ -32,6 +33,7 @@ constexpr std::array<unsigned char, 128> kAnsiToOemHigh = {
     //       y acute, thorn, y diaeresis
     'd', 0xA4, 0x95, 0xA2, 0x93, 'o', 0x94, 0xF6, 'o', 0x97, 0xA3, 0x96, 0x81, 'y', '?', 0x98,
 };
+// clang-format on
 
 }  // namespace
 

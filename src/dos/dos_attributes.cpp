@@ -28,12 +28,14 @@ bool ParseStored(const char* text, ssize_t n, std::uint8_t& bits) {
 bool StoreXattr(const std::string& hostPath, int fd, std::uint8_t bits) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     const char buf[2] = {kHex[bits >> 4], kHex[bits & 0x0F]};  // as "%02X", without a format per write
-    return (fd >= 0 ? fsetxattr(fd, kXattrName, buf, 2, 0) : setxattr(hostPath.c_str(), kXattrName, buf, 2, 0)) == 0;
+    return (fd >= 0 ? fsetxattr(fd, kXattrName, buf, 2, 0)
+                    : setxattr(hostPath.c_str(), kXattrName, buf, 2, 0)) == 0;
 }
 
 }  // namespace
 
-bool AttributeStore::ReadStored(const std::string& hostPath, const struct stat& st, std::uint8_t& bits) const {
+bool AttributeStore::ReadStored(const std::string& hostPath, const struct stat& st,
+                                std::uint8_t& bits) const {
     // Bits in memory are newer than any extended attribute: they are kept only when writing one failed.
     auto it = memory_.find({st.st_dev, st.st_ino});
     if (it != memory_.end()) {
@@ -47,7 +49,8 @@ bool AttributeStore::ReadStored(const std::string& hostPath, const struct stat& 
     return n >= 0 && ParseStored(buf, n, bits);
 }
 
-bool AttributeStore::WriteStored(const std::string& hostPath, int fd, const struct stat& st, std::uint8_t bits) {
+bool AttributeStore::WriteStored(const std::string& hostPath, int fd, const struct stat& st,
+                                 std::uint8_t bits) {
     bits &= kStoredBits;
     if (XattrsKept(st.st_dev)) {
         if (StoreXattr(hostPath, fd, bits)) {
@@ -61,7 +64,8 @@ bool AttributeStore::WriteStored(const std::string& hostPath, int fd, const stru
 }
 
 bool AttributeStore::XattrsKept(dev_t device) const {
-    return useXattrs_ && std::find(withoutXattrs_.begin(), withoutXattrs_.end(), device) == withoutXattrs_.end();
+    return useXattrs_ &&
+           std::find(withoutXattrs_.begin(), withoutXattrs_.end(), device) == withoutXattrs_.end();
 }
 
 // A file system that keeps no extended attributes says so for every file; once it has, its

@@ -27,7 +27,7 @@ constexpr std::uint8_t kAttrArchive = 0x20;
 constexpr std::uint8_t kAttrSettable = kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive;
 
 class AttributeStore {
-public:
+  public:
     // useXattrs false keeps everything in memory, as on a file system without extended attributes.
     explicit AttributeStore(bool useXattrs = true) : useXattrs_(useXattrs) {}
 
@@ -45,7 +45,7 @@ public:
     // name name), that file's hidden and system bits, and the archive bit.
     void CarryTo(const std::string& oldPath, const std::string& name, const struct stat& oldSt, int newFd);
 
-private:
+  private:
     using Key = std::pair<dev_t, ino_t>;
     bool ReadStored(const std::string& hostPath, const struct stat& st, std::uint8_t& bits) const;
     bool WriteStored(const std::string& hostPath, int fd, const struct stat& st, std::uint8_t bits);
@@ -53,7 +53,7 @@ private:
     void NoteRefusal(dev_t device) const;
 
     bool useXattrs_;
-    std::map<Key, std::uint8_t> memory_;  // the bits of entries whose file system keeps no xattrs
+    std::map<Key, std::uint8_t> memory_;        // the bits of entries whose file system keeps no xattrs
     mutable std::vector<dev_t> withoutXattrs_;  // devices whose file system refused xattrs (a few)
 };
 

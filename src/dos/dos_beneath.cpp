@@ -79,7 +79,8 @@ class LinkWalk {
                 if (!Up()) return DOS_ACCESS_DENIED;
                 continue;
             }
-            if (fstatat(chain_.back()->fd(), part.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return DOS_ACCESS_DENIED;
+            if (fstatat(chain_.back()->fd(), part.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+                return DOS_ACCESS_DENIED;
             if (!S_ISLNK(st.st_mode)) {
                 end = part;
                 continue;
@@ -113,8 +114,8 @@ HeldDirRef OpenDriveFolder(const std::string& hostDir) {
     return std::make_shared<const HeldDir>(fd);
 }
 
-DosError FollowLinkBeneath(HeldChain& chain, const std::string& name, const LinkBounds& bounds, std::string& end,
-                           struct stat& st) {
+DosError FollowLinkBeneath(HeldChain& chain, const std::string& name, const LinkBounds& bounds,
+                           std::string& end, struct stat& st) {
     if (chain.empty()) return DOS_ACCESS_DENIED;
     LinkWalk walk(chain, bounds);
     return walk.Link(name, end, st);
@@ -124,7 +125,9 @@ int OpenEntryPath(int dirFd, const std::string& name) {
     return ::openat(dirFd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
 }
 
-std::string PathOfDescriptor(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+std::string PathOfDescriptor(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
 
 std::string HostPathOfFolder(int fd) {
     char buf[PATH_MAX];

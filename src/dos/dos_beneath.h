@@ -51,8 +51,8 @@ struct LinkBounds {
 // folders down to the folder of that entry, end is its name there ("." when the end is
 // chain.back() itself) and st its status, which is never a link's. DOS_ACCESS_DENIED for a link
 // that leads outside the bounds, nowhere, or round in a loop.
-DosError FollowLinkBeneath(HeldChain& chain, const std::string& name, const LinkBounds& bounds, std::string& end,
-                           struct stat& st);
+DosError FollowLinkBeneath(HeldChain& chain, const std::string& name, const LinkBounds& bounds,
+                           std::string& end, struct stat& st);
 
 // The entry name of the folder held as dirFd, held open itself (O_PATH) without following a
 // link; -1 with errno set (ELOOP: it is a link now). The caller closes it.

@@ -86,7 +86,9 @@ const DosFiles::Drive* DosFiles::DriveOf(char letter) const {
     return &drive;
 }
 
-bool DosFiles::DriveUsable(char letter) const { return DriveOf(letter) != nullptr; }
+bool DosFiles::DriveUsable(char letter) const {
+    return DriveOf(letter) != nullptr;
+}
 
 DosError DosFiles::SetCurrentDrive(char letter) {
     if (DriveOf(letter) == nullptr) return DOS_INVALID_DRIVE;
@@ -240,7 +242,8 @@ DosError DosFiles::ResolveFound(const DosFindResult& found, Resolved& out) const
     if (!out.exists) return DOS_FILE_NOT_FOUND;
     out.statKnown = true;
     if (S_ISLNK(out.st.st_mode))
-        if (DosError e = FollowLink(out.drive, out.endChain, host, out.endName, out.st); e != DOS_OK) return e;
+        if (DosError e = FollowLink(out.drive, out.endChain, host, out.endName, out.st); e != DOS_OK)
+            return e;
     out.isDirectory = S_ISDIR(out.st.st_mode);
     return DOS_OK;
 }
@@ -323,7 +326,8 @@ std::string DosFiles::DosPathOfHost(const std::string& hostPath, char preferredL
     std::string canonical = CanonicalHostPath(hostPath);
     char letter = AnsiUpperChar(preferredLetter);
     int index = DriveIndex(letter);
-    for (char c = 'Z'; (index < 0 || !drives_[static_cast<std::size_t>(index)].root.empty()) && c >= 'D'; --c) {
+    for (char c = 'Z'; (index < 0 || !drives_[static_cast<std::size_t>(index)].root.empty()) && c >= 'D';
+         --c) {
         letter = c;
         index = DriveIndex(c);
     }
@@ -335,7 +339,9 @@ std::string DosFiles::DosPathOfHost(const std::string& hostPath, char preferredL
 
 namespace {
 
-bool SameStatus(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool SameStatus(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 }  // namespace
 
@@ -350,8 +356,10 @@ bool DosFiles::StatusOfEnd(const Resolved& r, struct stat& st) const {
 
 bool DosFiles::SameFile(std::string_view dosNameA, std::string_view dosNameB) const {
     Resolved a, b;
-    if (Resolve(dosNameA, a) != DOS_OK || Resolve(dosNameB, b) != DOS_OK || !a.exists || !b.exists) return false;
-    struct stat sa {}, sb {};
+    if (Resolve(dosNameA, a) != DOS_OK || Resolve(dosNameB, b) != DOS_OK || !a.exists || !b.exists)
+        return false;
+    struct stat sa {
+    }, sb{};
     return StatusOfEnd(a, sa) && StatusOfEnd(b, sb) && SameStatus(sa, sb);
 }
 
@@ -460,7 +468,8 @@ void DosFiles::WritingFolder(const std::string& hostDir, int dirFd) {
 
 DosError DosFiles::DeleteResolved(const Resolved& r) {
     struct stat st {};
-    if (!r.exists || r.parts.empty() || fstatat(r.ParentFd(), r.Name().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (!r.exists || r.parts.empty() ||
+        fstatat(r.ParentFd(), r.Name().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return DOS_FILE_NOT_FOUND;
     if (S_ISDIR(st.st_mode)) return DOS_ACCESS_DENIED;
     if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) return DOS_ACCESS_DENIED;  // read-only

@@ -49,7 +49,7 @@ namespace qv {
 
 // One entry found by a search.
 struct DosFindResult {
-    std::string name;             // as scripts see the name stored on disk, without a directory
+    std::string name;  // as scripts see the name stored on disk, without a directory
     std::uint32_t size = 0;
     std::uint8_t attributes = 0;  // kAttr... bits
     std::uint16_t date = 0;       // DOS form: (year - 1980) << 9 | month << 5 | day
@@ -65,10 +65,10 @@ struct DosFindResult {
 // matching the pattern are taken when the search starts; each is checked again (it still exists,
 // its attributes pass the filter) when its turn comes.
 class DosFindState {
-public:
+  public:
     bool Active() const { return next_ < names_.size(); }
 
-private:
+  private:
     friend class DosFiles;
     // Where a name lies in text_: offsets, not views, so that a copied state is whole.
     struct NameSpan {
@@ -97,7 +97,7 @@ enum class DosOpenMode { Read, Write, ReadWrite };
 enum class DosSeekFrom { Begin, Current, End };
 
 class DosFiles {
-public:
+  public:
     static constexpr std::uint16_t kFirstHandle = 5;  // 0 to 4 are the standard devices on DOS
     static constexpr std::size_t kMaxOpenFiles = 15;
 
@@ -160,7 +160,8 @@ public:
     // Starts a search for pattern (a directory part, then a name with `*` and `?`). Entries with
     // the hidden, system or directory bit are found only when mask has that bit; read-only and
     // archived files always are. 3 when the directory does not exist, 18 when nothing matches.
-    DosError FindFirst(std::string_view pattern, std::uint8_t mask, DosFindState& state, DosFindResult& found) const;
+    DosError FindFirst(std::string_view pattern, std::uint8_t mask, DosFindState& state,
+                       DosFindResult& found) const;
     // The next entry of a search; 18 when there is none.
     DosError FindNext(DosFindState& state, DosFindResult& found) const;
 
@@ -222,24 +223,24 @@ public:
     // and gives its full DOS path. The file stays, reserving the name.
     DosError CreateTempFile(std::string_view dosDir, std::string_view prefix, std::string& fullPath);
 
-private:
+  private:
     friend class DosReplacement;
     struct Drive {
-        std::string root;               // host folder; empty when unmapped
-        std::vector<std::string> cwd;   // current directory below the root, in host names
+        std::string root;              // host folder; empty when unmapped
+        std::vector<std::string> cwd;  // current directory below the root, in host names
     };
     // A DOS name resolved against the drive table.
     struct Resolved {
         char drive = 0;
         std::vector<std::string> parts;  // host names: on disk where the entry exists
         std::string hostPath;
-        std::string hostParent;          // host folder holding the last part (the root for a root)
-        std::string givenLast;           // the last part as the script wrote it
-        bool exists = false;             // whether the last part exists
-        bool isDirectory = false;        // whether it is a directory (through a link too)
-        bool missing = false;            // the last part is surely absent: no entry of any case
-        bool statKnown = false;          // st holds the status of the entry the name ends at
-        struct stat st {};               // (through its links), taken as it was resolved
+        std::string hostParent;    // host folder holding the last part (the root for a root)
+        std::string givenLast;     // the last part as the script wrote it
+        bool exists = false;       // whether the last part exists
+        bool isDirectory = false;  // whether it is a directory (through a link too)
+        bool missing = false;      // the last part is surely absent: no entry of any case
+        bool statKnown = false;    // st holds the status of the entry the name ends at
+        struct stat st {};         // (through its links), taken as it was resolved
         // The entry as the walk found it: chain holds the folders from the drive's folder down
         // to the one holding the last part (named parts.back() there; "." for a root). endChain
         // and endName are where that entry ends after its links, for what follows them.
@@ -252,7 +253,7 @@ private:
     };
     struct OpenFile {
         int fd = -1;
-        std::string name;      // bare name, for the attribute store
+        std::string name;  // bare name, for the attribute store
         bool archived = false;
     };
 
@@ -280,7 +281,8 @@ private:
     std::size_t FreeSlot() const;
     bool OpenFoundToRead(const DosFindResult& found, std::uint16_t& handle, DosError& result);
     DosError OpenHost(int dirFd, const std::string& name, int flags, std::uint16_t& handle);
-    DosError CreateFile(std::string_view dosName, std::uint8_t attributes, bool mustBeNew, std::uint16_t& handle);
+    DosError CreateFile(std::string_view dosName, std::uint8_t attributes, bool mustBeNew,
+                        std::uint16_t& handle);
     bool HoldsCurrentDirectory(const std::string& hostPath) const;
     void MarkWritten(OpenFile& file);
 
@@ -291,10 +293,10 @@ private:
     AttributeStore attributes_;
     std::string tempDir_;
     bool followLinks_ = false;
-    unsigned stagingCount_ = 0;                // staging names used by this process
+    unsigned stagingCount_ = 0;                        // staging names used by this process
     OpenFileLink linkWay_ = OpenFileLink::Descriptor;  // how a new file is named once complete
-    std::unordered_set<std::string> swept_;    // folders already cleared of stale staging files
-    mutable DosListingCache listings_;  // a cache: lookups through a const layer fill it
+    std::unordered_set<std::string> swept_;            // folders already cleared of stale staging files
+    mutable DosListingCache listings_;                 // a cache: lookups through a const layer fill it
 };
 
 }  // namespace qv

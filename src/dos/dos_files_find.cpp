@@ -1,8 +1,8 @@
 // DosFiles: directory searches with DOS wildcards and the attribute filter.
 #include <dirent.h>
 #include <fcntl.h>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
@@ -19,7 +19,7 @@ namespace {
 
 // The DOS date and time of a modification time; before 1980 (DOS's epoch) reads as 1980-01-01.
 void ConvertDosDateTime(std::time_t when, std::uint16_t& date, std::uint16_t& time) {
-    std::tm tm {};
+    std::tm tm{};
     if (localtime_r(&when, &tm) == nullptr || tm.tm_year < 80) {
         date = (1 << 5) | 1;
         time = 0;
@@ -62,7 +62,8 @@ DosError DosFiles::FindFirst(std::string_view pattern, std::uint8_t mask, DosFin
                              DosFindResult& found) const {
     state = DosFindState{};
     std::size_t sep = LastDosSeparator(pattern);
-    std::string_view dirPart = sep == std::string_view::npos ? std::string_view() : pattern.substr(0, sep + 1);
+    std::string_view dirPart =
+        sep == std::string_view::npos ? std::string_view() : pattern.substr(0, sep + 1);
     std::string_view namePart = sep == std::string_view::npos ? pattern : pattern.substr(sep + 1);
     // "C:" alone is that drive's current directory; a "." part keeps a resolvable name.
     std::string dirName = dirPart.empty() ? "." : std::string(dirPart) + ".";
@@ -80,7 +81,8 @@ DosError DosFiles::FindFirst(std::string_view pattern, std::uint8_t mask, DosFin
     std::string seen;
     while (const dirent* entry = readdir(handle)) {
         std::string_view name = entry->d_name;
-        if (Listable(name) && !namePart.empty() && ScriptNameOfHost(name, seen) && DosNameMatches(namePart, seen))
+        if (Listable(name) && !namePart.empty() && ScriptNameOfHost(name, seen) &&
+            DosNameMatches(namePart, seen))
             state.AddName(seen);
     }
     closedir(handle);

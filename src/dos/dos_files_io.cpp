@@ -171,7 +171,8 @@ DosError DosFiles::Write(std::uint16_t handle, const void* data, std::size_t cou
     return DOS_OK;
 }
 
-DosError DosFiles::Seek(std::uint16_t handle, std::int64_t offset, DosSeekFrom from, std::uint64_t& position) {
+DosError DosFiles::Seek(std::uint16_t handle, std::int64_t offset, DosSeekFrom from,
+                        std::uint64_t& position) {
     OpenFile* file = FileOf(handle);
     if (file == nullptr) return DOS_INVALID_HANDLE;
     int whence = from == DosSeekFrom::Begin ? SEEK_SET : from == DosSeekFrom::Current ? SEEK_CUR : SEEK_END;
@@ -234,7 +235,8 @@ DosError DosFiles::CreateTempFile(std::string_view dosDir, std::string_view pref
     std::string stem = "~";
     for (std::size_t i = 0; i < prefix.size() && i < 3; ++i) stem.push_back(AnsiUpperChar(prefix[i]));
     // Start where another process is unlikely to be; walk every number before giving up.
-    auto start = static_cast<unsigned>(static_cast<unsigned>(getpid()) * 40503u + static_cast<unsigned>(std::time(nullptr)));
+    auto start = static_cast<unsigned>(static_cast<unsigned>(getpid()) * 40503u +
+                                       static_cast<unsigned>(std::time(nullptr)));
     for (unsigned i = 0; i < 0x10000; ++i) {
         char digits[8];
         std::snprintf(digits, sizeof digits, "%04X", (start + i) & 0xFFFFu);

@@ -124,7 +124,8 @@ void DosListingCache::Restamp(const std::string& hostDir, int dirFd) {
     if (it == listings_.end()) return;
     Stamp now;
     const Stamp& was = it->second.stamp;
-    if (Expired(it->second.readAt) || !StampOf(hostDir, dirFd, now) || now.dev != was.dev || now.ino != was.ino)
+    if (Expired(it->second.readAt) || !StampOf(hostDir, dirFd, now) || now.dev != was.dev ||
+        now.ino != was.ino)
         listings_.erase(it);
     else
         it->second.stamp = now;

@@ -14,7 +14,9 @@
 namespace qv {
 namespace {
 
-bool IsDosSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsDosSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
 bool EntryExists(const std::string& path) {
     struct stat st {};

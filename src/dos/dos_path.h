@@ -10,8 +10,8 @@
 namespace qv {
 
 struct DosName {
-    char drive = 0;         // 'A'..'Z', or 0 when the text names no drive
-    bool absolute = false;  // the path begins at the drive's root
+    char drive = 0;                  // 'A'..'Z', or 0 when the text names no drive
+    bool absolute = false;           // the path begins at the drive's root
     std::vector<std::string> parts;  // in order, empty parts dropped; "." and ".." kept
 };
 
@@ -20,7 +20,6 @@ DosName ParseDosName(std::string_view text);
 
 // Applies parts to a directory given as parts: "." stays, ".." goes up but never above the root.
 void ApplyDosParts(std::vector<std::string>& dir, const std::vector<std::string>& parts);
-
 
 // The host name of the entry of hostDir that the script's name stands for (dos_host_name.h): the
 // exact spelling when it exists, else the first entry (in byte order) equal to it without regard

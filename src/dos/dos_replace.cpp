@@ -81,7 +81,8 @@ DosError DosReplacement::BeginResolved(const DosFiles::Resolved& r) {
         return StageNew(r.hostParent, r.Name());
     }
     const bool throughLink = r.endChain.back() != r.chain.back() || r.endName != r.Name();
-    return StageExisting(r.endChain.back(), throughLink ? HostPathOfFolder(r.EndFd()) : r.hostParent, r.endName);
+    return StageExisting(r.endChain.back(), throughLink ? HostPathOfFolder(r.EndFd()) : r.hostParent,
+                         r.endName);
 }
 
 // Replaces the existing entry name of the folder held as dir (hostDir by its path), which must
@@ -123,7 +124,8 @@ DosError DosReplacement::Stage(const std::string& hostTarget) {
     if (targetExists_ && (!S_ISREG(old_.st_mode) || (old_.st_mode & S_IWUSR) == 0)) return DOS_ACCESS_DENIED;
     // A file that is there stands in a folder; only a new one's folder must be looked at.
     struct stat dir {};
-    if (!targetExists_ && (stat(hostDir_.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode))) return DOS_PATH_NOT_FOUND;
+    if (!targetExists_ && (stat(hostDir_.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode)))
+        return DOS_PATH_NOT_FOUND;
     dos_.WritingFolder(hostDir_, -1);
     return OpenStaging();
 }
@@ -137,7 +139,9 @@ DosError DosReplacement::StageNew(const std::string& hostDir, const std::string&
     return OpenStaging();
 }
 
-int DosReplacement::At() const { return dirFd_ >= 0 ? dirFd_ : AT_FDCWD; }
+int DosReplacement::At() const {
+    return dirFd_ >= 0 ? dirFd_ : AT_FDCWD;
+}
 
 std::string DosReplacement::Where(const std::string& name) const {
     return dirFd_ >= 0 ? name : JoinHostPath(hostDir_, name);
@@ -236,7 +240,8 @@ DosError DosReplacement::CloseCreated() {
     fd_ = -1;
     created_ = false;
     if (closed == 0) return DOS_OK;
-    if (::unlinkat(At(), Where(targetName_).c_str(), 0) == 0) dos_.listings_.Removed(hostDir_, targetName_, dirFd_);
+    if (::unlinkat(At(), Where(targetName_).c_str(), 0) == 0)
+        dos_.listings_.Removed(hostDir_, targetName_, dirFd_);
     return Failed(saved);
 }
 
@@ -245,9 +250,11 @@ DosError DosReplacement::CloseCreated() {
 void DosReplacement::RemoveCreated() {
     created_ = false;
     const std::string target = Where(targetName_);
-    struct stat ours {}, there {};
+    struct stat ours {
+    }, there{};
     if (fstat(fd_, &ours) != 0 || fstatat(At(), target.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0) return;
-    if (ours.st_dev == there.st_dev && ours.st_ino == there.st_ino && ::unlinkat(At(), target.c_str(), 0) == 0)
+    if (ours.st_dev == there.st_dev && ours.st_ino == there.st_ino &&
+        ::unlinkat(At(), target.c_str(), 0) == 0)
         dos_.listings_.Removed(hostDir_, targetName_, dirFd_);
 }
 

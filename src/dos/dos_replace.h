@@ -66,10 +66,10 @@ class DosReplacement {
   private:
     DosError BeginResolved(const DosFiles::Resolved& r);
     DosError Failed(int err);
-    DosError FindHeldEntry(const DosHeldFolder& folder, std::string_view name, std::string& entry, struct stat& st,
-                           bool& exists);
-    DosError BeginThroughLink(const DosHeldFolder& folder, const DosFindResult& source, const std::string& entry,
-                              bool& same);
+    DosError FindHeldEntry(const DosHeldFolder& folder, std::string_view name, std::string& entry,
+                           struct stat& st, bool& exists);
+    DosError BeginThroughLink(const DosHeldFolder& folder, const DosFindResult& source,
+                              const std::string& entry, bool& same);
     DosError StageExisting(HeldDirRef dir, const std::string& hostDir, const std::string& name);
     bool IsSource(const DosFindResult& source, const struct stat& target) const;
     // The folder the names are relative to (dirFd_, else the current one) and a name of it as

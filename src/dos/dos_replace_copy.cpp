@@ -19,13 +19,14 @@ constexpr std::size_t kKernelCopyChunk = std::size_t{1} << 30;
 
 // Errors that mean "not this way", not "the copy failed": the plain way finds any real fault.
 bool KernelCopyRefused(int err) {
-    return err == ENOSYS || err == EXDEV || err == EINVAL || err == EOPNOTSUPP || err == EBADF || err == EPERM ||
-           err == ETXTBSY;
+    return err == ENOSYS || err == EXDEV || err == EINVAL || err == EOPNOTSUPP || err == EBADF ||
+           err == EPERM || err == ETXTBSY;
 }
 
 }  // namespace
 
-DosError DosReplacement::CopyFrom(std::uint16_t handle, char* buffer, std::size_t size, std::uint64_t expected) {
+DosError DosReplacement::CopyFrom(std::uint16_t handle, char* buffer, std::size_t size,
+                                  std::uint64_t expected) {
     if (fd_ < 0) return DOS_INVALID_HANDLE;
     DosFiles::OpenFile* from = dos_.FileOf(handle);
     if (from == nullptr) return DOS_INVALID_HANDLE;
@@ -38,7 +39,8 @@ DosError DosReplacement::CopyFrom(std::uint16_t handle, char* buffer, std::size_
         if (n < 0 && !KernelCopyRefused(errno)) return Failed(errno);
         if (n < 0 || (n == 0 && first)) break;
         if (n == 0) return DOS_OK;  // the end of the file
-        if (first && expected != 0 && static_cast<std::uint64_t>(n) == expected && expected < kKernelCopyChunk)
+        if (first && expected != 0 && static_cast<std::uint64_t>(n) == expected &&
+            expected < kKernelCopyChunk)
             return DOS_OK;
     }
     for (;;) {

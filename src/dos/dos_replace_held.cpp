@@ -15,8 +15,8 @@
 
 namespace qv {
 
-DosError DosReplacement::BeginCopyIn(const DosHeldFolder& folder, const DosFindResult& source, std::string_view name,
-                                     bool& same) {
+DosError DosReplacement::BeginCopyIn(const DosHeldFolder& folder, const DosFindResult& source,
+                                     std::string_view name, bool& same) {
     Abandon();
     namedAtOnce_ = source.size <= kNamedAtOnceMaxBytes;
     same = false;

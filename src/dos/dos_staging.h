@@ -14,9 +14,9 @@ std::string StagingName(unsigned n);
 // True when name has the form of a staging name of ours (any process's).
 bool IsStagingName(std::string_view name);
 
-// Removes, from the folder held as dirFd, the staging files of ours that are stale: unwritten for the grace period
-// and either left by a process that no longer runs or older than the maximum age (dos_limits.h).
-// A file that may still be another live run's is never removed.
+// Removes, from the folder held as dirFd, the staging files of ours that are stale: unwritten for the grace
+// period and either left by a process that no longer runs or older than the maximum age (dos_limits.h). A
+// file that may still be another live run's is never removed.
 void RemoveStaleStaging(int dirFd);
 
 }  // namespace qv

@@ -33,7 +33,9 @@ std::vector<Line> SplitLines(std::string_view text) {
     return lines;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -92,7 +94,8 @@ std::string Unquoted(std::string_view value) {
 
 }  // namespace
 
-std::optional<std::string> IniLookup(std::string_view content, std::string_view section, std::string_view key) {
+std::optional<std::string> IniLookup(std::string_view content, std::string_view section,
+                                     std::string_view key) {
     std::vector<Line> lines = SplitLines(content);
     section = Trim(section);
     key = Trim(key);
@@ -130,7 +133,9 @@ IniEntries IniEntriesOf(std::string_view content) {
 }
 
 bool IniEntryWritable(std::string_view section, std::string_view key, std::string_view value) {
-    auto hasBreak = [](std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; };
+    auto hasBreak = [](std::string_view s) {
+        return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos;
+    };
     if (hasBreak(section) || hasBreak(key) || hasBreak(value)) return false;
     section = Trim(section);
     key = Trim(key);
@@ -168,7 +173,8 @@ void IniWithEntry(std::string_view content, std::string_view section, std::strin
         out.assign(content);
         if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += eol;
         if (!out.empty() && !Trim(LineText(content, last)).empty()) out += eol;
-        out.append("[").append(section).append("]").append(eol).append(key).append("=").append(value).append(eol);
+        out.append("[").append(section).append("]").append(eol).append(key).append("=").append(value).append(
+            eol);
         return;
     }
     Line lastFilled = last;  // the header

@@ -14,7 +14,8 @@
 namespace qv {
 
 // The value of key in section, or nothing when either is missing.
-std::optional<std::string> IniLookup(std::string_view content, std::string_view section, std::string_view key);
+std::optional<std::string> IniLookup(std::string_view content, std::string_view section,
+                                     std::string_view key);
 
 // Every entry that IniLookup can find, by section and key in upper case (see IniUpperName):
 // the first section of each name, the first entry of each key in it, the values as IniLookup

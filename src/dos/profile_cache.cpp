@@ -13,8 +13,8 @@
 
 namespace qv {
 
-bool ReadProfileFile(const ProfileOpener& open, const std::string& hostPath, std::string& bytes, bool* missing,
-                     struct stat* status) {
+bool ReadProfileFile(const ProfileOpener& open, const std::string& hostPath, std::string& bytes,
+                     bool* missing, struct stat* status) {
     bytes.clear();
     if (missing != nullptr) *missing = false;
     const int fd = open(hostPath);
@@ -23,7 +23,8 @@ bool ReadProfileFile(const ProfileOpener& open, const std::string& hostPath, std
         return false;
     }
     struct stat st {};
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= static_cast<off_t>(kMaxProfileFileBytes);
+    bool ok =
+        fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= static_cast<off_t>(kMaxProfileFileBytes);
     if (ok) bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     while (ok) {
@@ -44,13 +45,16 @@ bool ReadProfileFile(const ProfileOpener& open, const std::string& hostPath, std
 
 namespace {
 
-long long NanosecondsOf(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec; }
+long long NanosecondsOf(const timespec& t) {
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
 
 }  // namespace
 
 bool ProfileCache::Identity::operator==(const Identity& o) const {
     return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
-           mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+           mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec &&
+           ctime.tv_nsec == o.ctime.tv_nsec;
 }
 
 ProfileCache::Identity ProfileCache::IdentityOf(const struct stat& st) {
@@ -64,7 +68,8 @@ ProfileCache::File* ProfileCache::Current(const std::string& hostPath) {
     auto kept = files_.find(hostPath);
     if (kept != files_.end()) {
         const File& file = kept->second;
-        if (file.settled && ::stat(hostPath.c_str(), &st) == 0 && IdentityOf(st) == file.identity) return &kept->second;
+        if (file.settled && ::stat(hostPath.c_str(), &st) == 0 && IdentityOf(st) == file.identity)
+            return &kept->second;
         files_.erase(kept);
     }
     timespec readAt{};
@@ -75,7 +80,8 @@ ProfileCache::File* ProfileCache::Current(const std::string& hostPath) {
     // gives the file another identity, and the next look reads it again.
     File& file = files_[hostPath];
     file.identity = IdentityOf(st);
-    file.settled = NanosecondsOf(readAt) - std::max(NanosecondsOf(st.st_mtim), NanosecondsOf(st.st_ctim)) >= kSettleNs;
+    file.settled =
+        NanosecondsOf(readAt) - std::max(NanosecondsOf(st.st_mtim), NanosecondsOf(st.st_ctim)) >= kSettleNs;
     file.sections = IniEntriesOf(content);
     return &file;
 }

@@ -27,7 +27,7 @@ bool ReadProfileFile(const ProfileOpener& open, const std::string& hostPath, std
                      bool* missing = nullptr, struct stat* status = nullptr);
 
 class ProfileCache {
-public:
+  public:
     explicit ProfileCache(ProfileOpener open) : open_(std::move(open)) {}
 
     // What a read of the file gives: false when it cannot be read (missing, not a regular file,
@@ -36,7 +36,7 @@ public:
                 std::optional<std::string>& value);
     void Forget(const std::string& hostPath) { files_.erase(hostPath); }
 
-private:
+  private:
     struct Identity {
         dev_t dev = 0;
         ino_t ino = 0;

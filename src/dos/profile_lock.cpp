@@ -21,7 +21,9 @@ bool LockWhole(int fd) {
     return true;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 // A file no drive holds, by its path. An OFD write lock needs the file open for writing, so a
 // read-only profile (which the write refuses) gets no lock and goes on to be refused. The open
@@ -52,7 +54,8 @@ ProfileLock::ProfileLock(DosFiles& dos, const std::string& hostPath)
         const int fd = Open(made);
         if (fd < 0 && errno == EEXIST) continue;  // another run made it first
         if (fd < 0) return;
-        struct stat held {}, named {};
+        struct stat held {
+        }, named{};
         if (fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || !LockWhole(fd)) {
             ::close(fd);
             return;
@@ -75,7 +78,8 @@ ProfileLock::~ProfileLock() {
 void ProfileLock::WriteFailed() {
     if (!made_ || fd_ < 0) return;
     made_ = false;
-    struct stat held {}, named {};
+    struct stat held {
+    }, named{};
     if (fstat(fd_, &held) != 0 || held.st_size != 0 || !Named(named) || !SameFile(held, named)) return;
     if (dosName_.empty())
         ::unlink(path_.c_str());

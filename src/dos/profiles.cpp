@@ -50,8 +50,11 @@ std::int32_t LeadingNumber(std::string_view value) {
 Profiles::~Profiles() = default;
 
 Profiles::Profiles(DosFiles& dos, Replacer replace)
-    : dos_(dos), replace_(std::move(replace)), windowsDir_(DefaultWindowsDirectory()),
-      cache_(std::make_unique<ProfileCache>([this](const std::string& hostPath) { return OpenToRead(hostPath); })) {
+    : dos_(dos),
+      replace_(std::move(replace)),
+      windowsDir_(DefaultWindowsDirectory()),
+      cache_(std::make_unique<ProfileCache>(
+          [this](const std::string& hostPath) { return OpenToRead(hostPath); })) {
     if (!replace_)
         replace_ = [&dos](const std::string& path, std::string_view bytes) {
             return ReplaceHostFile(dos, path, bytes) == DOS_OK;
@@ -97,7 +100,8 @@ int Profiles::OpenToRead(const std::string& hostPath) const {
 bool Profiles::HostPathOf(std::string_view file, std::string& hostPath) const {
     if (file.find_first_of("\\/:") != std::string_view::npos) return dos_.HostPath(file, hostPath) == DOS_OK;
     std::string found;
-    hostPath = JoinHostPath(windowsDir_, FindEntryNoCase(windowsDir_, file, found) ? found : HostNameOfScript(file));
+    hostPath =
+        JoinHostPath(windowsDir_, FindEntryNoCase(windowsDir_, file, found) ? found : HostNameOfScript(file));
     return true;
 }
 
@@ -119,8 +123,8 @@ std::int32_t Profiles::GetPrivateProfileInt(std::string_view section, std::strin
     return value ? LeadingNumber(*value) : def;
 }
 
-bool Profiles::WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
-                                         std::string_view file) {
+bool Profiles::WritePrivateProfileString(std::string_view section, std::string_view key,
+                                         std::string_view value, std::string_view file) {
     if (!IniEntryWritable(section, key, value)) return false;
     bool inWindowsDir = file.find_first_of("\\/:") == std::string_view::npos;
     if (inWindowsDir && !EnsureFolder(windowsDir_)) return false;
@@ -129,7 +133,8 @@ bool Profiles::WritePrivateProfileString(std::string_view section, std::string_v
     ProfileLock lock(dos_, hostPath);  // every run's read-modify-replace of this file in turn
     bool missing = false;
     const ProfileOpener open = [this](const std::string& path) { return OpenToRead(path); };
-    if (!ReadProfileFile(open, hostPath, readBuffer_, &missing) && !missing) return false;  // never overwrite what we could not read
+    if (!ReadProfileFile(open, hostPath, readBuffer_, &missing) && !missing)
+        return false;  // never overwrite what we could not read
     // What was read of the file is forgotten whatever the outcome: a rename over it can give
     // the new file an identity the old one had (a freed inode reused within one clock tick).
     cache_->Forget(hostPath);

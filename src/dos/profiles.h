@@ -31,7 +31,7 @@ class DosFiles;
 class ProfileCache;
 
 class Profiles {
-public:
+  public:
     static constexpr std::size_t kMaxValue = 254;
     // Writes the whole new text of a profile file; the default is ReplaceHostFile (dos_replace.h).
     using Replacer = std::function<bool(const std::string& hostPath, std::string_view bytes)>;
@@ -63,7 +63,7 @@ public:
     bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                    std::string_view file);
 
-private:
+  private:
     bool HostPathOf(std::string_view file, std::string& hostPath) const;
     // The profile at hostPath opened for reading, through its drive's walk when a drive holds it.
     int OpenToRead(const std::string& hostPath) const;

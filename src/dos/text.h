@@ -12,7 +12,7 @@
 namespace qv {
 
 class Text {
-public:
+  public:
     static constexpr std::size_t kCapacity = 255;
     static constexpr std::size_t kShortCopy = 32;  // up to this many characters, copied one by one
 
@@ -67,7 +67,7 @@ public:
     friend bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
     friend bool operator==(const Text& a, std::string_view b) { return a.view() == b; }
 
-private:
+  private:
     // Copies up to fits characters, to the first NUL; how many it copied.
     [[gnu::noinline]] static std::size_t CopyLong(char* out, const char* s, std::size_t fits) {
         const void* nul = std::memchr(s, '\0', fits);

@@ -18,9 +18,9 @@ struct WaveInfo {
     std::uint32_t sampleRate = 0;
     std::uint32_t byteRate = 0;
     std::uint16_t bitsPerSample = 0;
-    std::size_t dataOffset = 0;     // where the samples begin in the file
-    std::uint32_t dataBytes = 0;    // the samples the file holds
-    std::uint32_t claimedBytes = 0; // the data chunk's own length, which may claim more
+    std::size_t dataOffset = 0;      // where the samples begin in the file
+    std::uint32_t dataBytes = 0;     // the samples the file holds
+    std::uint32_t claimedBytes = 0;  // the data chunk's own length, which may claim more
 };
 
 // A sound file larger than this is not read.

@@ -42,7 +42,8 @@ std::uint32_t AtomTable::HashOf(std::string_view name) {
         if (n >= 8) a = (a ^ Word(p)) * kMul;
         if (n % 8 != 0) tail = Word(name.data() + name.size() - 8);
     } else {
-        for (std::size_t i = 0; i < n; ++i) tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+        for (std::size_t i = 0; i < n; ++i)
+            tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
     }
     const std::uint64_t h = (a ^ ((b << 32) | (b >> 32)) ^ tail) * kMul;
     return static_cast<std::uint32_t>(h >> 32);
@@ -94,7 +95,9 @@ Atom AtomTable::Add(std::string_view name) {
     return AddName(name, nullptr);
 }
 
-Atom AtomTable::AddText(const Text& name) { return name.empty() ? 0 : AddName(name.view(), &name); }
+Atom AtomTable::AddText(const Text& name) {
+    return name.empty() ? 0 : AddName(name.view(), &name);
+}
 
 Atom AtomTable::AddName(std::string_view name, const Text* text) {
     const std::uint32_t hash = HashOf(name);

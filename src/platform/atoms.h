@@ -16,7 +16,7 @@ namespace qv {
 using Atom = std::uint16_t;
 
 class AtomTable {
-public:
+  public:
     static constexpr Atom kFirstAtom = 0xC000;
     static constexpr std::size_t kDefaultCapacity = 4096;
 
@@ -48,7 +48,7 @@ public:
     std::size_t Count() const { return count_; }
     std::size_t Capacity() const { return capacity_; }
 
-private:
+  private:
     struct Slot {
         Text name;
         std::uint32_t refs = 0;

@@ -18,7 +18,7 @@ enum : std::uint16_t {
 };
 
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     // False when the clipboard is open already.
     virtual bool Open(Hwnd owner) = 0;

@@ -25,7 +25,7 @@ enum : std::uint16_t {
 inline constexpr std::uint32_t kDdeTimeoutMs = 60000;
 
 class DdeClient {
-public:
+  public:
     virtual ~DdeClient() = default;
     // A new client-only instance; 0 on success (the instance in `instance`), an error code otherwise.
     virtual std::uint16_t Initialize(DdeHandle& instance) = 0;
@@ -35,11 +35,12 @@ public:
     virtual DdeHandle Connect(DdeHandle instance, DdeHandle service, DdeHandle topic) = 0;
     // One transaction. For a request: the data handle, 0 when the server gives no data. For an
     // execute or a poke: nonzero when the server accepted it. 0 when refused or timed out.
-    virtual DdeHandle ClientTransaction(const std::uint8_t* data, std::uint32_t length, DdeHandle conversation,
-                                        DdeHandle item, std::uint16_t format, std::uint16_t type,
-                                        std::uint32_t timeoutMs) = 0;
+    virtual DdeHandle ClientTransaction(const std::uint8_t* data, std::uint32_t length,
+                                        DdeHandle conversation, DdeHandle item, std::uint16_t format,
+                                        std::uint16_t type, std::uint32_t timeoutMs) = 0;
     // Copies at most max bytes of the data from offset; the number copied.
-    virtual std::uint32_t GetData(DdeHandle data, std::uint8_t* out, std::uint32_t max, std::uint32_t offset) = 0;
+    virtual std::uint32_t GetData(DdeHandle data, std::uint8_t* out, std::uint32_t max,
+                                  std::uint32_t offset) = 0;
     virtual bool FreeDataHandle(DdeHandle data) = 0;
     virtual bool Disconnect(DdeHandle conversation) = 0;
     virtual bool Uninitialize(DdeHandle instance) = 0;

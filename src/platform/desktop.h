@@ -21,21 +21,21 @@ class Drawing;  // platform/drawing.h
 
 // Features a backend may lack.
 enum class DesktopFeature : std::uint8_t {
-    OtherProgramsWindows,   // windows of other programs are listed and can be acted on
-    ChildWindows,           // the child controls of other programs' windows
-    Menus,                  // other programs' menu bars
-    KeyboardHook,           // system-wide key capture
-    HardwareInputControl,   // EnableHardwareInput holds the user's input back
-    KeystrokeTranslation,   // posted WM_KEYDOWN becomes typed text in the target
-    MouseInput,             // MouseEvent moves the cursor and presses the buttons
-    KeyboardInput,          // KeyInput and CharInput type on the keyboard itself, to whatever has
-                            // the input focus (where posting keystrokes to one window is not possible)
+    OtherProgramsWindows,  // windows of other programs are listed and can be acted on
+    ChildWindows,          // the child controls of other programs' windows
+    Menus,                 // other programs' menu bars
+    KeyboardHook,          // system-wide key capture
+    HardwareInputControl,  // EnableHardwareInput holds the user's input back
+    KeystrokeTranslation,  // posted WM_KEYDOWN becomes typed text in the target
+    MouseInput,            // MouseEvent moves the cursor and presses the buttons
+    KeyboardInput,         // KeyInput and CharInput type on the keyboard itself, to whatever has
+                           // the input focus (where posting keystrokes to one window is not possible)
 };
 
 // The procedure of a window the program creates itself; it answers sent and dispatched messages.
 // A procedure calls Desktop::DefaultWindowProc for what it does not handle.
-using WindowProc = std::function<std::uint32_t(Hwnd, std::uint16_t msg, std::uint16_t wParam,
-                                               std::uint32_t lParam)>;
+using WindowProc =
+    std::function<std::uint32_t(Hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam)>;
 // A timer callback: window and timer id.
 using TimerProc = std::function<void(Hwnd, std::uint16_t id)>;
 // A keyboard hook (hook code, virtual-key code, key data as in keyboard messages, bit 31 set
@@ -55,7 +55,7 @@ struct WindowParams {
 };
 
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
 
     virtual bool Supports(DesktopFeature feature) const = 0;
@@ -149,7 +149,8 @@ public:
     // nullopt when the desktop knows that no message can ever come again (nothing would end it).
     virtual std::optional<int> RunMessageLoop() = 0;
     // A periodic timer on hwnd; period 0 runs the callback back to back. The timer id, 0 on failure.
-    virtual std::uint16_t SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs, TimerProc callback) = 0;
+    virtual std::uint16_t SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs,
+                                   TimerProc callback) = 0;
     virtual bool KillTimer(Hwnd hwnd, std::uint16_t id) = 0;
     // The program has looked at what it waits for and, until its next look, only waits for
     // another program or the user to change it (WAIT UNTIL, a key capture). A desktop that knows
@@ -219,11 +220,11 @@ public:
     // Starts a program from its command line; 32 or more on success, a DOS-style error code below 32.
     virtual std::uint16_t WinExec(std::string_view commandLine, std::uint16_t showCommand) = 0;
 
-protected:
+  protected:
     // For a backend whose GetKeyState is KeyStateOf its own table, which outlives the desktop's use.
     void LendKeyboardState(const KeyboardState* keys) { lentKeys_ = keys; }
 
-private:
+  private:
     const KeyboardState* lentKeys_ = nullptr;
 };
 

@@ -13,7 +13,7 @@
 namespace qv {
 
 class EditText {
-public:
+  public:
     virtual ~EditText() = default;
     // The number of lines; an empty text counts one line.
     virtual int LineCount() const = 0;
@@ -29,7 +29,7 @@ public:
 
 // Lines end at CR LF, and also at a lone LF or CR, so files written on any system read alike.
 class TextBuffer final : public EditText {
-public:
+  public:
     TextBuffer();
     explicit TextBuffer(std::string_view text) { SetText(text); }
 
@@ -39,7 +39,7 @@ public:
     void SetText(std::string_view text) override;
     std::uint64_t Revision() const override { return revision_; }
 
-private:
+  private:
     std::vector<std::string> lines_;
     std::uint64_t revision_ = 0;
 };

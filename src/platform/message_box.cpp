@@ -13,24 +13,31 @@ struct ButtonNameEntry {
     std::string_view name;
 };
 constexpr std::array<ButtonNameEntry, 7> kButtonNames{{{IDOK, "OK"},
-                                                      {IDCANCEL, "Cancel"},
-                                                      {IDABORT, "Abort"},
-                                                      {IDRETRY, "Retry"},
-                                                      {IDIGNORE, "Ignore"},
-                                                      {IDYES, "Yes"},
-                                                      {IDNO, "No"}}};
+                                                       {IDCANCEL, "Cancel"},
+                                                       {IDABORT, "Abort"},
+                                                       {IDRETRY, "Retry"},
+                                                       {IDIGNORE, "Ignore"},
+                                                       {IDYES, "Yes"},
+                                                       {IDNO, "No"}}};
 
 }  // namespace
 
 std::vector<std::uint16_t> BoxButtons(std::uint16_t style) {
     switch (style & MB_TYPEMASK) {
-        case MB_OK: return {IDOK};
-        case MB_OKCANCEL: return {IDOK, IDCANCEL};
-        case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
-        case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
-        case MB_YESNO: return {IDYES, IDNO};
-        case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
-        default: return {};
+        case MB_OK:
+            return {IDOK};
+        case MB_OKCANCEL:
+            return {IDOK, IDCANCEL};
+        case MB_ABORTRETRYIGNORE:
+            return {IDABORT, IDRETRY, IDIGNORE};
+        case MB_YESNOCANCEL:
+            return {IDYES, IDNO, IDCANCEL};
+        case MB_YESNO:
+            return {IDYES, IDNO};
+        case MB_RETRYCANCEL:
+            return {IDRETRY, IDCANCEL};
+        default:
+            return {};
     }
 }
 

@@ -45,7 +45,7 @@ enum : std::uint16_t {
 };
 
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
     // Shows the box and waits for the answer: the button number, 0 when the box cannot be shown.
     virtual std::uint16_t Show(Hwnd owner, std::string_view text, std::string_view caption,

@@ -26,10 +26,11 @@ enum NetResult : std::uint16_t {
 };
 
 class Network {
-public:
+  public:
     virtual ~Network() = default;
     // Connects local (such as "F:") to resource ("\\SERVER\NAME"), checking the password.
-    virtual NetResult AddConnection(std::string_view resource, std::string_view password, std::string_view local) = 0;
+    virtual NetResult AddConnection(std::string_view resource, std::string_view password,
+                                    std::string_view local) = 0;
     // Drops the connection of local; without force, a connection with open files is refused.
     virtual NetResult CancelConnection(std::string_view local, bool force) = 0;
     // The resource local is connected to.

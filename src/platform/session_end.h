@@ -8,7 +8,7 @@
 namespace qv {
 
 class SessionEnd {
-public:
+  public:
     virtual ~SessionEnd() = default;
     // True when the session is ending: the program must stop its run at once.
     // False when it was refused and goes on.

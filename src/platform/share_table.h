@@ -14,14 +14,14 @@
 namespace qv {
 
 struct NetShare {
-    std::string resource;  // "\\SERVER\NAME"
-    std::string password;  // empty: none
-    std::string folder;    // the host folder behind it (host backend), may be empty
+    std::string resource;    // "\\SERVER\NAME"
+    std::string password;    // empty: none
+    std::string folder;      // the host folder behind it (host backend), may be empty
     bool openFiles = false;  // a connection to it has files open that the backend cannot see
 };
 
 class ShareTable {
-public:
+  public:
     void Add(NetShare share) { shares_.push_back(std::move(share)); }
     // The share of a resource name, or null.
     const NetShare* Find(std::string_view resource) const;
@@ -38,7 +38,7 @@ public:
     // Forgets the connection of local.
     void Forget(std::string_view local);
 
-private:
+  private:
     std::vector<NetShare> shares_;
     std::array<int, 26> connected_ = [] {
         std::array<int, 26> a{};

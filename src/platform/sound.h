@@ -17,7 +17,7 @@ enum : std::uint16_t {
 };
 
 class Sound {
-public:
+  public:
     virtual ~Sound() = default;
     // Plays the sound file name (a DOS name) with flags; flags 0 and an empty name stop the sound
     // that is playing. False when the sound cannot be played (no such file, not a waveform

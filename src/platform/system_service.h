@@ -13,7 +13,7 @@ enum ServiceFunction : std::uint16_t {
     SERVICE_GET_EXEC = 3,  // out: flags, first, second
     SERVICE_REBOOT = 4,
     SERVICE_SHUTDOWN = 5,
-    SERVICE_READ = 6,      // out: result
+    SERVICE_READ = 6,  // out: result
 };
 
 // The registers of one call: what the caller passes and what the service hands back.
@@ -28,7 +28,7 @@ struct ServiceCall {
 };
 
 class SystemService {
-public:
+  public:
     virtual ~SystemService() = default;
     // The service's far entry point: carries out call.function with the fields it uses.
     virtual void Entry(ServiceCall& call) = 0;

@@ -43,10 +43,14 @@ std::vector<ListedWindow> ListTopLevelWindows(const Desktop& desktop) {
 
 std::string_view StateWord(ListedState state) {
     switch (state) {
-        case ListedState::Maximized: return "maximized";
-        case ListedState::Minimized: return "minimized";
-        case ListedState::Hidden: return "hidden";
-        case ListedState::Normal: break;
+        case ListedState::Maximized:
+            return "maximized";
+        case ListedState::Minimized:
+            return "minimized";
+        case ListedState::Hidden:
+            return "hidden";
+        case ListedState::Normal:
+            break;
     }
     return "normal";
 }

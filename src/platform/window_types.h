@@ -7,9 +7,9 @@
 
 namespace qv {
 
-using Hwnd = std::uint16_t;   // a window handle; 0 is no window
-using Hmenu = std::uint16_t;  // a menu handle; 0 is no menu
-using TaskId = std::uint16_t; // a task (program instance); 0 is none
+using Hwnd = std::uint16_t;    // a window handle; 0 is no window
+using Hmenu = std::uint16_t;   // a menu handle; 0 is no menu
+using TaskId = std::uint16_t;  // a task (program instance); 0 is none
 
 struct Point {
     std::int16_t x = 0;

@@ -26,8 +26,8 @@ struct EditorServices {
     MessageBoxes& boxes;
     Dialogs* dialogs;  // input box and file dialogs; none: they count as cancelled
     ScriptStore& store;
-    ScriptRunner* runner;  // none: Run says it cannot run
-    Context& ctx;          // the editor state, and the variables a Goto reply may name
+    ScriptRunner* runner;           // none: Run says it cannot run
+    Context& ctx;                   // the editor state, and the variables a Goto reply may name
     RecentFiles* recent = nullptr;  // none: no list of the scripts used last
 };
 

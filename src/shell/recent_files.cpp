@@ -60,7 +60,8 @@ bool RecentFiles::Store(const std::vector<std::string>& paths) {
     }
     if (!stored && !reported_) {
         reported_ = true;
-        std::fputs("quorvale: the list of recent scripts cannot be written to WIN.INI; it stays as it was\n", stderr);
+        std::fputs("quorvale: the list of recent scripts cannot be written to WIN.INI; it stays as it was\n",
+                   stderr);
     }
     return stored;
 }

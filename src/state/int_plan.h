@@ -10,9 +10,9 @@ namespace qv {
 constexpr int kMaxPlannedTerms = 8;
 
 struct IntTerm {
-    char op;               // the operator before the operand; '+' for the first
-    std::uint16_t type;    // VT_INT or VT_LONG of a letter variable, VT_STRING for its LENGTH; 0 for a literal
-    std::uint16_t index;   // the letter
+    char op;              // the operator before the operand; '+' for the first
+    std::uint16_t type;   // VT_INT or VT_LONG of a letter variable, VT_STRING for its LENGTH; 0 for a literal
+    std::uint16_t index;  // the letter
     std::int32_t literal;
 };
 

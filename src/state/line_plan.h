@@ -53,8 +53,8 @@ struct LinePlan {
     std::unique_ptr<StringPlan> text;  // StrAssign (held apart: most lines have none)
     // Command.
     std::int16_t command = 0;
-    std::vector<ArgPlan> args;       // every argument, in order
-    std::uint16_t restAt = 0;        // the entry after the last argument (POS_END, or IF's command)
+    std::vector<ArgPlan> args;  // every argument, in order
+    std::uint16_t restAt = 0;   // the entry after the last argument (POS_END, or IF's command)
     // What IF's condition learned of the words that are fixed in this text (flow.cpp), -2 until
     // learned: the operator of a number condition (argument 1; its index, or -1 for none), and
     // for arguments 1 and 3 whether the word is THEN (1 or 0).

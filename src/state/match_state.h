@@ -7,8 +7,8 @@
 namespace qv {
 
 struct MatchState {
-    Text pattern;          // empty: no search in progress
-    DosFindState search;   // meaningful only while pattern is not empty
+    Text pattern;         // empty: no search in progress
+    DosFindState search;  // meaningful only while pattern is not empty
 };
 
 }  // namespace qv

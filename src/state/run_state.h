@@ -19,13 +19,13 @@ struct LinePlan;
 // What a pending WAIT waits for.
 enum WaitKind : std::uint16_t {
     WAIT_NONE = 0,
-    WAIT_TIME,         // until waitDeadline (tick count)
-    WAIT_CLOSES,       // until no window titled waitTitle exists
-    WAIT_OPENS,        // until a window titled waitTitle exists
-    WAIT_MAXIMIZES,    // until waitWindow is maximized or gone
-    WAIT_MINIMIZES,    // until waitWindow is minimized or gone
-    WAIT_WINDOWS,      // until waitWindow is a normal window again, or gone
-    WAIT_CLOSURE,      // until waitWindow (the window that was active) is gone
+    WAIT_TIME,       // until waitDeadline (tick count)
+    WAIT_CLOSES,     // until no window titled waitTitle exists
+    WAIT_OPENS,      // until a window titled waitTitle exists
+    WAIT_MAXIMIZES,  // until waitWindow is maximized or gone
+    WAIT_MINIMIZES,  // until waitWindow is minimized or gone
+    WAIT_WINDOWS,    // until waitWindow is a normal window again, or gone
+    WAIT_CLOSURE,    // until waitWindow (the window that was active) is gone
 };
 
 // How the last run ended; the batch runner's exit status follows from it (with continuedFailures).
@@ -49,8 +49,8 @@ struct RunState {
     std::uint16_t timerId = 0;
     bool running = false;
     RunEnd end = RunEnd::Completed;
-    std::uint32_t tickMs = 100;      // the run timer's period; 0 runs lines back to back
-    std::FILE* trace = nullptr;      // when set, each executed line is written there
+    std::uint32_t tickMs = 100;  // the run timer's period; 0 runs lines back to back
+    std::FILE* trace = nullptr;  // when set, each executed line is written there
     // When set, each failure report is also one line there (report_line.h); app/ sets it.
     std::FILE* reportSink = nullptr;
     // When set, told of each failure report too (report_line.h); the editor sets it for its runs.
@@ -101,6 +101,8 @@ struct RunState {
 };
 
 // The text of the line being executed.
-inline const char* LineText(const RunState& run) { return run.lineText ? run.lineText : run.lineBuffer.c_str(); }
+inline const char* LineText(const RunState& run) {
+    return run.lineText ? run.lineText : run.lineBuffer.c_str();
+}
 
 }  // namespace qv

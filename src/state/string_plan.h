@@ -16,9 +16,9 @@ enum class StringTermKind : std::uint8_t { Literal, Variable, Mid };
 
 struct StringTerm {
     StringTermKind kind = StringTermKind::Literal;
-    std::uint16_t index = 0;  // the letter of the string variable (Variable, Mid)
+    std::uint16_t index = 0;   // the letter of the string variable (Variable, Mid)
     IntTerm start{}, count{};  // Mid's numbers
-    std::string literal;      // a literal's value ("" read as one quote)
+    std::string literal;       // a literal's value ("" read as one quote)
 };
 
 struct StringPlan {

@@ -36,10 +36,20 @@ struct VariableStore {
 };
 
 // The family of a type, without the array flag.
-constexpr std::uint16_t BaseType(std::uint16_t type) { return static_cast<std::uint16_t>(type & ~VT_ARRAY); }
-constexpr bool IsArrayType(std::uint16_t type) { return (type & VT_ARRAY) != 0; }
-constexpr bool IsNumberType(std::uint16_t t) { return t == VT_INT || t == VT_LONG || t == (VT_INT | VT_ARRAY) || t == (VT_LONG | VT_ARRAY); }
-constexpr bool IsStringType(std::uint16_t t) { return t == VT_STRING || t == (VT_STRING | VT_ARRAY); }
-constexpr bool IsHandleType(std::uint16_t t) { return t == VT_HANDLE || t == (VT_HANDLE | VT_ARRAY); }
+constexpr std::uint16_t BaseType(std::uint16_t type) {
+    return static_cast<std::uint16_t>(type & ~VT_ARRAY);
+}
+constexpr bool IsArrayType(std::uint16_t type) {
+    return (type & VT_ARRAY) != 0;
+}
+constexpr bool IsNumberType(std::uint16_t t) {
+    return t == VT_INT || t == VT_LONG || t == (VT_INT | VT_ARRAY) || t == (VT_LONG | VT_ARRAY);
+}
+constexpr bool IsStringType(std::uint16_t t) {
+    return t == VT_STRING || t == (VT_STRING | VT_ARRAY);
+}
+constexpr bool IsHandleType(std::uint16_t t) {
+    return t == VT_HANDLE || t == (VT_HANDLE | VT_ARRAY);
+}
 
 }  // namespace qv

@@ -24,13 +24,27 @@ void AssignFormatted(Text& out, const char* format, int a, int b, int c, const c
 
 }  // namespace
 
-std::optional<std::int32_t> ClockSeconds(Context& ctx) { return OfNow(ctx, [](const DateTime& t) { return t.second; }); }
-std::optional<std::int32_t> ClockMinutes(Context& ctx) { return OfNow(ctx, [](const DateTime& t) { return t.minute; }); }
-std::optional<std::int32_t> ClockHour(Context& ctx) { return OfNow(ctx, [](const DateTime& t) { return t.hour; }); }
-std::optional<std::int32_t> ClockWeekday(Context& ctx) { return OfNow(ctx, [](const DateTime& t) { return t.dayOfWeek; }); }
-std::optional<std::int32_t> ClockDay(Context& ctx) { return OfNow(ctx, [](const DateTime& t) { return t.day; }); }
-std::optional<std::int32_t> ClockMonth(Context& ctx) { return OfNow(ctx, [](const DateTime& t) { return t.month; }); }
-std::optional<std::int32_t> ClockYear(Context& ctx) { return OfNow(ctx, [](const DateTime& t) { return t.year; }); }
+std::optional<std::int32_t> ClockSeconds(Context& ctx) {
+    return OfNow(ctx, [](const DateTime& t) { return t.second; });
+}
+std::optional<std::int32_t> ClockMinutes(Context& ctx) {
+    return OfNow(ctx, [](const DateTime& t) { return t.minute; });
+}
+std::optional<std::int32_t> ClockHour(Context& ctx) {
+    return OfNow(ctx, [](const DateTime& t) { return t.hour; });
+}
+std::optional<std::int32_t> ClockWeekday(Context& ctx) {
+    return OfNow(ctx, [](const DateTime& t) { return t.dayOfWeek; });
+}
+std::optional<std::int32_t> ClockDay(Context& ctx) {
+    return OfNow(ctx, [](const DateTime& t) { return t.day; });
+}
+std::optional<std::int32_t> ClockMonth(Context& ctx) {
+    return OfNow(ctx, [](const DateTime& t) { return t.month; });
+}
+std::optional<std::int32_t> ClockYear(Context& ctx) {
+    return OfNow(ctx, [](const DateTime& t) { return t.year; });
+}
 
 void FormatTime12(const DateTime& now, Text& out) {
     int hour = now.hour % 12 == 0 ? 12 : now.hour % 12;

@@ -12,7 +12,9 @@ namespace qv {
 
 namespace {
 
-bool HasWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
+bool HasWildcard(std::string_view name) {
+    return name.find_first_of("*?") != std::string_view::npos;
+}
 
 std::int32_t AttributesOf(Context& ctx, std::string_view name) {
     std::uint8_t attributes = 0;

@@ -1,4 +1,5 @@
-// Window lookup by title: the one rule by which the window commands, WAIT and the keywords turn a title into a window.
+// Window lookup by title: the one rule by which the window commands, WAIT and the keywords turn a title into
+// a window.
 #include "values/find_window.h"
 
 #include "dos/ansi_case.h"

@@ -8,7 +8,9 @@
 
 namespace qv {
 
-constexpr std::int32_t WrapInt(std::uint32_t v) { return static_cast<std::int32_t>(v); }
+constexpr std::int32_t WrapInt(std::uint32_t v) {
+    return static_cast<std::int32_t>(v);
+}
 constexpr std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
     return WrapInt(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
@@ -19,8 +21,12 @@ constexpr std::int32_t WrappingMul(std::int32_t a, std::int32_t b) {
     return WrapInt(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
 }
 
-constexpr bool IsAdditive(char c) { return c == '+' || c == '-'; }
-constexpr bool IsMultiplicative(char c) { return c == '*' || c == '/' || c == '%'; }
+constexpr bool IsAdditive(char c) {
+    return c == '+' || c == '-';
+}
+constexpr bool IsMultiplicative(char c) {
+    return c == '*' || c == '/' || c == '%';
+}
 
 // The running value of an expression: each operand is taken with the operator that follows it
 // ('\0' after the last), so a product is finished before it is added.
@@ -41,13 +47,14 @@ struct IntAccumulator {
             }
         } else {
             if (!ApplyMultiplicative(operand, status)) return false;
-            if (!IsMultiplicative(next)) total = termSign == '+' ? WrappingAdd(total, term) : WrappingSub(total, term);
+            if (!IsMultiplicative(next))
+                total = termSign == '+' ? WrappingAdd(total, term) : WrappingSub(total, term);
         }
         pending = next;
         return true;
     }
 
-private:
+  private:
     bool ApplyMultiplicative(std::int32_t operand, int& status) {
         if (pending == '*') {
             term = WrappingMul(term, operand);

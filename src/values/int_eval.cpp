@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kPositionLimit = 255;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The decimal literal at text; returns the number of digits.
 int ReadLiteral(const char* text, std::int32_t& value) {
@@ -46,7 +48,8 @@ int ReadUnsignedOperand(Context& ctx, const char* text, std::int32_t& value) {
     const IntKeyword* kw = MatchIntKeyword(text);
     if (!kw) return ST_PARAMETER_ERROR;
     const char* afterName = text + std::strlen(kw->name);
-    return AtOffset(static_cast<int>(afterName - text), kw->eval(ctx, afterName, NextToken(afterName), value));
+    return AtOffset(static_cast<int>(afterName - text),
+                    kw->eval(ctx, afterName, NextToken(afterName), value));
 }
 
 bool IsOperator(char c) {

@@ -48,8 +48,12 @@ const KeywordIndex kIndex(kIntKeywords);
 
 }  // namespace
 
-const IntKeyword* MatchIntKeyword(const char* text) { return kIndex.Match(text); }
+const IntKeyword* MatchIntKeyword(const char* text) {
+    return kIndex.Match(text);
+}
 
-const IntKeyword* IntKeywordNamed(const char* name) { return KeywordNamed(kIntKeywords, name); }
+const IntKeyword* IntKeywordNamed(const char* name) {
+    return KeywordNamed(kIntKeywords, name);
+}
 
 }  // namespace qv

@@ -14,8 +14,12 @@ namespace qv {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // `LENGTH $X` at text, where the keyword's name is LENGTH: the position after it, as the keyword
 // and the string evaluator give it, or -1 when its argument is anything but a letter variable
@@ -63,15 +67,20 @@ int CompileOperand(const char* text, IntTerm& term) {
 std::int32_t OperandValue(const Context& ctx, const IntTerm& t) {
     if (t.type == VT_LONG) return ctx.vars.longLetters[t.index];
     if (t.type == VT_INT) return ctx.vars.intLetters[t.index];
-    if (t.type == VT_STRING) return static_cast<std::int32_t>(ctx.platform.atoms->NameLength(ctx.vars.stringLetters[t.index]));
+    if (t.type == VT_STRING)
+        return static_cast<std::int32_t>(ctx.platform.atoms->NameLength(ctx.vars.stringLetters[t.index]));
     return t.literal;
 }
 
 }  // namespace
 
-int CompileIntOperand(const char* text, IntTerm& term) { return CompileOperand(text, term); }
+int CompileIntOperand(const char* text, IntTerm& term) {
+    return CompileOperand(text, term);
+}
 
-std::int32_t IntOperandValue(const Context& ctx, const IntTerm& term) { return OperandValue(ctx, term); }
+std::int32_t IntOperandValue(const Context& ctx, const IntTerm& term) {
+    return OperandValue(ctx, term);
+}
 
 bool CompileIntExpr(const char* text, IntPlan& plan) {
     plan.count = 0;

@@ -1,6 +1,7 @@
 // Integer expressions kept in a form that needs no reading of text: literals, plain number
-// variables and the LENGTH of a plain string variable, joined by + - * / %. Such an expression has the same shape whatever the variables
-// hold, so its form, made once from the text, gives what the evaluator gives for that text.
+// variables and the LENGTH of a plain string variable, joined by + - * / %. Such an expression has the same
+// shape whatever the variables hold, so its form, made once from the text, gives what the evaluator gives for
+// that text.
 #pragma once
 
 #include <cstdint>

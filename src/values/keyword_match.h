@@ -25,14 +25,15 @@ template <typename Entry, std::size_t N>
 class KeywordIndex {
     static_assert(N < 256, "entry numbers are bytes");
 
-public:
+  public:
     explicit KeywordIndex(const Entry (&table)[N]) : table_(table) {
         for (const Entry& e : table)
             for (const char* c = e.name; *c != '\0'; ++c)
                 if (AnsiUpperChar(*c) != *c) throw std::logic_error("a keyword name in lower case");
         std::array<std::uint8_t, 257> count{};
         for (const Entry& e : table) ++count[static_cast<unsigned char>(e.name[0]) + 1];
-        for (std::size_t c = 1; c < count.size(); ++c) count[c] = static_cast<std::uint8_t>(count[c] + count[c - 1]);
+        for (std::size_t c = 1; c < count.size(); ++c)
+            count[c] = static_cast<std::uint8_t>(count[c] + count[c - 1]);
         first_ = count;
         for (std::size_t i = 0; i < N; ++i)
             order_[count[static_cast<unsigned char>(table[i].name[0])]++] = static_cast<std::uint8_t>(i);
@@ -46,7 +47,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     const Entry (&table_)[N];
     std::array<std::uint8_t, 257> first_{};  // group of character c: order_[first_[c]..first_[c + 1])
     std::array<std::uint8_t, N> order_{};

@@ -23,19 +23,28 @@ constexpr std::array<bool, 256> BuildTokenStops() {
 
 constexpr std::array<bool, 256> kTokenStops = BuildTokenStops();
 
-bool StopsToken(char c) { return kTokenStops[static_cast<unsigned char>(c)]; }
+bool StopsToken(char c) {
+    return kTokenStops[static_cast<unsigned char>(c)];
+}
 
 std::uint16_t SigilType(char c) {
     switch (c) {
-        case '#': return VT_INT;
-        case '$': return VT_STRING;
-        case '@': return VT_HANDLE;
-        case '!': return VT_LONG;
-        default: return 0;
+        case '#':
+            return VT_INT;
+        case '$':
+            return VT_STRING;
+        case '@':
+            return VT_HANDLE;
+        case '!':
+            return VT_LONG;
+        default:
+            return 0;
     }
 }
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // `[expr]` at text[open]; type already holds the family. Kept out of line: inlined, it makes
 // every scan of a plain letter variable pay for the registers the index's evaluation needs.

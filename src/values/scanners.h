@@ -10,7 +10,9 @@ struct Context;
 
 constexpr int POS_END = 256;
 
-constexpr bool IsStatusResult(int result) { return result > POS_END; }
+constexpr bool IsStatusResult(int result) {
+    return result > POS_END;
+}
 
 // The position of the token after the one that text begins with, or POS_END.
 int NextToken(const char* text);
@@ -20,6 +22,8 @@ int SkipSpaces(const char* text);
 int ScanVariableRef(Context& ctx, const char* text, std::uint16_t& index, std::uint16_t& type);
 
 // Offsets a result found at `base` within a text so it counts from the text's start.
-constexpr int AtOffset(int base, int result) { return result == POS_END || IsStatusResult(result) ? result : base + result; }
+constexpr int AtOffset(int base, int result) {
+    return result == POS_END || IsStatusResult(result) ? result : base + result;
+}
 
 }  // namespace qv

@@ -54,8 +54,9 @@ int ReadLiteral(const char* text, Text& out) {
 
 int ReadOperand(Context& ctx, const char* text, Text& out) {
     char c = text[0];
-    if (c == '$') return text[1] == '#' || text[1] == '!' ? ReadNumberText(ctx, text, out)
-                                                          : ReadStringVariable(ctx, text, out);
+    if (c == '$')
+        return text[1] == '#' || text[1] == '!' ? ReadNumberText(ctx, text, out)
+                                                : ReadStringVariable(ctx, text, out);
     if (c == '"') return ReadLiteral(text, out);
     if (c == '#' || c == '!' || c == '@' || (c >= '0' && c <= '9')) return ST_PARAMETER_ERROR;
     const StringKeyword* kw = MatchStringKeyword(text);

@@ -40,8 +40,12 @@ const KeywordIndex kIndex(kStringKeywords);
 
 }  // namespace
 
-const StringKeyword* MatchStringKeyword(const char* text) { return kIndex.Match(text); }
+const StringKeyword* MatchStringKeyword(const char* text) {
+    return kIndex.Match(text);
+}
 
-const StringKeyword* StringKeywordNamed(const char* name) { return KeywordNamed(kStringKeywords, name); }
+const StringKeyword* StringKeywordNamed(const char* name) {
+    return KeywordNamed(kStringKeywords, name);
+}
 
 }  // namespace qv

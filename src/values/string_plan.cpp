@@ -1,8 +1,8 @@
 // String plans: the shape of a joined string expression, made from its text once.
 #include "values/string_plan.h"
 
-#include "state/context.h"
 #include "platform/atoms.h"
+#include "state/context.h"
 #include "values/scanners.h"
 #include "values/string_keywords.h"
 #include "values/text_keywords.h"
@@ -12,7 +12,9 @@ namespace qv {
 
 namespace {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 bool IsIntOperator(char c) {
     return c == '+' || c == '-' || c == '*' || c == '/' || c == '%' || c == ',' || c == ')';
@@ -77,7 +79,8 @@ int CompileOperand(const char* text, StringTerm& term) {
 
 // MID's number arguments keep their low 16 bits.
 std::int16_t CountOf(const Context& ctx, const IntTerm& term) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(IntOperandValue(ctx, term)) & 0xFFFFu));
+    return static_cast<std::int16_t>(
+        static_cast<std::uint16_t>(static_cast<std::uint32_t>(IntOperandValue(ctx, term)) & 0xFFFFu));
 }
 
 }  // namespace
@@ -107,7 +110,9 @@ void EvalStringPlan(const Context& ctx, const StringPlan& plan, Text& out) {
     for (int i = 0; i < plan.count && !out.full(); ++i) {
         const StringTerm& t = plan.terms[i];
         switch (t.kind) {
-            case StringTermKind::Literal: out.append(t.literal); break;
+            case StringTermKind::Literal:
+                out.append(t.literal);
+                break;
             case StringTermKind::Variable:
                 if (i == 0) {
                     atoms.GetName(ctx.vars.stringLetters[t.index], out);  // a whole copy, no search

@@ -22,13 +22,27 @@ bool FlagText(Context& ctx, const char* (*name)(std::uint32_t), Text& out) {
 
 }  // namespace
 
-std::optional<std::int32_t> ProgramVersion(Context&) { return kProgramVersion; }
-std::optional<std::int32_t> WindowsVersion(Context& ctx) { return Versioned(ctx, true); }
-std::optional<std::int32_t> DosVersion(Context& ctx) { return Versioned(ctx, false); }
-std::optional<std::int32_t> LastFileCount(Context& ctx) { return ctx.run.LastFileCount; }
-std::optional<std::int32_t> LastLineCount(Context& ctx) { return ctx.run.LastLineCount; }
-std::optional<std::int32_t> LastErrorValue(Context& ctx) { return ctx.run.errorValue; }
-std::optional<std::int32_t> LastErrorLine(Context& ctx) { return ctx.run.errorLine; }
+std::optional<std::int32_t> ProgramVersion(Context&) {
+    return kProgramVersion;
+}
+std::optional<std::int32_t> WindowsVersion(Context& ctx) {
+    return Versioned(ctx, true);
+}
+std::optional<std::int32_t> DosVersion(Context& ctx) {
+    return Versioned(ctx, false);
+}
+std::optional<std::int32_t> LastFileCount(Context& ctx) {
+    return ctx.run.LastFileCount;
+}
+std::optional<std::int32_t> LastLineCount(Context& ctx) {
+    return ctx.run.LastLineCount;
+}
+std::optional<std::int32_t> LastErrorValue(Context& ctx) {
+    return ctx.run.errorValue;
+}
+std::optional<std::int32_t> LastErrorLine(Context& ctx) {
+    return ctx.run.errorLine;
+}
 
 const char* CpuName(std::uint32_t flags) {
     if (flags & WF_CPU086) return "8086";
@@ -45,8 +59,12 @@ const char* ModeName(std::uint32_t flags) {
     return "Real mode";
 }
 
-bool CpuText(Context& ctx, Text& out) { return FlagText(ctx, CpuName, out); }
-bool ModeText(Context& ctx, Text& out) { return FlagText(ctx, ModeName, out); }
+bool CpuText(Context& ctx, Text& out) {
+    return FlagText(ctx, CpuName, out);
+}
+bool ModeText(Context& ctx, Text& out) {
+    return FlagText(ctx, ModeName, out);
+}
 
 bool CommandLineText(Context& ctx, Text& out) {
     out = ctx.run.commandLine;
@@ -64,6 +82,8 @@ bool KeyboardLightsText(Context& ctx, Text& out) {
     return true;
 }
 
-bool ClipboardText(Context&, Text&) { return false; }
+bool ClipboardText(Context&, Text&) {
+    return false;
+}
 
 }  // namespace qv

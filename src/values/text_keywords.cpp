@@ -32,8 +32,12 @@ int EvalConverted(Context& ctx, const char* text, Text& out) {
     return pos;
 }
 
-unsigned char ToUpper(unsigned char c) { return AnsiUpperChar(c); }
-unsigned char ToLower(unsigned char c) { return AnsiLowerChar(c); }
+unsigned char ToUpper(unsigned char c) {
+    return AnsiUpperChar(c);
+}
+unsigned char ToLower(unsigned char c) {
+    return AnsiLowerChar(c);
+}
 
 }  // namespace
 
@@ -96,8 +100,12 @@ int EvalAnsi(Context& ctx, const char* text, Text& out) {
     return pos;
 }
 
-int EvalUppercase(Context& ctx, const char* text, Text& out) { return EvalConverted<ToUpper>(ctx, text, out); }
+int EvalUppercase(Context& ctx, const char* text, Text& out) {
+    return EvalConverted<ToUpper>(ctx, text, out);
+}
 
-int EvalLowercase(Context& ctx, const char* text, Text& out) { return EvalConverted<ToLower>(ctx, text, out); }
+int EvalLowercase(Context& ctx, const char* text, Text& out) {
+    return EvalConverted<ToLower>(ctx, text, out);
+}
 
 }  // namespace qv

@@ -7,7 +7,9 @@
 
 namespace qv {
 
-void VariableStore::Clear() { std::memset(this, 0, sizeof(*this)); }
+void VariableStore::Clear() {
+    std::memset(this, 0, sizeof(*this));
+}
 
 int ElementIndex(std::int32_t value) {
     int r = static_cast<int>(value % kElementCount);
@@ -105,7 +107,9 @@ void StoreHandle(Context& ctx, std::uint16_t type, int index, std::uint16_t hand
     if (std::uint16_t* e = Entry(ctx.vars.handleLetters, ctx.vars.handleElements, type, index)) *e = handle;
 }
 
-void ResetVariables(Context& ctx) { ctx.vars.Clear(); }
+void ResetVariables(Context& ctx) {
+    ctx.vars.Clear();
+}
 
 void ReleaseStrings(Context& ctx) {
     AtomTable& atoms = *ctx.platform.atoms;

@@ -49,9 +49,8 @@ std::optional<std::int32_t> ActiveIsMinimized(Context& ctx) {
 }
 
 std::optional<std::int32_t> ActiveIsNormal(Context& ctx) {
-    return OfActiveWindow(ctx, [](Desktop& d, Hwnd w) -> std::int32_t {
-        return d.IsIconic(w) || d.IsZoomed(w) ? 0 : 1;
-    });
+    return OfActiveWindow(
+        ctx, [](Desktop& d, Hwnd w) -> std::int32_t { return d.IsIconic(w) || d.IsZoomed(w) ? 0 : 1; });
 }
 
 std::optional<std::int32_t> ActiveIsMaximized(Context& ctx) {
@@ -74,9 +73,13 @@ std::optional<std::int32_t> ActiveHeight(Context& ctx) {
     return OfActiveRect(ctx, [](const Rect& r) { return r.Height() + 1; });
 }
 
-std::optional<std::int32_t> ScreenWidth(Context& ctx) { return Metric(ctx, SM_CXSCREEN); }
+std::optional<std::int32_t> ScreenWidth(Context& ctx) {
+    return Metric(ctx, SM_CXSCREEN);
+}
 
-std::optional<std::int32_t> ScreenHeight(Context& ctx) { return Metric(ctx, SM_CYSCREEN); }
+std::optional<std::int32_t> ScreenHeight(Context& ctx) {
+    return Metric(ctx, SM_CYSCREEN);
+}
 
 std::optional<std::int32_t> OtherTaskCount(Context& ctx) {
     if (!ctx.platform.desktop) return std::nullopt;
@@ -92,8 +95,12 @@ int EvalIsOpen(Context& ctx, const char* afterName, int next, std::int32_t& valu
     return r;
 }
 
-bool ActiveWindowTitle(Context& ctx, Text& out) { return TextOf(ctx, &Desktop::GetActiveWindow, out); }
+bool ActiveWindowTitle(Context& ctx, Text& out) {
+    return TextOf(ctx, &Desktop::GetActiveWindow, out);
+}
 
-bool FocusWindowText(Context& ctx, Text& out) { return TextOf(ctx, &Desktop::GetFocusedControl, out); }
+bool FocusWindowText(Context& ctx, Text& out) {
+    return TextOf(ctx, &Desktop::GetFocusedControl, out);
+}
 
 }  // namespace qv

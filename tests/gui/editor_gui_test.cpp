@@ -798,8 +798,14 @@ class EditorGuiTest : public QObject {
     // resting on one shows its message; mended text loses its underline.
     void findingsAreUnderlinedWithTheirMessage() {
         int asked = 0;
-        MainWindow checked(MainWindowServices{*boxes_, dialogs_.get(), *store_, &runner_, *ctx_, nullptr,
-                                              "x11 :9", [&asked](std::string_view text) {
+        MainWindow checked(MainWindowServices{*boxes_,
+                                              dialogs_.get(),
+                                              *store_,
+                                              &runner_,
+                                              *ctx_,
+                                              nullptr,
+                                              "x11 :9",
+                                              [&asked](std::string_view text) {
                                                   ++asked;
                                                   std::vector<ScriptFinding> found;
                                                   if (std::size_t at = text.find("Frob");
@@ -844,8 +850,15 @@ class EditorGuiTest : public QObject {
     // With the script checker as the source, what it reports is underlined with its message.
     void theCheckersFindingsAreUnderlined() {
         const CheckSettings settings;
-        MainWindow checked(MainWindowServices{*boxes_, dialogs_.get(), *store_, &runner_, *ctx_, nullptr,
-                                              "x11 :9", CheckerFindings(settings), {}});
+        MainWindow checked(MainWindowServices{*boxes_,
+                                              dialogs_.get(),
+                                              *store_,
+                                              &runner_,
+                                              *ctx_,
+                                              nullptr,
+                                              "x11 :9",
+                                              CheckerFindings(settings),
+                                              {}});
         checked.show();
         QVERIFY(QTest::qWaitForWindowExposed(&checked));
         QTest::keyClicks(checked.Editor(), QStringLiteral("Frobnicate 2"));
@@ -938,10 +951,13 @@ class EditorGuiTest : public QObject {
         QCOMPARE(help->CurrentPage(), 0);
         for (int page = 0; page < help->PageCount(); ++page) {
             QVERIFY(!help->PageText(page).isEmpty());
-            QVERIFY2(!help->PageText(page).contains(QStringLiteral("not part of this build")), qPrintable(help->PageText(page)));
+            QVERIFY2(!help->PageText(page).contains(QStringLiteral("not part of this build")),
+                     qPrintable(help->PageText(page)));
             // The user's pages name no source file and no command number.
-            QVERIFY2(!help->PageText(page).contains(QStringLiteral("src/")), qPrintable(QString::number(page)));
-            QVERIFY2(!help->PageText(page).contains(QStringLiteral("handled in")), qPrintable(QString::number(page)));
+            QVERIFY2(!help->PageText(page).contains(QStringLiteral("src/")),
+                     qPrintable(QString::number(page)));
+            QVERIFY2(!help->PageText(page).contains(QStringLiteral("handled in")),
+                     qPrintable(QString::number(page)));
         }
         QVERIFY(help->PageText(0).contains(QStringLiteral("Tutorial")));
         QVERIFY(help->PageText(3).contains(QStringLiteral("The editor")));
@@ -958,7 +974,8 @@ class EditorGuiTest : public QObject {
         for (int page = 0; page < help->PageCount(); ++page) {
             for (const QUrl& link : help->Links(page)) {
                 help->ShowAt(page, QString());
-                QVERIFY2(help->Follow(link), qPrintable(QStringLiteral("page %1: %2").arg(page).arg(link.toString())));
+                QVERIFY2(help->Follow(link),
+                         qPrintable(QStringLiteral("page %1: %2").arg(page).arg(link.toString())));
                 ++followed;
                 if (!link.fragment().isEmpty())
                     QVERIFY2(!help->CaretLine().isEmpty(), qPrintable(link.toString()));
@@ -1012,11 +1029,11 @@ class EditorGuiTest : public QObject {
             QString heading;
         };
         const Row rows[] = {
-            {QStringLiteral("  MESSAGE \"Hi\""), 0, QStringLiteral("MESSAGE")},       // before the word
-            {QStringLiteral("IF #A = 1 THEN GOTO x"), 17, QStringLiteral("GOTO")},    // on a later word
-            {QStringLiteral("IF #A = 1 THEN GOTO x"), 4, QStringLiteral("IF")},       // on no command
-            {QStringLiteral("copy \"A\" \"B\""), 4, QStringLiteral("COPY")},       // at its end
-            {QStringLiteral("$A = \"x\""), 1, QStringLiteral("All commands")},       // no command at all
+            {QStringLiteral("  MESSAGE \"Hi\""), 0, QStringLiteral("MESSAGE")},     // before the word
+            {QStringLiteral("IF #A = 1 THEN GOTO x"), 17, QStringLiteral("GOTO")},  // on a later word
+            {QStringLiteral("IF #A = 1 THEN GOTO x"), 4, QStringLiteral("IF")},     // on no command
+            {QStringLiteral("copy \"A\" \"B\""), 4, QStringLiteral("COPY")},        // at its end
+            {QStringLiteral("$A = \"x\""), 1, QStringLiteral("All commands")},      // no command at all
         };
         for (const Row& r : rows) {
             window_->Editor()->setPlainText(r.line);

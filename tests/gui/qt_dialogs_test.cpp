@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QSortFilterProxyModel>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -122,7 +122,8 @@ class QtDialogsTest : public QObject {
             w->accept();
         });
         std::vector<std::uint16_t> chosen;
-        QVERIFY(dialogs_->ArrayBox(0, ArrayBoxRequest{"Pick", "Files", {"A.TXT", "B\xE9.TXT", "C.TXT"}}, chosen));
+        QVERIFY(
+            dialogs_->ArrayBox(0, ArrayBoxRequest{"Pick", "Files", {"A.TXT", "B\xE9.TXT", "C.TXT"}}, chosen));
         QCOMPARE(listed, (QStringList{"A.TXT", QStringLiteral("B\u00E9.TXT"), "C.TXT"}));
         QCOMPARE(chosen, (std::vector<std::uint16_t>{0, 2}));
 
@@ -135,7 +136,8 @@ class QtDialogsTest : public QObject {
         auto choose = [&sidebar](std::string host) {
             WhenModal<QFileDialog>([host, &sidebar](QFileDialog* dialog) {
                 sidebar = dialog->sidebarUrls();
-                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(host));
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                    ->setText(QString::fromStdString(host));
                 QMetaObject::invokeMethod(dialog, "accept");
             });
         };
@@ -190,8 +192,9 @@ class QtDialogsTest : public QObject {
         save.caption = "Save";
         Text untouched("kept");
         QVERIFY(!dialogs_->ChooseFile(0, save, untouched));
-        QCOMPARE(refusal, QStringLiteral("The name of that file, or of a folder on its way, holds characters that a "
-                                         "script cannot name."));
+        QCOMPARE(refusal,
+                 QStringLiteral("The name of that file, or of a folder on its way, holds characters that a "
+                                "script cannot name."));
         QCOMPARE(std::string(untouched.view()), std::string("kept"));
     }
 
@@ -203,8 +206,8 @@ class QtDialogsTest : public QObject {
         bool outsideListed = true, driveListed = false, insideListed = false;
         WhenModal<QFileDialog>([&](QFileDialog* dialog) {
             // A failed check returns early: the dialog still closes.
-            const std::unique_ptr<QFileDialog, void (*)(QFileDialog*)> closing(dialog,
-                                                                                [](QFileDialog* d) { d->reject(); });
+            const std::unique_ptr<QFileDialog, void (*)(QFileDialog*)> closing(
+                dialog, [](QFileDialog* d) { d->reject(); });
             auto* up = dialog->findChild<QToolButton*>(QStringLiteral("toParentButton"));
             QVERIFY2(up, "the file dialog has no parent button");
             visited << dialog->directory().absolutePath();
@@ -219,7 +222,9 @@ class QtDialogsTest : public QObject {
             auto* files = qobject_cast<QFileSystemModel*>(dialog->proxyModel()->sourceModel());
             QVERIFY(files);
             auto listed = [&](const std::string& host) {
-                return dialog->proxyModel()->mapFromSource(files->index(QString::fromStdString(host))).isValid();
+                return dialog->proxyModel()
+                    ->mapFromSource(files->index(QString::fromStdString(host)))
+                    .isValid();
             };
             outsideListed = listed(dir_ + "/outside.qvr");
             driveListed = listed(dir_ + "/drive");

@@ -6,7 +6,8 @@
 
 namespace qv::test {
 
-std::optional<std::filesystem::path> DosLikePath(const std::filesystem::path& drive, const std::string& name) {
+std::optional<std::filesystem::path> DosLikePath(const std::filesystem::path& drive,
+                                                 const std::string& name) {
     const DosName parsed = ParseDosName(name);
     if (parsed.drive != 0 && parsed.drive != 'C') return std::nullopt;  // the test has drive C: only
     std::vector<std::string> parts;

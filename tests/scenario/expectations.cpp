@@ -29,7 +29,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // A whole number from lo to hi, or an error.
 long long Number(const std::string& text, long long lo, long long hi, std::string& error) {
@@ -102,11 +104,21 @@ std::string Unescape(const std::string& text, std::string* error) {
         }
         char n = text[++i];
         switch (n) {
-            case 'r': out += '\r'; break;
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
             case 'x': {
                 int hi = i + 1 < text.size() ? HexDigit(text[i + 1]) : -1;
                 int lo = i + 2 < text.size() ? HexDigit(text[i + 2]) : -1;

@@ -87,12 +87,13 @@ TEST(RunnerSelfTest, WrongExpectationsFailAndRightOnesPass) {
         const std::string text = std::string(kSelfTestScript) + r.expectation + "\r\n";
         const ScriptOutcome outcome = RunScriptCase("SELF.QVR", text, {});
         if (*r.failure == '\0') {
-            EXPECT_TRUE(outcome.failures.empty()) << r.expectation << ": " << outcome.failures.front()
-                                                  << outcome.report;
+            EXPECT_TRUE(outcome.failures.empty())
+                << r.expectation << ": " << outcome.failures.front() << outcome.report;
             continue;
         }
         ASSERT_EQ(outcome.failures.size(), 1u) << r.expectation << outcome.report;
-        EXPECT_NE(outcome.failures[0].find(r.failure), std::string::npos) << r.expectation << " -> " << outcome.failures[0];
+        EXPECT_NE(outcome.failures[0].find(r.failure), std::string::npos)
+            << r.expectation << " -> " << outcome.failures[0];
         if (!outcome.folder.empty()) fs::remove_all(outcome.folder);
     }
 }

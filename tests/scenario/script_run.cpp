@@ -80,22 +80,28 @@ std::vector<std::string> Lines(const std::string& text) {
 std::string Visible(const std::string& bytes) {
     std::string out;
     for (unsigned char c : bytes) {
-        if (c == '\r') out += "\\r";
-        else if (c == '\n') out += "\\n";
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
         else if (c < 32 || c >= 127) {
             char b[8];
             std::snprintf(b, sizeof b, "\\x%02X", c);
             out += b;
-        } else out += static_cast<char>(c);
+        } else
+            out += static_cast<char>(c);
     }
     return out;
 }
 
 // The host path of a directive's name, or a failure saying the name cannot be used.
-bool PathOf(const fs::path& drive, const std::string& name, fs::path& out, std::vector<std::string>& failures) {
+bool PathOf(const fs::path& drive, const std::string& name, fs::path& out,
+            std::vector<std::string>& failures) {
     const std::optional<fs::path> p = DosLikePath(drive, name);
-    if (!p) failures.push_back("'" + name + "' names no file on drive C:");
-    else out = *p;
+    if (!p)
+        failures.push_back("'" + name + "' names no file on drive C:");
+    else
+        out = *p;
     return p.has_value();
 }
 
@@ -118,7 +124,8 @@ void CheckOrdered(const std::vector<std::string>& fragments, const std::vector<s
         auto hit = std::find_if(lines.begin() + static_cast<long>(at), lines.end(),
                                 [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
         if (hit == lines.end()) {
-            failures.push_back(std::string("expected, after ") + what + " line " + std::to_string(at) + ": " + fragment);
+            failures.push_back(std::string("expected, after ") + what + " line " + std::to_string(at) + ": " +
+                               fragment);
             return;
         }
         at = static_cast<std::size_t>(hit - lines.begin()) + 1;
@@ -129,9 +136,11 @@ void CheckFiles(const ScriptExpectations& e, const fs::path& drive, std::vector<
     fs::path p;
     for (const auto& [name, content] : e.files) {
         if (!PathOf(drive, name, p, failures)) continue;
-        if (!fs::exists(p)) failures.push_back("file " + name + " is missing");
+        if (!fs::exists(p))
+            failures.push_back("file " + name + " is missing");
         else if (std::string got = ReadFile(p); got != content)
-            failures.push_back("file " + name + " holds \"" + Visible(got) + "\", expected \"" + Visible(content) + "\"");
+            failures.push_back("file " + name + " holds \"" + Visible(got) + "\", expected \"" +
+                               Visible(content) + "\"");
     }
     for (const auto& name : e.noFiles)
         if (PathOf(drive, name, p, failures) && fs::exists(fs::symlink_status(p)))
@@ -141,7 +150,8 @@ void CheckFiles(const ScriptExpectations& e, const fs::path& drive, std::vector<
 void Check(const ScriptExpectations& e, const RunResult& run, const std::string& transcript,
            const std::string& errors, const fs::path& drive, std::vector<std::string>& failures) {
     if (run.status != e.exitStatus)
-        failures.push_back("exit status " + std::to_string(run.status) + ", expected " + std::to_string(e.exitStatus));
+        failures.push_back("exit status " + std::to_string(run.status) + ", expected " +
+                           std::to_string(e.exitStatus));
     const std::vector<std::string> lines = Lines(transcript);
     CheckOrdered(e.ordered, lines, "transcript", failures);
     for (const auto& fragment : e.absent)
@@ -151,11 +161,15 @@ void Check(const ScriptExpectations& e, const RunResult& run, const std::string&
     CheckFiles(e, drive, failures);
 }
 
-std::vector<std::string> CommandLine(const ScriptExpectations& e, const std::string& fileName, const fs::path& base,
-                                     const fs::path& drive, const fs::path& windir, const fs::path& scenarioFile) {
-    std::vector<std::string> argv = {QV_BINARY, "--desktop=sim", "--tick=0",
+std::vector<std::string> CommandLine(const ScriptExpectations& e, const std::string& fileName,
+                                     const fs::path& base, const fs::path& drive, const fs::path& windir,
+                                     const fs::path& scenarioFile) {
+    std::vector<std::string> argv = {QV_BINARY,
+                                     "--desktop=sim",
+                                     "--tick=0",
                                      "--transcript=" + (base / "transcript.txt").string(),
-                                     "--drive=C=" + drive.string(), "--windir=" + windir.string()};
+                                     "--drive=C=" + drive.string(),
+                                     "--windir=" + windir.string()};
     if (!e.scenario.empty()) {
         WriteFile(base / "inline.scenario", e.scenario);
         argv.push_back("--scenario=" + (base / "inline.scenario").string());
@@ -170,7 +184,8 @@ std::vector<std::string> CommandLine(const ScriptExpectations& e, const std::str
 
 }  // namespace
 
-ScriptOutcome RunScriptCase(const std::string& fileName, const std::string& text, const fs::path& scenarioFile) {
+ScriptOutcome RunScriptCase(const std::string& fileName, const std::string& text,
+                            const fs::path& scenarioFile) {
     ScriptOutcome outcome;
     const ScriptExpectations e = ReadExpectations(text);
     outcome.failures = e.errors;
@@ -195,8 +210,10 @@ ScriptOutcome RunScriptCase(const std::string& fileName, const std::string& text
     const std::string errors = ReadFile(base / "stderr.txt");
     outcome.report = "\n--- transcript ---\n" + transcript + "--- stderr ---\n" + errors + "--- left in " +
                      base.string() + "\n";
-    if (run.timedOut) outcome.failures.push_back("the run did not end");
-    else Check(e, run, transcript, errors, drive, outcome.failures);
+    if (run.timedOut)
+        outcome.failures.push_back("the run did not end");
+    else
+        Check(e, run, transcript, errors, drive, outcome.failures);
     if (outcome.failures.empty()) fs::remove_all(base);
     return outcome;
 }

@@ -35,7 +35,8 @@ std::vector<std::string> PageLines() {
 // "1 box owner=..." expects "box owner=..." in that order.
 std::string TranscriptDirective(const std::string& line) {
     const std::size_t rest = line.find_first_not_of("0123456789");
-    return ";> " + (rest != std::string::npos && rest > 0 && line[rest] == ' ' ? line.substr(rest + 1) : line);
+    return ";> " +
+           (rest != std::string::npos && rest > 0 && line[rest] == ' ' ? line.substr(rest + 1) : line);
 }
 
 std::vector<TutorialScript> Scripts(std::vector<std::string>* errors = nullptr) {
@@ -86,7 +87,8 @@ TEST_P(TutorialScriptTest, RunsAsThePageShows) {
     }
     const ScriptOutcome outcome = RunScriptCase("TUTORIAL.QVR", s.text, scenario);
     if (!scenario.empty()) fs::remove(scenario);
-    for (const std::string& f : outcome.failures) ADD_FAILURE() << "the script at line " << s.line << ": " << f;
+    for (const std::string& f : outcome.failures)
+        ADD_FAILURE() << "the script at line " << s.line << ": " << f;
     if (!outcome.failures.empty()) ADD_FAILURE() << outcome.report;
 }
 

@@ -20,7 +20,7 @@ TEST(AnsiUnicode, CodePointsAndTheirUtf8) {
     const Row rows[] = {
         {'A', U'A', U'A', "A"},
         {0x80, 0x20AC, 0x20AC, "\xE2\x82\xAC"},  // euro
-        {0x81, 0, 0x81, "\xC2\x81"},              // undefined: the C1 control of its number
+        {0x81, 0, 0x81, "\xC2\x81"},             // undefined: the C1 control of its number
         {0x8D, 0, 0x8D, "\xC2\x8D"},
         {0x8F, 0, 0x8F, "\xC2\x8F"},
         {0x90, 0, 0x90, "\xC2\x90"},
@@ -72,22 +72,37 @@ TEST(AnsiUnicode, Utf8ToAnsiEdgeCases) {
         {"", "", {}, true, true},
         {"plain", "plain", {}, true, true},
         {"caf\xC3\xA9 \xC3\xBF \xC2\xA0", "caf\xE9 \xFF \xA0", {}, true, true},
-        {"\xE2\x82\xAC\xE2\x80\x9C\xE2\x84\xA2\xC5\xB8", "\x80\x93\x99\x9F", {}, true, true},  // euro, “, ™, Ÿ
+        {"\xE2\x82\xAC\xE2\x80\x9C\xE2\x84\xA2\xC5\xB8",
+         "\x80\x93\x99\x9F",
+         {},
+         true,
+         true},                                            // euro, “, ™, Ÿ
         {"\xC2\x81\xC2\x9D", "\x81\x9D", {}, true, true},  // undefined codes by their C1 controls
         // No 8-bit form: one '?' per character, wherever it is in the planes.
-        {"a\xE4\xB8\xAD" "b\xF0\x9F\x98\x80", "a?b?", {{1, 0x4E2D}, {5, 0x1F600}}, false, true},
-        {"\xC2\x80", "?", {{0, 0x80}}, false, true},       // a C1 control of a defined code
-        {"\xEF\xBF\xBD", "?", {{0, 0xFFFD}}, false, true}, // the replacement character itself
+        {"a\xE4\xB8\xAD"
+         "b\xF0\x9F\x98\x80",
+         "a?b?",
+         {{1, 0x4E2D}, {5, 0x1F600}},
+         false,
+         true},
+        {"\xC2\x80", "?", {{0, 0x80}}, false, true},        // a C1 control of a defined code
+        {"\xEF\xBF\xBD", "?", {{0, 0xFFFD}}, false, true},  // the replacement character itself
         // Malformed: each byte that starts no character is kept as the ANSI byte it is.
-        {"caf\xE9", "caf\xE9", {}, false, false},                         // Windows-1252
-        {"\xE9\xC3\xA9", "\xE9\xE9", {}, false, false},                   // mixed with UTF-8
-        {"a\xC3", "a\xC3", {}, false, false},                             // cut short at the end
-        {"\xE2\x82" "A", "\xE2\x82" "A", {}, false, false},               // cut short by ASCII
-        {"\x80 \x81", "\x80 \x81", {}, false, false},                     // continuation bytes alone
+        {"caf\xE9", "caf\xE9", {}, false, false},        // Windows-1252
+        {"\xE9\xC3\xA9", "\xE9\xE9", {}, false, false},  // mixed with UTF-8
+        {"a\xC3", "a\xC3", {}, false, false},            // cut short at the end
+        {"\xE2\x82"
+         "A",
+         "\xE2\x82"
+         "A",
+         {},
+         false,
+         false},                                                             // cut short by ASCII
+        {"\x80 \x81", "\x80 \x81", {}, false, false},                        // continuation bytes alone
         {"\xC0\xAF\xE0\x80\xAF", "\xC0\xAF\xE0\x80\xAF", {}, false, false},  // overlong '/'
-        {"\xED\xA0\x80x", "\xED\xA0\x80x", {}, false, false},             // a surrogate
-        {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80", {}, false, false},       // past U+10FFFF
-        {"\xFE\xFF", "\xFE\xFF", {}, false, false},                       // never in UTF-8
+        {"\xED\xA0\x80x", "\xED\xA0\x80x", {}, false, false},                // a surrogate
+        {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80", {}, false, false},          // past U+10FFFF
+        {"\xFE\xFF", "\xFE\xFF", {}, false, false},                          // never in UTF-8
     };
     for (const Row& r : rows) {
         std::vector<UnmappedChar> unmapped;

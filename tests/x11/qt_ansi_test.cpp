@@ -29,7 +29,8 @@ TEST(QtAnsi, TheEditorsLineEndsAndCharactersWithNoByte) {
     std::string ansi = "kept";
     EXPECT_TRUE(QStringToAnsi(QString::fromUtf8("x\ny") + QChar::ParagraphSeparator, ansi));
     EXPECT_EQ(ansi, "x\r\ny\r\n");
-    const QString refusedTexts[] = {QString::fromUtf8("a\xE6\x97\xA5"), QString(QChar(0)), QString(QChar(0x80))};
+    const QString refusedTexts[] = {QString::fromUtf8("a\xE6\x97\xA5"), QString(QChar(0)),
+                                    QString(QChar(0x80))};
     for (const QString& refused : refusedTexts) {
         ansi = "kept";
         EXPECT_FALSE(QStringToAnsi(refused, ansi)) << refused.toStdString();

@@ -168,7 +168,8 @@ TEST(QtMessageBoxes, ABoxIsAsWideAsItsCaptionNeeds) {
     bold.setBold(true);
     const int captionWidth = QFontMetrics(bold).horizontalAdvance(caption);
     int shortWidth = 0, longWidth = 0;
-    for (const auto& [title, widthOut] : {std::pair{QStringLiteral("G"), &shortWidth}, std::pair{caption, &longWidth}}) {
+    for (const auto& [title, widthOut] :
+         {std::pair{QStringLiteral("G"), &shortWidth}, std::pair{caption, &longWidth}}) {
         Seen seen;
         int* width = widthOut;  // clang 14 cannot capture a structured binding
         ArmAnswer(seen, [width](QMessageBox& box) {

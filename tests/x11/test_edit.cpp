@@ -9,10 +9,10 @@
 //   click N X Y         button N (1 left, 2 middle, 3 right) pressed on the edit field, at (X, Y)
 //                       in the window's own pixels
 #include <QApplication>
-#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <cstdio>

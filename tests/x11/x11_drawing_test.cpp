@@ -154,7 +154,8 @@ TEST_F(X11DrawingTest, TheCloseButtonAsksTheWindowsProcedure) {
         p.className = "UserWindow";
         p.rect = Rect{60, 60, 160, 120};
         p.visible = true;
-        p.proc = [&, refused](Hwnd h, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) -> std::uint32_t {
+        p.proc = [&, refused](Hwnd h, std::uint16_t msg, std::uint16_t wParam,
+                              std::uint32_t lParam) -> std::uint32_t {
             if (msg == WM_SYSCOMMAND || msg == WM_CLOSE) seen.push_back(msg);
             if (msg == WM_CLOSE && refused) return 0;
             return desktop_->DefaultWindowProc(h, msg, wParam, lParam);

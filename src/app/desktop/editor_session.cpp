@@ -165,7 +165,8 @@ int RunEditorOn(X11Desktop& desktop, const Options& options) {
     RecentFiles recent(files.profiles);
     std::unique_ptr<MainWindow> window;
     // The editor's own questions and refusals: Qt boxes over its window, whatever the run's face.
-    QtMessageBoxes boxes([&window](Hwnd) { return window.get(); }, [&desktop] { desktop.Connection().Bell(); });
+    QtMessageBoxes boxes([&window](Hwnd) { return window.get(); },
+                         [&desktop] { desktop.Connection().Bell(); });
     QtDialogs dialogs(files.dos, boxes);
     const char* display = std::getenv("DISPLAY");
     window = std::make_unique<MainWindow>(MainWindowServices{boxes, &dialogs, store, &runner, ctx, &recent,

@@ -9,10 +9,18 @@
 
 namespace {
 
-int RunX11(const qv::Options& o, int, char**) { return qv::RunOnX11(o); }
-int RunWayland(const qv::Options& o, int, char**) { return qv::RunOnWayland(o); }
-int RunSim(const qv::Options& o, int, char**) { return qv::RunSimulated(o); }
+int RunX11(const qv::Options& o, int, char**) {
+    return qv::RunOnX11(o);
+}
+int RunWayland(const qv::Options& o, int, char**) {
+    return qv::RunOnWayland(o);
+}
+int RunSim(const qv::Options& o, int, char**) {
+    return qv::RunSimulated(o);
+}
 
 }  // namespace
 
-int main(int argc, char** argv) { return qv::RunProgram(argc, argv, {qv::RunEditor, RunX11, RunWayland, RunSim}); }
+int main(int argc, char** argv) {
+    return qv::RunProgram(argc, argv, {qv::RunEditor, RunX11, RunWayland, RunSim});
+}

@@ -35,7 +35,8 @@ namespace qv {
 namespace {
 
 [[noreturn]] void EndAtTimeLimit(const Options& o) {
-    std::fprintf(stderr, "quorvale: %s: the time limit of %u s ran out\n", o.script.c_str(), *o.timeLimitSeconds);
+    std::fprintf(stderr, "quorvale: %s: the time limit of %u s ran out\n", o.script.c_str(),
+                 *o.timeLimitSeconds);
     std::fflush(stderr);
     std::_Exit(kExitTimeLimit);
 }
@@ -88,11 +89,13 @@ bool BuildServices(WaylandServices& s, WaylandDesktop& desktop, RunFiles& files,
     return true;
 }
 
-void AttachServices(WaylandServices& s, WaylandDesktop& desktop, RunFiles& files, Context& ctx, const Options& o) {
+void AttachServices(WaylandServices& s, WaylandDesktop& desktop, RunFiles& files, Context& ctx,
+                    const Options& o) {
     files.Attach(ctx, o);
     Platform& p = ctx.platform;
     p.desktop = &desktop;
-    p.boxes = o.dialogs == DialogsChoice::Console ? static_cast<MessageBoxes*>(&s.consoleBoxes) : s.guiBoxes.get();
+    p.boxes =
+        o.dialogs == DialogsChoice::Console ? static_cast<MessageBoxes*>(&s.consoleBoxes) : s.guiBoxes.get();
     p.dialogs = s.consoleDialogs ? static_cast<Dialogs*>(s.consoleDialogs.get()) : s.guiDialogs.get();
     p.clipboard = s.clipboard.get();
     p.dde = &s.dde;
@@ -110,7 +113,8 @@ int RunOnDesktop(WaylandDesktop& desktop, const Options& o) {
     auto ctx = std::make_unique<Context>();
     AttachServices(services, desktop, files, *ctx, o);
     if (!desktop.InputProblem().empty())
-        std::fprintf(stderr, "quorvale: keys and the mouse cannot be made up: %s\n", desktop.InputProblem().c_str());
+        std::fprintf(stderr, "quorvale: keys and the mouse cannot be made up: %s\n",
+                     desktop.InputProblem().c_str());
     // The desktop never ends a run by itself: the real user can always act.
     const int status = LoadAndRunBatch(*ctx, desktop, o, [] { return kExitFailed; });
     return CheckTraceOutput(o, status);
@@ -122,8 +126,10 @@ int RunOnWayland(const Options& o) {
     if (!RealDesktopTakesOptions(o)) return kExitUsage;
     if (!o.recordPath.empty()) {
         // A Wayland compositor shows no client another's input, so there is nothing to record from.
-        std::fputs("quorvale: --record: the Wayland desktop lets no program watch the user's input; "
-                   "record on the X11 desktop (--desktop=x11)\n", stderr);
+        std::fputs(
+            "quorvale: --record: the Wayland desktop lets no program watch the user's input; "
+            "record on the X11 desktop (--desktop=x11)\n",
+            stderr);
         return kExitUsage;
     }
     std::string error;

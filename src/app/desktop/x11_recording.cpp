@@ -76,8 +76,11 @@ struct Recorder {
         key.ctrl = typed.ctrl;
         key.alt = typed.alt;
         switch (typed.kind) {
-            case XTypedKey::Modifier: return;
-            case XTypedKey::Break: breakPressed = true; return;
+            case XTypedKey::Modifier:
+                return;
+            case XTypedKey::Break:
+                breakPressed = true;
+                return;
             case XTypedKey::Character:
                 if (!UnicodeToAnsi(typed.character, key.ch)) {
                     NoteActiveWindow(in.timeMs);
@@ -132,7 +135,8 @@ bool Await(int recordFd, int ms) {
 
 int RecordOnX11(X11Desktop& desktop, const Options& o) {
     std::string error;
-    std::unique_ptr<X11InputRecord> record = X11InputRecord::Start(desktop.Connection().Name().c_str(), error);
+    std::unique_ptr<X11InputRecord> record =
+        X11InputRecord::Start(desktop.Connection().Name().c_str(), error);
     if (!record) {
         std::fprintf(stderr, "quorvale: --record: %s\n", error.c_str());
         return kExitUsage;
@@ -159,7 +163,8 @@ int RecordOnX11(X11Desktop& desktop, const Options& o) {
     }
     if (interrupted) recorder.script.DropStopKeys();
     if (!ReplaceFileOutsideDrives(o.recordPath, recorder.script.Script(), error)) {
-        std::fprintf(stderr, "quorvale: --record: cannot write %s: %s\n", o.recordPath.c_str(), error.c_str());
+        std::fprintf(stderr, "quorvale: --record: cannot write %s: %s\n", o.recordPath.c_str(),
+                     error.c_str());
         return kExitOutput;
     }
     if (!o.quiet) std::fprintf(stderr, "quorvale: the recording is in %s\n", o.recordPath.c_str());

@@ -33,11 +33,14 @@ ForeignFrameOf ForeignFrames(const X11Desktop& desktop) {
 X11Services::X11Services(X11Desktop& desktop, RunFiles& files)
     : desktop_(desktop),
       files_(files),
-      guiBoxes_([&desktop](Hwnd h) { return desktop.WidgetOf(h); }, [&desktop] { desktop.Connection().Bell(); }) {
+      guiBoxes_([&desktop](Hwnd h) { return desktop.WidgetOf(h); },
+                [&desktop] { desktop.Connection().Bell(); }) {
     guiBoxes_.SetForeignFrames(ForeignFrames(desktop));
 }
 
-X11Services::~X11Services() { desktop_.WatchBreakSignal(nullptr); }
+X11Services::~X11Services() {
+    desktop_.WatchBreakSignal(nullptr);
+}
 
 bool X11Services::Build(const Options& o) {
     std::vector<NetShare> shares;
@@ -53,8 +56,8 @@ bool X11Services::Build(const Options& o) {
         consoleDialogs_ = std::make_unique<ConsoleDialogs>(std::cin, std::cerr, files_.dos, *boxes_);
         dialogs_ = consoleDialogs_.get();
     } else {
-        guiDialogs_ = std::make_unique<QtDialogs>(files_.dos, *boxes_,
-                                                  [this](Hwnd h) { return desktop_.WidgetOf(h); });
+        guiDialogs_ =
+            std::make_unique<QtDialogs>(files_.dos, *boxes_, [this](Hwnd h) { return desktop_.WidgetOf(h); });
         guiDialogs_->SetForeignFrames(ForeignFrames(desktop_));
         dialogs_ = guiDialogs_.get();
     }

@@ -14,9 +14,9 @@
 #include "app/run_files.h"
 #include "core/exit_status.h"
 #include "platform/host/bus_autolaunch.h"
-#include "platform/qt/qt_on_demand.h"
 #include "platform/host/x11_desktop.h"
 #include "platform/host/x11_display_loss.h"
+#include "platform/qt/qt_on_demand.h"
 
 namespace qv {
 

@@ -46,7 +46,8 @@ std::vector<int> LayOut(std::string_view name, const Frame& frame) {
         return cells;
     }
     cells[frame.DotCell()] = '.';
-    for (std::size_t i = 0; i < ext.size(); ++i) cells[frame.DotCell() + 1 + i] = static_cast<unsigned char>(ext[i]);
+    for (std::size_t i = 0; i < ext.size(); ++i)
+        cells[frame.DotCell() + 1 + i] = static_cast<unsigned char>(ext[i]);
     cells[frame.DotCell() + 1 + ext.size()] = kEnd;
     return cells;
 }

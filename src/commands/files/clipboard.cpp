@@ -22,8 +22,9 @@ constexpr std::size_t kSmallestBlock = 2048;
 
 // Closes the clipboard when it goes out of scope.
 class OpenClipboard {
-public:
-    OpenClipboard(Clipboard* clipboard, Hwnd owner) : clipboard_(clipboard && clipboard->Open(owner) ? clipboard : nullptr) {}
+  public:
+    OpenClipboard(Clipboard* clipboard, Hwnd owner)
+        : clipboard_(clipboard && clipboard->Open(owner) ? clipboard : nullptr) {}
     ~OpenClipboard() {
         if (clipboard_) clipboard_->Close();
     }
@@ -32,7 +33,7 @@ public:
     Clipboard* operator->() const { return clipboard_; }
     explicit operator bool() const { return clipboard_ != nullptr; }
 
-private:
+  private:
     Clipboard* clipboard_;
 };
 
@@ -81,7 +82,8 @@ std::size_t ReserveBlock(std::string& text) {
 // The lines of elements first..last as they fit in a block of blockSize bytes with its final
 // NUL: an element's characters stop when no more than 3 bytes would stay free, and the building
 // stops after a line end that leaves no more than 2. The number of elements written.
-std::int16_t BuildClipboardText(const Context& ctx, int first, int last, std::size_t blockSize, std::string& text) {
+std::int16_t BuildClipboardText(const Context& ctx, int first, int last, std::size_t blockSize,
+                                std::string& text) {
     std::int16_t written = 0;
     for (int element = first; element <= last; ++element) {
         const Text value = FetchString(ctx, kStringElement, element);

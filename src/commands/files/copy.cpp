@@ -72,8 +72,9 @@ DosError BeginTarget(DosReplacement& to, const DosFindResult& source, const Copy
 // keeps spare an allocation a file); copied says whether it was, false for a target that is the
 // source itself; sourceFailed whether the failure, if any, was the source's opening rather
 // than the target's.
-DosError CopyOneFile(DosFiles& dos, DosReplacement& to, const DosFindResult& source, const CopyDestination& dest,
-                     const std::string& name, char* buffer, bool& copied, bool& sourceFailed) {
+DosError CopyOneFile(DosFiles& dos, DosReplacement& to, const DosFindResult& source,
+                     const CopyDestination& dest, const std::string& name, char* buffer, bool& copied,
+                     bool& sourceFailed) {
     copied = false;
     sourceFailed = false;
     bool same = false;
@@ -111,14 +112,16 @@ Status CopyMatches(Context& ctx, DosFiles& dos, const FileSpec& source, const Fi
     DosFindState search;
     DosFindResult found;
     const std::string pattern = JoinDosName(source.dir, source.pattern);
-    for (DosError e = dos.FindFirst(pattern, 0, search, found); e == DOS_OK; e = dos.FindNext(search, found)) {
+    for (DosError e = dos.FindFirst(pattern, 0, search, found); e == DOS_OK;
+         e = dos.FindNext(search, found)) {
         bool copied = false, sourceFailed = false;
         const std::string name = BuildTargetName(found.name, dest.pattern);
-        if (DosError failed = CopyOneFile(dos, replacement, found, to, name, buffer.get(), copied, sourceFailed);
+        if (DosError failed =
+                CopyOneFile(dos, replacement, found, to, name, buffer.get(), copied, sourceFailed);
             failed != DOS_OK)
-            return DosFailure(ctx, CMD_COPY, JoinDosName(sourceFailed ? source.dir : dest.dir,
-                                                         sourceFailed ? found.name : name),
-                              failed);
+            return DosFailure(
+                ctx, CMD_COPY,
+                JoinDosName(sourceFailed ? source.dir : dest.dir, sourceFailed ? found.name : name), failed);
         if (!copied) continue;  // the file itself
         ++ctx.run.LastFileCount;
         YieldToOthers(ctx);

@@ -11,11 +11,11 @@ namespace qv {
 class DosFiles;
 
 class CurrentPlace {
-public:
+  public:
     explicit CurrentPlace(DosFiles& dos);
     void Restore();
 
-private:
+  private:
     DosFiles& dos_;
     char drive_;
     std::vector<std::pair<char, std::string>> dirs_;  // usable drives and their directories
@@ -23,13 +23,13 @@ private:
 
 // Restores the place it was made in when it goes out of scope.
 class CurrentPlaceKeeper {
-public:
+  public:
     explicit CurrentPlaceKeeper(DosFiles& dos) : place_(dos) {}
     ~CurrentPlaceKeeper() { place_.Restore(); }
     CurrentPlaceKeeper(const CurrentPlaceKeeper&) = delete;
     CurrentPlaceKeeper& operator=(const CurrentPlaceKeeper&) = delete;
 
-private:
+  private:
     CurrentPlace place_;
 };
 

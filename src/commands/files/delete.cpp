@@ -17,7 +17,8 @@ Status HandleDelete(Context& ctx, const CommandRecord& rec) {
     if (!dos) return ST_OK;
     DosFindState search;
     DosFindResult found;
-    for (DosError e = dos->FindFirst(pattern.view(), 0, search, found); e == DOS_OK; e = dos->FindNext(search, found)) {
+    for (DosError e = dos->FindFirst(pattern.view(), 0, search, found); e == DOS_OK;
+         e = dos->FindNext(search, found)) {
         dos->DeleteFound(found);
         ++ctx.run.LastFileCount;
     }

@@ -21,11 +21,14 @@ DosError ChangeDirectoryAndDrive(DosFiles& dos, const Text& dir) {
 DosError DirectoryCommand(DosFiles& dos, int command, const Text& dir) {
     switch (command) {
         case CMD_MKDIR:
-        case CMD_MD: return dos.MakeDirectory(dir.view());
+        case CMD_MD:
+            return dos.MakeDirectory(dir.view());
         case CMD_RD:
         case CMD_RMDIR:
-        case CMD_REMOVE: return dos.RemoveDirectory(dir.view());
-        default: return ChangeDirectoryAndDrive(dos, dir);
+        case CMD_REMOVE:
+            return dos.RemoveDirectory(dir.view());
+        default:
+            return ChangeDirectoryAndDrive(dos, dir);
     }
 }
 

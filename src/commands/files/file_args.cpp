@@ -21,7 +21,8 @@ Status ReadElementRange(const CommandRecord& rec, int firstArg, int& first, int&
 
 void UpperCaseText(Text& text) {
     Text upper;
-    for (char c : text.view()) upper.push_back(static_cast<char>(AnsiUpperChar(static_cast<unsigned char>(c))));
+    for (char c : text.view())
+        upper.push_back(static_cast<char>(AnsiUpperChar(static_cast<unsigned char>(c))));
     text = upper;
 }
 

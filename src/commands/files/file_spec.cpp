@@ -9,9 +9,13 @@ namespace qv {
 
 namespace {
 
-bool NamesDrive(std::string_view text) { return text.size() >= 2 && text[1] == ':'; }
+bool NamesDrive(std::string_view text) {
+    return text.size() >= 2 && text[1] == ':';
+}
 
-char DriveLetter(char c) { return static_cast<char>(AnsiUpperChar(static_cast<unsigned char>(c))); }
+char DriveLetter(char c) {
+    return static_cast<char>(AnsiUpperChar(static_cast<unsigned char>(c)));
+}
 
 }  // namespace
 
@@ -32,8 +36,10 @@ DosError SplitFileSpec(DosFiles& dos, std::string_view text, FileSpec& out) {
         return DOS_OK;
     }
     std::string dir(text.substr(0, sep));
-    if (dir.empty()) dir = "\\";
-    else if (dir.size() == 2 && dir[1] == ':') dir += '\\';
+    if (dir.empty())
+        dir = "\\";
+    else if (dir.size() == 2 && dir[1] == ':')
+        dir += '\\';
     out.drive = NamesDrive(dir) ? DriveLetter(dir[0]) : dos.CurrentDrive();
     out.pattern = std::string(text.substr(sep + 1));
     // A directory that cannot be resolved stays as written; changing into it fails later.
@@ -44,7 +50,8 @@ DosError SplitFileSpec(DosFiles& dos, std::string_view text, FileSpec& out) {
 
 std::string JoinDosName(std::string_view dir, std::string_view name) {
     std::string joined(dir);
-    if (!joined.empty() && joined.back() != '\\' && joined.back() != '/' && joined.back() != ':') joined += '\\';
+    if (!joined.empty() && joined.back() != '\\' && joined.back() != '/' && joined.back() != ':')
+        joined += '\\';
     joined += name;
     return joined;
 }

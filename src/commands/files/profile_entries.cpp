@@ -18,10 +18,12 @@ constexpr int kSection = 0, kKey = 1, kValue = 2, kFile = 3;
 // A profile text: the empty string is ST_EMPTY_STRING, an atom without a name ST_STRING_STORAGE.
 Status ReadProfileText(const Context& ctx, const CommandRecord& rec, int arg, Text& out) {
     out.clear();
-    if (rec.kind[arg] == ARG_WORD) return ReadArgText(ctx, rec, arg, out) && !out.empty() ? ST_OK : ST_STRING_STORAGE;
+    if (rec.kind[arg] == ARG_WORD)
+        return ReadArgText(ctx, rec, arg, out) && !out.empty() ? ST_OK : ST_STRING_STORAGE;
     const auto atom = static_cast<Atom>(rec.value[arg]);
     if (atom == 0) return ST_EMPTY_STRING;
-    if (!ctx.platform.atoms || !ctx.platform.atoms->GetName(atom, out) || out.empty()) return ST_STRING_STORAGE;
+    if (!ctx.platform.atoms || !ctx.platform.atoms->GetName(atom, out) || out.empty())
+        return ST_STRING_STORAGE;
     return ST_OK;
 }
 
@@ -44,16 +46,18 @@ Status ReadEntryTexts(const Context& ctx, const CommandRecord& rec, bool writing
 
 Status WriteEntry(Profiles* profiles, const EntryTexts& t) {
     if (!profiles) return ST_COMMAND_FAILED;
-    const bool written =
-        t.privateFile ? profiles->WritePrivateProfileString(t.section.view(), t.key.view(), t.value.view(), t.file.view())
-                      : profiles->WriteProfileString(t.section.view(), t.key.view(), t.value.view());
+    const bool written = t.privateFile
+                             ? profiles->WritePrivateProfileString(t.section.view(), t.key.view(),
+                                                                   t.value.view(), t.file.view())
+                             : profiles->WriteProfileString(t.section.view(), t.key.view(), t.value.view());
     return written ? ST_OK : ST_COMMAND_FAILED;
 }
 
 Text ReadEntry(Profiles* profiles, const EntryTexts& t) {
     if (!profiles) return Text();
-    return t.privateFile ? profiles->GetPrivateProfileString(t.section.view(), t.key.view(), "", t.file.view())
-                         : profiles->GetProfileString(t.section.view(), t.key.view(), "");
+    return t.privateFile
+               ? profiles->GetPrivateProfileString(t.section.view(), t.key.view(), "", t.file.view())
+               : profiles->GetProfileString(t.section.view(), t.key.view(), "");
 }
 
 }  // namespace

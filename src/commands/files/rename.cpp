@@ -1,7 +1,7 @@
 // REN, RENAME: rename every normal file matching a pattern, within its own directory, to the
 // name the new-name pattern builds. LastFileCount counts the renames that succeeded; a rename
-// that fails (the new name exists, the name it already has included) is passed over. The current drive, and every drive's current
-// directory, are after the command what they were before it, whatever happened.
+// that fails (the new name exists, the name it already has included) is passed over. The current drive, and
+// every drive's current directory, are after the command what they were before it, whatever happened.
 #include "commands/files/build_target_name.h"
 #include "commands/files/current_place.h"
 #include "commands/files/file_args.h"
@@ -16,7 +16,9 @@ namespace qv {
 
 namespace {
 
-bool NamesAPlace(std::string_view name) { return name.find_first_of(":\\/") != std::string_view::npos; }
+bool NamesAPlace(std::string_view name) {
+    return name.find_first_of(":\\/") != std::string_view::npos;
+}
 
 Status RenameMatches(Context& ctx, int command, DosFiles& dos, const Text& oldName, const Text& newName) {
     const CurrentPlaceKeeper keeper(dos);

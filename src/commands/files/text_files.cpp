@@ -29,7 +29,7 @@ constexpr char kCtrlZ = 0x1A;
 
 // Reads an open file byte by byte through a block buffer.
 class ByteReader {
-public:
+  public:
     ByteReader(DosFiles& dos, std::uint16_t handle) : dos_(dos), handle_(handle) {}
     // The next byte; false at the end of the file or on a failed read (see Failed).
     bool Next(char& c) {
@@ -41,7 +41,7 @@ public:
     void PushBack() { --pos_; }
     bool Failed() const { return failed_; }
 
-private:
+  private:
     bool Fill() {
         if (ended_) return false;
         std::size_t read = 0;
@@ -122,7 +122,8 @@ Status WriteLines(Context& ctx, DosFiles& dos, const Text& name, int first, int 
 
 Status HandleReadWrite(Context& ctx, const CommandRecord& rec) {
     if (rec.argCount < 2) return ST_MISSING_PARAM;
-    if ((rec.kind[0] != ARG_STRING && rec.kind[0] != ARG_WORD) || rec.kind[1] != ARG_INT) return ST_INVALID_PARAM;
+    if ((rec.kind[0] != ARG_STRING && rec.kind[0] != ARG_WORD) || rec.kind[1] != ARG_INT)
+        return ST_INVALID_PARAM;
     Text name;
     if (Status s = ReadNameArg(ctx, rec, 0, name); s != ST_OK) return s;
     int first = 0, last = 0;

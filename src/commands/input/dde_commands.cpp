@@ -82,9 +82,10 @@ Status Converse(Context& ctx, const CommandRecord& rec, const DdeCommand& cmd, c
     // Execute and poke texts go with their terminating NUL, as a text in a DDE exchange must.
     const bool sendsData = cmd.type != XTYP_REQUEST;
     const DdeHandle item = cmd.type == XTYP_EXECUTE ? 0 : names[2];
-    result = dde.ClientTransaction(sendsData ? reinterpret_cast<const std::uint8_t*>(texts.data.c_str()) : nullptr,
-                                   sendsData ? static_cast<std::uint32_t>(texts.data.size() + 1) : 0, conversation,
-                                   item, DDE_CF_TEXT, cmd.type, kDdeTimeoutMs);
+    result =
+        dde.ClientTransaction(sendsData ? reinterpret_cast<const std::uint8_t*>(texts.data.c_str()) : nullptr,
+                              sendsData ? static_cast<std::uint32_t>(texts.data.size() + 1) : 0, conversation,
+                              item, DDE_CF_TEXT, cmd.type, kDdeTimeoutMs);
     if (result == 0) return ST_DDE_ERROR;
     Text value;
     if (cmd.type == XTYP_REQUEST && ReceiveValue(dde, result, value))

@@ -57,8 +57,10 @@ Status ReadExecArgs(const Context& ctx, const CommandRecord& rec, ExecArgs& args
     if (rec.argCount < 1) return ST_MISSING_PARAM;
     for (int j = 0; j < rec.argCount && j < MAX_ARGS; ++j) {
         Status s = ST_INVALID_PARAM;
-        if (rec.kind[j] == ARG_INT) s = ApplyExecInteger(rec, j, args);
-        else if (rec.kind[j] == ARG_WORD) s = ApplyExecWord(ctx, rec, j, args);
+        if (rec.kind[j] == ARG_INT)
+            s = ApplyExecInteger(rec, j, args);
+        else if (rec.kind[j] == ARG_WORD)
+            s = ApplyExecWord(ctx, rec, j, args);
         if (s != ST_OK) return s;
     }
     return ST_OK;
@@ -91,7 +93,8 @@ Status SetExec(Context& ctx, const CommandRecord& rec) {
 // in order; one that cannot take a number stops the command with the ones before it written.
 Status GetExec(Context& ctx, const CommandRecord& rec) {
     if (rec.argCount < 1) return ST_MISSING_PARAM;
-    const int count = rec.argCount < kSlotCount ? static_cast<int>(rec.argCount) : static_cast<int>(kSlotCount);
+    const int count =
+        rec.argCount < kSlotCount ? static_cast<int>(rec.argCount) : static_cast<int>(kSlotCount);
     ServiceCall call;
     call.function = SERVICE_GET_EXEC;
     ctx.platform.systemService->Entry(call);

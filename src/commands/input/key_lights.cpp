@@ -15,10 +15,17 @@ namespace {
 // The light's key from the first character, 0 when it names none.
 std::uint8_t LightKey(char first) {
     switch (first) {
-        case 'N': case 'n': return VK_NUMLOCK;
-        case 'C': case 'c': return VK_CAPITAL;
-        case 'S': case 's': return VK_SCROLL;
-        default: return 0;
+        case 'N':
+        case 'n':
+            return VK_NUMLOCK;
+        case 'C':
+        case 'c':
+            return VK_CAPITAL;
+        case 'S':
+        case 's':
+            return VK_SCROLL;
+        default:
+            return 0;
     }
 }
 

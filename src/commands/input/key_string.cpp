@@ -15,7 +15,10 @@ bool ApplyOption(char c, KeyModifiers& mods, bool& pendingExtended) {
         pendingExtended = true;
         return true;
     }
-    bool* plain = option == 'a' ? &mods.alt : option == 'c' ? &mods.ctrl : option == 's' ? &mods.shift : nullptr;
+    bool* plain = option == 'a'   ? &mods.alt
+                  : option == 'c' ? &mods.ctrl
+                  : option == 's' ? &mods.shift
+                                  : nullptr;
     bool* right = option == 'a' ? &mods.rightAlt : option == 'c' ? &mods.rightCtrl : &mods.rightShift;
     if (plain == nullptr) return false;
     *(pendingExtended ? right : plain) = true;

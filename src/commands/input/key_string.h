@@ -27,12 +27,12 @@ struct KeyModifiers {
 
 struct ParsedKey {
     KeyModifiers mods;
-    bool named = false;      // a name in braces: vk holds its code
-    bool knownName = true;   // false: a name the key-name table lacks (vk is then VK_SHIFT)
+    bool named = false;     // a name in braces: vk holds its code
+    bool knownName = true;  // false: a name the key-name table lacks (vk is then VK_SHIFT)
     std::uint8_t vk = 0;
-    unsigned char ch = 0;    // a plain character
-    bool extended = false;   // a /e that no modifier took marks the key itself
-    bool missing = false;    // the string ended after options: there is no key
+    unsigned char ch = 0;   // a plain character
+    bool extended = false;  // a /e that no modifier took marks the key itself
+    bool missing = false;   // the string ended after options: there is no key
     // A slash before a character that is no option (nor a second slash) was dropped: "/t" types
     // t, which a script that meant the slash did not want.
     bool straySlash = false;

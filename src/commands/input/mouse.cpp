@@ -4,10 +4,10 @@
 // that the driver's acceleration would scale, so a script lands where it says whatever the
 // mouse speed. After each event the program's queue is looked at without taking anything off,
 // which lets the receiver take the event.
+#include "platform/mouse.h"
 #include "core/arg_text.h"
 #include "core/handlers.h"
 #include "platform/desktop.h"
-#include "platform/mouse.h"
 #include "state/context.h"
 
 namespace qv {

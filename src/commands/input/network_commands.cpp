@@ -16,7 +16,9 @@ namespace {
 // Device names, resources and passwords are cut to this many characters.
 constexpr std::size_t kNetTextChars = 254;
 
-bool IsNameKind(std::uint16_t kind) { return kind == ARG_STRING || kind == ARG_WORD; }
+bool IsNameKind(std::uint16_t kind) {
+    return kind == ARG_STRING || kind == ARG_WORD;
+}
 
 // NETCONNECT local resource {password}: an empty password is given by leaving it out.
 Status NetConnect(Context& ctx, const CommandRecord& rec) {
@@ -29,7 +31,8 @@ Status NetConnect(Context& ctx, const CommandRecord& rec) {
         if (Status s = ReadNameArg(ctx, rec, 2, password, kNetTextChars); s != ST_OK) return s;
     Network* net = ctx.platform.network;
     if (net == nullptr) return ST_NETWORK_ERROR;
-    return net->AddConnection(resource.view(), password.view(), local.view()) == NET_OK ? ST_OK : ST_NETWORK_ERROR;
+    return net->AddConnection(resource.view(), password.view(), local.view()) == NET_OK ? ST_OK
+                                                                                        : ST_NETWORK_ERROR;
 }
 
 // NETDISCONNECT local: a connection with files open on it is refused, never forced away.
@@ -53,8 +56,10 @@ Status GetConnection(Context& ctx, const CommandRecord& rec) {
     if (net == nullptr) return ST_NETWORK_ERROR;
     Text resource;
     const NetResult result = net->GetConnection(local.view(), resource);
-    if (result == NET_NOT_CONNECTED) resource.clear();
-    else if (result != NET_OK) return ST_NETWORK_ERROR;
+    if (result == NET_NOT_CONNECTED)
+        resource.clear();
+    else if (result != NET_OK)
+        return ST_NETWORK_ERROR;
     resource.truncate(kNetTextChars);
     return StoreString(ctx, VT_STRING, rec.varIndex[1], resource.view());
 }
@@ -63,10 +68,14 @@ Status GetConnection(Context& ctx, const CommandRecord& rec) {
 
 Status HandleNetwork(Context& ctx, const CommandRecord& rec) {
     switch (rec.command) {
-        case CMD_NETCONNECT: return NetConnect(ctx, rec);
-        case CMD_NETDISCONNECT: return NetDisconnect(ctx, rec);
-        case CMD_GETCONNECTION: return GetConnection(ctx, rec);
-        default: return ST_CANNOT_USE;
+        case CMD_NETCONNECT:
+            return NetConnect(ctx, rec);
+        case CMD_NETDISCONNECT:
+            return NetDisconnect(ctx, rec);
+        case CMD_GETCONNECTION:
+            return GetConnection(ctx, rec);
+        default:
+            return ST_CANNOT_USE;
     }
 }
 

@@ -22,8 +22,10 @@ struct SoundRequest {
 // One option word; false for a word that is none. OFF ends the scan.
 bool ApplySoundWord(const Context& ctx, const CommandRecord& rec, int j, SoundRequest& req, bool& stop) {
     if (IsWordArg(ctx, rec, j, "SYNC")) return true;
-    if (IsWordArg(ctx, rec, j, "ASYNC")) req.flags |= SND_ASYNC;
-    else if (IsWordArg(ctx, rec, j, "LOOP")) req.flags |= SND_LOOP | SND_ASYNC;
+    if (IsWordArg(ctx, rec, j, "ASYNC"))
+        req.flags |= SND_ASYNC;
+    else if (IsWordArg(ctx, rec, j, "LOOP"))
+        req.flags |= SND_LOOP | SND_ASYNC;
     else if (IsWordArg(ctx, rec, j, "OFF")) {
         req.flags = 0;
         stop = true;
@@ -61,7 +63,8 @@ Status HandlePlaySound(Context& ctx, const CommandRecord& rec) {
     if (rec.argCount < 1) return ST_MISSING_PARAM;
     SoundRequest req;
     if (Status s = ReadSoundArgs(ctx, rec, req); s != ST_OK) return s;
-    const bool played = req.flags == 0 ? sound->PlaySound({}, 0) : sound->PlaySound(req.name.view(), req.flags);
+    const bool played =
+        req.flags == 0 ? sound->PlaySound({}, 0) : sound->PlaySound(req.name.view(), req.flags);
     return played ? ST_OK : ST_COMMAND_FAILED;
 }
 

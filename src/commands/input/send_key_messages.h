@@ -13,8 +13,8 @@ namespace qv {
 // What lives for one SENDKEYS command.
 struct KeySendState {
     Desktop& desktop;
-    Hwnd mainWindow;          // whose queue the yields look at
-    KeyboardState keys{};     // the copy taken before the first key; only the modifiers change
+    Hwnd mainWindow;       // whose queue the yields look at
+    KeyboardState keys{};  // the copy taken before the first key; only the modifiers change
     std::uint8_t altScan = 0, ctrlScan = 0, shiftScan = 0;
 };
 

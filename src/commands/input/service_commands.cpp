@@ -37,15 +37,19 @@ Status EndSession(Context& ctx, std::uint16_t returnCode) {
 Status HandleSystemService(Context& ctx, const CommandRecord& rec) {
     if (ctx.platform.systemService == nullptr) return ST_CANNOT_USE;
     switch (rec.command) {
-        case CMD_TYPE: return TypeKeys(ctx, rec);
-        case CMD_SETEXEC: return SetExec(ctx, rec);
-        case CMD_GETEXEC: return GetExec(ctx, rec);
+        case CMD_TYPE:
+            return TypeKeys(ctx, rec);
+        case CMD_SETEXEC:
+            return SetExec(ctx, rec);
+        case CMD_GETEXEC:
+            return GetExec(ctx, rec);
         case CMD_REBOOT: {
             ServiceCall call;
             CallService(ctx, SERVICE_REBOOT, call);
             return ST_OK;
         }
-        default: return ST_CANNOT_USE;
+        default:
+            return ST_CANNOT_USE;
     }
 }
 

@@ -22,14 +22,17 @@ struct Hands {
     bool rightAlt = false, rightCtrl = false, rightShift = false;
 };
 
-std::uint8_t Code(std::uint16_t vk) { return static_cast<std::uint8_t>(MapVirtualKey(vk) & 0xFF); }
+std::uint8_t Code(std::uint16_t vk) {
+    return static_cast<std::uint8_t>(MapVirtualKey(vk) & 0xFF);
+}
 
 // A /e taken by a modifier means the right-hand one only.
 Hands HandsOf(const KeyModifiers& m) {
     return Hands{m.alt, m.ctrl, m.shift, m.rightAlt, m.rightCtrl, m.rightShift};
 }
 
-void AddKey(ScanSequence& seq, std::uint8_t scan, bool extended, const ModifierCodes& mc, std::uint8_t release) {
+void AddKey(ScanSequence& seq, std::uint8_t scan, bool extended, const ModifierCodes& mc,
+            std::uint8_t release) {
     if (extended && scan == mc.shift) {
         seq.Add(static_cast<std::uint8_t>(mc.shift + kRightShiftOffset + release));
     } else {

@@ -82,9 +82,10 @@ Status HandleCommFileBox(Context& ctx, const CommandRecord& rec) {
     FileBoxCall call;
     if (Status s = ReadFileBoxArguments(ctx, rec, call); s != ST_OK) return s;
     if (!ctx.platform.dialogs) return ST_CANNOT_USE;  // a run without dialogs changes nothing
-    Text name = call.caption;  // in: the caption; out: the chosen file's name
-    Text path = call.filter;   // in: the filter list; out: the chosen file's full path
-    const bool chosen = ShowFileDialog(ctx.platform.dialogs, ctx.run.mainWindow, call.options, name, path) == FD_CHOSEN;
+    Text name = call.caption;                         // in: the caption; out: the chosen file's name
+    Text path = call.filter;                          // in: the filter list; out: the chosen file's full path
+    const bool chosen =
+        ShowFileDialog(ctx.platform.dialogs, ctx.run.mainWindow, call.options, name, path) == FD_CHOSEN;
     if (BreakPressed(ctx)) return ST_USER_BREAK;  // closed by Ctrl+Break: the variables keep their texts
     if (!chosen) {
         name.clear();

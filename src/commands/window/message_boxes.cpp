@@ -25,7 +25,7 @@ struct BoxCommand {
 };
 
 constexpr BoxCommand kBoxCommands[] = {
-    {CMD_ALERT, MB_OK | MB_ICONEXCLAMATION, false}, {CMD_ASK, MB_YESNO | MB_ICONQUESTION, true},
+    {CMD_ALERT, MB_OK | MB_ICONEXCLAMATION, false},   {CMD_ASK, MB_YESNO | MB_ICONQUESTION, true},
     {CMD_QUERY, MB_OKCANCEL | MB_ICONQUESTION, true}, {CMD_MESSAGE, MB_OK, false},
     {CMD_STOP, MB_OK | MB_ICONSTOP, false},
 };
@@ -68,7 +68,9 @@ const BoxOption* BoxOptionOf(std::string_view word) {
     return nullptr;
 }
 
-bool CanHoldAnswer(std::uint16_t varType) { return IsStringType(varType) || IsNumberType(varType); }
+bool CanHoldAnswer(std::uint16_t varType) {
+    return IsStringType(varType) || IsNumberType(varType);
+}
 
 struct BoxRequest {
     std::uint16_t style = 0;

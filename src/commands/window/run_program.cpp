@@ -40,11 +40,20 @@ std::string RunFailureNote(int command, std::string_view commandLine, std::uint1
     const bool named = program.find_first_of("/\\") == std::string_view::npos;
     const char* reason = "the program could not be started";
     switch (answer) {
-        case 2: reason = named ? "not found on PATH" : "no such file"; break;
-        case 3: reason = "a folder on its path does not exist"; break;
-        case 5: reason = "not allowed to run it (permissions)"; break;
-        case 11: reason = "not a program"; break;
-        default: break;
+        case 2:
+            reason = named ? "not found on PATH" : "no such file";
+            break;
+        case 3:
+            reason = "a folder on its path does not exist";
+            break;
+        case 5:
+            reason = "not allowed to run it (permissions)";
+            break;
+        case 11:
+            reason = "not a program";
+            break;
+        default:
+            break;
     }
     return std::string(CommandByNumber(command)->word) + " \"" + std::string(commandLine) + "\": " + reason;
 }

@@ -17,7 +17,8 @@ std::string_view Trimmed(std::string_view s) {
 
 }  // namespace
 
-std::optional<std::uint16_t> ConsoleChoice(std::string_view typed, const std::vector<std::uint16_t>& buttons) {
+std::optional<std::uint16_t> ConsoleChoice(std::string_view typed,
+                                           const std::vector<std::uint16_t>& buttons) {
     const std::string_view choice = Trimmed(typed);
     if (choice.size() == 1 && choice[0] >= '1' && static_cast<std::size_t>(choice[0] - '0') <= buttons.size())
         return buttons[static_cast<std::size_t>(choice[0] - '1')];
@@ -30,8 +31,8 @@ void ConsoleMessageBoxes::PrintBox(std::string_view text, std::string_view capti
                                    const std::vector<std::uint16_t>& buttons, std::uint16_t fallback) {
     out_ << "[" << TerminalText(caption) << "]\n" << TerminalText(text) << "\n";
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        out_ << "  " << (i + 1) << ") " << BoxButtonName(buttons[i]) << (buttons[i] == fallback ? " (default)" : "")
-             << "\n";
+        out_ << "  " << (i + 1) << ") " << BoxButtonName(buttons[i])
+             << (buttons[i] == fallback ? " (default)" : "") << "\n";
 }
 
 std::uint16_t ConsoleMessageBoxes::Show(Hwnd /*owner*/, std::string_view text, std::string_view caption,
@@ -52,6 +53,8 @@ std::uint16_t ConsoleMessageBoxes::Show(Hwnd /*owner*/, std::string_view text, s
     }
 }
 
-void ConsoleMessageBoxes::Beep(std::uint16_t /*type*/) { out_ << '\a' << std::flush; }
+void ConsoleMessageBoxes::Beep(std::uint16_t /*type*/) {
+    out_ << '\a' << std::flush;
+}
 
 }  // namespace qv

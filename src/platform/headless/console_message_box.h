@@ -18,15 +18,16 @@
 namespace qv {
 
 class ConsoleMessageBoxes final : public MessageBoxes {
-public:
+  public:
     ConsoleMessageBoxes(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
-    std::uint16_t Show(Hwnd owner, std::string_view text, std::string_view caption, std::uint16_t style) override;
+    std::uint16_t Show(Hwnd owner, std::string_view text, std::string_view caption,
+                       std::uint16_t style) override;
     void Beep(std::uint16_t type) override;
     // Lets a Ctrl+C through b end the wait for a choice: the box then answers as at the end of
     // the input, and the command that showed it sees the break.
     void SetBreak(ConsoleBreak* b) { break_ = b; }
 
-private:
+  private:
     void PrintBox(std::string_view text, std::string_view caption, const std::vector<std::uint16_t>& buttons,
                   std::uint16_t fallback);
 

@@ -11,7 +11,8 @@ HostNetwork::HostNetwork(DosFiles& dos, const std::vector<NetShare>& shares) : d
     for (const NetShare& s : shares) table_.Add(s);
 }
 
-NetResult HostNetwork::AddConnection(std::string_view resource, std::string_view password, std::string_view local) {
+NetResult HostNetwork::AddConnection(std::string_view resource, std::string_view password,
+                                     std::string_view local) {
     const char letter = ShareTable::DriveOf(local);
     if (letter != 0 && dos_.DriveUsable(letter)) return NET_DEVICE_IN_USE;  // a drive of its own already
     const NetShare* share = nullptr;

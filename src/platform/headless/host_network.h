@@ -13,13 +13,14 @@
 namespace qv {
 
 class HostNetwork final : public Network {
-public:
+  public:
     HostNetwork(DosFiles& dos, const std::vector<NetShare>& shares);
-    NetResult AddConnection(std::string_view resource, std::string_view password, std::string_view local) override;
+    NetResult AddConnection(std::string_view resource, std::string_view password,
+                            std::string_view local) override;
     NetResult CancelConnection(std::string_view local, bool force) override;
     NetResult GetConnection(std::string_view local, Text& resource) override;
 
-private:
+  private:
     DosFiles& dos_;
     ShareTable table_;
 };

@@ -12,7 +12,7 @@
 namespace qv {
 
 class HostDde final : public DdeClient {
-public:
+  public:
     std::uint16_t Initialize(DdeHandle& instance) override {
         instance = next_++;
         instances_.insert(instance);
@@ -29,8 +29,8 @@ public:
         return true;
     }
     DdeHandle Connect(DdeHandle, DdeHandle, DdeHandle) override { return 0; }  // no server exists
-    DdeHandle ClientTransaction(const std::uint8_t*, std::uint32_t, DdeHandle, DdeHandle, std::uint16_t, std::uint16_t,
-                                std::uint32_t) override {
+    DdeHandle ClientTransaction(const std::uint8_t*, std::uint32_t, DdeHandle, DdeHandle, std::uint16_t,
+                                std::uint16_t, std::uint32_t) override {
         return 0;
     }
     std::uint32_t GetData(DdeHandle, std::uint8_t*, std::uint32_t, std::uint32_t) override { return 0; }
@@ -38,7 +38,7 @@ public:
     bool Disconnect(DdeHandle) override { return false; }
     bool Uninitialize(DdeHandle instance) override { return instances_.erase(instance) == 1; }
 
-private:
+  private:
     std::set<DdeHandle> instances_;
     std::size_t strings_ = 0;
     DdeHandle next_ = 1;

@@ -8,7 +8,7 @@
 namespace qv {
 
 class HostSessionEnd final : public SessionEnd {
-public:
+  public:
     bool ExitWindows(std::uint32_t, std::uint16_t) override { return false; }
 };
 

@@ -28,7 +28,8 @@ bool CanOpenDevice(const SdlAudioLibrary& sdl) {
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 1024;
-    const SDL_AudioDeviceID probe = sdl.OpenAudioDevice(nullptr, 0, &want, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    const SDL_AudioDeviceID probe =
+        sdl.OpenAudioDevice(nullptr, 0, &want, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE);
     if (probe == 0) return false;
     sdl.CloseAudioDevice(probe);
     return true;
@@ -111,7 +112,8 @@ bool HostSound::Start(std::vector<std::uint8_t>& file, bool loop) {
     if (device_ == 0) return false;
     silence_ = obtained.silence;
     const std::uint32_t frameBytes = SDL_AUDIO_BITSIZE(wanted.format) / 8u * wanted.channels;
-    const std::uint64_t bytesPerSecond = static_cast<std::uint64_t>(frameBytes) * static_cast<std::uint32_t>(wanted.freq);
+    const std::uint64_t bytesPerSecond =
+        static_cast<std::uint64_t>(frameBytes) * static_cast<std::uint32_t>(wanted.freq);
     lengthMs_ = bytesPerSecond == 0 ? 0 : samples_.size() * 1000 / bytesPerSecond;
     sdl_->PauseAudioDevice(device_, 0);
     return true;
@@ -123,7 +125,8 @@ void HostSound::Stop() {
 }
 
 bool HostSound::WaitUntilPlayed() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(lengthMs_) + kDrainGrace;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(lengthMs_) + kDrainGrace;
     while (!drained_ && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(kPoll);
     Stop();
     return drained_;

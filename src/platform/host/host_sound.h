@@ -17,7 +17,7 @@ namespace qv {
 struct SdlAudioLibrary;
 
 class HostSound final : public Sound {
-public:
+  public:
     // The sound service; the audio device is opened at the first sound (Available).
     static std::unique_ptr<HostSound> Open(DosFiles& dos);
     ~HostSound() override;
@@ -28,7 +28,7 @@ public:
     // False when SDL can open no audio device: the run then has no multimedia library.
     bool Available() override;
 
-private:
+  private:
     explicit HostSound(DosFiles& dos) : dos_(dos) {}
     bool Start(std::vector<std::uint8_t>& file, bool loop);
     void Stop();
@@ -46,7 +46,7 @@ private:
     std::uint8_t silence_ = 0;
     bool loop_ = false;
     std::uint64_t lengthMs_ = 0;
-    std::atomic<bool> drained_{false};   // the last sample has gone out, and one buffer after it
+    std::atomic<bool> drained_{false};  // the last sample has gone out, and one buffer after it
 };
 
 }  // namespace qv

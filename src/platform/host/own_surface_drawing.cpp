@@ -13,7 +13,9 @@ namespace qv {
 
 namespace {
 
-QColor ColourOf(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+QColor ColourOf(Rgb c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
 
 // Runs draw on the widget's surface and shows it; false from draw is no memory.
 DrawResult Paint(QWidget* w, const std::function<bool(OwnSurfaceWidget&, QImage&)>& draw) {

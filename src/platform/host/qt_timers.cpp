@@ -66,7 +66,9 @@ void QtTimers::KillAllOf(Hwnd hwnd) {
     std::erase_if(timers_, [hwnd](const std::unique_ptr<Timer>& t) { return t->hwnd == hwnd; });
 }
 
-void QtTimers::Clear() { timers_.clear(); }
+void QtTimers::Clear() {
+    timers_.clear();
+}
 
 void QtTimers::MarkElapsed() {
     const Clock::time_point now = Clock::now();

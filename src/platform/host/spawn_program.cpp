@@ -26,12 +26,17 @@ constexpr std::uint16_t kStarted = 33;  // any answer from 32 up is success
 
 std::uint16_t WinExecError(int error) {
     switch (error) {
-        case ENOENT: return kFileNotFound;
-        case ENOTDIR: return kPathNotFound;
+        case ENOENT:
+            return kFileNotFound;
+        case ENOTDIR:
+            return kPathNotFound;
         case EACCES:
-        case EPERM: return kAccessDenied;
-        case ENOEXEC: return kNotAProgram;
-        default: return kOutOfMemory;
+        case EPERM:
+            return kAccessDenied;
+        case ENOEXEC:
+            return kNotAProgram;
+        default:
+            return kOutOfMemory;
     }
 }
 

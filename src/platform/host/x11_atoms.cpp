@@ -29,10 +29,22 @@ X11Atoms X11Atoms::Intern(_XDisplay* display) {
     Atom atoms[std::size(names)] = {};
     XInternAtoms(display, const_cast<char**>(names), static_cast<int>(std::size(names)), False, atoms);
     X11Atoms a{};
-    unsigned long* fields[] = {&a.clientListStacking, &a.clientList,  &a.activeWindow, &a.wmName,
-                               &a.utf8String,         &a.wmState,     &a.netWmState,   &a.maxVert,
-                               &a.maxHorz,            &a.demandsAttention, &a.frameExtents, &a.moveResize,
-                               &a.closeWindow,        &a.wmPid,       &a.changeState,  &a.supportingWmCheck,
+    unsigned long* fields[] = {&a.clientListStacking,
+                               &a.clientList,
+                               &a.activeWindow,
+                               &a.wmName,
+                               &a.utf8String,
+                               &a.wmState,
+                               &a.netWmState,
+                               &a.maxVert,
+                               &a.maxHorz,
+                               &a.demandsAttention,
+                               &a.frameExtents,
+                               &a.moveResize,
+                               &a.closeWindow,
+                               &a.wmPid,
+                               &a.changeState,
+                               &a.supportingWmCheck,
                                &a.hiddenWhere};
     static_assert(std::size(fields) == std::size(names));
     for (std::size_t i = 0; i < std::size(names); ++i) *fields[i] = atoms[i];

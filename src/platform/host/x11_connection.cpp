@@ -44,7 +44,8 @@ std::unique_ptr<X11Connection> X11Connection::Open(const char* displayName, std:
 }
 
 X11Connection::X11Connection(_XDisplay* display)
-    : display_(display), atoms_(X11Atoms::Intern(display)),
+    : display_(display),
+      atoms_(X11Atoms::Intern(display)),
       table_(std::make_unique<X11WindowTable>(display, atoms_)) {}
 
 X11Connection::~X11Connection() {

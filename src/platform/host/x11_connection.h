@@ -138,7 +138,7 @@ class X11Connection {
     std::vector<unsigned char> breakKeycodes_;
     bool keyboardGrabbed_ = false;
     std::function<void()> onLost_;
-    mutable int breakPresses_ = 0;               // taken from the server, not yet handed out
+    mutable int breakPresses_ = 0;              // taken from the server, not yet handed out
     mutable std::vector<XKeyTaken> keysTaken_;  // likewise, while the keyboard is grabbed
 };
 

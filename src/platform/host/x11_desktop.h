@@ -10,8 +10,8 @@
 // waits a short while for the change to read back, so the next line of a script sees it.
 // Other programs' menus and controls are reached through the accessibility bus, as far as each
 // program shows them there (x11_desktop_accessible.cpp); what X11 cannot reach (keystroke
-// messages, MDI) is declared through Supports() and fails as the Windows call fails. The mouse, the keyboard and its lights
-// are the X server's own (XTest, XKB), as the user's hands would move them.
+// messages, MDI) is declared through Supports() and fails as the Windows call fails. The mouse, the keyboard
+// and its lights are the X server's own (XTest, XKB), as the user's hands would move them.
 #pragma once
 
 #include <algorithm>
@@ -123,9 +123,13 @@ class X11Desktop final : public Desktop, public Drawing {
     int GetSystemMetrics(std::uint16_t index) const override;
     Hmenu GetMenu(Hwnd hwnd) const override;
     Hmenu GetSubMenu(Hmenu menu, int pos) const override { return accessibility_.SubMenu(menu, pos); }
-    std::uint16_t GetMenuItemID(Hmenu menu, int pos) const override { return accessibility_.ItemId(menu, pos); }
+    std::uint16_t GetMenuItemID(Hmenu menu, int pos) const override {
+        return accessibility_.ItemId(menu, pos);
+    }
     int GetMenuItemCount(Hmenu menu) const override { return accessibility_.ItemCount(menu); }
-    std::uint16_t GetMenuState(Hmenu menu, int pos) const override { return accessibility_.ItemState(menu, pos); }
+    std::uint16_t GetMenuState(Hmenu menu, int pos) const override {
+        return accessibility_.ItemState(menu, pos);
+    }
     bool PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) override;
     std::uint32_t SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
                               std::uint32_t lParam) override;

@@ -6,9 +6,9 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-#include "platform/qt/qt_on_demand.h"
 #include "platform/host/x11_desktop.h"
 #include "platform/host/x11_key_symbols.h"
+#include "platform/qt/qt_on_demand.h"
 
 namespace qv {
 namespace {

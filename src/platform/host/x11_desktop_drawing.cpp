@@ -14,7 +14,9 @@ namespace qv {
 
 namespace {
 
-QColor ColourOf(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+QColor ColourOf(Rgb c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
 
 }  // namespace
 

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
+#include "platform/host/x11_own_window.h"
 #include "platform/qt/qt_break_signal.h"
 #include "platform/qt/qt_on_demand.h"
-#include "platform/host/x11_own_window.h"
 
 namespace qv {
 
@@ -118,7 +118,8 @@ void X11Desktop::IdleWithoutQt() {
     int ms = timers_.MsToNextDue();
     if (ms < 0 || ms > kIdleSleepMs) ms = kIdleSleepMs;
     if (limitAt_) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*limitAt_ - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(*limitAt_ - std::chrono::steady_clock::now());
         ms = static_cast<int>(std::clamp<long long>(left.count(), 0, ms));
     }
     SleepForEvents(ms);
@@ -130,7 +131,8 @@ void X11Desktop::QtStarted() {
     if (watchX_) WatchXEvents();
     if (breakSignal_) breakSignal_->StartQt();
     if (limitAt_) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*limitAt_ - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(*limitAt_ - std::chrono::steady_clock::now());
         limitAt_.reset();
         SetTimeLimit(static_cast<std::uint32_t>(std::max<long long>(0, left.count())), std::move(onLimit_));
     }
@@ -213,6 +215,8 @@ std::uint16_t X11Desktop::SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t pe
     return timers_.Set(hwnd, id, periodMs, std::move(callback));
 }
 
-bool X11Desktop::KillTimer(Hwnd hwnd, std::uint16_t id) { return timers_.Kill(hwnd, id); }
+bool X11Desktop::KillTimer(Hwnd hwnd, std::uint16_t id) {
+    return timers_.Kill(hwnd, id);
+}
 
 }  // namespace qv

@@ -3,10 +3,10 @@
 #include <QTimer>
 
 #include "platform/default_window_proc.h"
-#include "platform/qt/qt_on_demand.h"
 #include "platform/host/x11_own_surface.h"
 #include "platform/host/x11_own_window.h"
 #include "platform/qt/qt_ansi.h"
+#include "platform/qt/qt_on_demand.h"
 
 namespace qv {
 

@@ -4,8 +4,8 @@
 
 #include <ctime>
 
-#include "platform/qt/qt_open_dialog.h"
 #include "platform/host/x11_own_window.h"
+#include "platform/qt/qt_open_dialog.h"
 
 namespace qv {
 

@@ -102,7 +102,8 @@ std::size_t X11Desktop::GetWindowText(Hwnd hwnd, Text& out, std::size_t maxChars
 }
 
 std::size_t X11Desktop::GetWindowTextLength(Hwnd hwnd) const {
-    if (Text text; Accessibility::IsControlHandle(hwnd)) return accessibility_.TextOf(hwnd, text, Text::kCapacity);
+    if (Text text; Accessibility::IsControlHandle(hwnd))
+        return accessibility_.TextOf(hwnd, text, Text::kCapacity);
     if (const OwnWindow* w = Own(hwnd)) return w->text.size();
     std::string utf8;
     if (!x_->TitleUtf8(handles_.XWindowOf(hwnd), utf8)) return 0;
@@ -177,9 +178,9 @@ bool X11Desktop::PlaceOther(XWindowId xid, const Rect& target) {
     // window. A manager that changes nothing within the bound refused.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
     const auto left = [&] {
-        return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    until - std::chrono::steady_clock::now())
-                                    .count());
+        return static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now())
+                .count());
     };
     bool answered = false;
     unsigned seen = changes;

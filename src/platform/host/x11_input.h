@@ -1,8 +1,9 @@
 // X11Input: the X server's own input, as a user at its keyboard and mouse makes it: the pointer
 // moved and its buttons pressed through XTest, the lock keys' lights through XKB, keys pressed
 // and released through XTest (to whatever has the input focus; X cannot aim them at one
-// window), each character by the key and level the server's keymap gives it (X11Keymap). Like X11Connection it hides every Xlib type. Built only when the server has both
-// extensions; without them the desktop declares the features missing.
+// window), each character by the key and level the server's keymap gives it (X11Keymap). Like X11Connection
+// it hides every Xlib type. Built only when the server has both extensions; without them the desktop declares
+// the features missing.
 #pragma once
 
 #include <cstdint>
@@ -113,7 +114,7 @@ class X11Input {
     unsigned char modifierKeys_[8] = {};  // by real modifier: a key that holds it, 0 for none
     // By a character's Unicode keysym (any other keysym as itself): the keys that give it.
     std::unordered_map<std::uint32_t, std::vector<unsigned char>> keysOf_;
-    std::map<XKeysym, BoundKey> bound_;   // the keysyms given spare keycodes for this string
+    std::map<XKeysym, BoundKey> bound_;  // the keysyms given spare keycodes for this string
     std::vector<unsigned char> boundCodes_;
 };
 

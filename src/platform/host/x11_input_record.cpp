@@ -57,8 +57,9 @@ std::unique_ptr<X11InputRecord> X11InputRecord::Start(const char* displayName, s
     XFree(range);
     XSync(control, False);
     std::unique_ptr<X11InputRecord> record(new X11InputRecord(control, data, context));
-    if (!context || !XRecordEnableContextAsync(data, context, reinterpret_cast<XRecordInterceptProc>(Intercept),
-                                               reinterpret_cast<XPointer>(record.get()))) {
+    if (!context ||
+        !XRecordEnableContextAsync(data, context, reinterpret_cast<XRecordInterceptProc>(Intercept),
+                                   reinterpret_cast<XPointer>(record.get()))) {
         error = "the X server refused to record its input";
         return nullptr;
     }
@@ -83,7 +84,9 @@ X11InputRecord::~X11InputRecord() {
     XCloseDisplay(control_);
 }
 
-int X11InputRecord::FileDescriptor() const { return ConnectionNumber(data_); }
+int X11InputRecord::FileDescriptor() const {
+    return ConnectionNumber(data_);
+}
 
 void X11InputRecord::Intercept(char* closure, void* raw) {
     auto* self = reinterpret_cast<X11InputRecord*>(closure);
@@ -92,10 +95,18 @@ void X11InputRecord::Intercept(char* closure, void* raw) {
         const auto* ev = reinterpret_cast<const xEvent*>(d->data);
         XRecordedInput in;
         switch (ev->u.u.type & 0x7F) {
-            case KeyPress: in.kind = XRecordedInput::KeyDown; break;
-            case KeyRelease: in.kind = XRecordedInput::KeyUp; break;
-            case ButtonPress: in.kind = XRecordedInput::ButtonDown; break;
-            default: in.kind = XRecordedInput::ButtonUp; break;
+            case KeyPress:
+                in.kind = XRecordedInput::KeyDown;
+                break;
+            case KeyRelease:
+                in.kind = XRecordedInput::KeyUp;
+                break;
+            case ButtonPress:
+                in.kind = XRecordedInput::ButtonDown;
+                break;
+            default:
+                in.kind = XRecordedInput::ButtonUp;
+                break;
         }
         in.code = ev->u.u.detail;
         in.x = ev->u.keyButtonPointer.rootX;
@@ -119,13 +130,28 @@ XTypedKey X11InputRecord::Read(const XRecordedInput& key) {
     const bool down = key.kind == XRecordedInput::KeyDown;
     bool* held = nullptr;
     switch (base) {
-        case XK_Shift_L: held = &shiftL_; break;
-        case XK_Shift_R: held = &shiftR_; break;
-        case XK_Control_L: held = &ctrlL_; break;
-        case XK_Control_R: held = &ctrlR_; break;
-        case XK_Alt_L: case XK_Meta_L: held = &altL_; break;
-        case XK_Alt_R: case XK_Meta_R: held = &altR_; break;
-        default: break;
+        case XK_Shift_L:
+            held = &shiftL_;
+            break;
+        case XK_Shift_R:
+            held = &shiftR_;
+            break;
+        case XK_Control_L:
+            held = &ctrlL_;
+            break;
+        case XK_Control_R:
+            held = &ctrlR_;
+            break;
+        case XK_Alt_L:
+        case XK_Meta_L:
+            held = &altL_;
+            break;
+        case XK_Alt_R:
+        case XK_Meta_R:
+            held = &altR_;
+            break;
+        default:
+            break;
     }
     typed.kind = XTypedKey::Modifier;
     if (held) {
@@ -133,7 +159,8 @@ XTypedKey X11InputRecord::Read(const XRecordedInput& key) {
         return typed;
     }
     if (base == XK_Caps_Lock || base == XK_Num_Lock) {
-        if (down) (base == XK_Caps_Lock ? capsLock_ : numLock_) = !(base == XK_Caps_Lock ? capsLock_ : numLock_);
+        if (down)
+            (base == XK_Caps_Lock ? capsLock_ : numLock_) = !(base == XK_Caps_Lock ? capsLock_ : numLock_);
         return typed;
     }
     if (!down || base == XK_Scroll_Lock || base == XK_ISO_Level3_Shift || base == XK_Super_L ||

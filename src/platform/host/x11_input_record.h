@@ -17,8 +17,8 @@ namespace qv {
 struct XRecordedInput {
     enum Kind : std::uint8_t { KeyDown, KeyUp, ButtonDown, ButtonUp };
     Kind kind = KeyDown;
-    unsigned code = 0;  // the key code, or the button (1 left, 2 middle, 3 right, 4 and up the wheel)
-    int x = 0, y = 0;   // the pointer on the screen
+    unsigned code = 0;         // the key code, or the button (1 left, 2 middle, 3 right, 4 and up the wheel)
+    int x = 0, y = 0;          // the pointer on the screen
     std::uint32_t timeMs = 0;  // the server's time
 };
 

@@ -49,7 +49,8 @@ void X11Connection::TakeWindowEvents() const {
             if (e.type == KeyPress) ++breakPresses_;
             continue;  // Ctrl+Break is the run's, never a captured key
         }
-        if (keyboardGrabbed_) keysTaken_.push_back(XKeyTaken{KeysymOfKey(display_, e.xkey), e.type == KeyPress});
+        if (keyboardGrabbed_)
+            keysTaken_.push_back(XKeyTaken{KeysymOfKey(display_, e.xkey), e.type == KeyPress});
     }
 }
 

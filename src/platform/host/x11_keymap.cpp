@@ -23,13 +23,13 @@ namespace {
 
 constexpr std::uint16_t kEvents = XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY |
                                   XCB_XKB_EVENT_TYPE_STATE_NOTIFY | XCB_XKB_EVENT_TYPE_INDICATOR_STATE_NOTIFY;
-constexpr std::uint16_t kMapParts =
-    XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS | XCB_XKB_MAP_PART_MODIFIER_MAP |
-    XCB_XKB_MAP_PART_EXPLICIT_COMPONENTS | XCB_XKB_MAP_PART_KEY_ACTIONS | XCB_XKB_MAP_PART_VIRTUAL_MODS |
-    XCB_XKB_MAP_PART_VIRTUAL_MOD_MAP;
-constexpr std::uint16_t kStateParts =
-    XCB_XKB_STATE_PART_MODIFIER_BASE | XCB_XKB_STATE_PART_MODIFIER_LATCH | XCB_XKB_STATE_PART_MODIFIER_LOCK |
-    XCB_XKB_STATE_PART_GROUP_BASE | XCB_XKB_STATE_PART_GROUP_LATCH | XCB_XKB_STATE_PART_GROUP_LOCK;
+constexpr std::uint16_t kMapParts = XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS |
+                                    XCB_XKB_MAP_PART_MODIFIER_MAP | XCB_XKB_MAP_PART_EXPLICIT_COMPONENTS |
+                                    XCB_XKB_MAP_PART_KEY_ACTIONS | XCB_XKB_MAP_PART_VIRTUAL_MODS |
+                                    XCB_XKB_MAP_PART_VIRTUAL_MOD_MAP;
+constexpr std::uint16_t kStateParts = XCB_XKB_STATE_PART_MODIFIER_BASE | XCB_XKB_STATE_PART_MODIFIER_LATCH |
+                                      XCB_XKB_STATE_PART_MODIFIER_LOCK | XCB_XKB_STATE_PART_GROUP_BASE |
+                                      XCB_XKB_STATE_PART_GROUP_LATCH | XCB_XKB_STATE_PART_GROUP_LOCK;
 
 // Every range of keys a map notification names lies within the given keys.
 bool RangeWithin(std::uint8_t first, std::uint8_t count, const std::bitset<256>& keys) {
@@ -100,7 +100,8 @@ bool X11Keymap::ReadKeymap() {
 bool X11Keymap::OnlyOwnKeys(const void* event) const {
     const auto* e = static_cast<const xcb_xkb_map_notify_event_t*>(event);
     if (e->changed & (XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_VIRTUAL_MODS)) return false;
-    return RangeWithin(e->firstKeySym, e->nKeySyms, ownKeys_) && RangeWithin(e->firstKeyAct, e->nKeyActs, ownKeys_) &&
+    return RangeWithin(e->firstKeySym, e->nKeySyms, ownKeys_) &&
+           RangeWithin(e->firstKeyAct, e->nKeyActs, ownKeys_) &&
            RangeWithin(e->firstKeyBehavior, e->nKeyBehavior, ownKeys_) &&
            RangeWithin(e->firstKeyExplicit, e->nKeyExplicit, ownKeys_) &&
            RangeWithin(e->firstModMapKey, e->nModMapKeys, ownKeys_) &&

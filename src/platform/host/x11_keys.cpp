@@ -117,7 +117,8 @@ void X11Input::IndexKeymap() {
     // nothing (Caps Lock sets Lock while it is down, but switches it too).
     std::fill(std::begin(modifierKeys_), std::end(modifierKeys_), 0);
     keysOf_.clear();
-    for (xkb_keycode_t k = xkb_keymap_min_keycode(keymap); k <= xkb_keymap_max_keycode(keymap) && k < 256; ++k) {
+    for (xkb_keycode_t k = xkb_keymap_min_keycode(keymap); k <= xkb_keymap_max_keycode(keymap) && k < 256;
+         ++k) {
         xkb_state_update_mask(scratch_, 0, 0, 0, 0, 0, 0);
         xkb_state_update_key(scratch_, k, XKB_KEY_DOWN);
         const std::uint32_t mods = xkb_state_serialize_mods(scratch_, XKB_STATE_MODS_DEPRESSED);
@@ -136,7 +137,8 @@ void X11Input::IndexKey(xkb_keymap* keymap, xkb_keycode_t key) {
         if (keys.empty() || keys.back() != key) keys.push_back(static_cast<unsigned char>(key));
     };
     for (xkb_layout_index_t layout = 0; layout < xkb_keymap_num_layouts_for_key(keymap, key); ++layout)
-        for (xkb_level_index_t level = 0; level < xkb_keymap_num_levels_for_key(keymap, key, layout); ++level) {
+        for (xkb_level_index_t level = 0; level < xkb_keymap_num_levels_for_key(keymap, key, layout);
+             ++level) {
             const xkb_keysym_t* syms = nullptr;
             if (xkb_keymap_key_get_syms_by_level(keymap, key, layout, level, &syms) != 1) continue;
             KeySym lower = 0, upper = 0;
@@ -170,7 +172,8 @@ bool X11Input::FindStroke(XKeysym keysym, bool exactOnly, KeyStroke& out) const 
             const bool levelGives = xkb_keymap_key_get_syms_by_level(keymap, k, layout, level, &syms) == 1 &&
                                     SameCharacter(syms[0], keysym);
             xkb_mod_mask_t masks[kMaxMasks];
-            const std::size_t n = xkb_keymap_key_get_mods_for_level(keymap, k, layout, level, masks, kMaxMasks);
+            const std::size_t n =
+                xkb_keymap_key_get_mods_for_level(keymap, k, layout, level, masks, kMaxMasks);
             for (std::size_t i = 0; i < n; ++i) {
                 const std::uint32_t press = masks[i] & ~active;
                 bool reachable = press < 0x100;
@@ -198,9 +201,11 @@ unsigned char X11Input::KeyOfKeysym(XKeysym keysym) const {
     for (const unsigned char k : keys->second) {
         const xkb_layout_index_t active = xkb_state_key_get_layout(typing_, k);
         for (xkb_layout_index_t layout = 0; layout < xkb_keymap_num_layouts_for_key(keymap, k); ++layout) {
-            for (xkb_level_index_t level = 0; level < xkb_keymap_num_levels_for_key(keymap, k, layout); ++level) {
+            for (xkb_level_index_t level = 0; level < xkb_keymap_num_levels_for_key(keymap, k, layout);
+                 ++level) {
                 const xkb_keysym_t* syms = nullptr;
-                if (xkb_keymap_key_get_syms_by_level(keymap, k, layout, level, &syms) != 1 || syms[0] != keysym)
+                if (xkb_keymap_key_get_syms_by_level(keymap, k, layout, level, &syms) != 1 ||
+                    syms[0] != keysym)
                     continue;
                 if (layout == active && level == 0) return k;
                 if (anywhere == 0) anywhere = k;
@@ -229,7 +234,8 @@ bool X11Input::BeginKeys(const std::vector<XKeysym>& chars, const std::vector<XK
 bool X11Input::BindSpareKeys(const std::vector<XKeysym>& missing) {
     xkb_keymap* keymap = keyboard_->Keymap();
     std::vector<unsigned char> spare;
-    for (xkb_keycode_t k = xkb_keymap_min_keycode(keymap); k <= xkb_keymap_max_keycode(keymap) && k < 256; ++k)
+    for (xkb_keycode_t k = xkb_keymap_min_keycode(keymap); k <= xkb_keymap_max_keycode(keymap) && k < 256;
+         ++k)
         if (xkb_keymap_num_layouts_for_key(keymap, k) == 0) spare.push_back(static_cast<unsigned char>(k));
     if (missing.size() > spare.size()) return false;
     for (std::size_t i = 0; i < missing.size(); ++i) {
@@ -288,7 +294,8 @@ bool X11Input::PressKeysym(XKeysym keysym, bool down) {
 void X11Input::TypeBoundKey(const BoundKey& key, XKeysym keysym) {
     const std::uint32_t active = xkb_state_serialize_mods(typing_, XKB_STATE_MODS_EFFECTIVE);
     bool shift = key.level == 1;
-    if (key.level >= 0 && HasTwoCases(keysym) && (active & kLockMod)) shift = !shift;  // Caps Lock turns it over
+    if (key.level >= 0 && HasTwoCases(keysym) && (active & kLockMod))
+        shift = !shift;  // Caps Lock turns it over
     const unsigned char shiftKey = modifierKeys_[std::countr_zero(kShiftMod)];
     const bool pressShift = shift && !(active & kShiftMod) && shiftKey != 0;
     if (pressShift) FakeKey(shiftKey, true);
@@ -308,7 +315,8 @@ bool X11Input::TypeKeysym(XKeysym character) {
         TypeBoundKey(bound->second, keysym);
     } else {
         if (!own && !FindStroke(keysym, false, stroke)) return false;
-        for (std::uint32_t m = stroke.mods; m != 0; m &= m - 1) FakeKey(modifierKeys_[std::countr_zero(m)], true);
+        for (std::uint32_t m = stroke.mods; m != 0; m &= m - 1)
+            FakeKey(modifierKeys_[std::countr_zero(m)], true);
         FakeKey(stroke.keycode, true);
         FakeKey(stroke.keycode, false);
         for (int bit = 7; bit >= 0; --bit)

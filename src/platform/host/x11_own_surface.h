@@ -4,8 +4,9 @@
 // is drawn; when the window changes size, what was drawn stays where it still fits and the rest
 // is white. A bordered window (a script's own: a pop-up with a one-pixel border and no caption)
 // is left undecorated by the window manager and draws its border itself, inside its rectangle,
-// which is then its outer one as the program gives it. The user's closing the window (the window manager's close button) is handed to the
-// program as a request, and the widget stays until the program destroys the window.
+// which is then its outer one as the program gives it. The user's closing the window (the window manager's
+// close button) is handed to the program as a request, and the widget stays until the program destroys the
+// window.
 #pragma once
 
 #include <functional>

@@ -17,7 +17,8 @@ constexpr auto kFirstWindowWait = std::chrono::seconds(10);
 
 std::uint16_t X11Desktop::WinExec(std::string_view commandLine, std::uint16_t showCommand) {
     int pid = 0;
-    const std::uint16_t answer = SpawnProgram(commandLine, currentFolder_ ? currentFolder_() : std::string(), pid);
+    const std::uint16_t answer =
+        SpawnProgram(commandLine, currentFolder_ ? currentFolder_() : std::string(), pid);
     if (answer < kWinExecStarted) return answer;
     children_.push_back(pid);
     // A program shows its window normally by itself; other show commands are applied to it.

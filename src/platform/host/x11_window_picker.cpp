@@ -53,7 +53,8 @@ std::string TitleOf(Display* d, Window w) {
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
     std::string title;
-    if (XGetWindowProperty(d, w, netName, 0, 1024, False, utf8, &type, &format, &items, &after, &data) == Success &&
+    if (XGetWindowProperty(d, w, netName, 0, 1024, False, utf8, &type, &format, &items, &after, &data) ==
+            Success &&
         type == utf8 && format == 8 && data) {
         title.assign(reinterpret_cast<const char*>(data), items);
     } else {
@@ -76,7 +77,9 @@ std::string TitleOf(Display* d, Window w) {
     return title;
 }
 
-int IgnoreError(Display*, XErrorEvent*) { return 0; }
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
 
 }  // namespace
 
@@ -118,7 +121,8 @@ WindowPick PickWindowTitle(std::string& title, std::string& error) {
         }
         XUngrabKeyboard(d, CurrentTime);
         XUngrabPointer(d, CurrentTime);
-        if (result == WindowPick::Picked) title = picked != 0 ? TitleOf(d, ClientOf(d, picked)) : std::string();
+        if (result == WindowPick::Picked)
+            title = picked != 0 ? TitleOf(d, ClientOf(d, picked)) : std::string();
     }
     XFreeCursor(d, crosshair);
     XSync(d, False);

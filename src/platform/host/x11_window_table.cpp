@@ -44,7 +44,7 @@ xcb_get_property_cookie_t AskProperty(xcb_connection_t* c, XWindowId w, unsigned
 
 // A property's value; empty when it is missing, of another type or the window is gone.
 struct Property {
-    std::string bytes;                // format 8
+    std::string bytes;                 // format 8
     std::vector<std::uint32_t> words;  // format 32
     bool found = false;
 };
@@ -231,10 +231,12 @@ void X11WindowTable::ReadAllHidden() {
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
     const int count = xcb_query_tree_children_length(tree.get());
     std::vector<xcb_get_property_cookie_t> asked;
-    for (int i = 0; i < count; ++i) asked.push_back(AskProperty(c_, children[i], atoms_.hiddenWhere, XA_CARDINAL, 4));
+    for (int i = 0; i < count; ++i)
+        asked.push_back(AskProperty(c_, children[i], atoms_.hiddenWhere, XA_CARDINAL, 4));
     std::vector<XWindowId> marked;
     for (int i = 0; i < count; ++i)
-        if (TakeProperty(c_, asked[static_cast<std::size_t>(i)]).words.size() == 4) marked.push_back(children[i]);
+        if (TakeProperty(c_, asked[static_cast<std::size_t>(i)]).words.size() == 4)
+            marked.push_back(children[i]);
     for (XWindowId w : marked) windows_.try_emplace(w);
     Read(marked);
 }
@@ -286,8 +288,9 @@ void X11WindowTable::Read(const std::vector<XWindowId>& windows) {
             const Property hidden = TakeProperty(c_, a.hidden);
             window.hiddenByUs = hidden.words.size() == 4;
             if (window.hiddenByUs)
-                window.hiddenAt = Rect{static_cast<std::int16_t>(hidden.words[0]), static_cast<std::int16_t>(hidden.words[1]),
-                                       static_cast<std::int16_t>(hidden.words[2]), static_cast<std::int16_t>(hidden.words[3])};
+                window.hiddenAt = Rect{
+                    static_cast<std::int16_t>(hidden.words[0]), static_cast<std::int16_t>(hidden.words[1]),
+                    static_cast<std::int16_t>(hidden.words[2]), static_cast<std::int16_t>(hidden.words[3])};
         }
         if (a.stale & kStaleTitle) {
             const Property utf8 = TakeProperty(c_, a.netName);
@@ -350,7 +353,8 @@ void X11WindowTable::ReadFrames(const std::vector<XWindowId>& clients) {
         if (windows_.count(w)) walks.push_back({w, w});
     for (int depth = 0; depth < kDeepestFrame && !walks.empty(); ++depth) {
         std::vector<xcb_query_tree_cookie_t> asked;
-        for (const Walk& walk : walks) asked.push_back(xcb_query_tree(c_, static_cast<xcb_window_t>(walk.at)));
+        for (const Walk& walk : walks)
+            asked.push_back(xcb_query_tree(c_, static_cast<xcb_window_t>(walk.at)));
         std::vector<Walk> further;
         for (std::size_t i = 0; i < walks.size(); ++i) {
             const auto tree = Own(xcb_query_tree_reply(c_, asked[i], nullptr));
@@ -455,9 +459,9 @@ void X11WindowTable::MarkHidden(XWindowId w, const Rect* where) {
     it->second.hiddenByUs = where != nullptr;
     if (where) {
         it->second.hiddenAt = *where;
-        const std::uint32_t value[4] = {static_cast<std::uint32_t>(where->left), static_cast<std::uint32_t>(where->top),
-                                        static_cast<std::uint32_t>(where->right),
-                                        static_cast<std::uint32_t>(where->bottom)};
+        const std::uint32_t value[4] = {
+            static_cast<std::uint32_t>(where->left), static_cast<std::uint32_t>(where->top),
+            static_cast<std::uint32_t>(where->right), static_cast<std::uint32_t>(where->bottom)};
         xcb_change_property(c_, XCB_PROP_MODE_REPLACE, xw, static_cast<xcb_atom_t>(atoms_.hiddenWhere),
                             XCB_ATOM_CARDINAL, 32, 4, value);
     } else {

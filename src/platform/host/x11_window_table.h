@@ -36,10 +36,10 @@ class X11WindowTable {
     struct Window {
         std::string title;  // UTF-8
         XWindowState state;
-        Rect outer{};             // the frame's outer rectangle, X border included
-        long extents[4] = {};     // the frame's left, right, top, bottom
-        int border = 0;           // the client's own X border width
-        std::uint32_t pid = 0;    // _NET_WM_PID; 0 when the client does not say
+        Rect outer{};           // the frame's outer rectangle, X border included
+        long extents[4] = {};   // the frame's left, right, top, bottom
+        int border = 0;         // the client's own X border width
+        std::uint32_t pid = 0;  // _NET_WM_PID; 0 when the client does not say
         XWindowId transientFor = 0;
         XWindowId frame = 0;      // its ancestor that is a child of the root (itself if none); 0: unknown
         bool hiddenByUs = false;  // HIDE withdrew it and it is still away
@@ -91,7 +91,7 @@ class X11WindowTable {
     std::vector<XWindowId> clients_;
     std::vector<XWindowId> stacking_;  // the root's children, bottom to top (once stackingRead_)
     bool stackingRead_ = false;
-    bool orderStale_ = true;           // clients_ to be put in the server's order again
+    bool orderStale_ = true;  // clients_ to be put in the server's order again
     XWindowId active_ = 0;
     std::unordered_map<XWindowId, Window> windows_;
     std::vector<XWindowId> gone_;  // destroyed windows whose entries go at the next look

@@ -21,7 +21,8 @@ QStringList DriveFolderPaths(const DosFiles& dos) {
 
 bool InsideADriveFolder(const DosFiles& dos, const QString& hostPath) {
     for (const QString& folder : DriveFolderPaths(dos))
-        if (hostPath == folder || hostPath.startsWith(folder.endsWith(QChar('/')) ? folder : folder + QChar('/')))
+        if (hostPath == folder ||
+            hostPath.startsWith(folder.endsWith(QChar('/')) ? folder : folder + QChar('/')))
             return true;
     return false;
 }
@@ -64,15 +65,17 @@ void KeepInsideDrives(QFileDialog& dialog, const DosFiles& dos) {
     dialog.setProxyModel(filter);
     auto* files = qobject_cast<QFileSystemModel*>(filter->sourceModel());
     if (files == nullptr) return;
-    QObject::connect(files, &QFileSystemModel::rootPathChanged, &dialog, [filter, &dialog](const QString& path) {
-        filter->Entered(path);
-        if (filter->Inside(path)) return;
-        // Not from inside the model's own signal: the move back changes its root again.
-        QTimer::singleShot(0, &dialog, [filter, &dialog] {
-            const QString back = filter->WayBack();
-            if (!back.isEmpty() && !filter->Inside(dialog.directory().absolutePath())) dialog.setDirectory(back);
-        });
-    });
+    QObject::connect(files, &QFileSystemModel::rootPathChanged, &dialog,
+                     [filter, &dialog](const QString& path) {
+                         filter->Entered(path);
+                         if (filter->Inside(path)) return;
+                         // Not from inside the model's own signal: the move back changes its root again.
+                         QTimer::singleShot(0, &dialog, [filter, &dialog] {
+                             const QString back = filter->WayBack();
+                             if (!back.isEmpty() && !filter->Inside(dialog.directory().absolutePath()))
+                                 dialog.setDirectory(back);
+                         });
+                     });
 }
 
 }  // namespace qv

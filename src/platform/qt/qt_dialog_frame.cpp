@@ -29,8 +29,8 @@ int CaptionWidth(const QString& caption) {
 }
 
 void FrameAsDialog(QDialog& box) {
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
     QLayout* layout = box.layout();
     if (layout == nullptr) {
         box.setMinimumWidth(CaptionWidth(box.windowTitle()));
@@ -38,7 +38,8 @@ void FrameAsDialog(QDialog& box) {
     }
     // A spacer across the whole layout: boxes that fix their own size from their layout's
     // minimum (QMessageBox does) then hold the caption too.
-    auto* spacer = new QSpacerItem(CaptionWidth(box.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    auto* spacer =
+        new QSpacerItem(CaptionWidth(box.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
     if (auto* grid = qobject_cast<QGridLayout*>(layout))
         grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
     else

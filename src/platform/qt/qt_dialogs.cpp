@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 
 #include "dos/dos_files.h"
-#include "platform/qt/qt_on_demand.h"
 #include "platform/message_box.h"
 #include "platform/program_caption.h"
 #include "platform/qt/drive_folders_only.h"
 #include "platform/qt/qt_ansi.h"
 #include "platform/qt/qt_dialog_frame.h"
+#include "platform/qt/qt_on_demand.h"
 
 namespace qv {
 
@@ -64,7 +64,8 @@ void QtDialogs::StartAt(QFileDialog& dialog, const std::string& startPath) const
         dialog.selectFile(file.fileName());
         return;
     }
-    if (dos_.HostPath(dos_.CurrentDirectory(), host) == DOS_OK) dialog.setDirectory(QString::fromStdString(host));
+    if (dos_.HostPath(dos_.CurrentDirectory(), host) == DOS_OK)
+        dialog.setDirectory(QString::fromStdString(host));
 }
 
 bool QtDialogs::Refuse(std::string_view text) {

@@ -18,14 +18,18 @@ char* qtArgv[] = {qtName, nullptr};
 
 }  // namespace
 
-QtOnDemand::QtOnDemand() { current = this; }
+QtOnDemand::QtOnDemand() {
+    current = this;
+}
 
 QtOnDemand::~QtOnDemand() {
     app_.reset();
     if (current == this) current = nullptr;
 }
 
-bool QtOnDemand::Started() { return QCoreApplication::instance() != nullptr; }
+bool QtOnDemand::Started() {
+    return QCoreApplication::instance() != nullptr;
+}
 
 void QtOnDemand::Start() {
     if (Started()) return;

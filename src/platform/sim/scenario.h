@@ -42,18 +42,28 @@ struct ScenarioWindow {
 };
 
 enum class ScenarioAction : std::uint8_t {
-    Open, Close, Minimize, Maximize, Restore, Hide, Show, Activate, Title, Move, Break,
+    Open,
+    Close,
+    Minimize,
+    Maximize,
+    Restore,
+    Hide,
+    Show,
+    Activate,
+    Title,
+    Move,
+    Break,
     Screenshot,
 };
 
 struct ScenarioEvent {
     std::uint64_t at = 0;  // virtual ms since the start
     ScenarioAction action = ScenarioAction::Break;
-    std::string window;    // the name of the window acted on
-    ScenarioWindow opened; // Open
-    std::string text;      // Title; Screenshot: the file
-    Rect rect;             // Move
-    int line = 0;          // where the scenario says it
+    std::string window;     // the name of the window acted on
+    ScenarioWindow opened;  // Open
+    std::string text;       // Title; Screenshot: the file
+    Rect rect;              // Move
+    int line = 0;           // where the scenario says it
 };
 
 // One key the scripted user presses while a key capture waits.
@@ -102,8 +112,8 @@ struct ScenarioDdeTopic {
 
 // A network share that NETCONNECT can reach.
 struct ScenarioShare {
-    std::string resource;  // "\\SERVER\NAME"
-    std::string password;  // empty: none
+    std::string resource;    // "\\SERVER\NAME"
+    std::string password;    // empty: none
     bool openFiles = false;  // a connection to it has files open
 };
 
@@ -122,8 +132,8 @@ struct Scenario {
     int screenHeight = 480;
     VersionInfo version{};
     std::uint32_t winFlags = 0x0001 | 0x0008 | 0x0020;  // protected mode, 486, enhanced mode
-    bool multimedia = true;      // MMSYSTEM present
-    bool systemService = false;  // the outside system service present
+    bool multimedia = true;                             // MMSYSTEM present
+    bool systemService = false;                         // the outside system service present
     std::optional<std::string> clipboardText;
     std::vector<ScenarioWindow> windows;  // at start, topmost first
     std::string activeWindow;             // empty: the topmost shown, not minimized one

@@ -25,18 +25,18 @@ struct NamedKey {
 // Each key under the names a scenario may give it; the key-string names of the commands are
 // among them, so a test can press every key a script can name.
 constexpr NamedKey kNamedKeys[] = {
-    {"ENTER", VK_RETURN},      {"RETURN", VK_RETURN},   {"ESC", VK_ESCAPE},      {"TAB", VK_TAB},
-    {"SPACE", VK_SPACE},       {"BACK", VK_BACK},       {"BKSP", VK_BACK},       {"DELETE", VK_DELETE},
-    {"DEL", VK_DELETE},        {"INSERT", VK_INSERT},   {"INS", VK_INSERT},      {"HOME", VK_HOME},
-    {"END", VK_END},           {"PGUP", VK_PRIOR},      {"PAGEUP", VK_PRIOR},    {"PRIOR", VK_PRIOR},
-    {"PGDN", VK_NEXT},         {"PAGEDOWN", VK_NEXT},   {"NEXT", VK_NEXT},       {"UP", VK_UP},
-    {"DOWN", VK_DOWN},         {"LEFT", VK_LEFT},       {"RIGHT", VK_RIGHT},     {"SHIFT", VK_SHIFT},
-    {"CTRL", VK_CONTROL},      {"CONTROL", VK_CONTROL}, {"ALT", VK_MENU},        {"CAPSLOCK", VK_CAPITAL},
-    {"CAP", VK_CAPITAL},       {"NUMLOCK", VK_NUMLOCK}, {"NUM", VK_NUMLOCK},     {"SCROLLLOCK", VK_SCROLL},
-    {"SCROLL", VK_SCROLL},     {"PAUSE", VK_PAUSE},     {"CANCEL", VK_CANCEL},   {"PRTSC", VK_SNAPSHOT},
-    {"SNAPSHOT", VK_SNAPSHOT}, {"HELP", VK_HELP},       {"SELECT", VK_SELECT},   {"EXECUTE", VK_EXECUTE},
-    {"MULTIPLY", VK_MULTIPLY}, {"KP*", VK_MULTIPLY},    {"ADD", VK_ADD},         {"KP+", VK_ADD},
-    {"SUBTRACT", VK_SUBTRACT}, {"KP-", VK_SUBTRACT},    {"DIVIDE", VK_DIVIDE},   {"KP/", VK_DIVIDE},
+    {"ENTER", VK_RETURN},      {"RETURN", VK_RETURN},   {"ESC", VK_ESCAPE},    {"TAB", VK_TAB},
+    {"SPACE", VK_SPACE},       {"BACK", VK_BACK},       {"BKSP", VK_BACK},     {"DELETE", VK_DELETE},
+    {"DEL", VK_DELETE},        {"INSERT", VK_INSERT},   {"INS", VK_INSERT},    {"HOME", VK_HOME},
+    {"END", VK_END},           {"PGUP", VK_PRIOR},      {"PAGEUP", VK_PRIOR},  {"PRIOR", VK_PRIOR},
+    {"PGDN", VK_NEXT},         {"PAGEDOWN", VK_NEXT},   {"NEXT", VK_NEXT},     {"UP", VK_UP},
+    {"DOWN", VK_DOWN},         {"LEFT", VK_LEFT},       {"RIGHT", VK_RIGHT},   {"SHIFT", VK_SHIFT},
+    {"CTRL", VK_CONTROL},      {"CONTROL", VK_CONTROL}, {"ALT", VK_MENU},      {"CAPSLOCK", VK_CAPITAL},
+    {"CAP", VK_CAPITAL},       {"NUMLOCK", VK_NUMLOCK}, {"NUM", VK_NUMLOCK},   {"SCROLLLOCK", VK_SCROLL},
+    {"SCROLL", VK_SCROLL},     {"PAUSE", VK_PAUSE},     {"CANCEL", VK_CANCEL}, {"PRTSC", VK_SNAPSHOT},
+    {"SNAPSHOT", VK_SNAPSHOT}, {"HELP", VK_HELP},       {"SELECT", VK_SELECT}, {"EXECUTE", VK_EXECUTE},
+    {"MULTIPLY", VK_MULTIPLY}, {"KP*", VK_MULTIPLY},    {"ADD", VK_ADD},       {"KP+", VK_ADD},
+    {"SUBTRACT", VK_SUBTRACT}, {"KP-", VK_SUBTRACT},    {"DIVIDE", VK_DIVIDE}, {"KP/", VK_DIVIDE},
     {"DECIMAL", VK_DECIMAL},   {"KP.", VK_DECIMAL},
 };
 
@@ -69,7 +69,9 @@ std::optional<std::uint8_t> VkOfName(const std::string& upper) {
     if (upper.size() == 3 && upper[0] == 'K' && upper[1] == 'P' && upper[2] >= '0' && upper[2] <= '9')
         return static_cast<std::uint8_t>(VK_NUMPAD0 + (upper[2] - '0'));
     if (upper.size() == 4 && upper[0] == '0' && upper[1] == 'X') {
-        const auto hex = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1; };
+        const auto hex = [](char c) {
+            return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        };
         const int hi = hex(upper[2]), lo = hex(upper[3]);
         if (hi >= 0 && lo >= 0 && hi * 16 + lo > 0) return static_cast<std::uint8_t>(hi * 16 + lo);
     }
@@ -106,15 +108,20 @@ std::optional<ScenarioKey> ParseScenarioKey(std::string_view spelling) {
     for (;;) {
         const std::string upper = Upper(rest.substr(0, rest.find('+')));
         if (rest.find('+') == std::string_view::npos || rest.front() == '"') break;
-        if (upper == "SHIFT") key.shift = true;
-        else if (upper == "CTRL") key.ctrl = true;
-        else if (upper == "ALT") key.alt = true;
-        else return std::nullopt;
+        if (upper == "SHIFT")
+            key.shift = true;
+        else if (upper == "CTRL")
+            key.ctrl = true;
+        else if (upper == "ALT")
+            key.alt = true;
+        else
+            return std::nullopt;
         rest.remove_prefix(rest.find('+') + 1);
     }
     if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') {
         std::string text, error;
-        if (!UnescapeText(rest.substr(1, rest.size() - 2), text, error) || text.size() != 1) return std::nullopt;
+        if (!UnescapeText(rest.substr(1, rest.size() - 2), text, error) || text.size() != 1)
+            return std::nullopt;
         if (!KeyOfChar(text[0], key)) return std::nullopt;
     } else {
         const std::optional<std::uint8_t> vk = VkOfName(Upper(rest));

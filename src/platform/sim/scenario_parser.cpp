@@ -95,9 +95,10 @@ Rect ParseRect(std::string_view s) {
         v[i] = ParseInteger(s.substr(0, comma), -32768, 32767, "a rectangle edge");
         s.remove_prefix(i < 3 ? comma + 1 : s.size());
     }
-    if (v[2] < v[0] || v[3] < v[1]) throw LineError{"a rectangle's right and bottom may not lie before its left and top"};
-    return Rect{static_cast<std::int16_t>(v[0]), static_cast<std::int16_t>(v[1]), static_cast<std::int16_t>(v[2]),
-                static_cast<std::int16_t>(v[3])};
+    if (v[2] < v[0] || v[3] < v[1])
+        throw LineError{"a rectangle's right and bottom may not lie before its left and top"};
+    return Rect{static_cast<std::int16_t>(v[0]), static_cast<std::int16_t>(v[1]),
+                static_cast<std::int16_t>(v[2]), static_cast<std::int16_t>(v[3])};
 }
 
 bool ParseYesNo(const Token& t) {
@@ -109,45 +110,73 @@ bool ParseYesNo(const Token& t) {
 
 void ParseVersion(std::string_view s, std::uint8_t& major, std::uint8_t& minor) {
     const std::size_t dot = s.find('.');
-    if (dot == std::string_view::npos || s.size() - dot != 3) throw LineError{"a version is MAJOR.MM, as 3.10"};
+    if (dot == std::string_view::npos || s.size() - dot != 3)
+        throw LineError{"a version is MAJOR.MM, as 3.10"};
     major = static_cast<std::uint8_t>(ParseInteger(s.substr(0, dot), 0, 255, "a major version"));
     minor = static_cast<std::uint8_t>(ParseInteger(s.substr(dot + 1), 0, 99, "a minor version"));
 }
 
 class Parser {
-public:
+  public:
     Scenario scenario;
 
     void Line(std::vector<Token> tokens, int number) {
         const std::string word = Upper(tokens[0].value);
         tokens_ = std::move(tokens);
         number_ = number;
-        if (word == "START") Start();
-        else if (word == "UPTIME") scenario.uptimeMs = static_cast<std::uint32_t>(ParseInteger(Only(1), 0, 4294967295LL, "the uptime"));
-        else if (word == "SCREEN") Screen();
-        else if (word == "WINDOWS") ParseVersion(Only(1), scenario.version.windowsMajor, scenario.version.windowsMinor);
-        else if (word == "DOS") ParseVersion(Only(1), scenario.version.dosMajor, scenario.version.dosMinor);
-        else if (word == "CPU") Cpu();
-        else if (word == "MODE") Mode();
-        else if (word == "MMSYSTEM") scenario.multimedia = ParseYesNo(OnlyToken(1));
-        else if (word == "SERVICE") Service();
-        else if (word == "CLIPBOARD") scenario.clipboardText = QuotedOnly(1);
-        else if (word == "WINDOW") scenario.windows.push_back(Window(1));
-        else if (word == "MENU") Menu();
-        else if (word == "ACTIVE") scenario.activeWindow = KnownName(Only(1));
-        else if (word == "FOCUS") scenario.focusWindow = KnownName(Only(1));
-        else if (word == "PROGRAM") Program();
-        else if (word == "ANSWER") Answers();
-        else if (word == "DIALOG") Dialog();
-        else if (word == "KEY") Keys();
-        else if (word == "AT") At();
-        else if (word == "DDE") DdeTopic();
-        else if (word == "DDEITEM") DdeItem();
-        else if (word == "SHARE") Share();
-        else if (word == "EXITWINDOWS") ExitWindows();
-        else if (word == "CURSOR") Cursor();
-        else if (word == "LIGHTS") Lights();
-        else throw LineError{"unknown directive '" + tokens_[0].raw + "'"};
+        if (word == "START")
+            Start();
+        else if (word == "UPTIME")
+            scenario.uptimeMs =
+                static_cast<std::uint32_t>(ParseInteger(Only(1), 0, 4294967295LL, "the uptime"));
+        else if (word == "SCREEN")
+            Screen();
+        else if (word == "WINDOWS")
+            ParseVersion(Only(1), scenario.version.windowsMajor, scenario.version.windowsMinor);
+        else if (word == "DOS")
+            ParseVersion(Only(1), scenario.version.dosMajor, scenario.version.dosMinor);
+        else if (word == "CPU")
+            Cpu();
+        else if (word == "MODE")
+            Mode();
+        else if (word == "MMSYSTEM")
+            scenario.multimedia = ParseYesNo(OnlyToken(1));
+        else if (word == "SERVICE")
+            Service();
+        else if (word == "CLIPBOARD")
+            scenario.clipboardText = QuotedOnly(1);
+        else if (word == "WINDOW")
+            scenario.windows.push_back(Window(1));
+        else if (word == "MENU")
+            Menu();
+        else if (word == "ACTIVE")
+            scenario.activeWindow = KnownName(Only(1));
+        else if (word == "FOCUS")
+            scenario.focusWindow = KnownName(Only(1));
+        else if (word == "PROGRAM")
+            Program();
+        else if (word == "ANSWER")
+            Answers();
+        else if (word == "DIALOG")
+            Dialog();
+        else if (word == "KEY")
+            Keys();
+        else if (word == "AT")
+            At();
+        else if (word == "DDE")
+            DdeTopic();
+        else if (word == "DDEITEM")
+            DdeItem();
+        else if (word == "SHARE")
+            Share();
+        else if (word == "EXITWINDOWS")
+            ExitWindows();
+        else if (word == "CURSOR")
+            Cursor();
+        else if (word == "LIGHTS")
+            Lights();
+        else
+            throw LineError{"unknown directive '" + tokens_[0].raw + "'"};
     }
 
     void Finish() {
@@ -155,7 +184,7 @@ public:
                          [](const ScenarioEvent& a, const ScenarioEvent& b) { return a.at < b.at; });
     }
 
-private:
+  private:
     std::vector<Token> tokens_;
     int number_ = 0;  // the line being read
     std::set<std::string> names_;
@@ -224,10 +253,14 @@ private:
         for (std::size_t i = 1; i < tokens_.size(); ++i) {
             const std::string u = Upper(Arg(i));
             if (tokens_[i].quoted) throw LineError{"lights takes the words caps, num and scroll"};
-            if (u == "CAPS") scenario.capsLock = true;
-            else if (u == "NUM") scenario.numLock = true;
-            else if (u == "SCROLL") scenario.scrollLock = true;
-            else throw LineError{"lights takes the words caps, num and scroll, not '" + tokens_[i].raw + "'"};
+            if (u == "CAPS")
+                scenario.capsLock = true;
+            else if (u == "NUM")
+                scenario.numLock = true;
+            else if (u == "SCROLL")
+                scenario.scrollLock = true;
+            else
+                throw LineError{"lights takes the words caps, num and scroll, not '" + tokens_[i].raw + "'"};
         }
     }
     void Screen() {
@@ -236,12 +269,16 @@ private:
         scenario.screenHeight = static_cast<int>(ParseInteger(Arg(2), 1, 32767, "the screen height"));
     }
     void Cpu() {
-        static constexpr std::pair<std::string_view, std::uint32_t> kCpus[] = {
-            {"86", WF_CPU086}, {"186", WF_CPU186}, {"286", WF_CPU286}, {"386", WF_CPU386}, {"486", WF_CPU486}};
+        static constexpr std::pair<std::string_view, std::uint32_t> kCpus[] = {{"86", WF_CPU086},
+                                                                               {"186", WF_CPU186},
+                                                                               {"286", WF_CPU286},
+                                                                               {"386", WF_CPU386},
+                                                                               {"486", WF_CPU486}};
         const std::string& v = Only(1);
         for (const auto& [name, flag] : kCpus) {
             if (v == name) {
-                scenario.winFlags &= ~static_cast<std::uint32_t>(WF_CPU086 | WF_CPU186 | WF_CPU286 | WF_CPU386 | WF_CPU486);
+                scenario.winFlags &=
+                    ~static_cast<std::uint32_t>(WF_CPU086 | WF_CPU186 | WF_CPU286 | WF_CPU386 | WF_CPU486);
                 scenario.winFlags |= flag;
                 return;
             }
@@ -251,9 +288,12 @@ private:
     void Mode() {
         const std::string u = Upper(Only(1));
         scenario.winFlags &= ~static_cast<std::uint32_t>(WF_ENHANCED | WF_STANDARD | WF_PMODE);
-        if (u == "ENHANCED") scenario.winFlags |= WF_ENHANCED | WF_PMODE;
-        else if (u == "STANDARD") scenario.winFlags |= WF_STANDARD | WF_PMODE;
-        else if (u != "REAL") throw LineError{"the mode is enhanced, standard or real"};
+        if (u == "ENHANCED")
+            scenario.winFlags |= WF_ENHANCED | WF_PMODE;
+        else if (u == "STANDARD")
+            scenario.winFlags |= WF_STANDARD | WF_PMODE;
+        else if (u != "REAL")
+            throw LineError{"the mode is enhanced, standard or real"};
     }
 
     // A new window's name at index first, then its fields.
@@ -266,9 +306,12 @@ private:
             const Token& t = tokens_[i];
             if (t.key.empty()) {
                 const std::string u = Upper(t.value);
-                if (u == "HIDDEN" && !t.quoted) w.hidden = true;
-                else if (u == "DOS" && !t.quoted) w.dos = true;
-                else throw LineError{"unexpected '" + t.raw + "'"};
+                if (u == "HIDDEN" && !t.quoted)
+                    w.hidden = true;
+                else if (u == "DOS" && !t.quoted)
+                    w.dos = true;
+                else
+                    throw LineError{"unexpected '" + t.raw + "'"};
             } else if (t.key == "CLASS") {
                 if (!t.quoted || t.value.empty()) throw LineError{"class needs a quoted, nonempty text"};
                 w.className = t.value;
@@ -279,10 +322,14 @@ private:
                 w.rect = ParseRect(t.value);
             } else if (t.key == "STATE") {
                 const std::string u = Upper(t.value);
-                if (u == "NORMAL") w.state = ShowState::Normal;
-                else if (u == "MINIMIZED") w.state = ShowState::Minimized;
-                else if (u == "MAXIMIZED") w.state = ShowState::Maximized;
-                else throw LineError{"state is normal, minimized or maximized"};
+                if (u == "NORMAL")
+                    w.state = ShowState::Normal;
+                else if (u == "MINIMIZED")
+                    w.state = ShowState::Minimized;
+                else if (u == "MAXIMIZED")
+                    w.state = ShowState::Maximized;
+                else
+                    throw LineError{"state is normal, minimized or maximized"};
             } else if (t.key == "OWNER") {
                 w.owner = KnownName(t.value);
             } else if (t.key == "PARENT") {
@@ -293,17 +340,21 @@ private:
                 throw LineError{"unknown field '" + t.key + "'"};
             }
         }
-        if (!w.parent.empty() && !w.owner.empty()) throw LineError{"a child window has a parent, not an owner"};
+        if (!w.parent.empty() && !w.owner.empty())
+            throw LineError{"a child window has a parent, not an owner"};
         if (!w.parent.empty() && w.state != ShowState::Normal && !IsMdiClientName(w.parent))
             throw LineError{"only a document of an MDI client (class \"MDIClient\") has a state of its own"};
         return w;
     }
 
     bool IsMdiClientName(const std::string& name) const {
-        auto isClient = [&](const ScenarioWindow& w) { return w.name == name && AnsiEqualIgnoringCase(w.className, "MDIClient"); };
+        auto isClient = [&](const ScenarioWindow& w) {
+            return w.name == name && AnsiEqualIgnoringCase(w.className, "MDIClient");
+        };
         return std::any_of(scenario.windows.begin(), scenario.windows.end(), isClient) ||
-               std::any_of(scenario.events.begin(), scenario.events.end(),
-                           [&](const ScenarioEvent& e) { return e.action == ScenarioAction::Open && isClient(e.opened); });
+               std::any_of(scenario.events.begin(), scenario.events.end(), [&](const ScenarioEvent& e) {
+                   return e.action == ScenarioAction::Open && isClient(e.opened);
+               });
     }
 
     // menu NAME "Popup" ["Nested" ...] ID="Item" [grayed|disabled] ...: the last quoted text of
@@ -313,7 +364,8 @@ private:
         std::vector<ScenarioPopup>* bar = MenuBarOf(name);
         std::size_t i = 2;
         std::vector<std::string> path;
-        for (; i < tokens_.size() && tokens_[i].quoted && tokens_[i].key.empty(); ++i) path.push_back(tokens_[i].value);
+        for (; i < tokens_.size() && tokens_[i].quoted && tokens_[i].key.empty(); ++i)
+            path.push_back(tokens_[i].value);
         if (path.empty()) throw LineError{"menu NAME \"Popup\" [\"Nested\" ...] ID=\"Item\" ..."};
         std::vector<ScenarioMenuItem>* items = nullptr;
         std::uint16_t* state = nullptr;
@@ -334,7 +386,8 @@ private:
                 (items->empty() ? *state : items->back().state) |= MenuStateWord(t);
                 continue;
             }
-            if (t.key.empty() || !t.quoted) throw LineError{"a menu item is ID=\"text\", not '" + t.raw + "'"};
+            if (t.key.empty() || !t.quoted)
+                throw LineError{"a menu item is ID=\"text\", not '" + t.raw + "'"};
             const auto id = static_cast<std::uint16_t>(ParseInteger(t.key, 0, 65534, "a menu item id"));
             items->push_back(ScenarioMenuItem{id, t.value, 0, false, {}});
         }
@@ -347,14 +400,17 @@ private:
         throw LineError{"menus belong to windows present at start and to programs"};
     }
     // The items of the pop-up that path (all but its last text) names; the latest of equal texts wins.
-    std::vector<ScenarioMenuItem>* ExistingPopup(std::vector<ScenarioPopup>& bar, const std::vector<std::string>& path) {
-        auto top = std::find_if(bar.rbegin(), bar.rend(), [&](const ScenarioPopup& p) { return p.text == path[0]; });
+    std::vector<ScenarioMenuItem>* ExistingPopup(std::vector<ScenarioPopup>& bar,
+                                                 const std::vector<std::string>& path) {
+        auto top =
+            std::find_if(bar.rbegin(), bar.rend(), [&](const ScenarioPopup& p) { return p.text == path[0]; });
         if (top == bar.rend()) throw LineError{"no pop-up \"" + path[0] + "\" on this menu bar yet"};
         std::vector<ScenarioMenuItem>* items = &top->items;
         for (std::size_t k = 1; k + 1 < path.size(); ++k) {
             auto it = std::find_if(items->rbegin(), items->rend(),
                                    [&](const ScenarioMenuItem& m) { return m.popup && m.text == path[k]; });
-            if (it == items->rend()) throw LineError{"no pop-up \"" + path[k] + "\" in \"" + path[k - 1] + "\" yet"};
+            if (it == items->rend())
+                throw LineError{"no pop-up \"" + path[k] + "\" in \"" + path[k - 1] + "\" yet"};
             items = &it->items;
         }
         return items;
@@ -371,7 +427,8 @@ private:
         p.command = Upper(Arg(1));
         // The program's window goes by the program's name in later events.
         p.window = WindowFields(NewName(p.command), 2);
-        if (!p.window.parent.empty() || !p.window.owner.empty()) throw LineError{"a program's window is top-level"};
+        if (!p.window.parent.empty() || !p.window.owner.empty())
+            throw LineError{"a program's window is top-level"};
         scenario.programs.push_back(std::move(p));
     }
 
@@ -383,7 +440,8 @@ private:
     }
     void Answers() {
         if (tokens_.size() < 2) throw LineError{"answer needs at least one button"};
-        for (std::size_t i = 1; i < tokens_.size(); ++i) scenario.boxAnswers.push_back({Button(tokens_[i]), number_});
+        for (std::size_t i = 1; i < tokens_.size(); ++i)
+            scenario.boxAnswers.push_back({Button(tokens_[i]), number_});
     }
     // dialog OK ["text" ...] | dialog Cancel
     void Dialog() {
@@ -447,9 +505,12 @@ private:
         if (FindTopic(d.service, d.topic)) throw LineError{"that service and topic are declared already"};
         for (std::size_t i = 3; i < tokens_.size(); ++i) {
             const Token& t = tokens_[i];
-            if (t.key.empty() && !t.quoted && Upper(t.value) == "SILENT") d.silent = true;
-            else if (t.key == "REFUSES" && !t.quoted) Refusals(t.value, d);
-            else throw LineError{"unexpected '" + t.raw + "'"};
+            if (t.key.empty() && !t.quoted && Upper(t.value) == "SILENT")
+                d.silent = true;
+            else if (t.key == "REFUSES" && !t.quoted)
+                Refusals(t.value, d);
+            else
+                throw LineError{"unexpected '" + t.raw + "'"};
         }
         scenario.ddeTopics.push_back(std::move(d));
     }
@@ -457,10 +518,14 @@ private:
         while (!list.empty()) {
             const std::size_t comma = list.find(',');
             const std::string u = Upper(list.substr(0, comma));
-            if (u == "EXECUTE") d.refusesExecute = true;
-            else if (u == "POKE") d.refusesPoke = true;
-            else if (u == "REQUEST") d.refusesRequest = true;
-            else throw LineError{"refuses= lists execute, poke and request"};
+            if (u == "EXECUTE")
+                d.refusesExecute = true;
+            else if (u == "POKE")
+                d.refusesPoke = true;
+            else if (u == "REQUEST")
+                d.refusesRequest = true;
+            else
+                throw LineError{"refuses= lists execute, poke and request"};
             list.remove_prefix(comma == std::string_view::npos ? list.size() : comma + 1);
         }
     }
@@ -480,9 +545,12 @@ private:
         sh.resource = QuotedText(1, "the share");
         for (std::size_t i = 2; i < tokens_.size(); ++i) {
             const Token& t = tokens_[i];
-            if (t.key.empty() && !t.quoted && Upper(t.value) == "OPENFILES") sh.openFiles = true;
-            else if (t.key == "PASSWORD" && t.quoted) sh.password = t.value;
-            else throw LineError{"unexpected '" + t.raw + "'"};
+            if (t.key.empty() && !t.quoted && Upper(t.value) == "OPENFILES")
+                sh.openFiles = true;
+            else if (t.key == "PASSWORD" && t.quoted)
+                sh.password = t.value;
+            else
+                throw LineError{"unexpected '" + t.raw + "'"};
         }
         scenario.shares.push_back(std::move(sh));
     }
@@ -498,9 +566,9 @@ private:
         e.at = static_cast<std::uint64_t>(ParseInteger(Arg(1), 0, 1LL << 40, "the moment"));
         const std::string action = Upper(Arg(2));
         static constexpr std::pair<std::string_view, ScenarioAction> kPlain[] = {
-            {"CLOSE", ScenarioAction::Close},     {"MINIMIZE", ScenarioAction::Minimize},
+            {"CLOSE", ScenarioAction::Close},       {"MINIMIZE", ScenarioAction::Minimize},
             {"MAXIMIZE", ScenarioAction::Maximize}, {"RESTORE", ScenarioAction::Restore},
-            {"HIDE", ScenarioAction::Hide},       {"SHOW", ScenarioAction::Show},
+            {"HIDE", ScenarioAction::Hide},         {"SHOW", ScenarioAction::Show},
             {"ACTIVATE", ScenarioAction::Activate}};
         if (action == "BREAK") {
             NoMoreThan(3);
@@ -525,7 +593,8 @@ private:
             e.window = KnownName(Arg(3));
             e.rect = ParseRect(Only(4));
         } else {
-            auto it = std::find_if(std::begin(kPlain), std::end(kPlain), [&](const auto& p) { return p.first == action; });
+            auto it = std::find_if(std::begin(kPlain), std::end(kPlain),
+                                   [&](const auto& p) { return p.first == action; });
             if (it == std::end(kPlain)) throw LineError{"unknown event '" + tokens_[2].raw + "'"};
             e.action = it->second;
             e.window = KnownName(Only(3));

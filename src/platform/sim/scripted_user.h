@@ -11,7 +11,7 @@
 namespace qv {
 
 class ScriptedUser {
-public:
+  public:
     ScriptedUser() = default;
     explicit ScriptedUser(const Scenario& s)
         : boxAnswers_(s.boxAnswers.begin(), s.boxAnswers.end()),
@@ -23,7 +23,7 @@ public:
     std::optional<ScenarioKey> NextKey() { return Take(keys_); }
     bool HasKeys() const { return !keys_.empty(); }
 
-private:
+  private:
     template <typename T>
     static std::optional<T> Take(std::deque<T>& q) {
         if (q.empty()) return std::nullopt;

@@ -4,9 +4,13 @@
 namespace qv {
 namespace {
 
-std::string Unchanged(std::string_view s) { return std::string(s); }
+std::string Unchanged(std::string_view s) {
+    return std::string(s);
+}
 
-std::string_view FormatName(std::uint16_t format) { return format == CF_OEMTEXT ? "CF_OEMTEXT" : "CF_TEXT"; }
+std::string_view FormatName(std::uint16_t format) {
+    return format == CF_OEMTEXT ? "CF_OEMTEXT" : "CF_TEXT";
+}
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 namespace qv {
 
 class SimClipboard final : public Clipboard {
-public:
+  public:
     using Converter = std::function<std::string(std::string_view)>;
     explicit SimClipboard(SimDesktop& desktop, Converter ansiToOem = {}, Converter oemToAnsi = {});
 
@@ -24,7 +24,7 @@ public:
     bool GetText(std::uint16_t format, std::string& out) const override;
     bool SetText(std::uint16_t format, std::string_view text) override;
 
-private:
+  private:
     const std::string* Held(std::uint16_t format) const;
     SimDesktop& desktop_;
     Converter ansiToOem_;

@@ -12,10 +12,14 @@ namespace {
 
 std::string_view TypeName(std::uint16_t type) {
     switch (type) {
-        case XTYP_EXECUTE: return "execute";
-        case XTYP_POKE: return "poke";
-        case XTYP_REQUEST: return "request";
-        default: return "other";
+        case XTYP_EXECUTE:
+            return "execute";
+        case XTYP_POKE:
+            return "poke";
+        case XTYP_REQUEST:
+            return "request";
+        default:
+            return "other";
     }
 }
 
@@ -42,7 +46,9 @@ DdeHandle SimDde::CreateStringHandle(DdeHandle instance, std::string_view text) 
     return h;
 }
 
-bool SimDde::FreeStringHandle(DdeHandle, DdeHandle text) { return strings_.erase(text) == 1; }
+bool SimDde::FreeStringHandle(DdeHandle, DdeHandle text) {
+    return strings_.erase(text) == 1;
+}
 
 std::string SimDde::TextOf(DdeHandle text) const {
     auto it = strings_.find(text);
@@ -84,21 +90,25 @@ DdeHandle SimDde::Request(ScenarioDdeTopic& topic, const std::string& item, Tran
     return data;
 }
 
-DdeHandle SimDde::Poke(ScenarioDdeTopic& topic, const std::string& item, std::string_view data, TranscriptLine& line) {
+DdeHandle SimDde::Poke(ScenarioDdeTopic& topic, const std::string& item, std::string_view data,
+                       TranscriptLine& line) {
     if (topic.refusesPoke) {
         desktop_.Record(line.Word("result", "refused"));
         return 0;
     }
     auto it = std::find_if(topic.items.begin(), topic.items.end(),
                            [&](const auto& entry) { return AnsiEqualIgnoringCase(entry.first, item); });
-    if (it == topic.items.end()) topic.items.emplace_back(item, std::string(data));
-    else it->second = std::string(data);
+    if (it == topic.items.end())
+        topic.items.emplace_back(item, std::string(data));
+    else
+        it->second = std::string(data);
     desktop_.Record(line.Word("result", "ok"));
     return 1;
 }
 
 DdeHandle SimDde::ClientTransaction(const std::uint8_t* data, std::uint32_t length, DdeHandle conversation,
-                                    DdeHandle item, std::uint16_t format, std::uint16_t type, std::uint32_t timeoutMs) {
+                                    DdeHandle item, std::uint16_t format, std::uint16_t type,
+                                    std::uint32_t timeoutMs) {
     auto conv = conversations_.find(conversation);
     if (conv == conversations_.end()) return 0;
     ScenarioDdeTopic& topic = topics_[conv->second];
@@ -130,11 +140,17 @@ std::uint32_t SimDde::GetData(DdeHandle data, std::uint8_t* out, std::uint32_t m
     return static_cast<std::uint32_t>(n);
 }
 
-bool SimDde::FreeDataHandle(DdeHandle data) { return data_.erase(data) == 1; }
+bool SimDde::FreeDataHandle(DdeHandle data) {
+    return data_.erase(data) == 1;
+}
 
-bool SimDde::Disconnect(DdeHandle conversation) { return conversations_.erase(conversation) == 1; }
+bool SimDde::Disconnect(DdeHandle conversation) {
+    return conversations_.erase(conversation) == 1;
+}
 
-bool SimDde::Uninitialize(DdeHandle instance) { return instances_.erase(instance) == 1; }
+bool SimDde::Uninitialize(DdeHandle instance) {
+    return instances_.erase(instance) == 1;
+}
 
 std::size_t SimDde::HeldHandles() const {
     return instances_.size() + strings_.size() + conversations_.size() + data_.size();

@@ -17,16 +17,19 @@
 namespace qv {
 
 class SimDde final : public DdeClient {
-public:
-    SimDde(SimDesktop& desktop, std::vector<ScenarioDdeTopic> topics) : desktop_(desktop), topics_(std::move(topics)) {}
+  public:
+    SimDde(SimDesktop& desktop, std::vector<ScenarioDdeTopic> topics)
+        : desktop_(desktop), topics_(std::move(topics)) {}
 
     std::uint16_t Initialize(DdeHandle& instance) override;
     DdeHandle CreateStringHandle(DdeHandle instance, std::string_view text) override;
     bool FreeStringHandle(DdeHandle instance, DdeHandle text) override;
     DdeHandle Connect(DdeHandle instance, DdeHandle service, DdeHandle topic) override;
-    DdeHandle ClientTransaction(const std::uint8_t* data, std::uint32_t length, DdeHandle conversation, DdeHandle item,
-                                std::uint16_t format, std::uint16_t type, std::uint32_t timeoutMs) override;
-    std::uint32_t GetData(DdeHandle data, std::uint8_t* out, std::uint32_t max, std::uint32_t offset) override;
+    DdeHandle ClientTransaction(const std::uint8_t* data, std::uint32_t length, DdeHandle conversation,
+                                DdeHandle item, std::uint16_t format, std::uint16_t type,
+                                std::uint32_t timeoutMs) override;
+    std::uint32_t GetData(DdeHandle data, std::uint8_t* out, std::uint32_t max,
+                          std::uint32_t offset) override;
     bool FreeDataHandle(DdeHandle data) override;
     bool Disconnect(DdeHandle conversation) override;
     bool Uninitialize(DdeHandle instance) override;
@@ -34,11 +37,12 @@ public:
     // Instances, string handles, conversations and data handles not released yet.
     std::size_t HeldHandles() const;
 
-private:
+  private:
     DdeHandle NewHandle() { return next_++; }
     std::string TextOf(DdeHandle text) const;
     DdeHandle Request(ScenarioDdeTopic& topic, const std::string& item, TranscriptLine& line);
-    DdeHandle Poke(ScenarioDdeTopic& topic, const std::string& item, std::string_view data, TranscriptLine& line);
+    DdeHandle Poke(ScenarioDdeTopic& topic, const std::string& item, std::string_view data,
+                   TranscriptLine& line);
 
     SimDesktop& desktop_;
     std::vector<ScenarioDdeTopic> topics_;

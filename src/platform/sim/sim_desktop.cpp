@@ -23,9 +23,11 @@ bool SimDesktop::Supports(DesktopFeature feature) const {
         case DesktopFeature::KeyboardHook:
         case DesktopFeature::HardwareInputControl:
         case DesktopFeature::KeystrokeTranslation:
-        case DesktopFeature::MouseInput: return true;
+        case DesktopFeature::MouseInput:
+            return true;
         // Keystrokes are posted to the window they are for, as on Windows.
-        case DesktopFeature::KeyboardInput: return false;
+        case DesktopFeature::KeyboardInput:
+            return false;
     }
     return false;
 }
@@ -40,7 +42,8 @@ void SimDesktop::SetUpScenario(const Scenario& s) {
     systemService_ = s.systemService;
     programs_ = s.programs;
     scenario_.SetEvents(s.events);
-    input_.cursor = s.cursor.value_or(Point{static_cast<std::int16_t>(screenWidth_ / 2), static_cast<std::int16_t>(screenHeight_ / 2)});
+    input_.cursor = s.cursor.value_or(
+        Point{static_cast<std::int16_t>(screenWidth_ / 2), static_cast<std::int16_t>(screenHeight_ / 2)});
     input_.cursor.x = static_cast<std::int16_t>(std::min<int>(input_.cursor.x, screenWidth_ - 1));
     input_.cursor.y = static_cast<std::int16_t>(std::min<int>(input_.cursor.y, screenHeight_ - 1));
     input_.keys[VK_CAPITAL] = s.capsLock ? kKeyToggled : 0;
@@ -56,8 +59,10 @@ void SimDesktop::SetUpScenario(const Scenario& s) {
     tree_.zOrder = order;
     for (auto& [h, w] : tree_.windows) std::reverse(w.children.begin(), w.children.end());
 
-    if (!s.activeWindow.empty()) Activate(WindowNamed(s.activeWindow));
-    else ActivateAnother(0);
+    if (!s.activeWindow.empty())
+        Activate(WindowNamed(s.activeWindow));
+    else
+        ActivateAnother(0);
     if (!s.focusWindow.empty()) SetFocus(WindowNamed(s.focusWindow));
 }
 

@@ -49,7 +49,7 @@ struct ClipboardContents {
 class Canvas;
 
 class SimDesktop final : public Desktop, public Drawing {
-public:
+  public:
     static constexpr std::uint32_t kYieldStepMs = 1;
     static constexpr Hwnd kDesktopWindow = SimWindowTree::kDesktopWindow;
     static constexpr TaskId kProgramTask = SimWindowTree::kProgramTask;  // this program's own task
@@ -95,7 +95,8 @@ public:
     int GetMenuItemCount(Hmenu menu) const override;
     std::uint16_t GetMenuState(Hmenu menu, int pos) const override;
     bool PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) override;
-    std::uint32_t SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) override;
+    std::uint32_t SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
+                              std::uint32_t lParam) override;
     std::uint32_t DefaultWindowProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
                                     std::uint32_t lParam) override;
     bool PeekMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last,
@@ -183,7 +184,7 @@ public:
     TaskId NewTask(bool dos) { return tree_.NewTask(dos); }
     Hmenu AddMenu(const std::vector<ScenarioPopup>& popups) { return tree_.AddMenu(popups); }
 
-private:
+  private:
     using KeyEvent = SimInputState::KeyEvent;
     using LastPress = SimInputState::LastPress;
 
@@ -324,7 +325,7 @@ private:
     // The callback the message loop is dispatching a tick to, null outside that dispatch.
     const TimerProc* loopTickCallback_ = nullptr;
     std::function<void()> takeOutsideBreaks_;  // see SetOutsideBreaks
-    PixelImage desktopSurface_;  // drawn into the desktop window: the screen's background
+    PixelImage desktopSurface_;                // drawn into the desktop window: the screen's background
     std::vector<std::string> screenshotErrors_;
 };
 

@@ -35,8 +35,8 @@ void SimDesktop::ConcludeAwaitedLook() {
 }
 
 void SimDesktop::EndAtTimeLimit() {
-    HaltRun(SimHaltReason::TimeLimit,
-            "the time limit of " + std::to_string(*scenario_.TimeLimit() / 1000) + " s of virtual time ran out");
+    HaltRun(SimHaltReason::TimeLimit, "the time limit of " + std::to_string(*scenario_.TimeLimit() / 1000) +
+                                          " s of virtual time ran out");
 }
 
 }  // namespace qv

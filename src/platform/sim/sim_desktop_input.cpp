@@ -37,7 +37,9 @@ bool SimDesktop::InputCanArrive() const {
 }
 
 // Desktop::KeyState reads the same table inline (lent in the constructor).
-std::int16_t SimDesktop::GetKeyState(std::uint8_t vk) const { return KeyStateOf(input_.keys[vk]); }
+std::int16_t SimDesktop::GetKeyState(std::uint8_t vk) const {
+    return KeyStateOf(input_.keys[vk]);
+}
 
 void SimDesktop::ToggleBreak() {
     input_.keys[VK_CANCEL] ^= kKeyToggled;
@@ -50,9 +52,13 @@ bool SimDesktop::EnableHardwareInput(bool enable) {
     return previous;
 }
 
-bool SimDesktop::SetKeyboardHook(KeyHookProc hook) { return input_.SetHook(std::move(hook)); }
+bool SimDesktop::SetKeyboardHook(KeyHookProc hook) {
+    return input_.SetHook(std::move(hook));
+}
 
-bool SimDesktop::RemoveKeyboardHook() { return input_.RemoveHook(); }
+bool SimDesktop::RemoveKeyboardHook() {
+    return input_.RemoveHook();
+}
 
 void SimDesktop::ApplyKeyToSystem(const KeyEvent& e) {
     const bool release = (e.lParam & 0x80000000u) != 0;
@@ -117,7 +123,8 @@ void SimDesktop::ApplyEvent(const ScenarioEvent& e) {
     }
     if (e.action == ScenarioAction::Open) {
         const Hwnd h = CreateProgramWindow(e.opened, 0, {});
-        if (h != 0 && e.opened.parent.empty() && !e.opened.hidden && e.opened.state != ShowState::Minimized) Activate(h);
+        if (h != 0 && e.opened.parent.empty() && !e.opened.hidden && e.opened.state != ShowState::Minimized)
+            Activate(h);
         return;
     }
     const Hwnd h = WindowNamed(e.window);
@@ -126,18 +133,35 @@ void SimDesktop::ApplyEvent(const ScenarioEvent& e) {
         return;
     }
     switch (e.action) {
-        case ScenarioAction::Close: DestroyWindow(h); break;
-        case ScenarioAction::Minimize: ShowWindow(h, SW_MINIMIZE); break;
-        case ScenarioAction::Maximize: ShowWindow(h, SW_SHOWMAXIMIZED); break;
-        case ScenarioAction::Restore: ShowWindow(h, SW_RESTORE); break;
-        case ScenarioAction::Hide: ShowWindow(h, SW_HIDE); break;
-        case ScenarioAction::Show: ShowWindow(h, SW_SHOW); break;
-        case ScenarioAction::Activate: SetActiveWindow(h); break;
-        case ScenarioAction::Title: SetWindowText(h, e.text); break;
+        case ScenarioAction::Close:
+            DestroyWindow(h);
+            break;
+        case ScenarioAction::Minimize:
+            ShowWindow(h, SW_MINIMIZE);
+            break;
+        case ScenarioAction::Maximize:
+            ShowWindow(h, SW_SHOWMAXIMIZED);
+            break;
+        case ScenarioAction::Restore:
+            ShowWindow(h, SW_RESTORE);
+            break;
+        case ScenarioAction::Hide:
+            ShowWindow(h, SW_HIDE);
+            break;
+        case ScenarioAction::Show:
+            ShowWindow(h, SW_SHOW);
+            break;
+        case ScenarioAction::Activate:
+            SetActiveWindow(h);
+            break;
+        case ScenarioAction::Title:
+            SetWindowText(h, e.text);
+            break;
         case ScenarioAction::Move:
             MoveWindow(h, e.rect.left, e.rect.top, e.rect.Width(), e.rect.Height(), true);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

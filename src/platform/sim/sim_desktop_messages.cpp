@@ -15,16 +15,35 @@ struct MessageName {
     std::string_view name;
 };
 constexpr std::array<MessageName, 30> kMessageNames{{
-    {WM_CLOSE, "WM_CLOSE"},           {WM_QUIT, "WM_QUIT"},           {WM_KEYDOWN, "WM_KEYDOWN"},
-    {WM_KEYUP, "WM_KEYUP"},           {WM_CHAR, "WM_CHAR"},           {WM_SYSKEYDOWN, "WM_SYSKEYDOWN"},
-    {WM_SYSKEYUP, "WM_SYSKEYUP"},     {WM_SYSCHAR, "WM_SYSCHAR"},     {WM_COMMAND, "WM_COMMAND"},
-    {WM_SYSCOMMAND, "WM_SYSCOMMAND"}, {WM_TIMER, "WM_TIMER"},         {WM_MDIACTIVATE, "WM_MDIACTIVATE"},
-    {WM_MDIRESTORE, "WM_MDIRESTORE"}, {WM_MDIMAXIMIZE, "WM_MDIMAXIMIZE"}, {WM_MDITILE, "WM_MDITILE"},
-    {WM_MDICASCADE, "WM_MDICASCADE"}, {WM_MDIICONARRANGE, "WM_MDIICONARRANGE"},
-    {WM_MDIGETACTIVE, "WM_MDIGETACTIVE"}, {WM_SETTEXT, "WM_SETTEXT"}, {WM_GETTEXT, "WM_GETTEXT"},
-    {WM_MOUSEMOVE, "WM_MOUSEMOVE"},   {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"}, {WM_LBUTTONUP, "WM_LBUTTONUP"},
-    {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"}, {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"}, {WM_RBUTTONUP, "WM_RBUTTONUP"},
-    {WM_RBUTTONDBLCLK, "WM_RBUTTONDBLCLK"}, {WM_MBUTTONDOWN, "WM_MBUTTONDOWN"}, {WM_MBUTTONUP, "WM_MBUTTONUP"},
+    {WM_CLOSE, "WM_CLOSE"},
+    {WM_QUIT, "WM_QUIT"},
+    {WM_KEYDOWN, "WM_KEYDOWN"},
+    {WM_KEYUP, "WM_KEYUP"},
+    {WM_CHAR, "WM_CHAR"},
+    {WM_SYSKEYDOWN, "WM_SYSKEYDOWN"},
+    {WM_SYSKEYUP, "WM_SYSKEYUP"},
+    {WM_SYSCHAR, "WM_SYSCHAR"},
+    {WM_COMMAND, "WM_COMMAND"},
+    {WM_SYSCOMMAND, "WM_SYSCOMMAND"},
+    {WM_TIMER, "WM_TIMER"},
+    {WM_MDIACTIVATE, "WM_MDIACTIVATE"},
+    {WM_MDIRESTORE, "WM_MDIRESTORE"},
+    {WM_MDIMAXIMIZE, "WM_MDIMAXIMIZE"},
+    {WM_MDITILE, "WM_MDITILE"},
+    {WM_MDICASCADE, "WM_MDICASCADE"},
+    {WM_MDIICONARRANGE, "WM_MDIICONARRANGE"},
+    {WM_MDIGETACTIVE, "WM_MDIGETACTIVE"},
+    {WM_SETTEXT, "WM_SETTEXT"},
+    {WM_GETTEXT, "WM_GETTEXT"},
+    {WM_MOUSEMOVE, "WM_MOUSEMOVE"},
+    {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
+    {WM_LBUTTONUP, "WM_LBUTTONUP"},
+    {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
+    {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"},
+    {WM_RBUTTONUP, "WM_RBUTTONUP"},
+    {WM_RBUTTONDBLCLK, "WM_RBUTTONDBLCLK"},
+    {WM_MBUTTONDOWN, "WM_MBUTTONDOWN"},
+    {WM_MBUTTONUP, "WM_MBUTTONUP"},
     {WM_MBUTTONDBLCLK, "WM_MBUTTONDBLCLK"},
 }};
 
@@ -36,9 +55,12 @@ void SimDesktop::RecordMessage(std::string_view event, Hwnd hwnd, std::uint16_t 
     if (hwnd != 0 && IsProgramOwn(hwnd)) return;
     TranscriptLine line = Line(event);
     line.Handle("hwnd", hwnd);
-    auto it = std::find_if(kMessageNames.begin(), kMessageNames.end(), [&](const MessageName& n) { return n.msg == msg; });
-    if (it != kMessageNames.end()) line.Word("msg", it->name);
-    else line.Hex("msg", msg);
+    auto it = std::find_if(kMessageNames.begin(), kMessageNames.end(),
+                           [&](const MessageName& n) { return n.msg == msg; });
+    if (it != kMessageNames.end())
+        line.Word("msg", it->name);
+    else
+        line.Hex("msg", msg);
     Record(line.Hex("wparam", wParam).Hex("lparam", lParam, 8));
 }
 
@@ -54,12 +76,15 @@ bool SimDesktop::PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
     if (hwnd != 0 && !Find(hwnd)) return false;
     RecordMessage("post", hwnd, msg, wParam, lParam);
     const Message m{hwnd, msg, wParam, lParam, GetTickCount()};
-    if (hwnd == 0 || IsProgramOwn(hwnd)) queue_.PostToProgram(m);
-    else queue_.PostToOthers(m);
+    if (hwnd == 0 || IsProgramOwn(hwnd))
+        queue_.PostToProgram(m);
+    else
+        queue_.PostToOthers(m);
     return true;
 }
 
-std::uint32_t SimDesktop::SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
+std::uint32_t SimDesktop::SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
+                                      std::uint32_t lParam) {
     if (!Find(hwnd)) return 0;
     RecordMessage("send", hwnd, msg, wParam, lParam);
     return CallProc(hwnd, msg, wParam, lParam);
@@ -79,7 +104,8 @@ std::uint32_t SimDesktop::DefaultWindowProc(Hwnd hwnd, std::uint16_t msg, std::u
         CloseOnAltF4(hwnd, wParam, lParam);
         return 0;
     }
-    return StandardWindowProc(*this, hwnd, msg, wParam, [this](Hwnd w, std::uint16_t m) { CallProc(w, m, 0, 0); });
+    return StandardWindowProc(*this, hwnd, msg, wParam,
+                              [this](Hwnd w, std::uint16_t m) { CallProc(w, m, 0, 0); });
 }
 
 void SimDesktop::TranslateKey(const Message& m) {
@@ -87,10 +113,10 @@ void SimDesktop::TranslateKey(const Message& m) {
     // that character (WM_SYSCHAR with Alt), under the keyboard state as it is now.
     if (m.message != WM_KEYDOWN && m.message != WM_SYSKEYDOWN) return;
     char typed[2] = {};
-    const int n = ToAscii(m.wParam, static_cast<std::uint16_t>((m.lParam >> 16) & 0xFF), input_.keys.data(), typed);
+    const int n =
+        ToAscii(m.wParam, static_cast<std::uint16_t>((m.lParam >> 16) & 0xFF), input_.keys.data(), typed);
     const std::uint16_t charMsg = m.message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
-    for (int i = 0; i < n; ++i)
-        CallProc(m.hwnd, charMsg, static_cast<std::uint8_t>(typed[i]), m.lParam);
+    for (int i = 0; i < n; ++i) CallProc(m.hwnd, charMsg, static_cast<std::uint8_t>(typed[i]), m.lParam);
 }
 
 bool SimDesktop::DispatchOtherPrograms() {
@@ -205,6 +231,8 @@ std::uint16_t SimDesktop::SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t pe
     return queue_.SetTimer(hwnd, id, periodMs, std::move(callback));
 }
 
-bool SimDesktop::KillTimer(Hwnd hwnd, std::uint16_t id) { return queue_.KillTimer(hwnd, id); }
+bool SimDesktop::KillTimer(Hwnd hwnd, std::uint16_t id) {
+    return queue_.KillTimer(hwnd, id);
+}
 
 }  // namespace qv

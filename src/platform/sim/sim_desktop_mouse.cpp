@@ -25,11 +25,17 @@ constexpr SimDesktop::MouseButton kButtons[] = {
     {MOUSEEVENTF_MIDDLEDOWN, VK_MBUTTON, MK_MBUTTON, WM_MBUTTONDOWN, "middle"},
 };
 
-bool Contains(const Rect& r, Point p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool Contains(const Rect& r, Point p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 
-std::int16_t Clamp(int v, int limit) { return static_cast<std::int16_t>(v < 0 ? 0 : v >= limit ? limit - 1 : v); }
+std::int16_t Clamp(int v, int limit) {
+    return static_cast<std::int16_t>(v < 0 ? 0 : v >= limit ? limit - 1 : v);
+}
 
-bool SamePoint(Point a, Point b) { return a.x == b.x && a.y == b.y; }
+bool SamePoint(Point a, Point b) {
+    return a.x == b.x && a.y == b.y;
+}
 
 }  // namespace
 
@@ -46,7 +52,11 @@ void SimDesktop::MoveCursor(bool absolute, std::int16_t dx, std::int16_t dy) {
     const int y = absolute ? dy : input_.cursor.y + dy;
     input_.cursor = Point{Clamp(x, screenWidth_), Clamp(y, screenHeight_)};
     const Hwnd target = WindowAtPoint(input_.cursor);
-    Record(Line("mouse").Flag("move").Number("x", input_.cursor.x).Number("y", input_.cursor.y).Handle("hwnd", target));
+    Record(Line("mouse")
+               .Flag("move")
+               .Number("x", input_.cursor.x)
+               .Number("y", input_.cursor.y)
+               .Handle("hwnd", target));
     PostMouseMessage(target, WM_MOUSEMOVE);
 }
 
@@ -55,7 +65,8 @@ void SimDesktop::PressButton(const MouseButton& b, bool down) {
     std::uint16_t msg = static_cast<std::uint16_t>(down ? b.downMsg : b.downMsg + 1);
     std::string_view what = down ? "down" : "up";
     if (down) {
-        const bool dbl = input_.lastPress.vk == b.vk && input_.lastPress.hwnd == target && SamePoint(input_.lastPress.at, input_.cursor) &&
+        const bool dbl = input_.lastPress.vk == b.vk && input_.lastPress.hwnd == target &&
+                         SamePoint(input_.lastPress.at, input_.cursor) &&
                          Now() - input_.lastPress.time <= kDoubleClickMs;
         if (dbl) {
             msg = static_cast<std::uint16_t>(b.downMsg + 2);
@@ -68,7 +79,11 @@ void SimDesktop::PressButton(const MouseButton& b, bool down) {
     } else {
         input_.keys[b.vk] = static_cast<std::uint8_t>(input_.keys[b.vk] & ~kKeyDown);
     }
-    Record(Line("mouse").Word("button", b.name).Flag(what).Number("x", input_.cursor.x).Number("y", input_.cursor.y)
+    Record(Line("mouse")
+               .Word("button", b.name)
+               .Flag(what)
+               .Number("x", input_.cursor.x)
+               .Number("y", input_.cursor.y)
                .Handle("hwnd", target));
     if (down && target != 0 && TopLevelOf(target) != tree_.active) Activate(target);
     PostMouseMessage(target, msg);

@@ -11,13 +11,18 @@ constexpr int kIconSize = 32;
 constexpr int kIconSpacing = 75;
 constexpr int kMaximizedFrame = 4;  // a maximized window's frame lies just off the screen
 
-std::int16_t Clamp16(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
+std::int16_t Clamp16(int v) {
+    return static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
+}
 
 std::string_view StateWord(ShowState s) {
     switch (s) {
-        case ShowState::Minimized: return "minimized";
-        case ShowState::Maximized: return "maximized";
-        default: return "normal";
+        case ShowState::Minimized:
+            return "minimized";
+        case ShowState::Maximized:
+            return "maximized";
+        default:
+            return "normal";
     }
 }
 
@@ -40,8 +45,13 @@ Hwnd SimDesktop::InsertWindow(SimWindow w) {
     }
     tree_.windows.emplace(h, std::move(w));
     const SimWindow& nw = *Find(h);
-    Record(Line("create").Handle("hwnd", h).Quoted("class", nw.className).Quoted("title", nw.text)
-               .Rectangle("rect", nw.rect).Handle("parent", nw.parent).Handle("owner", nw.owner));
+    Record(Line("create")
+               .Handle("hwnd", h)
+               .Quoted("class", nw.className)
+               .Quoted("title", nw.text)
+               .Rectangle("rect", nw.rect)
+               .Handle("parent", nw.parent)
+               .Handle("owner", nw.owner));
     return h;
 }
 
@@ -108,7 +118,8 @@ Hwnd SimDesktop::CreateChildWindow(Hwnd parent, const ScenarioWindow& params, Wi
     const Hwnd h = InsertWindow(std::move(w));
     if (h != 0 && !params.name.empty()) tree_.GiveName(params.name, h);
     // A document of an MDI client can start minimized or maximized inside it.
-    if (h != 0 && IsMdiClient(*Find(parent)) && params.state != ShowState::Normal) SetDocumentState(*Find(h), params.state);
+    if (h != 0 && IsMdiClient(*Find(parent)) && params.state != ShowState::Normal)
+        SetDocumentState(*Find(h), params.state);
     return h;
 }
 
@@ -134,8 +145,10 @@ bool SimDesktop::DestroyWindow(Hwnd hwnd) {
     if (tree_.active != 0 && !Find(tree_.active)) {
         // The owner takes over when it is shown; otherwise the next window in the Z order.
         const SimWindow* o = Find(owner);
-        if (o != nullptr && o->visible) Activate(owner);
-        else ActivateAnother(0);
+        if (o != nullptr && o->visible)
+            Activate(owner);
+        else
+            ActivateAnother(0);
     }
     if (tree_.focus != 0 && !Find(tree_.focus)) {
         const SimWindow* a = Find(tree_.active);
@@ -167,7 +180,9 @@ void SimDesktop::DestroyTree(Hwnd hwnd, bool record) {
     tree_.Forget(hwnd);
 }
 
-bool SimDesktop::IsWindow(Hwnd hwnd) const { return hwnd == kDesktopWindow || Find(hwnd) != nullptr; }
+bool SimDesktop::IsWindow(Hwnd hwnd) const {
+    return hwnd == kDesktopWindow || Find(hwnd) != nullptr;
+}
 
 Hwnd SimDesktop::GetWindow(Hwnd hwnd, std::uint16_t relation) const {
     if (hwnd == kDesktopWindow) {
@@ -177,9 +192,12 @@ Hwnd SimDesktop::GetWindow(Hwnd hwnd, std::uint16_t relation) const {
     const SimWindow* w = Find(hwnd);
     if (w == nullptr) return 0;
     switch (relation) {
-        case GW_OWNER: return w->owner;
-        case GW_CHILD: return w->children.empty() ? 0 : w->children.front();
-        default: return SiblingOf(SiblingsOf(*w), hwnd, relation);
+        case GW_OWNER:
+            return w->owner;
+        case GW_CHILD:
+            return w->children.empty() ? 0 : w->children.front();
+        default:
+            return SiblingOf(SiblingsOf(*w), hwnd, relation);
     }
 }
 
@@ -239,7 +257,8 @@ bool SimDesktop::MoveWindow(Hwnd hwnd, int x, int y, int width, int height, bool
     SimWindow* w = Find(hwnd);
     if (w == nullptr) return false;
     Rect r{Clamp16(x), Clamp16(y), Clamp16(x + std::max(width, 0)), Clamp16(y + std::max(height, 0))};
-    if (w->state == ShowState::Minimized) r = Rect{r.left, r.top, Clamp16(x + kIconSize), Clamp16(y + kIconSize)};
+    if (w->state == ShowState::Minimized)
+        r = Rect{r.left, r.top, Clamp16(x + kIconSize), Clamp16(y + kIconSize)};
     if (r == w->rect) return true;
     const Rect before = w->rect;
     w->rect = r;
@@ -269,8 +288,9 @@ void SimDesktop::FrameChanged(Hwnd hwnd, const Rect& before) {
     if (w == nullptr || w->rect == before) return;
     ShiftChildren(*w, w->rect.left - before.left, w->rect.top - before.top);
     if (w->rect.Width() == before.Width() && w->rect.Height() == before.Height()) return;
-    const std::uint16_t kind = w->state == ShowState::Minimized ? SIZE_MINIMIZED
-                               : w->state == ShowState::Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    const std::uint16_t kind = w->state == ShowState::Minimized   ? SIZE_MINIMIZED
+                               : w->state == ShowState::Maximized ? SIZE_MAXIMIZED
+                                                                  : SIZE_RESTORED;
     const auto size = static_cast<std::uint32_t>(static_cast<std::uint16_t>(w->rect.Width())) |
                       static_cast<std::uint32_t>(static_cast<std::uint16_t>(w->rect.Height())) << 16;
     CallProc(hwnd, WM_SIZE, kind, size);
@@ -307,8 +327,8 @@ void SimDesktop::ChangeShowState(SimWindow& w, ShowState state) {
         w.restoreToMaximized = w.state == ShowState::Maximized;
         w.rect = IconRect(FreeIconSlot(w.hwnd));
     } else if (state == ShowState::Maximized) {
-        w.rect = Rect{Clamp16(-kMaximizedFrame), Clamp16(-kMaximizedFrame), Clamp16(screenWidth_ + kMaximizedFrame),
-                      Clamp16(screenHeight_ + kMaximizedFrame)};
+        w.rect = Rect{Clamp16(-kMaximizedFrame), Clamp16(-kMaximizedFrame),
+                      Clamp16(screenWidth_ + kMaximizedFrame), Clamp16(screenHeight_ + kMaximizedFrame)};
     } else {
         w.rect = w.restoreRect;
     }
@@ -336,27 +356,61 @@ bool SimDesktop::ShowWindow(Hwnd hwnd, std::uint16_t cmd) {
     bool activate = false;
     bool leaves = false;  // the window gives up activation
     switch (cmd) {
-        case SW_HIDE: w->visible = false; leaves = true; break;
-        case SW_SHOWNORMAL: ChangeShowState(*w, ShowState::Normal); w->visible = true; activate = true; break;
-        case SW_SHOWMINIMIZED: ChangeShowState(*w, ShowState::Minimized); w->visible = true; activate = true; break;
-        case SW_SHOWMAXIMIZED: ChangeShowState(*w, ShowState::Maximized); w->visible = true; activate = true; break;
-        case SW_SHOWNOACTIVATE: ChangeShowState(*w, ShowState::Normal); w->visible = true; break;
-        case SW_SHOW: w->visible = true; activate = true; break;
-        case SW_MINIMIZE: ChangeShowState(*w, ShowState::Minimized); w->visible = true; leaves = true; break;
-        case SW_SHOWMINNOACTIVE: ChangeShowState(*w, ShowState::Minimized); w->visible = true; break;
-        case SW_SHOWNA: w->visible = true; break;
-        case SW_RESTORE:
-            ChangeShowState(*w, w->state == ShowState::Minimized && w->restoreToMaximized ? ShowState::Maximized
-                                                                                         : ShowState::Normal);
+        case SW_HIDE:
+            w->visible = false;
+            leaves = true;
+            break;
+        case SW_SHOWNORMAL:
+            ChangeShowState(*w, ShowState::Normal);
             w->visible = true;
             activate = true;
             break;
-        default: return wasVisible;
+        case SW_SHOWMINIMIZED:
+            ChangeShowState(*w, ShowState::Minimized);
+            w->visible = true;
+            activate = true;
+            break;
+        case SW_SHOWMAXIMIZED:
+            ChangeShowState(*w, ShowState::Maximized);
+            w->visible = true;
+            activate = true;
+            break;
+        case SW_SHOWNOACTIVATE:
+            ChangeShowState(*w, ShowState::Normal);
+            w->visible = true;
+            break;
+        case SW_SHOW:
+            w->visible = true;
+            activate = true;
+            break;
+        case SW_MINIMIZE:
+            ChangeShowState(*w, ShowState::Minimized);
+            w->visible = true;
+            leaves = true;
+            break;
+        case SW_SHOWMINNOACTIVE:
+            ChangeShowState(*w, ShowState::Minimized);
+            w->visible = true;
+            break;
+        case SW_SHOWNA:
+            w->visible = true;
+            break;
+        case SW_RESTORE:
+            ChangeShowState(*w, w->state == ShowState::Minimized && w->restoreToMaximized
+                                    ? ShowState::Maximized
+                                    : ShowState::Normal);
+            w->visible = true;
+            activate = true;
+            break;
+        default:
+            return wasVisible;
     }
     if (w->visible != wasVisible || w->state != oldState) RecordShow(*w);
     FrameChanged(hwnd, before);  // after the show line: the children follow the window
-    if (activate) Activate(hwnd);
-    else if (leaves && tree_.active == hwnd) ActivateAnother(hwnd);
+    if (activate)
+        Activate(hwnd);
+    else if (leaves && tree_.active == hwnd)
+        ActivateAnother(hwnd);
     LoseCoveredDrawing();
     return wasVisible;
 }
@@ -395,7 +449,8 @@ std::unordered_map<Hwnd, bool> SimDesktop::OwnedByWithin(Hwnd owner) const {
                 break;
             }
             const SimWindow* w = Find(at);
-            if (w == nullptr || w->owner == 0 || path.size() > tree_.windows.size()) break;  // a cycle ends too
+            if (w == nullptr || w->owner == 0 || path.size() > tree_.windows.size())
+                break;  // a cycle ends too
             path.push_back(at);
             at = w->owner;
         }
@@ -466,8 +521,10 @@ Hwnd SimDesktop::SetActiveWindow(Hwnd hwnd) {
 void SimDesktop::SwitchToThisWindow(Hwnd hwnd, bool restore) {
     const Hwnd top = TopLevelOf(hwnd);
     if (top == 0) return;
-    if (restore && IsIconic(top)) ShowWindow(top, SW_RESTORE);
-    else Activate(top);
+    if (restore && IsIconic(top))
+        ShowWindow(top, SW_RESTORE);
+    else
+        Activate(top);
 }
 
 Hwnd SimDesktop::SetFocus(Hwnd hwnd) {
@@ -531,13 +588,18 @@ std::uint16_t SimDesktop::ArrangeIconicWindows(Hwnd parent) {
 
 int SimDesktop::GetSystemMetrics(std::uint16_t index) const {
     switch (index) {
-        case SM_CXSCREEN: return screenWidth_;
-        case SM_CYSCREEN: return screenHeight_;
+        case SM_CXSCREEN:
+            return screenWidth_;
+        case SM_CYSCREEN:
+            return screenHeight_;
         case SM_CXICON:
-        case SM_CYICON: return kIconSize;
+        case SM_CYICON:
+            return kIconSize;
         case SM_CXICONSPACING:
-        case SM_CYICONSPACING: return kIconSpacing;
-        default: return 0;
+        case SM_CYICONSPACING:
+            return kIconSpacing;
+        default:
+            return 0;
     }
 }
 
@@ -561,8 +623,10 @@ std::uint16_t SimDesktop::GetMenuState(Hmenu menu, int pos) const {
     const SimMenuItem* item = tree_.MenuItem(menu, pos);
     if (item == nullptr) return kNoMenuItem;
     std::uint16_t state = item->state;
-    if (item->popup != 0) state |= MF_POPUP;
-    else if (item->id == 0) state |= MF_SEPARATOR;
+    if (item->popup != 0)
+        state |= MF_POPUP;
+    else if (item->id == 0)
+        state |= MF_SEPARATOR;
     return state;
 }
 

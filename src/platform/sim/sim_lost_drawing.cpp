@@ -33,7 +33,8 @@ void SimDesktop::LoseCoveredDrawing() {
 // A drawing changes one surface only: the others lost what they lost when the windows last
 // moved, so only this one is looked at again (which keeps a run of drawings linear).
 void SimDesktop::LoseCoveredDrawingOf(Hwnd hwnd, const PixelImage& drawn) {
-    if (&drawn == &desktopSurface_) return LoseCoveredDrawing(desktopSurface_, Rect{0, 0, 0, 0}, 0, kDesktopColour);
+    if (&drawn == &desktopSurface_)
+        return LoseCoveredDrawing(desktopSurface_, Rect{0, 0, 0, 0}, 0, kDesktopColour);
     if (SimWindow* w = Find(hwnd); w != nullptr && &w->surface == &drawn) LoseCoveredDrawingOf(hwnd, *w);
 }
 

@@ -31,8 +31,8 @@ std::uint16_t SimMessageBoxes::Show(Hwnd owner, std::string_view text, std::stri
     return answer;
 }
 
-std::uint16_t SimMessageBoxes::ScriptedAnswer(TranscriptLine& line, std::string_view text, std::string_view caption,
-                                              std::uint16_t style) {
+std::uint16_t SimMessageBoxes::ScriptedAnswer(TranscriptLine& line, std::string_view text,
+                                              std::string_view caption, std::uint16_t style) {
     const std::vector<std::uint16_t> buttons = BoxButtons(style);
     const std::optional<BoxAnswer> scripted = desktop_.User().NextBoxAnswer();
     if (!scripted) {
@@ -44,14 +44,18 @@ std::uint16_t SimMessageBoxes::ScriptedAnswer(TranscriptLine& line, std::string_
         desktop_.Record(line.Word("answer", BoxButtonName(scripted->button)));
         return scripted->button;
     }
-    desktop_.Record(line.Word("answer", "none").Word("unmatched", BoxButtonName(scripted->button))
+    desktop_.Record(line.Word("answer", "none")
+                        .Word("unmatched", BoxButtonName(scripted->button))
                         .Number("scenario-line", scripted->line));
     desktop_.HaltRun(SimHaltReason::ScenarioMismatch,
                      "scenario line " + std::to_string(scripted->line) + ": the answer " +
-                         std::string(BoxButtonName(scripted->button)) + " is not a button (" + ButtonList(buttons) +
-                         ") of the box \"" + EscapeText(caption) + "\" with the text \"" + EscapeText(text) + "\"");
+                         std::string(BoxButtonName(scripted->button)) + " is not a button (" +
+                         ButtonList(buttons) + ") of the box \"" + EscapeText(caption) +
+                         "\" with the text \"" + EscapeText(text) + "\"");
 }
 
-void SimMessageBoxes::Beep(std::uint16_t type) { desktop_.Record(desktop_.Line("beep").Hex("type", type)); }
+void SimMessageBoxes::Beep(std::uint16_t type) {
+    desktop_.Record(desktop_.Line("beep").Hex("type", type));
+}
 
 }  // namespace qv

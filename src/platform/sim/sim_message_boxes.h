@@ -11,13 +11,15 @@
 namespace qv {
 
 class SimMessageBoxes final : public MessageBoxes {
-public:
+  public:
     // face: who answers instead of the scenario (nullptr: the scenario's answers).
-    explicit SimMessageBoxes(SimDesktop& desktop, MessageBoxes* face = nullptr) : desktop_(desktop), face_(face) {}
-    std::uint16_t Show(Hwnd owner, std::string_view text, std::string_view caption, std::uint16_t style) override;
+    explicit SimMessageBoxes(SimDesktop& desktop, MessageBoxes* face = nullptr)
+        : desktop_(desktop), face_(face) {}
+    std::uint16_t Show(Hwnd owner, std::string_view text, std::string_view caption,
+                       std::uint16_t style) override;
     void Beep(std::uint16_t type) override;
 
-private:
+  private:
     std::uint16_t ScriptedAnswer(TranscriptLine& line, std::string_view text, std::string_view caption,
                                  std::uint16_t style);
 

@@ -78,30 +78,36 @@ std::optional<std::uint64_t> SimMessageQueue::NextTimerDue() const {
     return next;
 }
 
-std::uint16_t SimMessageQueue::SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs, TimerProc callback) {
+std::uint16_t SimMessageQueue::SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs,
+                                        TimerProc callback) {
     if (hwnd == 0) {
         id = 1;
-        while (std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.hwnd == 0 && t.id == id; }))
+        while (std::any_of(timers_.begin(), timers_.end(),
+                           [&](const Timer& t) { return t.hwnd == 0 && t.id == id; }))
             ++id;
     }
     KillTimer(hwnd, id);
     timers_.push_back(Timer{hwnd, id, periodMs, clock_.Elapsed() + std::max<std::uint32_t>(periodMs, 1),
-                            timerOrder_++, callback ? std::make_shared<TimerProc>(std::move(callback)) : nullptr});
+                            timerOrder_++,
+                            callback ? std::make_shared<TimerProc>(std::move(callback)) : nullptr});
     return id;
 }
 
 bool SimMessageQueue::KillTimer(Hwnd hwnd, std::uint16_t id) {
-    auto it = std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    auto it = std::find_if(timers_.begin(), timers_.end(),
+                           [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
     if (it == timers_.end()) return false;
     timers_.erase(it);
     return true;
 }
 
 void SimMessageQueue::DropWindow(Hwnd hwnd) {
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.hwnd == hwnd; }),
-                  timers_.end());
+    timers_.erase(
+        std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.hwnd == hwnd; }),
+        timers_.end());
     auto drop = [&](std::deque<Message>& q) {
-        q.erase(std::remove_if(q.begin(), q.end(), [&](const Message& m) { return m.hwnd == hwnd; }), q.end());
+        q.erase(std::remove_if(q.begin(), q.end(), [&](const Message& m) { return m.hwnd == hwnd; }),
+                q.end());
     };
     drop(own_);
     drop(others_);

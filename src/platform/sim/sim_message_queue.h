@@ -15,7 +15,7 @@
 namespace qv {
 
 class SimMessageQueue {
-public:
+  public:
     struct Timer {
         Hwnd hwnd;
         std::uint16_t id;
@@ -64,7 +64,7 @@ public:
     // Drops the timers and the posted messages of a window that is gone.
     void DropWindow(Hwnd hwnd);
 
-private:
+  private:
     Timer* FindTimer(Hwnd hwnd, std::uint16_t id);
     Timer* DueTimer(Hwnd hwnd);
 

@@ -7,7 +7,8 @@ SimNetwork::SimNetwork(SimDesktop& desktop, const std::vector<ScenarioShare>& sh
     for (const ScenarioShare& s : shares) table_.Add(NetShare{s.resource, s.password, {}, s.openFiles});
 }
 
-NetResult SimNetwork::AddConnection(std::string_view resource, std::string_view password, std::string_view local) {
+NetResult SimNetwork::AddConnection(std::string_view resource, std::string_view password,
+                                    std::string_view local) {
     const NetShare* share = nullptr;
     const NetResult result = table_.Connect(resource, password, local, share);
     desktop_.Record(desktop_.Line("netconnect")

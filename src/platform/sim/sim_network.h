@@ -12,13 +12,14 @@
 namespace qv {
 
 class SimNetwork final : public Network {
-public:
+  public:
     SimNetwork(SimDesktop& desktop, const std::vector<ScenarioShare>& shares);
-    NetResult AddConnection(std::string_view resource, std::string_view password, std::string_view local) override;
+    NetResult AddConnection(std::string_view resource, std::string_view password,
+                            std::string_view local) override;
     NetResult CancelConnection(std::string_view local, bool force) override;
     NetResult GetConnection(std::string_view local, Text& resource) override;
 
-private:
+  private:
     SimDesktop& desktop_;
     ShareTable table_;
 };

@@ -42,7 +42,8 @@ void SetEditText(SimDesktop& d, Hwnd edit, std::string text) {
     d.SetTextQuietly(edit, std::move(text));
 }
 
-std::uint32_t EditProc(SimDesktop& d, Hwnd edit, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
+std::uint32_t EditProc(SimDesktop& d, Hwnd edit, std::uint16_t msg, std::uint16_t wParam,
+                       std::uint32_t lParam) {
     if (msg != WM_CHAR) return d.DefaultWindowProc(edit, msg, wParam, lParam);
     std::string text = d.FullText(edit);
     const char c = static_cast<char>(wParam & 0xFF);
@@ -60,7 +61,8 @@ std::uint32_t EditProc(SimDesktop& d, Hwnd edit, std::uint16_t msg, std::uint16_
     return 0;
 }
 
-std::uint32_t NotepadProc(SimDesktop& d, Hwnd frame, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
+std::uint32_t NotepadProc(SimDesktop& d, Hwnd frame, std::uint16_t msg, std::uint16_t wParam,
+                          std::uint32_t lParam) {
     const Hwnd edit = d.GetWindow(frame, GW_CHILD);
     switch (msg) {
         case WM_SIZE:
@@ -76,24 +78,36 @@ std::uint32_t NotepadProc(SimDesktop& d, Hwnd frame, std::uint16_t msg, std::uin
                     SetEditText(d, edit, "");
                     d.SetWindowText(frame, "Notepad - (Untitled)");
                     break;
-                case kNotepadExit: d.DefaultWindowProc(frame, WM_CLOSE, 0, 0); break;
-                case kNotepadCopy: SetClipboardText(d, d.FullText(edit)); break;
+                case kNotepadExit:
+                    d.DefaultWindowProc(frame, WM_CLOSE, 0, 0);
+                    break;
+                case kNotepadCopy:
+                    SetClipboardText(d, d.FullText(edit));
+                    break;
                 case kNotepadCut:
                     SetClipboardText(d, d.FullText(edit));
                     SetEditText(d, edit, "");
                     break;
-                case kNotepadPaste: SetEditText(d, edit, d.FullText(edit) + ClipboardText(d)); break;
-                case kNotepadDelete: SetEditText(d, edit, ""); break;
-                default: break;
+                case kNotepadPaste:
+                    SetEditText(d, edit, d.FullText(edit) + ClipboardText(d));
+                    break;
+                case kNotepadDelete:
+                    SetEditText(d, edit, "");
+                    break;
+                default:
+                    break;
             }
             return 0;
-        default: return d.DefaultWindowProc(frame, msg, wParam, lParam);
+        default:
+            return d.DefaultWindowProc(frame, msg, wParam, lParam);
     }
 }
 
 }  // namespace
 
-ScenarioMenuItem MenuItem(std::uint16_t id, std::string text) { return ScenarioMenuItem{id, std::move(text), 0, false, {}}; }
+ScenarioMenuItem MenuItem(std::uint16_t id, std::string text) {
+    return ScenarioMenuItem{id, std::move(text), 0, false, {}};
+}
 
 ScenarioPopup Popup(std::string text, std::vector<ScenarioMenuItem> items) {
     return ScenarioPopup{std::move(text), std::move(items), 0};
@@ -104,7 +118,9 @@ namespace {
 WindowProc Bind(SimDesktop& d, ProgramProc proc) {
     if (proc == nullptr) return {};
     SimDesktop* desk = &d;
-    return [desk, proc](Hwnd w, std::uint16_t m, std::uint16_t wp, std::uint32_t lp) { return proc(*desk, w, m, wp, lp); };
+    return [desk, proc](Hwnd w, std::uint16_t m, std::uint16_t wp, std::uint32_t lp) {
+        return proc(*desk, w, m, wp, lp);
+    };
 }
 
 }  // namespace
@@ -133,7 +149,8 @@ Hwnd CreateProgramChild(SimDesktop& d, Hwnd parent, const ScenarioWindow& params
     return d.CreateChildWindow(parent, params, Bind(d, proc));
 }
 
-bool SplitCommandLine(std::string_view commandLine, std::string& program, std::vector<std::string>& arguments) {
+bool SplitCommandLine(std::string_view commandLine, std::string& program,
+                      std::vector<std::string>& arguments) {
     program.clear();
     if (!SplitCommandWords(commandLine, arguments)) return false;
     if (arguments.empty()) return true;
@@ -150,9 +167,10 @@ Hwnd StartNotepad(SimDesktop& d, const std::vector<std::string>& arguments) {
     frame.title = "Notepad - " + (file.empty() ? std::string("(Untitled)") : Upper(file));
     frame.rect = Rect{60, 40, 540, 380};
     frame.hidden = true;
-    frame.menu = {Popup("&File", {MenuItem(kNotepadNew, "&New"), MenuItem(0, "-"), MenuItem(kNotepadExit, "E&xit")}),
-                  Popup("&Edit", {MenuItem(kNotepadCut, "Cu&t"), MenuItem(kNotepadCopy, "&Copy"),
-                                  MenuItem(kNotepadPaste, "&Paste"), MenuItem(kNotepadDelete, "De&lete")})};
+    frame.menu = {
+        Popup("&File", {MenuItem(kNotepadNew, "&New"), MenuItem(0, "-"), MenuItem(kNotepadExit, "E&xit")}),
+        Popup("&Edit", {MenuItem(kNotepadCut, "Cu&t"), MenuItem(kNotepadCopy, "&Copy"),
+                        MenuItem(kNotepadPaste, "&Paste"), MenuItem(kNotepadDelete, "De&lete")})};
     const Hwnd h = CreateProgramFrame(d, frame, NotepadProc);
     if (h == 0) return 0;
     ScenarioWindow edit;
@@ -178,7 +196,8 @@ std::uint16_t SimDesktop::WinExec(std::string_view commandLine, std::uint16_t sh
     std::string program;
     std::vector<std::string> arguments;
     Hwnd h = 0;
-    if (!SplitCommandLine(commandLine, program, arguments)) program.clear();  // an unclosed quote names nothing
+    if (!SplitCommandLine(commandLine, program, arguments))
+        program.clear();  // an unclosed quote names nothing
     auto declared = std::find_if(programs_.begin(), programs_.end(), [&](const ScenarioProgram& p) {
         return p.command == program || Upper(BaseName(p.command)) == program;
     });

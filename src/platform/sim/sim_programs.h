@@ -1,7 +1,7 @@
 // The simulated programs that WinExec can start: a notepad-like editor ("Notepad - FILE", with an
 // "Edit" child that takes typed characters and File/Edit menus), a DOS prompt, an MDI program with
-// three documents, a dialog with push buttons, and the programs a scenario declares. Each program is a window procedure over
-// the desktop's services.
+// three documents, a dialog with push buttons, and the programs a scenario declares. Each program is a window
+// procedure over the desktop's services.
 #pragma once
 
 #include <string>
@@ -36,10 +36,12 @@ inline constexpr std::uint16_t kSetupHelp = 9;
 // The command line's words: the program's file name in upper case without its folder
 // ("C:\WIN\notepad.exe x" -> NOTEPAD.EXE), with .EXE added when it has no extension, and its
 // arguments. False when a quote is not closed.
-bool SplitCommandLine(std::string_view commandLine, std::string& program, std::vector<std::string>& arguments);
+bool SplitCommandLine(std::string_view commandLine, std::string& program,
+                      std::vector<std::string>& arguments);
 
 // A simulated program's window procedure, given the desktop it runs on.
-using ProgramProc = std::uint32_t (*)(SimDesktop&, Hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam);
+using ProgramProc = std::uint32_t (*)(SimDesktop&, Hwnd, std::uint16_t msg, std::uint16_t wParam,
+                                      std::uint32_t lParam);
 // A program's top-level window (a task of its own) and a child of it, run by proc (null: none).
 Hwnd CreateProgramFrame(SimDesktop& desktop, const ScenarioWindow& params, ProgramProc proc);
 Hwnd CreateProgramChild(SimDesktop& desktop, Hwnd parent, const ScenarioWindow& params, ProgramProc proc);

@@ -13,7 +13,7 @@
 namespace qv {
 
 class SimScenarioDriver {
-public:
+  public:
     void SetEvents(std::vector<ScenarioEvent> events) {
         events_ = std::move(events);
         next_ = 0;
@@ -49,7 +49,7 @@ public:
     void SetHalt(SimHalt halt) { halt_ = std::move(halt); }
     const std::optional<SimHalt>& Halted() const { return halt_; }
 
-private:
+  private:
     std::vector<ScenarioEvent> events_;
     std::size_t next_ = 0;
     bool awaiting_ = false;          // AwaitOthers was called since the desktop's last check

@@ -87,7 +87,8 @@ void SimDesktop::DrawBars(Canvas& screen, const SimWindow& w) const {
     for (const SimMenuItem& item : menu->items) {
         const std::string shown = ShownMenuText(item.text);
         const Rgb ink = (item.state & MF_GRAYED) != 0 ? kGrayTextColour : kTextColour;
-        screen.Within(bar).Text(x, bar.top + (kMenuBarHeight - kFontCellHeight) / 2, shown, ink, std::nullopt);
+        screen.Within(bar).Text(x, bar.top + (kMenuBarHeight - kFontCellHeight) / 2, shown, ink,
+                                std::nullopt);
         x += TextWidth(shown) + kFontCellWidth * 2;
     }
 }

@@ -8,7 +8,7 @@
 namespace qv {
 
 class SimSessionEnd final : public SessionEnd {
-public:
+  public:
     SimSessionEnd(SimDesktop& desktop, bool accepted) : desktop_(desktop), accepted_(accepted) {}
     bool ExitWindows(std::uint32_t reserved, std::uint16_t returnCode) override {
         desktop_.Record(desktop_.Line("exitwindows")
@@ -18,7 +18,7 @@ public:
         return accepted_;
     }
 
-private:
+  private:
     SimDesktop& desktop_;
     bool accepted_;
 };

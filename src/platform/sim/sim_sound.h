@@ -10,11 +10,11 @@
 namespace qv {
 
 class SimSound final : public Sound {
-public:
+  public:
     SimSound(SimDesktop& desktop, DosFiles& dos) : desktop_(desktop), dos_(dos) {}
     bool PlaySound(std::string_view name, std::uint16_t flags) override;
 
-private:
+  private:
     // "played" with the sound's length, or why it cannot be played.
     bool Check(std::string_view name, std::uint64_t& ms, std::string_view& why);
 

@@ -10,11 +10,12 @@
 namespace qv {
 
 class SimSystemService final : public SystemService {
-public:
-    SimSystemService(SimDesktop& desktop, const ScenarioService& settings) : desktop_(desktop), settings_(settings) {}
+  public:
+    SimSystemService(SimDesktop& desktop, const ScenarioService& settings)
+        : desktop_(desktop), settings_(settings) {}
     void Entry(ServiceCall& call) override;
 
-private:
+  private:
     SimDesktop& desktop_;
     ScenarioService settings_;
 };

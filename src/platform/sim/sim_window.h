@@ -29,12 +29,12 @@ struct SimWindow {
     Hwnd focusChild = 0;  // where the focus goes when this top-level window is activated
     WindowProc proc;      // empty: the default procedure
     WindowFrame frame = WindowFrame::Caption;
-    PixelImage surface;   // what was drawn into the client area; empty: nothing yet (white)
+    PixelImage surface;  // what was drawn into the client area; empty: nothing yet (white)
 };
 
 struct SimMenuItem {
     std::string text;
-    std::uint16_t id = 0;     // 0 for a separator (when it is no pop-up)
+    std::uint16_t id = 0;  // 0 for a separator (when it is no pop-up)
     Hmenu popup = 0;
     std::uint16_t state = 0;  // MF_GRAYED, MF_DISABLED
 };

@@ -39,7 +39,8 @@ Hwnd SimWindowTree::Named(std::string_view name) const {
 }
 
 void SimWindowTree::Forget(Hwnd hwnd) {
-    for (auto it = names_.begin(); it != names_.end();) it = it->second == hwnd ? names_.erase(it) : std::next(it);
+    for (auto it = names_.begin(); it != names_.end();)
+        it = it->second == hwnd ? names_.erase(it) : std::next(it);
     windows.erase(hwnd);
 }
 

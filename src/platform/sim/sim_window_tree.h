@@ -16,7 +16,7 @@
 namespace qv {
 
 class SimWindowTree {
-public:
+  public:
     static constexpr Hwnd kDesktopWindow = 0x0010;
     static constexpr TaskId kProgramTask = 1;  // this program's own task
 
@@ -48,7 +48,7 @@ public:
     Hwnd active = 0;
     Hwnd focus = 0;
 
-private:
+  private:
     Hmenu AddPopup(const std::vector<ScenarioMenuItem>& items);
 
     std::map<Hmenu, SimMenu> menus_;

@@ -13,7 +13,7 @@
 namespace qv {
 
 class TranscriptLine {
-public:
+  public:
     TranscriptLine(std::uint64_t ms, std::string_view event);
     TranscriptLine& Handle(std::string_view name, std::uint16_t value);  // name=0x0104
     TranscriptLine& Hex(std::string_view name, std::uint32_t value, int digits = 4);
@@ -24,17 +24,17 @@ public:
     TranscriptLine& Rectangle(std::string_view name, const Rect& r);       // name=l,t,r,b
     const std::string& str() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 
 class Transcript {
-public:
+  public:
     explicit Transcript(std::ostream* out = nullptr) : out_(out) {}
     void SetStream(std::ostream* out) { out_ = out; }
     void Write(const TranscriptLine& line);
 
-private:
+  private:
     std::ostream* out_;
 };
 

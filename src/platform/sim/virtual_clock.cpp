@@ -38,9 +38,10 @@ void VirtualClock::SetStart(const DateTime& start, std::uint32_t uptimeMs) {
 }
 
 DateTime VirtualClock::Now() const {
-    const std::int64_t startMs =
-        (DaysFromCivil(start_.year, start_.month, start_.day) * 86400 +
-         start_.hour * 3600 + start_.minute * 60 + start_.second) * 1000 + start_.hundredths * 10;
+    const std::int64_t startMs = (DaysFromCivil(start_.year, start_.month, start_.day) * 86400 +
+                                  start_.hour * 3600 + start_.minute * 60 + start_.second) *
+                                     1000 +
+                                 start_.hundredths * 10;
     const std::int64_t nowMs = startMs + static_cast<std::int64_t>(elapsed_);
     const std::int64_t days = nowMs / 86400000;
     const std::int64_t msOfDay = nowMs % 86400000;

@@ -10,7 +10,7 @@
 namespace qv {
 
 class VirtualClock {
-public:
+  public:
     // 1994-03-06 14:05:09, a Sunday, and an uptime of 0.
     VirtualClock() = default;
     void SetStart(const DateTime& start, std::uint32_t uptimeMs);
@@ -25,7 +25,7 @@ public:
         if (t > elapsed_) elapsed_ = t;
     }
 
-private:
+  private:
     DateTime start_{};
     std::uint32_t uptime_ = 0;
     std::uint64_t elapsed_ = 0;

@@ -16,9 +16,10 @@ std::unique_ptr<CompositorWindows> ProbeWindows(WaylandClient& client, std::stri
         return std::move(found.windows);
     }
     // No family answers: what each would have shown is named.
-    error = "this compositor is not supported yet: it lists no other programs' windows (no "
-            "zwlr_foreign_toplevel_manager_v1, no org_kde_plasma_window_management, no org.kde.KWin or "
-            "org.gnome.Shell on the session bus)";
+    error =
+        "this compositor is not supported yet: it lists no other programs' windows (no "
+        "zwlr_foreign_toplevel_manager_v1, no org_kde_plasma_window_management, no org.kde.KWin or "
+        "org.gnome.Shell on the session bus)";
     return nullptr;
 }
 

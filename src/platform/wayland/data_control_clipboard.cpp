@@ -17,7 +17,8 @@ namespace qv {
 namespace {
 
 // Text types in the order they are preferred; all carry UTF-8.
-constexpr const char* kTextTypes[] = {"text/plain;charset=utf-8", "UTF8_STRING", "text/plain", "TEXT", "STRING"};
+constexpr const char* kTextTypes[] = {"text/plain;charset=utf-8", "UTF8_STRING", "text/plain", "TEXT",
+                                      "STRING"};
 
 int Rank(const std::string& type) {
     for (int i = 0; i < static_cast<int>(std::size(kTextTypes)); ++i)
@@ -28,26 +29,39 @@ int Rank(const std::string& type) {
 // How long the other program has to give its text.
 constexpr int kReadTimeoutMs = 1000;
 
-DataControlClipboard& Of(void* data) { return *static_cast<DataControlClipboard*>(data); }
+DataControlClipboard& Of(void* data) {
+    return *static_cast<DataControlClipboard*>(data);
+}
 
-void OfferType(void* data, zwlr_data_control_offer_v1* offer, const char* type) { Of(data).OnOfferType(offer, type); }
+void OfferType(void* data, zwlr_data_control_offer_v1* offer, const char* type) {
+    Of(data).OnOfferType(offer, type);
+}
 const zwlr_data_control_offer_v1_listener kOffer{OfferType};
 
-void DataOffer(void* data, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* offer) { Of(data).OnOffer(offer); }
-void Selection(void* data, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* offer) { Of(data).OnSelection(offer); }
+void DataOffer(void* data, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* offer) {
+    Of(data).OnOffer(offer);
+}
+void Selection(void* data, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* offer) {
+    Of(data).OnSelection(offer);
+}
 void Finished(void*, zwlr_data_control_device_v1*) {}
 void PrimarySelection(void* data, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* offer) {
     Of(data).OnPrimarySelection(offer);
 }
 const zwlr_data_control_device_v1_listener kDevice{DataOffer, Selection, Finished, PrimarySelection};
 
-void Send(void* data, zwlr_data_control_source_v1*, const char* type, std::int32_t fd) { Of(data).OnSend(type, fd); }
-void Cancelled(void* data, zwlr_data_control_source_v1* source) { Of(data).OnCancelled(source); }
+void Send(void* data, zwlr_data_control_source_v1*, const char* type, std::int32_t fd) {
+    Of(data).OnSend(type, fd);
+}
+void Cancelled(void* data, zwlr_data_control_source_v1* source) {
+    Of(data).OnCancelled(source);
+}
 const zwlr_data_control_source_v1_listener kSource{Send, Cancelled};
 
 }  // namespace
 
-std::unique_ptr<DataControlClipboard> DataControlClipboard::Create(WaylandClient& client, std::string& error) {
+std::unique_ptr<DataControlClipboard> DataControlClipboard::Create(WaylandClient& client,
+                                                                   std::string& error) {
     if (!client.DataControl() || !client.Seat()) {
         error = "the compositor has no clipboard data control (zwlr_data_control_manager_v1)";
         return nullptr;
@@ -74,7 +88,8 @@ void DataControlClipboard::OnOffer(zwlr_data_control_offer_v1* offer) {
 
 void DataControlClipboard::OnOfferType(zwlr_data_control_offer_v1* offer, const char* mimeType) {
     for (auto& [o, type] : offers_)
-        if (o == offer && Rank(mimeType) < 99 && (type.empty() || Rank(mimeType) < Rank(type))) type = mimeType;
+        if (o == offer && Rank(mimeType) < 99 && (type.empty() || Rank(mimeType) < Rank(type)))
+            type = mimeType;
 }
 
 void DataControlClipboard::OnSelection(zwlr_data_control_offer_v1* offer) {
@@ -159,7 +174,8 @@ bool DataControlClipboard::SystemText(std::string& utf8) const {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReadTimeoutMs);
     for (;;) {
         pollfd p[2] = {{fds[0], POLLIN, 0}, {client_.FileDescriptor(), POLLIN, 0}};
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         if (left.count() <= 0 || poll(p, 2, static_cast<int>(left.count())) <= 0) break;
         if (p[1].revents) client_.Dispatch();
         if (!p[0].revents) continue;

@@ -55,9 +55,10 @@ class DataControlClipboard final : public TextClipboard {
     zwlr_data_control_device_v1* device_ = nullptr;
     zwlr_data_control_offer_v1* selection_ = nullptr;  // what the clipboard holds now
     std::string selectionType_;                        // its text type; empty: it holds no text
-    std::vector<std::pair<zwlr_data_control_offer_v1*, std::string>> offers_;  // offers and their best text type
-    zwlr_data_control_source_v1* source_ = nullptr;    // ours, while the clipboard is ours
-    std::string served_;                               // what our source gives
+    std::vector<std::pair<zwlr_data_control_offer_v1*, std::string>>
+        offers_;                                     // offers and their best text type
+    zwlr_data_control_source_v1* source_ = nullptr;  // ours, while the clipboard is ours
+    std::string served_;                             // what our source gives
     std::uint64_t sends_ = 0;
 };
 

@@ -1,8 +1,8 @@
 // Keys and the pointer on GNOME (see gnome_input.h).
 #include "platform/wayland/gnome_input.h"
 
-#include <QThread>
 #include <xkbcommon/xkbcommon.h>
+#include <QThread>
 
 #include <algorithm>
 
@@ -30,7 +30,8 @@ std::string Utf8Of(XKeysym keysym) {
 }
 
 bool IsLetter(XKeysym keysym) {
-    return xkb_keysym_to_lower(static_cast<xkb_keysym_t>(keysym)) != xkb_keysym_to_upper(static_cast<xkb_keysym_t>(keysym));
+    return xkb_keysym_to_lower(static_cast<xkb_keysym_t>(keysym)) !=
+           xkb_keysym_to_upper(static_cast<xkb_keysym_t>(keysym));
 }
 
 }  // namespace
@@ -44,7 +45,9 @@ bool GnomeKeyboard::EnsureKeymap() {
     return true;
 }
 
-bool GnomeKeyboard::HasKeysym(XKeysym keysym) const { return keymap_.Has(keysym); }
+bool GnomeKeyboard::HasKeysym(XKeysym keysym) const {
+    return keymap_.Has(keysym);
+}
 
 bool GnomeKeyboard::Bind(const std::vector<XKeysym>& keysyms) {
     if (!EnsureKeymap()) return false;
@@ -131,7 +134,9 @@ void GnomePointer::MoveTo(int x, int y) {
 }
 
 void GnomePointer::Press(PointerButton button, bool down) {
-    const int code = button == PointerButton::Left ? kBtnLeft : button == PointerButton::Right ? kBtnRight : kBtnMiddle;
+    const int code = button == PointerButton::Left    ? kBtnLeft
+                     : button == PointerButton::Right ? kBtnRight
+                                                      : kBtnMiddle;
     session_->Button(code, down);
 }
 
@@ -145,7 +150,8 @@ CompositorInput ProbeGnomeInput(WaylandClient& client) {
         return input;
     }
     if (!GnomeRemoteDesktop::Offered()) {
-        input.problem = "GNOME's compositor offers no remote desktop sessions (org.gnome.Mutter.RemoteDesktop)";
+        input.problem =
+            "GNOME's compositor offers no remote desktop sessions (org.gnome.Mutter.RemoteDesktop)";
         return input;
     }
     auto session = std::make_shared<GnomeRemoteDesktop>();

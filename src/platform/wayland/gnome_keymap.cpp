@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kLevels = 4;
 
-GnomeKeymap& Of(void* data) { return *static_cast<GnomeKeymap*>(data); }
+GnomeKeymap& Of(void* data) {
+    return *static_cast<GnomeKeymap*>(data);
+}
 
 void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t) {
     Of(data).OnGlobal(registry, name, interface);
@@ -26,7 +28,9 @@ void Global(void* data, wl_registry* registry, std::uint32_t name, const char* i
 void GlobalRemove(void*, wl_registry*, std::uint32_t) {}
 const wl_registry_listener kRegistry{Global, GlobalRemove};
 
-void Capabilities(void* data, wl_seat*, std::uint32_t caps) { Of(data).OnCapabilities(caps); }
+void Capabilities(void* data, wl_seat*, std::uint32_t caps) {
+    Of(data).OnCapabilities(caps);
+}
 const wl_seat_listener kSeat{Capabilities, nullptr};
 
 void Keymap(void* data, wl_keyboard*, std::uint32_t format, std::int32_t fd, std::uint32_t size) {
@@ -35,7 +39,8 @@ void Keymap(void* data, wl_keyboard*, std::uint32_t format, std::int32_t fd, std
 void Enter(void*, wl_keyboard*, std::uint32_t, wl_surface*, wl_array*) {}
 void Leave(void*, wl_keyboard*, std::uint32_t, wl_surface*) {}
 void Key(void*, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) {}
-void Modifiers(void*, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) {}
+void Modifiers(void*, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
+               std::uint32_t) {}
 const wl_keyboard_listener kKeyboard{Keymap, Enter, Leave, Key, Modifiers, nullptr};
 
 }  // namespace
@@ -61,7 +66,8 @@ bool GnomeKeymap::Load(int ms) {
     }
     if (!loaded_) {
         xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-        xkb_keymap* standard = context ? xkb_keymap_new_from_names(context, nullptr, XKB_KEYMAP_COMPILE_NO_FLAGS) : nullptr;
+        xkb_keymap* standard =
+            context ? xkb_keymap_new_from_names(context, nullptr, XKB_KEYMAP_COMPILE_NO_FLAGS) : nullptr;
         if (standard) {
             char* text = xkb_keymap_get_as_string(standard, XKB_KEYMAP_FORMAT_TEXT_V1);
             Collect(text);
@@ -91,7 +97,8 @@ void GnomeKeymap::OnKeymap(std::uint32_t format, int fd, std::uint32_t size) {
         void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
         if (map != MAP_FAILED) {
             // The text ends with its NUL inside size.
-            const std::string text(static_cast<const char*>(map), strnlen(static_cast<const char*>(map), size));
+            const std::string text(static_cast<const char*>(map),
+                                   strnlen(static_cast<const char*>(map), size));
             munmap(map, size);
             keysyms_.clear();
             Collect(text.c_str());
@@ -105,13 +112,15 @@ void GnomeKeymap::Collect(const char* text) {
     if (!text) return;
     xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     if (!context) return;
-    xkb_keymap* keymap = xkb_keymap_new_from_string(context, text, XKB_KEYMAP_FORMAT_TEXT_V1,
-                                                    XKB_KEYMAP_COMPILE_NO_FLAGS);
+    xkb_keymap* keymap =
+        xkb_keymap_new_from_string(context, text, XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
     if (keymap) {
-        for (xkb_keycode_t code = xkb_keymap_min_keycode(keymap); code <= xkb_keymap_max_keycode(keymap); ++code)
+        for (xkb_keycode_t code = xkb_keymap_min_keycode(keymap); code <= xkb_keymap_max_keycode(keymap);
+             ++code)
             for (int level = 0; level < kLevels; ++level) {
                 const xkb_keysym_t* syms = nullptr;
-                const int n = xkb_keymap_key_get_syms_by_level(keymap, code, 0, static_cast<xkb_level_index_t>(level), &syms);
+                const int n = xkb_keymap_key_get_syms_by_level(keymap, code, 0,
+                                                               static_cast<xkb_level_index_t>(level), &syms);
                 for (int i = 0; i < n; ++i) keysyms_.insert(syms[i]);
             }
         xkb_keymap_unref(keymap);

@@ -21,17 +21,22 @@ constexpr XKeysym kShiftL = 0xffe1;
 constexpr unsigned long kDevicesMs = 150;
 constexpr int kCallTimeoutMs = 2000;
 
-QDBusMessage Send(const QString& path, const char* interface, const char* method, const QList<QVariant>& args) {
+QDBusMessage Send(const QString& path, const char* interface, const char* method,
+                  const QList<QVariant>& args) {
     QDBusMessage m = QDBusMessage::createMethodCall(kService, path, interface, method);
     m.setArguments(args);
     return QDBusConnection::sessionBus().call(m, QDBus::Block, kCallTimeoutMs);
 }
 
-bool Done(const QDBusMessage& reply) { return reply.type() == QDBusMessage::ReplyMessage; }
+bool Done(const QDBusMessage& reply) {
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
 
 }  // namespace
 
-bool GnomeRemoteDesktop::Offered() { return SessionBusHasName(kService); }
+bool GnomeRemoteDesktop::Offered() {
+    return SessionBusHasName(kService);
+}
 
 GnomeRemoteDesktop::~GnomeRemoteDesktop() {
     if (!session_.empty()) Send(QString::fromStdString(session_), kSessionInterface, "Stop", {});
@@ -40,9 +45,11 @@ GnomeRemoteDesktop::~GnomeRemoteDesktop() {
 bool GnomeRemoteDesktop::Ready() {
     if (!session_.empty()) return true;
     if (refused_) return false;
-    const QDBusMessage made = Send("/org/gnome/Mutter/RemoteDesktop", "org.gnome.Mutter.RemoteDesktop", "CreateSession", {});
+    const QDBusMessage made =
+        Send("/org/gnome/Mutter/RemoteDesktop", "org.gnome.Mutter.RemoteDesktop", "CreateSession", {});
     QString path;
-    if (Done(made) && !made.arguments().empty()) path = made.arguments().front().value<QDBusObjectPath>().path();
+    if (Done(made) && !made.arguments().empty())
+        path = made.arguments().front().value<QDBusObjectPath>().path();
     const QDBusMessage started = path.isEmpty() ? made : Send(path, kSessionInterface, "Start", {});
     if (path.isEmpty() || !Done(started)) {
         std::fprintf(stderr, "quorvale: GNOME refuses a remote desktop session for keys and the mouse: %s\n",
@@ -65,8 +72,8 @@ bool GnomeRemoteDesktop::Keysym(XKeysym keysym, bool down) {
 }
 
 bool GnomeRemoteDesktop::Motion(double dx, double dy) {
-    return Ready() && Done(Send(QString::fromStdString(session_), kSessionInterface, "NotifyPointerMotionRelative",
-                                {dx, dy}));
+    return Ready() && Done(Send(QString::fromStdString(session_), kSessionInterface,
+                                "NotifyPointerMotionRelative", {dx, dy}));
 }
 
 bool GnomeRemoteDesktop::Button(int button, bool down) {

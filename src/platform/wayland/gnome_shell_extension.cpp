@@ -84,11 +84,14 @@ std::optional<std::vector<GnomeWindow>> ParseGnomeWindows(const std::string& jso
 }
 
 std::string GnomeExtensionMissing() {
-    return std::string("GNOME Shell runs without Quorvale's shell extension, which lists and places other programs' "
-                       "windows for it (no org.quorvale.Shell on the session bus): install the extension (cmake "
-                       "--install puts it in PREFIX/share/gnome-shell/extensions/") +
-           kGnomeExtensionUuid + "; or copy that folder to ~/.local/share/gnome-shell/extensions/), enable it with "
-           "\"gnome-extensions enable " + kGnomeExtensionUuid + "\", then log out and in again";
+    return std::string(
+               "GNOME Shell runs without Quorvale's shell extension, which lists and places other programs' "
+               "windows for it (no org.quorvale.Shell on the session bus): install the extension (cmake "
+               "--install puts it in PREFIX/share/gnome-shell/extensions/") +
+           kGnomeExtensionUuid +
+           "; or copy that folder to ~/.local/share/gnome-shell/extensions/), enable it with "
+           "\"gnome-extensions enable " +
+           kGnomeExtensionUuid + "\", then log out and in again";
 }
 
 bool HaveSessionBus() {
@@ -166,7 +169,9 @@ bool GnomeShellExtension::CommitText(const std::string& utf8) {
     return link_->Answer<bool>("CommitText", {QString::fromStdString(utf8)}).value_or(false);
 }
 
-std::uint32_t GnomeShellExtension::Lights() { return link_->Answer<uint>("Lights").value_or(0); }
+std::uint32_t GnomeShellExtension::Lights() {
+    return link_->Answer<uint>("Lights").value_or(0);
+}
 
 }  // namespace qv
 

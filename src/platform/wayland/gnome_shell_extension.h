@@ -29,7 +29,7 @@ enum GnomeWindowState : std::uint32_t {
 // One window as the shell describes it: its frame rectangle is the window as the user sees it (the
 // title bar included, the shadows of a window that draws its own frame left out).
 struct GnomeWindow {
-    std::uint64_t id = 0;  // Mutter's, never reused while the shell runs
+    std::uint64_t id = 0;        // Mutter's, never reused while the shell runs
     std::string title, wmClass;  // UTF-8; the class is a Wayland program's app_id
     std::uint32_t pid = 0;
     int x = 0, y = 0, width = 0, height = 0;

@@ -13,7 +13,8 @@ FamilyProbe ProbeGnome(WaylandClient& client) {
     if (!shell) return probe;
     std::optional<std::vector<GnomeWindow>> windows = shell->Windows();
     if (!windows) {
-        probe.problem = "Quorvale's GNOME Shell extension does not answer for the windows: " + GnomeExtensionMissing();
+        probe.problem =
+            "Quorvale's GNOME Shell extension does not answer for the windows: " + GnomeExtensionMissing();
         return probe;
     }
     auto adapter = std::make_unique<GnomeWindows>(client, std::move(shell));
@@ -71,9 +72,13 @@ bool GnomeWindows::Act(const char* method, const Toplevel& t) {
     return w && shell_->Act(method, w->id);
 }
 
-void GnomeWindows::Activate(const Toplevel& t) { Act("Activate", t); }
+void GnomeWindows::Activate(const Toplevel& t) {
+    Act("Activate", t);
+}
 
-void GnomeWindows::Close(const Toplevel& t) { Act("Close", t); }
+void GnomeWindows::Close(const Toplevel& t) {
+    Act("Close", t);
+}
 
 std::optional<Rect> GnomeWindows::OuterRect(const Toplevel& t) {
     const GnomeWindow* w = Of(t);
@@ -89,7 +94,9 @@ bool GnomeWindows::Place(const Toplevel& t, const Rect& outer, std::string& erro
     return false;
 }
 
-bool GnomeWindows::PutAway(const Toplevel& t) { return Act("Minimize", t); }
+bool GnomeWindows::PutAway(const Toplevel& t) {
+    return Act("Minimize", t);
+}
 
 bool GnomeWindows::IsPutAway(const Toplevel& t) {
     const GnomeWindow* w = Of(t);
@@ -104,7 +111,9 @@ bool GnomeWindows::BringBack(const Toplevel& t) {
     return Act((w->states & kGnomeMinimized) ? "Unminimize" : "Unmaximize", t);
 }
 
-bool GnomeWindows::Maximize(const Toplevel& t) { return Act("Maximize", t); }
+bool GnomeWindows::Maximize(const Toplevel& t) {
+    return Act("Maximize", t);
+}
 
 bool GnomeWindows::MarkUrgent(const Toplevel& t, bool urgent) {
     const GnomeWindow* w = Of(t);

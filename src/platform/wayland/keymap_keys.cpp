@@ -18,10 +18,12 @@ KeyPlaces PlacesOf(xkb_keymap* keymap, std::vector<std::uint32_t>* spare) {
     const xkb_keycode_t min = xkb_keymap_min_keycode(keymap), max = xkb_keymap_max_keycode(keymap);
     for (xkb_keycode_t code = min; code <= max; ++code) {
         if (xkb_keymap_num_layouts_for_key(keymap, code) == 0) {
-            if (spare && !xkb_keymap_key_get_name(keymap, code) && code > kEvdevOffset) spare->push_back(code);
+            if (spare && !xkb_keymap_key_get_name(keymap, code) && code > kEvdevOffset)
+                spare->push_back(code);
             continue;
         }
-        const xkb_level_index_t levels = std::min<xkb_level_index_t>(2, xkb_keymap_num_levels_for_key(keymap, code, 0));
+        const xkb_level_index_t levels =
+            std::min<xkb_level_index_t>(2, xkb_keymap_num_levels_for_key(keymap, code, 0));
         for (xkb_level_index_t level = 0; level < levels; ++level) {
             const xkb_keysym_t* syms = nullptr;
             if (xkb_keymap_key_get_syms_by_level(keymap, code, 0, level, &syms) != 1) continue;

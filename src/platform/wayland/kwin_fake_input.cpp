@@ -39,7 +39,8 @@ void Keymap(void* data, wl_keyboard*, std::uint32_t format, std::int32_t fd, std
 void Enter(void*, wl_keyboard*, std::uint32_t, wl_surface*, wl_array*) {}
 void Leave(void*, wl_keyboard*, std::uint32_t, wl_surface*) {}
 void Key(void*, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) {}
-void Modifiers(void*, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) {}
+void Modifiers(void*, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
+               std::uint32_t) {}
 void Repeat(void*, wl_keyboard*, std::int32_t, std::int32_t) {}
 const wl_keyboard_listener kKeyboard{Keymap, Enter, Leave, Key, Modifiers, Repeat};
 
@@ -56,7 +57,8 @@ constexpr int kLockStateTimeoutMs = 500;
 }  // namespace
 
 std::shared_ptr<FakeInput> FakeInput::Create(WaylandClient& client, std::string& error) {
-    auto* proxy = static_cast<org_kde_kwin_fake_input*>(client.Bind(org_kde_kwin_fake_input_interface, kVersion));
+    auto* proxy =
+        static_cast<org_kde_kwin_fake_input*>(client.Bind(org_kde_kwin_fake_input_interface, kVersion));
     if (!proxy) {
         error = "KWin does not offer this program its fake input (org_kde_kwin_fake_input)";
         return nullptr;
@@ -116,7 +118,8 @@ void FakeKeyboard::OnKeymap(int fd, std::uint32_t size) {
     void* text = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     ::close(fd);
     if (text == MAP_FAILED) return;
-    xkb_keymap* keymap = xkb_keymap_new_from_buffer(context_, static_cast<const char*>(text), strnlen(static_cast<const char*>(text), size),
+    xkb_keymap* keymap = xkb_keymap_new_from_buffer(context_, static_cast<const char*>(text),
+                                                    strnlen(static_cast<const char*>(text), size),
                                                     XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
     ::munmap(text, size);
     if (!keymap) return;
@@ -134,7 +137,9 @@ void FakeKeyboard::SendKey(std::uint32_t keycode, bool down) {
     input_->client.Flush();
 }
 
-bool FakeKeyboard::CanPaste() const { return clipboard_ && keys_.count(kControlL) && keys_.count(kV); }
+bool FakeKeyboard::CanPaste() const {
+    return clipboard_ && keys_.count(kControlL) && keys_.count(kV);
+}
 
 bool FakeKeyboard::Bind(const std::vector<XKeysym>& keysyms) {
     return std::all_of(keysyms.begin(), keysyms.end(), [this](XKeysym sym) {
@@ -153,13 +158,15 @@ bool FakeKeyboard::Type(XKeysym keysym, bool shiftHeld) {
     auto it = keys_.find(keysym);
     if (it == keys_.end()) return Paste(keysym, shiftHeld);
     const std::uint32_t shift = keys_.count(kShiftL) ? keys_[kShiftL].keycode : 0;
-    TypeKey(it->second, lights_[static_cast<std::size_t>(LockLight::Caps)], shift, shiftHeld, [this](std::uint32_t code, bool down) { SendKey(code, down); });
+    TypeKey(it->second, lights_[static_cast<std::size_t>(LockLight::Caps)], shift, shiftHeld,
+            [this](std::uint32_t code, bool down) { SendKey(code, down); });
     return true;
 }
 
 bool FakeKeyboard::Paste(XKeysym keysym, bool shiftHeld) {
     char utf8[16] = {};
-    if (!CanPaste() || xkb_keysym_to_utf8(static_cast<xkb_keysym_t>(keysym), utf8, sizeof utf8) <= 1) return false;
+    if (!CanPaste() || xkb_keysym_to_utf8(static_cast<xkb_keysym_t>(keysym), utf8, sizeof utf8) <= 1)
+        return false;
     if (!pasted_) {
         hadText_ = clipboard_->Text(savedText_);
         pasted_ = true;
@@ -191,7 +198,9 @@ bool FakeKeyboard::Paste(XKeysym keysym, bool shiftHeld) {
     return sends != before;
 }
 
-bool FakeKeyboard::Tap(XKeysym keysym) { return Press(keysym, true) && Press(keysym, false); }
+bool FakeKeyboard::Tap(XKeysym keysym) {
+    return Press(keysym, true) && Press(keysym, false);
+}
 
 void FakeKeyboard::ReleaseAll() {
     for (std::uint32_t code : std::vector<std::uint32_t>(down_.rbegin(), down_.rend())) SendKey(code, false);
@@ -240,7 +249,8 @@ void FakePointer::MoveTo(int x, int y) {
     if (layout.width <= 0 || layout.height <= 0) return;
     x_ = std::clamp(x, layout.x, layout.x + layout.width - 1);
     y_ = std::clamp(y, layout.y, layout.y + layout.height - 1);
-    org_kde_kwin_fake_input_pointer_motion_absolute(input_->proxy, wl_fixed_from_int(x_), wl_fixed_from_int(y_));
+    org_kde_kwin_fake_input_pointer_motion_absolute(input_->proxy, wl_fixed_from_int(x_),
+                                                    wl_fixed_from_int(y_));
     input_->client.Flush();
 }
 

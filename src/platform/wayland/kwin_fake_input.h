@@ -24,7 +24,6 @@ struct xkb_keymap;
 
 namespace qv {
 
-
 // The bound global, shared by the keyboard and the pointer.
 struct FakeInput {
     WaylandClient& client;
@@ -72,8 +71,8 @@ class FakeKeyboard final : public KeyboardDevice {
     xkb_keymap* keymap_ = nullptr;
     KeyPlaces keys_;
     std::vector<std::uint32_t> down_;
-    org_kde_kwin_keystate* keystate_ = nullptr;  // nullptr: KWin tells this program no key states
-    bool lights_[3] = {};                         // Caps, Num, Scroll Lock, as LockLight counts them
+    org_kde_kwin_keystate* keystate_ = nullptr;        // nullptr: KWin tells this program no key states
+    bool lights_[3] = {};                              // Caps, Num, Scroll Lock, as LockLight counts them
     std::unique_ptr<DataControlClipboard> clipboard_;  // for pasting; nullptr: none
     bool pasted_ = false;                              // since the string began
     bool hadText_ = false;

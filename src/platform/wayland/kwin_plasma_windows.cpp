@@ -13,7 +13,9 @@ namespace qv {
 namespace {
 
 using Window = PlasmaWindows::Window;
-Window& W(void* data) { return *static_cast<Window*>(data); }
+Window& W(void* data) {
+    return *static_cast<Window*>(data);
+}
 
 // Every change holds at once (the protocol has no done event), from the initial state on.
 void Title(void* data, org_kde_plasma_window*, const char* title) {
@@ -30,8 +32,12 @@ void State(void* data, org_kde_plasma_window*, std::uint32_t flags) {
 }
 void VirtualDesktop(void*, org_kde_plasma_window*, std::int32_t) {}
 void ThemedIcon(void*, org_kde_plasma_window*, const char*) {}
-void Unmapped(void* data, org_kde_plasma_window*) { W(data).owner->OnUnmapped(W(data)); }
-void InitialState(void* data, org_kde_plasma_window*) { W(data).owner->OnInitialState(W(data)); }
+void Unmapped(void* data, org_kde_plasma_window*) {
+    W(data).owner->OnUnmapped(W(data));
+}
+void InitialState(void* data, org_kde_plasma_window*) {
+    W(data).owner->OnInitialState(W(data));
+}
 void Parent(void*, org_kde_plasma_window*, org_kde_plasma_window*) {}
 void Geometry(void* data, org_kde_plasma_window*, std::int32_t x, std::int32_t y, std::uint32_t width,
               std::uint32_t height) {
@@ -43,15 +49,17 @@ void Geometry(void* data, org_kde_plasma_window*, std::int32_t x, std::int32_t y
     w.geometryKnown = true;
 }
 void IconChanged(void*, org_kde_plasma_window*) {}
-void Pid(void* data, org_kde_plasma_window*, std::uint32_t pid) { W(data).pid = pid; }
+void Pid(void* data, org_kde_plasma_window*, std::uint32_t pid) {
+    W(data).pid = pid;
+}
 void DesktopEntered(void*, org_kde_plasma_window*, const char*) {}
 void AppMenu(void*, org_kde_plasma_window*, const char*, const char*) {}
 void Activity(void*, org_kde_plasma_window*, const char*) {}
 void ResourceName(void*, org_kde_plasma_window*, const char*) {}
-const org_kde_plasma_window_listener kWindow{Title,          AppId,          State,    VirtualDesktop, ThemedIcon,
-                                             Unmapped,       InitialState,   Parent,   Geometry,       IconChanged,
-                                             Pid,            DesktopEntered, DesktopEntered, AppMenu,  Activity,
-                                             Activity,       ResourceName};
+const org_kde_plasma_window_listener kWindow{
+    Title,          AppId,   State,    VirtualDesktop, ThemedIcon,  Unmapped,
+    InitialState,   Parent,  Geometry, IconChanged,    Pid,         DesktopEntered,
+    DesktopEntered, AppMenu, Activity, Activity,       ResourceName};
 
 void ShowDesktop(void*, org_kde_plasma_window_management*, std::uint32_t) {}
 void OldWindow(void*, org_kde_plasma_window_management*, std::uint32_t) {}
@@ -95,7 +103,9 @@ PlasmaWindows::~PlasmaWindows() {
     client_.Flush();
 }
 
-const PlasmaWindows::Window& PlasmaWindows::Of(const Toplevel& t) { return *static_cast<const Window*>(t.native); }
+const PlasmaWindows::Window& PlasmaWindows::Of(const Toplevel& t) {
+    return *static_cast<const Window*>(t.native);
+}
 
 void PlasmaWindows::OnWindow(const char* uuid) {
     auto w = std::make_unique<Window>();
@@ -106,7 +116,9 @@ void PlasmaWindows::OnWindow(const char* uuid) {
     windows_.push_back(std::move(w));
 }
 
-Toplevel* PlasmaWindows::ToplevelOf(Window& w) { return client_.Toplevels().FindNative(&w); }
+Toplevel* PlasmaWindows::ToplevelOf(Window& w) {
+    return client_.Toplevels().FindNative(&w);
+}
 
 void PlasmaWindows::Sync(Window& w) {
     if (w.initial || w.unmapped) return;

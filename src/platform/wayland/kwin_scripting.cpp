@@ -73,7 +73,9 @@ struct PrivateFile {
     bool Write(const std::string& text, std::string& error) {
         const char* runtime = std::getenv("XDG_RUNTIME_DIR");
         const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(runtime && *runtime == '/' ? runtime : tmp && *tmp == '/' ? tmp : "/tmp") +
+        std::string pattern = std::string(runtime && *runtime == '/' ? runtime
+                                          : tmp && *tmp == '/'       ? tmp
+                                                                     : "/tmp") +
                               "/quorvale-kwin-XXXXXX";
         if (!mkdtemp(pattern.data())) {  // 0700
             error = "no private folder for the KWin script in " + pattern.substr(0, pattern.rfind('/'));
@@ -107,8 +109,9 @@ std::unique_ptr<KwinScripting> KwinScripting::Connect(std::string& error) {
     QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
     if (address.isEmpty()) {
         const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        struct stat st{};
-        if (!runtime.isEmpty() && ::stat((runtime + "/bus").toLocal8Bit().constData(), &st) == 0 && S_ISSOCK(st.st_mode))
+        struct stat st {};
+        if (!runtime.isEmpty() && ::stat((runtime + "/bus").toLocal8Bit().constData(), &st) == 0 &&
+            S_ISSOCK(st.st_mode))
             address = "unix:path=" + runtime + "/bus";
     }
     if (address.isEmpty()) {
@@ -142,7 +145,8 @@ KwinScripting::~KwinScripting() {
 }
 
 bool KwinScripting::Load(const std::string& path, const std::string& name, int& id, std::string& error) {
-    QDBusMessage call = QDBusMessage::createMethodCall(kKwin, "/Scripting", "org.kde.kwin.Scripting", "loadScript");
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kKwin, "/Scripting", "org.kde.kwin.Scripting", "loadScript");
     call << QString::fromStdString(path) << QString::fromStdString(name);
     const QDBusMessage reply = bus_->connection.call(call);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
@@ -166,7 +170,8 @@ bool KwinScripting::Run(int id, std::string& error) {
 }
 
 void KwinScripting::Unload(const std::string& name) {
-    QDBusMessage call = QDBusMessage::createMethodCall(kKwin, "/Scripting", "org.kde.kwin.Scripting", "unloadScript");
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kKwin, "/Scripting", "org.kde.kwin.Scripting", "unloadScript");
     call << QString::fromStdString(name);
     bus_->connection.call(call);
 }
@@ -181,20 +186,28 @@ bool KwinScripting::RunOnWindow(const std::string& uuid, const std::string& body
     const std::string token = std::to_string(++runs_);
     const std::string script =
         "(function () {\n"
-        "    var answer = " + Quoted(kUnseen) + ";\n"
+        "    var answer = " +
+        Quoted(kUnseen) +
+        ";\n"
         "    var all = workspace.clientList();\n"
         "    for (var i = 0; i < all.length; ++i) {\n"
         "        var w = all[i];\n"
-        "        if (String(w.internalId) !== " + Quoted(uuid) + ") continue;\n"
+        "        if (String(w.internalId) !== " +
+        Quoted(uuid) +
+        ") continue;\n"
         "        try {\n"
-        "            " + body + "\n"
+        "            " +
+        body +
+        "\n"
         "            answer = \"ok\";\n"
         "        } catch (e) {\n"
         "            answer = String(e);\n"
         "        }\n"
         "    }\n"
-        "    callDBus(" + Quoted(bus_->connection.baseService().toStdString()) + ", " + Quoted(kReportPath) + ", " +
-        Quoted(kReportInterface) + ", \"done\", " + Quoted(token) + ", answer);\n"
+        "    callDBus(" +
+        Quoted(bus_->connection.baseService().toStdString()) + ", " + Quoted(kReportPath) + ", " +
+        Quoted(kReportInterface) + ", \"done\", " + Quoted(token) +
+        ", answer);\n"
         "})();\n";
     PrivateFile file;
     if (!file.Write(script, error)) return false;

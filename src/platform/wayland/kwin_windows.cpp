@@ -44,10 +44,12 @@ FamilyProbe ProbeKwin(WaylandClient& client) {
     std::unique_ptr<KwinScripting> scripting = KwinScripting::Connect(scriptingProblem);
     probe.found = client.HasGlobal("org_kde_plasma_window_management") || scripting != nullptr;
     if (!probe.found) return probe;
-    if (!client.HasGlobal("org_kde_plasma_window_management") || !client.HasGlobal("org_kde_kwin_fake_input")) {
+    if (!client.HasGlobal("org_kde_plasma_window_management") ||
+        !client.HasGlobal("org_kde_kwin_fake_input")) {
         probe.problem =
             "KWin does not let this program list windows or make input (org_kde_plasma_window_management, "
-            "org_kde_kwin_fake_input): install Quorvale with `cmake --install`, whose quorvale-wayland.desktop in "
+            "org_kde_kwin_fake_input): install Quorvale with `cmake --install`, whose "
+            "quorvale-wayland.desktop in "
             "share/applications (where KWin looks: XDG_DATA_DIRS) names these interfaces in "
             "X-KDE-Wayland-Interfaces with Exec=" +
             OwnExecutable() + "; KWin reads it without a restart";
@@ -92,8 +94,8 @@ bool KwinWindows::Place(const Toplevel& t, const Rect& outer, std::string& error
     // The frame's rectangle, as the window list gives it back; a maximized window is one no more.
     const std::string body = "w.setMaximize(false, false); w.fullScreen = false; w.frameGeometry = {x: " +
                              std::to_string(outer.left) + ", y: " + std::to_string(outer.top) +
-                             ", width: " + std::to_string(outer.Width()) + ", height: " +
-                             std::to_string(outer.Height()) + "};";
+                             ", width: " + std::to_string(outer.Width()) +
+                             ", height: " + std::to_string(outer.Height()) + "};";
     return Script(t, body, error);
 }
 
@@ -111,7 +113,8 @@ bool KwinWindows::Undecorate(const Toplevel& t) {
             return true;
         }
     }
-    std::fprintf(stderr, "quorvale: KWin keeps its frame on the window \"%s\": %s\n", t.title.c_str(), error.c_str());
+    std::fprintf(stderr, "quorvale: KWin keeps its frame on the window \"%s\": %s\n", t.title.c_str(),
+                 error.c_str());
     return false;
 }
 
@@ -120,7 +123,9 @@ bool KwinWindows::PutAway(const Toplevel& t) {
     return true;
 }
 
-bool KwinWindows::IsPutAway(const Toplevel& t) { return t.minimized; }
+bool KwinWindows::IsPutAway(const Toplevel& t) {
+    return t.minimized;
+}
 
 bool KwinWindows::BringBack(const Toplevel& t) {
     windows_->SetState(t, P::kMinimized | P::kMaximized | P::kFullscreen, 0);

@@ -20,7 +20,9 @@ class KwinWindows final : public CompositorWindows {
     // scripting may be nullptr (no session bus): placing then fails, saying so (scriptingProblem).
     KwinWindows(std::unique_ptr<PlasmaWindows> windows, std::unique_ptr<KwinScripting> scripting,
                 std::string scriptingProblem)
-        : windows_(std::move(windows)), scripting_(std::move(scripting)), scriptingProblem_(std::move(scriptingProblem)) {}
+        : windows_(std::move(windows)),
+          scripting_(std::move(scripting)),
+          scriptingProblem_(std::move(scriptingProblem)) {}
 
     const char* Name() const override { return "KWin"; }
     void Activate(const Toplevel& t) override;

@@ -54,14 +54,16 @@ void ReadRect(const QJsonObject& node, SwayWindow& w) {
 }
 
 void Walk(const QJsonObject& node, bool scratchpad, std::vector<SwayWindow>& out) {
-    if (node["type"].toString() == "workspace" && node["name"].toString() == "__i3_scratch") scratchpad = true;
+    if (node["type"].toString() == "workspace" && node["name"].toString() == "__i3_scratch")
+        scratchpad = true;
     const bool isWindow = node.contains("app_id") || node.contains("window_properties");
     if (isWindow && (node["type"] == "con" || node["type"] == "floating_con")) {
         SwayWindow w;
         w.conId = node["id"].toInteger();
         w.name = node["name"].toString().toStdString();
-        w.appId = node["app_id"].isString() ? node["app_id"].toString().toStdString()
-                                            : node["window_properties"].toObject()["class"].toString().toStdString();
+        w.appId = node["app_id"].isString()
+                      ? node["app_id"].toString().toStdString()
+                      : node["window_properties"].toObject()["class"].toString().toStdString();
         w.pid = static_cast<std::uint32_t>(node["pid"].toInteger());
         ReadRect(node, w);
         w.floating = node["type"] == "floating_con";
@@ -98,7 +100,9 @@ std::unique_ptr<SwayIpc> SwayIpc::Connect(std::string& error) {
     return std::unique_ptr<SwayIpc>(new SwayIpc(fd));
 }
 
-SwayIpc::~SwayIpc() { ::close(fd_); }
+SwayIpc::~SwayIpc() {
+    ::close(fd_);
+}
 
 std::optional<std::string> SwayIpc::Ask(std::uint32_t type, const std::string& payload) {
     char header[14];
@@ -106,7 +110,8 @@ std::optional<std::string> SwayIpc::Ask(std::uint32_t type, const std::string& p
     const auto length = static_cast<std::uint32_t>(payload.size());
     std::memcpy(header + 6, &length, 4);
     std::memcpy(header + 10, &type, 4);
-    if (!WriteAll(fd_, header, sizeof header) || !WriteAll(fd_, payload.data(), payload.size())) return std::nullopt;
+    if (!WriteAll(fd_, header, sizeof header) || !WriteAll(fd_, payload.data(), payload.size()))
+        return std::nullopt;
     if (!ReadAll(fd_, header, sizeof header) || std::memcmp(header, kMagic, 6) != 0) return std::nullopt;
     std::uint32_t answerLength = 0;
     std::memcpy(&answerLength, header + 6, 4);
@@ -134,7 +139,8 @@ std::optional<std::vector<SwayWindow>> SwayIpc::Windows() {
     if (!answer) return std::nullopt;
     std::vector<SwayWindow> out;
     Walk(QJsonDocument::fromJson(QByteArray::fromStdString(*answer)).object(), false, out);
-    std::sort(out.begin(), out.end(), [](const SwayWindow& a, const SwayWindow& b) { return a.conId < b.conId; });
+    std::sort(out.begin(), out.end(),
+              [](const SwayWindow& a, const SwayWindow& b) { return a.conId < b.conId; });
     return out;
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-
 namespace qv {
 
 // A window of sway's tree.

@@ -90,7 +90,8 @@ bool VirtualKeyboard::Upload(const std::string& text) {
     const std::size_t size = text.size() + 1;  // the text and its NUL
     const bool written = ::write(fd, text.c_str(), size) == static_cast<ssize_t>(size);
     if (written)
-        zwp_virtual_keyboard_v1_keymap(keyboard_, XKB_KEYMAP_FORMAT_TEXT_V1, fd, static_cast<std::uint32_t>(size));
+        zwp_virtual_keyboard_v1_keymap(keyboard_, XKB_KEYMAP_FORMAT_TEXT_V1, fd,
+                                       static_cast<std::uint32_t>(size));
     ::close(fd);
     client_.Flush();
     return written;
@@ -134,7 +135,8 @@ void VirtualKeyboard::SendKey(std::uint32_t keycode, bool down) {
 std::uint32_t VirtualKeyboard::ModifierMask(std::uint32_t keycode) const {
     // A modifier key's modifiers come from the modifier map, read through a state; a bound
     // keycode is no key of the base keymap and holds none.
-    if (keycode > xkb_keymap_max_keycode(base_) || xkb_keymap_num_layouts_for_key(base_, keycode) == 0) return 0;
+    if (keycode > xkb_keymap_max_keycode(base_) || xkb_keymap_num_layouts_for_key(base_, keycode) == 0)
+        return 0;
     xkb_state* state = xkb_state_new(base_);
     xkb_state_update_key(state, keycode, XKB_KEY_DOWN);
     const xkb_mod_mask_t mask = xkb_state_serialize_mods(state, XKB_STATE_MODS_DEPRESSED);
@@ -163,7 +165,9 @@ void VirtualKeyboard::ReleaseAll() {
 }
 
 std::uint32_t VirtualKeyboard::LockMask(LockLight light) const {
-    const char* name = light == LockLight::Caps ? XKB_MOD_NAME_CAPS : light == LockLight::Num ? XKB_MOD_NAME_NUM : nullptr;
+    const char* name = light == LockLight::Caps  ? XKB_MOD_NAME_CAPS
+                       : light == LockLight::Num ? XKB_MOD_NAME_NUM
+                                                 : nullptr;
     if (!name) return 0;
     const xkb_mod_index_t index = xkb_keymap_mod_get_index(base_, name);
     return index == XKB_MOD_INVALID ? 0 : 1u << index;
@@ -178,6 +182,8 @@ bool VirtualKeyboard::SetLight(LockLight light, bool on) {
     return true;
 }
 
-bool VirtualKeyboard::LightOn(LockLight light) const { return (locked_ & LockMask(light)) != 0; }
+bool VirtualKeyboard::LightOn(LockLight light) const {
+    return (locked_ & LockMask(light)) != 0;
+}
 
 }  // namespace qv

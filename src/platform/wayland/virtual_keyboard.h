@@ -61,8 +61,8 @@ class VirtualKeyboard final : public KeyboardDevice {
     xkb_context* context_ = nullptr;
     xkb_keymap* base_ = nullptr;
     std::string baseText_;
-    KeyPlaces keys_;                       // the base keymap's, then the bound ones
-    std::vector<std::uint32_t> spare_;     // keycodes with no key in the base keymap
+    KeyPlaces keys_;                          // the base keymap's, then the bound ones
+    std::vector<std::uint32_t> spare_;        // keycodes with no key in the base keymap
     std::map<XKeysym, std::uint32_t> bound_;  // on spare keycodes in the uploaded keymap
     std::vector<std::uint32_t> down_;
     std::uint32_t locked_ = 0;

@@ -35,10 +35,10 @@ void VirtualPointer::MoveTo(int x, int y) {
     if (layout.width <= 0 || layout.height <= 0) return;
     x_ = std::clamp(x, layout.x, layout.x + layout.width - 1);
     y_ = std::clamp(y, layout.y, layout.y + layout.height - 1);
-    zwlr_virtual_pointer_v1_motion_absolute(pointer_, InputTimeMs(), static_cast<std::uint32_t>(x_ - layout.x),
-                                            static_cast<std::uint32_t>(y_ - layout.y),
-                                            static_cast<std::uint32_t>(layout.width),
-                                            static_cast<std::uint32_t>(layout.height));
+    zwlr_virtual_pointer_v1_motion_absolute(
+        pointer_, InputTimeMs(), static_cast<std::uint32_t>(x_ - layout.x),
+        static_cast<std::uint32_t>(y_ - layout.y), static_cast<std::uint32_t>(layout.width),
+        static_cast<std::uint32_t>(layout.height));
     zwlr_virtual_pointer_v1_frame(pointer_);
     client_.Flush();
 }

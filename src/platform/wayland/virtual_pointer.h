@@ -27,7 +27,8 @@ class VirtualPointer final : public PointerDevice {
     int Y() const override { return y_; }
 
   private:
-    VirtualPointer(WaylandClient& client, zwlr_virtual_pointer_v1* pointer) : client_(client), pointer_(pointer) {}
+    VirtualPointer(WaylandClient& client, zwlr_virtual_pointer_v1* pointer)
+        : client_(client), pointer_(pointer) {}
 
     WaylandClient& client_;
     zwlr_virtual_pointer_v1* pointer_;

@@ -24,7 +24,8 @@ struct WaylandClient::Output {
 namespace {
 
 // --- registry ---
-void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t version) {
+void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+            std::uint32_t version) {
     static_cast<WaylandClient*>(data)->OnGlobal(registry, name, interface, version);
 }
 void GlobalRemove(void*, wl_registry*, std::uint32_t) {}
@@ -37,7 +38,8 @@ void OutputGeometry(void* data, wl_output*, std::int32_t x, std::int32_t y, std:
     o->box.x = x;
     o->box.y = y;
 }
-void OutputMode(void* data, wl_output*, std::uint32_t flags, std::int32_t width, std::int32_t height, std::int32_t) {
+void OutputMode(void* data, wl_output*, std::uint32_t flags, std::int32_t width, std::int32_t height,
+                std::int32_t) {
     if (!(flags & WL_OUTPUT_MODE_CURRENT)) return;
     auto* o = static_cast<WaylandClient::Output*>(data);
     o->box.width = width;
@@ -74,8 +76,9 @@ std::unique_ptr<WaylandClient> WaylandClient::Connect(std::string& error) {
     }
     c->display_ = wl_display_connect(nullptr);
     if (!c->display_) {
-        error = name && *name ? std::string("no Wayland compositor answers at WAYLAND_DISPLAY=") + name
-                              : std::string("WAYLAND_DISPLAY is not set, and no compositor answers at wayland-0");
+        error = name && *name
+                    ? std::string("no Wayland compositor answers at WAYLAND_DISPLAY=") + name
+                    : std::string("WAYLAND_DISPLAY is not set, and no compositor answers at wayland-0");
         return nullptr;
     }
     c->registry_ = wl_display_get_registry(c->display_);
@@ -120,8 +123,8 @@ void WaylandClient::OnGlobal(wl_registry* registry, std::uint32_t name, const ch
         pointerManager_ = BindAt<zwlr_virtual_pointer_manager_v1>(
             registry, name, zwlr_virtual_pointer_manager_v1_interface, version, 2);
     } else if (i == zwlr_data_control_manager_v1_interface.name) {
-        dataControl_ = BindAt<zwlr_data_control_manager_v1>(registry, name, zwlr_data_control_manager_v1_interface,
-                                                            version, 2);
+        dataControl_ = BindAt<zwlr_data_control_manager_v1>(
+            registry, name, zwlr_data_control_manager_v1_interface, version, 2);
     }
 }
 

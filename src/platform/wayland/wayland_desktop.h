@@ -25,8 +25,8 @@
 #include "platform/desktop.h"
 #include "platform/drawing.h"
 #include "platform/host/qt_timers.h"
-#include "platform/wayland/compositor_windows.h"
 #include "platform/wayland/compositor_input.h"
+#include "platform/wayland/compositor_windows.h"
 #include "platform/wayland/wayland_client.h"
 
 class QTimer;
@@ -55,7 +55,9 @@ class WaylandDesktop final : public Desktop, public Drawing {
 
     WaylandClient& Client() { return *client_; }
     const CompositorWindows& Windows() const { return *windows_; }
-    void SetCurrentFolder(std::function<std::string()> currentFolder) { currentFolder_ = std::move(currentFolder); }
+    void SetCurrentFolder(std::function<std::string()> currentFolder) {
+        currentFolder_ = std::move(currentFolder);
+    }
     QWidget* WidgetOf(Hwnd hwnd) const;
     // Other programs' menus and controls.
     Accessibility& AccessibilityService() { return accessibility_; }
@@ -98,13 +100,20 @@ class WaylandDesktop final : public Desktop, public Drawing {
     int GetSystemMetrics(std::uint16_t index) const override;
     Hmenu GetMenu(Hwnd hwnd) const override;
     Hmenu GetSubMenu(Hmenu menu, int pos) const override { return accessibility_.SubMenu(menu, pos); }
-    std::uint16_t GetMenuItemID(Hmenu menu, int pos) const override { return accessibility_.ItemId(menu, pos); }
+    std::uint16_t GetMenuItemID(Hmenu menu, int pos) const override {
+        return accessibility_.ItemId(menu, pos);
+    }
     int GetMenuItemCount(Hmenu menu) const override { return accessibility_.ItemCount(menu); }
-    std::uint16_t GetMenuState(Hmenu menu, int pos) const override { return accessibility_.ItemState(menu, pos); }
+    std::uint16_t GetMenuState(Hmenu menu, int pos) const override {
+        return accessibility_.ItemState(menu, pos);
+    }
     bool PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) override;
-    std::uint32_t SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) override;
-    std::uint32_t DefaultWindowProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) override;
-    bool PeekMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, std::uint16_t flags) override;
+    std::uint32_t SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
+                              std::uint32_t lParam) override;
+    std::uint32_t DefaultWindowProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
+                                    std::uint32_t lParam) override;
+    bool PeekMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last,
+                     std::uint16_t flags) override;
     void DispatchMessage(const Message& msg) override;
     void PostQuitMessage(int exitCode) override;
     std::optional<int> RunMessageLoop() override;
@@ -189,10 +198,10 @@ class WaylandDesktop final : public Desktop, public Drawing {
     std::unique_ptr<PointerDevice> pointer_;
     std::string inputProblem_;
     std::function<std::string()> currentFolder_;
-    mutable Hwnd nextHandle_ = 0x0100;  // never given twice in a run
+    mutable Hwnd nextHandle_ = 0x0100;     // never given twice in a run
     mutable Accessibility accessibility_;  // its control handles are above every handle given here
     std::map<Hwnd, std::unique_ptr<OwnWindow>> own_;
-    std::vector<Hwnd> ownTopLevels_;  // in creation order
+    std::vector<Hwnd> ownTopLevels_;                // in creation order
     std::map<Hwnd, std::uint64_t> ownToplevelIds_;  // own windows' toplevels, once found
     mutable std::map<std::uint64_t, Hwnd> handleOfToplevel_;
     mutable std::map<Hwnd, std::uint64_t> toplevelOfHandle_;

@@ -4,16 +4,18 @@
 #include <algorithm>
 
 #include "dos/ansi_unicode.h"
-#include "platform/qt/qt_open_dialog.h"
 #include "platform/host/x11_key_symbols.h"
 #include "platform/mouse.h"
+#include "platform/qt/qt_open_dialog.h"
 #include "platform/wayland/wayland_desktop.h"
 
 namespace qv {
 
 namespace {
 
-XKeysym KeysymOfAnsi(unsigned char ch) { return X11Input::KeysymOfCharacter(AnsiToUnicode(ch)); }
+XKeysym KeysymOfAnsi(unsigned char ch) {
+    return X11Input::KeysymOfCharacter(AnsiToUnicode(ch));
+}
 
 bool IsShift(XKeysym sym) {
     return sym == KeysymOfVirtualKey(VK_SHIFT, false) || sym == KeysymOfVirtualKey(VK_SHIFT, true);

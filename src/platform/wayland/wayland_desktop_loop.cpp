@@ -27,7 +27,8 @@ bool WaylandDesktop::PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wPa
     return ActOnOther(hwnd, msg, wParam);
 }
 
-std::uint32_t WaylandDesktop::SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
+std::uint32_t WaylandDesktop::SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
+                                          std::uint32_t lParam) {
     if (Own(hwnd)) return CallProc(hwnd, msg, wParam, lParam);
     // A menu command: the id of an item of that window's menu bar, read from the accessibility bus.
     if (msg == WM_COMMAND && accessibility_.Choose(hwnd, wParam)) return 0;
@@ -35,7 +36,8 @@ std::uint32_t WaylandDesktop::SendMessage(Hwnd hwnd, std::uint16_t msg, std::uin
     return 0;
 }
 
-bool WaylandDesktop::TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove) {
+bool WaylandDesktop::TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last,
+                                 bool remove) {
     for (auto it = queue_.begin(); it != queue_.end(); ++it) {
         if ((hwnd != 0 && it->hwnd != hwnd) || !InRange(it->message, first, last)) continue;
         out = *it;
@@ -56,7 +58,8 @@ void WaylandDesktop::TakeWaylandEvents() {
         QObject::connect(events_.get(), &QSocketNotifier::activated, [this] { client_->Dispatch(); });
         if (windows_->EventFd() >= 0) {
             familyEvents_ = std::make_unique<QSocketNotifier>(windows_->EventFd(), QSocketNotifier::Read);
-            QObject::connect(familyEvents_.get(), &QSocketNotifier::activated, [this] { windows_->DispatchEvents(); });
+            QObject::connect(familyEvents_.get(), &QSocketNotifier::activated,
+                             [this] { windows_->DispatchEvents(); });
         }
     }
     client_->Dispatch();
@@ -88,7 +91,8 @@ void WaylandDesktop::DispatchMessage(const Message& msg) {
 
 void WaylandDesktop::PostQuitMessage(int exitCode) {
     quit_ = exitCode;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
 }
 
 void WaylandDesktop::SetTimeLimit(std::uint32_t ms, std::function<void()> onLimit) {
@@ -112,11 +116,14 @@ std::optional<int> WaylandDesktop::RunMessageLoop() {
     }
 }
 
-std::uint16_t WaylandDesktop::SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs, TimerProc callback) {
+std::uint16_t WaylandDesktop::SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs,
+                                       TimerProc callback) {
     if (hwnd != 0 && !Own(hwnd)) return 0;
     return timers_.Set(hwnd, id, periodMs, std::move(callback));
 }
 
-bool WaylandDesktop::KillTimer(Hwnd hwnd, std::uint16_t id) { return timers_.Kill(hwnd, id); }
+bool WaylandDesktop::KillTimer(Hwnd hwnd, std::uint16_t id) {
+    return timers_.Kill(hwnd, id);
+}
 
 }  // namespace qv

@@ -76,7 +76,8 @@ void WaylandDesktop::ShowOwn(Hwnd hwnd, OwnWindow& w, std::uint16_t cmd) {
 }
 
 const Toplevel* WaylandDesktop::OwnToplevel(Hwnd hwnd) {
-    if (auto it = ownToplevelIds_.find(hwnd); it != ownToplevelIds_.end()) return client_->Toplevels().Find(it->second);
+    if (auto it = ownToplevelIds_.find(hwnd); it != ownToplevelIds_.end())
+        return client_->Toplevels().Find(it->second);
     const OwnWindow* w = Own(hwnd);
     if (!w || !w->widget || !w->visible) return nullptr;
     const std::string title = AnsiToUtf8(w->text);
@@ -102,11 +103,13 @@ void WaylandDesktop::PlaceOwn(Hwnd hwnd) {
     std::string error;
     if (w->bordered) windows_->Undecorate(*t);
     if (!windows_->Place(*t, w->rect, error))
-        std::fprintf(stderr, "quorvale: %s does not place the program's window \"%s\": %s\n", windows_->Name(),
-                     t->title.c_str(), error.c_str());
+        std::fprintf(stderr, "quorvale: %s does not place the program's window \"%s\": %s\n",
+                     windows_->Name(), t->title.c_str(), error.c_str());
 }
 
-DrawResult WaylandDesktop::FillClient(Hwnd hwnd, Rgb colour) { return FillOwnSurface(WidgetOf(hwnd), colour); }
+DrawResult WaylandDesktop::FillClient(Hwnd hwnd, Rgb colour) {
+    return FillOwnSurface(WidgetOf(hwnd), colour);
+}
 
 DrawResult WaylandDesktop::DrawText(Hwnd hwnd, int x, int y, std::string_view text) {
     return DrawTextOnOwnSurface(WidgetOf(hwnd), x, y, text);
@@ -139,7 +142,8 @@ bool WaylandDesktop::DestroyWindow(Hwnd hwnd) {
     return true;
 }
 
-std::uint32_t WaylandDesktop::CallProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
+std::uint32_t WaylandDesktop::CallProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
+                                       std::uint32_t lParam) {
     const OwnWindow* w = Own(hwnd);
     if (!w) return 0;
     if (!w->proc) return DefaultWindowProc(hwnd, msg, wParam, lParam);
@@ -147,8 +151,10 @@ std::uint32_t WaylandDesktop::CallProc(Hwnd hwnd, std::uint16_t msg, std::uint16
     return proc(hwnd, msg, wParam, lParam);
 }
 
-std::uint32_t WaylandDesktop::DefaultWindowProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t) {
-    return StandardWindowProc(*this, hwnd, msg, wParam, [this](Hwnd w, std::uint16_t m) { CallProc(w, m, 0, 0); });
+std::uint32_t WaylandDesktop::DefaultWindowProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
+                                                std::uint32_t) {
+    return StandardWindowProc(*this, hwnd, msg, wParam,
+                              [this](Hwnd w, std::uint16_t m) { CallProc(w, m, 0, 0); });
 }
 
 }  // namespace qv

@@ -18,8 +18,8 @@ constexpr auto kFirstWindowWait = std::chrono::seconds(10);
 
 }  // namespace
 
-WaylandDesktop::WaylandDesktop(std::unique_ptr<WaylandClient> client, std::unique_ptr<CompositorWindows> windows,
-                               std::string ownAppId)
+WaylandDesktop::WaylandDesktop(std::unique_ptr<WaylandClient> client,
+                               std::unique_ptr<CompositorWindows> windows, std::string ownAppId)
     : client_(std::move(client)), windows_(std::move(windows)), ownAppId_(std::move(ownAppId)) {
     CompositorInput input = ProbeInput(*client_);
     keyboard_ = std::move(input.keyboard);
@@ -40,14 +40,20 @@ WaylandDesktop::~WaylandDesktop() {
 
 bool WaylandDesktop::Supports(DesktopFeature feature) const {
     switch (feature) {
-        case DesktopFeature::OtherProgramsWindows: return true;
-        case DesktopFeature::KeyboardInput: return keyboard_ != nullptr;
-        case DesktopFeature::MouseInput: return pointer_ != nullptr;
-        default: return false;  // menus, controls and keystroke messages of others; no keyboard grab
+        case DesktopFeature::OtherProgramsWindows:
+            return true;
+        case DesktopFeature::KeyboardInput:
+            return keyboard_ != nullptr;
+        case DesktopFeature::MouseInput:
+            return pointer_ != nullptr;
+        default:
+            return false;  // menus, controls and keystroke messages of others; no keyboard grab
     }
 }
 
-std::uint32_t WaylandDesktop::GetTickCount() const { return InputTimeMs(); }
+std::uint32_t WaylandDesktop::GetTickCount() const {
+    return InputTimeMs();
+}
 
 DateTime WaylandDesktop::GetLocalDateTime() const {
     timespec t{};
@@ -91,7 +97,8 @@ std::uint16_t WaylandDesktop::GetNumTasks() const {
 
 std::uint16_t WaylandDesktop::WinExec(std::string_view commandLine, std::uint16_t showCommand) {
     int pid = 0;
-    const std::uint16_t answer = SpawnProgram(commandLine, currentFolder_ ? currentFolder_() : std::string(), pid);
+    const std::uint16_t answer =
+        SpawnProgram(commandLine, currentFolder_ ? currentFolder_() : std::string(), pid);
     if (answer < kWinExecStarted) return answer;
     children_.push_back(pid);
     // A program shows its window normally by itself; other show commands are applied to it.

@@ -250,7 +250,8 @@ void WaylandDesktop::ShowOther(Hwnd hwnd, const Toplevel& t, std::uint16_t cmd) 
         default:  // SW_SHOWNORMAL, SW_RESTORE
             hiddenByUs_.erase(hwnd);
             windows_->BringBack(t);
-            SettleUntil([&] { return !still() || (!still()->fullscreen && !still()->maximized); }, kSettleMs / 4);
+            SettleUntil([&] { return !still() || (!still()->fullscreen && !still()->maximized); },
+                        kSettleMs / 4);
             return;
     }
 }
@@ -305,7 +306,9 @@ bool WaylandDesktop::FlashWindow(Hwnd hwnd, bool invert) {
     return wasActive;
 }
 
-Hwnd WaylandDesktop::GetFocus() const { return GetActiveWindow(); }
+Hwnd WaylandDesktop::GetFocus() const {
+    return GetActiveWindow();
+}
 
 Hwnd WaylandDesktop::SetFocus(Hwnd hwnd) {
     if (Accessibility::IsControlHandle(hwnd)) return accessibility_.SetFocus(*this, hwnd);
@@ -322,11 +325,18 @@ Hwnd WaylandDesktop::SetFocus(Hwnd hwnd) {
 int WaylandDesktop::GetSystemMetrics(std::uint16_t index) const {
     const OutputBox b = client_->Layout();
     switch (index) {
-        case SM_CXSCREEN: return b.width;
-        case SM_CYSCREEN: return b.height;
-        case SM_CXICON: case SM_CYICON: return 32;
-        case SM_CXICONSPACING: case SM_CYICONSPACING: return 64;
-        default: return 0;
+        case SM_CXSCREEN:
+            return b.width;
+        case SM_CYSCREEN:
+            return b.height;
+        case SM_CXICON:
+        case SM_CYICON:
+            return 32;
+        case SM_CXICONSPACING:
+        case SM_CYICONSPACING:
+            return 64;
+        default:
+            return 0;
     }
 }
 

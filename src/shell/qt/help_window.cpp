@@ -44,8 +44,8 @@ struct Guide {
     const char* tab;
 };
 constexpr Guide kGuides[] = {
-    {"tutorial.md", "Tutorial"},   {"language.md", "Language"},       {"commands.md", "Commands"},
-    {"editor.md", "Editor"},       {"scenario.md", "Scenarios"},      {"transcript.md", "Transcripts"},
+    {"tutorial.md", "Tutorial"}, {"language.md", "Language"},  {"commands.md", "Commands"},
+    {"editor.md", "Editor"},     {"scenario.md", "Scenarios"}, {"transcript.md", "Transcripts"},
 };
 constexpr int kGuideCount = static_cast<int>(std::size(kGuides));
 constexpr int kHowToUsePage = kGuideCount;
@@ -116,7 +116,8 @@ HelpWindow::HelpWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
-    for (const Guide& guide : kGuides) tabs_->addTab(NewPage(GuideText(guide)), QString::fromLatin1(guide.tab));
+    for (const Guide& guide : kGuides)
+        tabs_->addTab(NewPage(GuideText(guide)), QString::fromLatin1(guide.tab));
     tabs_->addTab(NewPage(QString::fromUtf8(kHowToUse)), QStringLiteral("How to use Help"));
     for (int i = 0; i < tabs_->count(); ++i)
         connect(Browser(i), &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { Follow(link); });
@@ -192,7 +193,8 @@ bool HelpWindow::ShowAt(int page, const QString& anchor) {
 
 bool HelpWindow::Follow(const QUrl& link) {
     const QString scheme = link.scheme();
-    if (scheme == u"http" || scheme == u"https" || scheme == u"mailto") return QDesktopServices::openUrl(link);
+    if (scheme == u"http" || scheme == u"https" || scheme == u"mailto")
+        return QDesktopServices::openUrl(link);
     const int page = link.path().isEmpty() ? CurrentPage() : GuideOf(link.path());
     if (page < 0) return false;
     return ShowAt(page, link.fragment());
@@ -214,7 +216,8 @@ QList<QUrl> HelpWindow::Links(int page) const {
 bool HelpWindow::Find(const QString& text, bool backward) {
     if (text.isEmpty()) return false;
     QTextBrowser* browser = Browser(CurrentPage());
-    const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    const QTextDocument::FindFlags flags =
+        backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
     if (browser->find(text, flags)) return true;
     QTextCursor wrap(browser->document());
     if (backward) wrap.movePosition(QTextCursor::End);

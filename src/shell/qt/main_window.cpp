@@ -135,9 +135,10 @@ void MainWindow::AnswerSessionEnd(SessionEndRequest& request) {
     if (mayEnd) return;
     request.Cancel();
     if (!mayAsk)
-        std::fputs("quorvale: the desktop session may not end: the script has unsaved changes, and the "
-                   "session manager lets no one be asked about them\n",
-                   stderr);
+        std::fputs(
+            "quorvale: the desktop session may not end: the script has unsaved changes, and the "
+            "session manager lets no one be asked about them\n",
+            stderr);
 }
 
 MainWindow::~MainWindow() = default;
@@ -258,7 +259,8 @@ void MainWindow::BuildHelpMenu() {
     AddCommand(help, QStringLiteral("&About Quorvale..."), [this] { ShowAbout(); });
     // F1: the reference at the command of the caret's line.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] { Help()->ShowCommand(CommandAtCaret(edit_->textCursor())); });
+    connect(f1, &QShortcut::activated, this,
+            [this] { Help()->ShowCommand(CommandAtCaret(edit_->textCursor())); });
 }
 
 HelpWindow* MainWindow::Help() {

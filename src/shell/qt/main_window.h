@@ -34,9 +34,9 @@ struct MainWindowServices {
     ScriptStore& store;
     ScriptRunner* runner;
     Context& ctx;
-    RecentFiles* recent = nullptr;  // none: File lists no recent scripts
-    std::string desktopName;        // the desktop the editor's runs use, for the status bar
-    FindingsSource findings;        // none: nothing is underlined
+    RecentFiles* recent = nullptr;      // none: File lists no recent scripts
+    std::string desktopName;            // the desktop the editor's runs use, for the status bar
+    FindingsSource findings;            // none: nothing is underlined
     WindowTitlePicker pickWindowTitle;  // none: Insert > Window Title... says it cannot pick
 };
 

@@ -33,7 +33,8 @@ void MainWindow::InsertWindowTitle() {
         case WindowPick::Cancelled:
             return;
         case WindowPick::Failed:
-            boxes_.Show(0, "Cannot pick a window: " + error + ".", kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
+            boxes_.Show(0, "Cannot pick a window: " + error + ".", kEditorCaption,
+                        MB_OK | MB_ICONEXCLAMATION);
             return;
         case WindowPick::Picked:
             break;

@@ -69,17 +69,23 @@ TEST(DesktopLook, ACapturedScenarioGivesTheSameDesktopBack) {
 }
 
 TEST(DesktopLook, JsonEscapesTitlesAndConvertsThemToUtf8) {
-    SimDesktop desktop(Parsed("window a class=\"C\\\"\" title=\"q\\\" b\\\\ t\\t nl\\n x\\x01 e\\xE9 euro\\x80\"\n"));
+    SimDesktop desktop(
+        Parsed("window a class=\"C\\\"\" title=\"q\\\" b\\\\ t\\t nl\\n x\\x01 e\\xE9 euro\\x80\"\n"));
     const std::string json = WindowsJson(ListTopLevelWindows(desktop));
-    EXPECT_NE(json.find(R"("title": "q\" b\\ t\t nl\n x\u0001 e)" "\xC3\xA9 euro\xE2\x82\xAC\""), std::string::npos)
+    EXPECT_NE(json.find(R"("title": "q\" b\\ t\t nl\n x\u0001 e)"
+                        "\xC3\xA9 euro\xE2\x82\xAC\""),
+              std::string::npos)
         << json;
     EXPECT_NE(json.find(R"("class": "C\"")"), std::string::npos) << json;
-    EXPECT_NE(json.find(R"("pid": null, "x": 40, "y": 40, "width": 400, "height": 300, "state": "normal", "active": true})"),
-              std::string::npos)
+    EXPECT_NE(
+        json.find(
+            R"("pid": null, "x": 40, "y": 40, "width": 400, "height": 300, "state": "normal", "active": true})"),
+        std::string::npos)
         << json;
     EXPECT_EQ(WindowsJson({}), "[]\n");
     // The lines for a person quote as scripts do, control characters shown as '?'.
-    EXPECT_EQ(WindowsText(ListTopLevelWindows(desktop)).substr(0, 33), "0x0100 \"q\"\" b\\ t? nl? x? e\xC3\xA9 euro");
+    EXPECT_EQ(WindowsText(ListTopLevelWindows(desktop)).substr(0, 33),
+              "0x0100 \"q\"\" b\\ t? nl? x? e\xC3\xA9 euro");
 }
 
 TEST(DesktopLook, TitlePrefixesAreUniqueAndEndAWord) {

@@ -28,11 +28,35 @@ RecordedKey Named(std::uint8_t vk, bool shift = false, bool ctrl = false) {
 
 TEST(ScriptRecording, EveryKeyReadsBackAsTheKeyRecorded) {
     const RecordedKey keys[] = {
-        Char('a'), Char('A'), Char('/'), Char('"'), Char(' '), Char('}'), Char(0xE9), Char('c', true),
-        Char('f', false, true), Char('C', true), Char('/', true), Named(VK_RETURN), Named(VK_TAB, true),
-        Named(VK_F1), Named(VK_F1 + 11), Named(VK_F1 + 23), Named(VK_NUMPAD0), Named(VK_NUMPAD0 + 7), Named(VK_MULTIPLY),
-        Named(VK_DIVIDE), Named(VK_DELETE), Named(VK_PRIOR), Named(VK_NEXT), Named(VK_BACK), Named(VK_ESCAPE),
-        Named(VK_HOME, false, true), Named(VK_PAUSE), Named(VK_SNAPSHOT), Named(VK_INSERT),
+        Char('a'),
+        Char('A'),
+        Char('/'),
+        Char('"'),
+        Char(' '),
+        Char('}'),
+        Char(0xE9),
+        Char('c', true),
+        Char('f', false, true),
+        Char('C', true),
+        Char('/', true),
+        Named(VK_RETURN),
+        Named(VK_TAB, true),
+        Named(VK_F1),
+        Named(VK_F1 + 11),
+        Named(VK_F1 + 23),
+        Named(VK_NUMPAD0),
+        Named(VK_NUMPAD0 + 7),
+        Named(VK_MULTIPLY),
+        Named(VK_DIVIDE),
+        Named(VK_DELETE),
+        Named(VK_PRIOR),
+        Named(VK_NEXT),
+        Named(VK_BACK),
+        Named(VK_ESCAPE),
+        Named(VK_HOME, false, true),
+        Named(VK_PAUSE),
+        Named(VK_SNAPSHOT),
+        Named(VK_INSERT),
     };
     for (const RecordedKey& key : keys) {
         const std::string token = ScriptRecording::KeyToken(key);
@@ -66,7 +90,7 @@ TEST(ScriptRecording, WritesActivationsMergedKeysPausesAndClicks) {
     r.Key(Char('h'), 1010);
     r.Key(Char('"'), 1020);
     r.Key(Named(VK_RETURN), 1030);
-    r.Key(Char('x'), 3530);  // 2.5 s later: WAIT 3 (units of 990 ms)
+    r.Key(Char('x'), 3530);          // 2.5 s later: WAIT 3 (units of 990 ms)
     r.Activate("rec target", 3540);  // the same window again adds nothing
     r.Button(RecordedButton::Left, true, 10, 20, 3600);
     r.Button(RecordedButton::Left, false, 10, 20, 3650);

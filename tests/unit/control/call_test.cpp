@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class CallTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/qv-call-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -55,9 +55,9 @@ TEST_F(CallTest, AFailedCallLeavesTheRunningScript) {
         const char* statement;
         Status status;
     } cases[] = {
-        {"CALL \"NEXT\"", ST_DOS_ERROR},      {"CALL \"BIG.QVR\"", ST_FILE_TOO_LARGE},
-        {"CALL \"\"", ST_EMPTY_STRING},       {"CALL NEXT.QVR", ST_INVALID_PARAM},
-        {"CALL", ST_MISSING_PARAM},           {"CALL \"NOPATH\\NEXT.QVR\"", ST_DOS_ERROR},
+        {"CALL \"NEXT\"", ST_DOS_ERROR}, {"CALL \"BIG.QVR\"", ST_FILE_TOO_LARGE},
+        {"CALL \"\"", ST_EMPTY_STRING},  {"CALL NEXT.QVR", ST_INVALID_PARAM},
+        {"CALL", ST_MISSING_PARAM},      {"CALL \"NOPATH\\NEXT.QVR\"", ST_DOS_ERROR},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(test::RunStatement(sc, c.statement), c.status) << c.statement;

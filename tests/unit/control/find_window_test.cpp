@@ -26,11 +26,13 @@ Hwnd WindowTitled(test::SimContext& sc, const std::string& title) {
 }
 
 TEST(FindWindowByTitle, MatchesTheTopmostTitleThatBeginsWithTheText) {
-    test::SimContext sc("window notes title=\"NOTES\"\n"
-                        "window pad title=\"Notepad - A.TXT\"\n"
-                        "window note title=\"Note\"\n"
-                        "window secret title=\"Secret\" hidden\n"
-                        "window long title=\"" + k63 + "X\"\n");
+    test::SimContext sc(
+        "window notes title=\"NOTES\"\n"
+        "window pad title=\"Notepad - A.TXT\"\n"
+        "window note title=\"Note\"\n"
+        "window secret title=\"Secret\" hidden\n"
+        "window long title=\"" +
+        k63 + "X\"\n");
     const Hwnd notes = WindowTitled(sc, "NOTES"), pad = WindowTitled(sc, "Notepad - A.TXT"),
                secret = WindowTitled(sc, "Secret"), longer = WindowTitled(sc, k63 + "X");
     const Hwnd topmost = sc.desktop->GetWindow(sc->run.mainWindow, GW_HWNDFIRST);
@@ -38,9 +40,9 @@ TEST(FindWindowByTitle, MatchesTheTopmostTitleThatBeginsWithTheText) {
         std::string text;
         Hwnd found;
     } cases[] = {
-        {"note", notes},          {"NOTEPAD", pad},   {"Notepad - A.TXT and more", 0},
-        {"sec", secret},          {k63, longer},      {k63 + "X", 0},
-        {"", topmost},              {"Nothing", 0},
+        {"note", notes}, {"NOTEPAD", pad}, {"Notepad - A.TXT and more", 0},
+        {"sec", secret}, {k63, longer},    {k63 + "X", 0},
+        {"", topmost},   {"Nothing", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(FindWindowByTitle(*sc, c.text), c.found) << '"' << c.text << '"';
     sc.desktop->DestroyWindow(notes);
@@ -51,9 +53,10 @@ TEST(FindWindowByTitle, MatchesTheTopmostTitleThatBeginsWithTheText) {
 // not cut the walk short. Each look at the queue lets 1 ms pass: the editor's window is passed
 // at 1 ms, "Top" at 2 ms, when it closes.
 TEST(FindWindowByTitle, GoesOnWhenTheWindowJustPassedCloses) {
-    test::SimContext sc("window top title=\"Top\"\n"
-                        "window target title=\"Target\"\n"
-                        "at 2 close top\n");
+    test::SimContext sc(
+        "window top title=\"Top\"\n"
+        "window target title=\"Target\"\n"
+        "at 2 close top\n");
     const Hwnd top = WindowTitled(sc, "Top"), target = WindowTitled(sc, "Target");
     EXPECT_EQ(FindWindowByTitle(*sc, "Target"), target);
     EXPECT_FALSE(sc.desktop->IsWindow(top));  // it did close during the search

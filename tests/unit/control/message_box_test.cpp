@@ -9,7 +9,7 @@ namespace qv {
 namespace {
 
 class NoBoxes : public MessageBoxes {
-public:
+  public:
     std::uint16_t Show(Hwnd, std::string_view, std::string_view, std::uint16_t) override { return 0; }
     void Beep(std::uint16_t) override {}
 };

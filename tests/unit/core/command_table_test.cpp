@@ -16,7 +16,8 @@ std::string Lower(std::string s) {
 }
 
 std::string Mixed(std::string s) {
-    for (std::size_t i = 0; i < s.size(); i += 2) s[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
+    for (std::size_t i = 0; i < s.size(); i += 2)
+        s[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
     return s;
 }
 
@@ -38,7 +39,15 @@ TEST(CommandTable, EveryMatchedWordIsFoundInAnyCaseAsAWholeWord) {
 TEST(CommandTable, WordsPastTheMatchedOnesAndNonWordsAreNotFound) {
     for (int n = kLastMatchedCommand + 1; n <= kCommandCount; ++n)
         EXPECT_EQ(MatchCommandWord(CommandByNumber(n)->word), 0) << CommandByNumber(n)->word;
-    const char* cases[] = {"", " BEEP", "BEEP,3", "GETCURSORIMAGEX", "SETDIRECTORYSETDIRECTORY", "\xC9" "XECUTE", "B\xC9" "EP"};
+    const char* cases[] = {"",
+                           " BEEP",
+                           "BEEP,3",
+                           "GETCURSORIMAGEX",
+                           "SETDIRECTORYSETDIRECTORY",
+                           "\xC9"
+                           "XECUTE",
+                           "B\xC9"
+                           "EP"};
     for (const char* text : cases) EXPECT_EQ(MatchCommandWord(text), 0) << text;
 }
 

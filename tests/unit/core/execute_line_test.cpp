@@ -95,7 +95,8 @@ TEST(Dispatch, BreakBeforeTheCommandSkipsItsHandler) {
 TEST(Dispatch, NumbersOutsideTheMatchedWordsCannotBeUsed) {
     test::SimContext sc;
     CommandRecord rec;
-    for (int n : std::initializer_list<int>{0, CMD_PREVCHILD, CMD_NEXTCHILD, 500, CMD_FORMAT, CMD_MDIMINIMIZE, CMD_SETEXEC, CMD_TYPE}) {
+    for (int n : std::initializer_list<int>{0, CMD_PREVCHILD, CMD_NEXTCHILD, 500, CMD_FORMAT, CMD_MDIMINIMIZE,
+                                            CMD_SETEXEC, CMD_TYPE}) {
         rec.command = static_cast<std::int16_t>(n);
         EXPECT_EQ(Dispatch(*sc, rec), ST_CANNOT_USE) << n;
     }

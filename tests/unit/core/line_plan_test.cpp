@@ -19,7 +19,7 @@ namespace {
 // Two sets of values: a plan learned under one is used under the other.
 void SetValues(Context& ctx, int set) {
     ResetVariables(ctx);
-    StoreNumber(ctx, VT_INT, 'B' - 'A', set == 0 ? 0 : 2);  // a divisor that is 0, then not
+    StoreNumber(ctx, VT_INT, 'B' - 'A', set == 0 ? 0 : 2);       // a divisor that is 0, then not
     StoreNumber(ctx, VT_LONG, 'I' - 'A', set == 0 ? 5 : 70000);  // a short value, then a long one
     StoreNumber(ctx, VT_INT, 'A' - 'A', set == 0 ? 32767 : -3);
     StoreHandle(ctx, VT_HANDLE, 'W' - 'A', set == 0 ? 7 : 9);
@@ -29,7 +29,8 @@ void SetValues(Context& ctx, int set) {
 // Everything a parse leaves: its status, the record and the letter variables. Atoms are read as
 // their texts and released.
 std::string Outcome(Context& ctx, Status s, const CommandRecord& rec) {
-    std::string out = std::to_string(s) + " cmd " + std::to_string(rec.command) + " n " + std::to_string(rec.argCount);
+    std::string out =
+        std::to_string(s) + " cmd " + std::to_string(rec.command) + " n " + std::to_string(rec.argCount);
     for (int j = 0; j < rec.argCount; ++j) {
         out += " | " + std::to_string(rec.kind[j]) + " @" + std::to_string(rec.textOffset[j]) + " v" +
                std::to_string(rec.varType[j]) + ":" + std::to_string(rec.varIndex[j]) + " ";
@@ -44,8 +45,8 @@ std::string Outcome(Context& ctx, Status s, const CommandRecord& rec) {
     }
     if (s == ST_OK && rec.argCount < MAX_ARGS) out += " end @" + std::to_string(rec.textOffset[rec.argCount]);
     for (int i = 0; i < kLetterCount; ++i)
-        out += " " + std::to_string(ctx.vars.intLetters[i]) + "/" + std::to_string(ctx.vars.longLetters[i]) + "/" +
-               FetchString(ctx, VT_STRING, i).str() + "/" + std::to_string(ctx.vars.handleLetters[i]);
+        out += " " + std::to_string(ctx.vars.intLetters[i]) + "/" + std::to_string(ctx.vars.longLetters[i]) +
+               "/" + FetchString(ctx, VT_STRING, i).str() + "/" + std::to_string(ctx.vars.handleLetters[i]);
     ReleaseStrings(ctx);
     return out;
 }
@@ -68,7 +69,8 @@ std::string ParsedThroughPlan(Context& ctx, const std::string& line, LinePlan& p
 void ExpectPlanAgrees(Context& ctx, const std::string& line) {
     for (int learnedUnder = 0; learnedUnder < 2; ++learnedUnder) {
         LinePlan plan;
-        EXPECT_EQ(ParsedThroughPlan(ctx, line, plan, learnedUnder), ParsedFresh(ctx, line, learnedUnder)) << line;
+        EXPECT_EQ(ParsedThroughPlan(ctx, line, plan, learnedUnder), ParsedFresh(ctx, line, learnedUnder))
+            << line;
         for (int set = 0; set < 2; ++set)
             EXPECT_EQ(ParsedThroughPlan(ctx, line, plan, set), ParsedFresh(ctx, line, set))
                 << "[" << line << "] learned under values " << learnedUnder << ", used under " << set;
@@ -83,8 +85,8 @@ TEST(LinePlan, AgreesWithTheParserWhateverTheValues) {
         "   ; comment",
         ":Label",
         "!S = !S + !I",
-        "#A = !I",                       // overflow under one set only
-        "#C = 10 / #B",                  // division by zero under one set only
+        "#A = !I",       // overflow under one set only
+        "#C = 10 / #B",  // division by zero under one set only
         "#C = 7 % #B + 2 * 3 - #A",
         "!C = 4294967295 * 3",
         "#C = 1 ,2",
@@ -133,13 +135,13 @@ TEST(LinePlan, AgreesWithTheParserWhateverTheValues) {
         "IF \"a\" EQ \"a\" THEN #C = 1",
         "IF $S THEN END",
         "IF @W = 1 THEN END",
-        "IF 10 / #B = 5 THEN END",       // the condition's first argument a word under one set
+        "IF 10 / #B = 5 THEN END",  // the condition's first argument a word under one set
         "FOR !I 1 10",
         "FOR #I = 1 TO 10 STEP 2",
         "MOVE \"Note\"\"pad\" 10 #B @W",
         "MOVE \"open ended",
         "MOVE \"a\" & \"b\" 3",
-        "MOVE 10 / #B 5 word",           // a word under one set, a number under the other
+        "MOVE 10 / #B 5 word",  // a word under one set, a number under the other
         "MOVE #A+1,2 ,, x,y",
         "MOVE LENGTH \"abc\" HOUR HOURS x",
         "SENDKEYS -5 - (3) )x",
@@ -153,9 +155,11 @@ TEST(LinePlan, AgreesWithTheParserWhateverTheValues) {
 // Arbitrary lines of the pieces that matter to the scanners and the plans.
 TEST(LinePlan, AgreesWithTheParserOnArbitraryLines) {
     test::FreshContext fc;
-    static const char* pieces[] = {"#B", "!I", "#A", "@W", "$S", "#", "!", "[", "]", "(", ")", "\"", "\"\"", "&",
-                                   "+", "-", "*", "/", "%", ",", " ", "  ", "=", "0", "7", "99999", "4294967296",
-                                   "word", "THEN", "EQ", "<", "LENGTH", "HOURS", "MID", "IF ", "MOVE ", "GOTO "};
+    static const char* pieces[] = {"#B",    "!I",    "#A",         "@W",    "$S",   "#",  "!", "[",
+                                   "]",     "(",     ")",          "\"",    "\"\"", "&",  "+", "-",
+                                   "*",     "/",     "%",          ",",     " ",    "  ", "=", "0",
+                                   "7",     "99999", "4294967296", "word",  "THEN", "EQ", "<", "LENGTH",
+                                   "HOURS", "MID",   "IF ",        "MOVE ", "GOTO "};
     std::mt19937 rng(31);
     std::uniform_int_distribution<std::size_t> pick(0, sizeof pieces / sizeof pieces[0] - 1);
     std::uniform_int_distribution<int> count(0, 14);
@@ -185,7 +189,8 @@ TEST(LinePlan, AJoinedStringKeepsItsFirst255Characters) {
                 const std::string fresh = FetchString(ctx, VT_STRING, 'T' - 'A').str();
                 StoreString(ctx, VT_STRING, 'T' - 'A', "");
                 ASSERT_EQ(ParsePlanned(ctx, line, plan, rec), ST_ASSIGNED);
-                EXPECT_EQ(FetchString(ctx, VT_STRING, 'T' - 'A').str(), fresh) << line << " " << length << " turn " << turn;
+                EXPECT_EQ(FetchString(ctx, VT_STRING, 'T' - 'A').str(), fresh)
+                    << line << " " << length << " turn " << turn;
                 EXPECT_LE(fresh.size(), 255u);
             }
             EXPECT_EQ(plan.form, LineForm::StrAssign) << line;

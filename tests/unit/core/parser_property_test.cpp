@@ -16,10 +16,11 @@ namespace {
 
 // Lines made of the characters and words that matter to the scanners, in random order.
 std::string RandomLine(std::mt19937& rng) {
-    static const char* pieces[] = {"#", "$", "@", "!", "[", "]", "(", ")", "\"", "\"\"", "&", "+", "-", "*", "/",
-                                   "%", ",", " ", "  ", "=", "0", "7", "99999", "4294967296", "A", "z", "[1",
-                                   "BEEP", "MOVE", "IF", "DEL", "DELETE", "word", ";", ":", "\t", "\xE9", "$#A",
-                                   "#[", "$[", "1/0", "-(", "EQ", "THEN"};
+    static const char* pieces[] = {"#",    "$",    "@",  "!",   "[",      "]",          "(",  ")",   "\"",
+                                   "\"\"", "&",    "+",  "-",   "*",      "/",          "%",  ",",   " ",
+                                   "  ",   "=",    "0",  "7",   "99999",  "4294967296", "A",  "z",   "[1",
+                                   "BEEP", "MOVE", "IF", "DEL", "DELETE", "word",       ";",  ":",   "\t",
+                                   "\xE9", "$#A",  "#[", "$[",  "1/0",    "-(",         "EQ", "THEN"};
     std::uniform_int_distribution<std::size_t> pick(0, sizeof pieces / sizeof pieces[0] - 1);
     std::uniform_int_distribution<int> count(0, 40);
     std::string line;

@@ -15,7 +15,7 @@ namespace qv {
 namespace {
 
 class ParserTest : public ::testing::Test {
-protected:
+  protected:
     Status Parse(const std::string& text) {
         rec = CommandRecord{};
         statement = text;  // kept: a bare word is read from the statement
@@ -84,17 +84,15 @@ TEST_F(ParserTest, ArgumentKindsValuesAndOffsets) {
         VarType varType;
         std::uint16_t varIndex;
     } expect[] = {
-        {ARG_INT, 5, 5, VT_NONE, VT_NONE},
-        {ARG_LONG, 70000, 7, VT_NONE, VT_NONE},
-        {ARG_STRING, 0, 13, VT_NONE, VT_NONE},
-        {ARG_HANDLE, 0x1234, 20, VT_HANDLE, 22},
-        {ARG_WORD, 0, 23, VT_NONE, VT_NONE},
-        {ARG_INT, 10, 29, VT_INT, 0},
+        {ARG_INT, 5, 5, VT_NONE, VT_NONE},     {ARG_LONG, 70000, 7, VT_NONE, VT_NONE},
+        {ARG_STRING, 0, 13, VT_NONE, VT_NONE}, {ARG_HANDLE, 0x1234, 20, VT_HANDLE, 22},
+        {ARG_WORD, 0, 23, VT_NONE, VT_NONE},   {ARG_INT, 10, 29, VT_INT, 0},
         {ARG_INT, 3, 37, VT_NONE, VT_NONE},
     };
     for (int j = 0; j < 7; ++j) {
         EXPECT_EQ(rec.kind[j], expect[j].kind) << j;
-        if (expect[j].kind != ARG_STRING && expect[j].kind != ARG_WORD) EXPECT_EQ(rec.value[j], expect[j].value) << j;
+        if (expect[j].kind != ARG_STRING && expect[j].kind != ARG_WORD)
+            EXPECT_EQ(rec.value[j], expect[j].value) << j;
         EXPECT_EQ(rec.textOffset[j], expect[j].offset) << j;
         EXPECT_EQ(rec.varType[j], expect[j].varType) << j;
         EXPECT_EQ(rec.varIndex[j], expect[j].varIndex) << j;
@@ -152,12 +150,15 @@ TEST_F(ParserTest, Assignments) {
         const char* line;
         Status status;
     } cases[] = {
-        {"#A = 40000", ST_OVERFLOW},       {"!A = 40000", ST_ASSIGNED},    {"#B = -32768", ST_ASSIGNED},
-        {"#Apple = 1", ST_ASSIGNED},        {"# C = 2", ST_ASSIGNED},       {"#A 7", ST_NO_EQUAL_SIGN},
-        {"#A =", ST_INVALID_EQUATION},      {"#A =   ", ST_INVALID_EQUATION}, {"@A = 1", ST_PARAMETER_ERROR},
-        {"$A = 5", ST_PARAMETER_ERROR},     {"#[1003] = 2", ST_ASSIGNED},   {"#[5 = 1", ST_MISSING_BRACKET},
-        {"#D = 1 / 0", ST_DIVIDE_BY_ZERO},  {"#", ST_NO_EQUAL_SIGN},        {"$S = \"x\" junk", ST_ASSIGNED},
-        {"#E = 5 junk", ST_ASSIGNED},       {"#[1/0] = 1", ST_DIVIDE_BY_ZERO},
+        {"#A = 40000", ST_OVERFLOW},       {"!A = 40000", ST_ASSIGNED},
+        {"#B = -32768", ST_ASSIGNED},      {"#Apple = 1", ST_ASSIGNED},
+        {"# C = 2", ST_ASSIGNED},          {"#A 7", ST_NO_EQUAL_SIGN},
+        {"#A =", ST_INVALID_EQUATION},     {"#A =   ", ST_INVALID_EQUATION},
+        {"@A = 1", ST_PARAMETER_ERROR},    {"$A = 5", ST_PARAMETER_ERROR},
+        {"#[1003] = 2", ST_ASSIGNED},      {"#[5 = 1", ST_MISSING_BRACKET},
+        {"#D = 1 / 0", ST_DIVIDE_BY_ZERO}, {"#", ST_NO_EQUAL_SIGN},
+        {"$S = \"x\" junk", ST_ASSIGNED},  {"#E = 5 junk", ST_ASSIGNED},
+        {"#[1/0] = 1", ST_DIVIDE_BY_ZERO},
     };
     for (const auto& c : cases) EXPECT_EQ(Parse(c.line), c.status) << c.line;
     EXPECT_EQ(FetchNumber(*fc, VT_INT, 0), 1);  // #A from #Apple; the overflow stored nothing

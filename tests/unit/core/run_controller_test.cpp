@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class RunControllerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/qv-run-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);

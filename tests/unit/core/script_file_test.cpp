@@ -29,8 +29,8 @@ TEST(ScriptFile, ReadsUtf8AsAnsiAndOtherTextByteForByte) {
          {}},
         {"$A = \"caf\xC3\xA9\"", "$A = \"caf\xE9\"", {}},  // no mark needed
         {"; a\r\n; b \xE4\xB8\xAD\r\n\xE2\x98\x83\xE2\x98\x83", "; a\r\n; b ?\r\n??", {2, 3, 3}},
-        {"a\rb\n\r\n\xC2\x80", "a\rb\n\r\n?", {4}},  // every kind of line end counts
-        {"$A = \"\xC2\x81\"", "$A = \"\x81\"", {}},  // an undefined code, as a saved file holds it
+        {"a\rb\n\r\n\xC2\x80", "a\rb\n\r\n?", {4}},    // every kind of line end counts
+        {"$A = \"\xC2\x81\"", "$A = \"\x81\"", {}},    // an undefined code, as a saved file holds it
         {"$A = \"caf\xE9\"", "$A = \"caf\xE9\"", {}},  // Windows-1252
         {"\xEF\xBB\xBF"
          "caf\xE9",
@@ -75,7 +75,8 @@ std::string ReportOf(const std::vector<ScriptWarning>& warnings) {
 // One line a script: the first character with its line, then how many more, and the last line.
 TEST(ScriptFile, ReportsTheReplacedCharactersInOneLine) {
     EXPECT_EQ(ReportOf({}), "");
-    EXPECT_EQ(ReportOf({{2, 0x4E2D}}), "quorvale: F.QVR:2: character U+4E2D has no 8-bit form; read as '?'\n");
+    EXPECT_EQ(ReportOf({{2, 0x4E2D}}),
+              "quorvale: F.QVR:2: character U+4E2D has no 8-bit form; read as '?'\n");
     std::vector<ScriptWarning> many(10900, ScriptWarning{3, 0x4E2D});
     many.back().line = 900;
     EXPECT_EQ(ReportOf(many),

@@ -36,7 +36,8 @@ TEST(TracePassword, NetconnectPasswordsAreNeverTraced) {
     EXPECT_EQ(trace.find("Hunter2b"), std::string::npos) << trace;
     EXPECT_EQ(trace.find("Hunter2c"), std::string::npos) << trace;
     EXPECT_EQ(trace.find("Hunter2d"), std::string::npos) << trace;
-    EXPECT_NE(trace.find("1: NETCONNECT F: \"\\\\SRV\\DOCS\" (password not shown)"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("1: NETCONNECT F: \"\\\\SRV\\DOCS\" (password not shown)"), std::string::npos)
+        << trace;
     EXPECT_NE(trace.find("5: NETCONNECT I: \"\\\\SRV\\DOCS\"\n"), std::string::npos) << trace;
     EXPECT_NE(trace.find("6: MESSAGE \"Hunter2e\""), std::string::npos) << "other lines are traced whole";
 }
@@ -65,7 +66,8 @@ TEST(TracePassword, HiddenWhereverTheStatementRuns) {
     EXPECT_NE(trace.find("1: IF 1 = 1 THEN NETCONNECT (password not shown)"), std::string::npos) << trace;
     EXPECT_NE(trace.find("2: IF 1 netconnect (password not shown)"), std::string::npos) << trace;
     EXPECT_NE(trace.find("14: IF 0 THEN NETCONNECT (password not shown)"), std::string::npos)
-        << "the handler ran\n" << trace;
+        << "the handler ran\n"
+        << trace;
     EXPECT_NE(trace.find("Shown8"), std::string::npos) << "a quoted text is no statement\n" << trace;
 }
 

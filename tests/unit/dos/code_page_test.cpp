@@ -41,8 +41,13 @@ TEST(CodePage, UpperAndLowerCaseIncludeAccentedLetters) {
     const Case cases[] = {
         {"Hello, World 42!", "HELLO, WORLD 42!", "hello, world 42!"},
         {"caf\xE9 \xC9T\xC9", "CAF\xC9 \xC9T\xC9", "caf\xE9 \xE9t\xE9"},
-        {"stra\xDF" "e \xFF \x9A", "STRA\xDF" "E \x9F \x8A", "stra\xDF" "e \xFF \x9A"},  // sharp s has no capital
-        {"\xD7\xF7", "\xD7\xF7", "\xD7\xF7"},                                             // times and divide stay
+        {"stra\xDF"
+         "e \xFF \x9A",
+         "STRA\xDF"
+         "E \x9F \x8A",
+         "stra\xDF"
+         "e \xFF \x9A"},                       // sharp s has no capital
+        {"\xD7\xF7", "\xD7\xF7", "\xD7\xF7"},  // times and divide stay
         {"", "", ""},
     };
     for (const Case& c : cases) {

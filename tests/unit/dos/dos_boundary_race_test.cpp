@@ -35,7 +35,8 @@ class Swapper {
         thread_.join();
         // Leave BOX the folder again, whatever the last swap left.
         if (fs::is_symlink(drive_ + "/BOX"))
-            renameat2(AT_FDCWD, (drive_ + "/BOX").c_str(), AT_FDCWD, (drive_ + "/SWAP").c_str(), RENAME_EXCHANGE);
+            renameat2(AT_FDCWD, (drive_ + "/BOX").c_str(), AT_FDCWD, (drive_ + "/SWAP").c_str(),
+                      RENAME_EXCHANGE);
     }
     Swapper(const Swapper&) = delete;
     Swapper& operator=(const Swapper&) = delete;
@@ -62,7 +63,8 @@ class DosBoundaryRaceTest : public ::testing::Test {
     }
     // Runs op for each round while the swapper runs, then checks that outside is as it was.
     void Race(const std::function<void(int)>& op) {
-        const auto entriesBefore = std::distance(fs::directory_iterator(outside.path()), fs::directory_iterator());
+        const auto entriesBefore =
+            std::distance(fs::directory_iterator(outside.path()), fs::directory_iterator());
         {
             Swapper swapper(drive.path());
             for (int i = 0; i < kRounds; ++i) op(i);
@@ -73,7 +75,8 @@ class DosBoundaryRaceTest : public ::testing::Test {
             folders += entry.is_directory() ? 1 : 0;
         }
         EXPECT_EQ(folders, 0u) << "folders made outside the drive";
-        EXPECT_EQ(entries, static_cast<std::size_t>(entriesBefore)) << "entries made or removed outside the drive";
+        EXPECT_EQ(entries, static_cast<std::size_t>(entriesBefore))
+            << "entries made or removed outside the drive";
         EXPECT_EQ(outside.Read("F.TXT"), "outside");
     }
     std::string ReadAll(std::uint16_t handle) {
@@ -128,7 +131,8 @@ TEST_F(DosBoundaryRaceTest, WritesNeverReachOutside) {
              DosReplacement r(d);
              if (r.Begin("D:\\BOX\\R" + n + ".INI") == DOS_OK && r.Write("x", 1) == DOS_OK) r.Commit();
              DosReplacement again(d);
-             if (again.Begin("D:\\BOX\\F.TXT") == DOS_OK && again.Write("inside", 6) == DOS_OK) again.Commit();
+             if (again.Begin("D:\\BOX\\F.TXT") == DOS_OK && again.Write("inside", 6) == DOS_OK)
+                 again.Commit();
          }},
         {"profile",
          [](DosFiles& d, const std::string& n) {
@@ -136,8 +140,10 @@ TEST_F(DosBoundaryRaceTest, WritesNeverReachOutside) {
              profiles.WritePrivateProfileString("s", "k", n, "D:\\BOX\\P" + n + ".INI");
          }},
         {"delete", [](DosFiles& d, const std::string& n) { d.Delete("D:\\BOX\\V" + n + ".TXT"); }},
-        {"rename", [](DosFiles& d, const std::string& n) { d.Rename("D:\\BOX\\V" + n + ".TXT", "D:\\BOX\\W.TXT"); }},
-        {"attributes", [](DosFiles& d, const std::string&) { d.SetAttributes("D:\\BOX\\F.TXT", kAttrReadOnly); }},
+        {"rename",
+         [](DosFiles& d, const std::string& n) { d.Rename("D:\\BOX\\V" + n + ".TXT", "D:\\BOX\\W.TXT"); }},
+        {"attributes",
+         [](DosFiles& d, const std::string&) { d.SetAttributes("D:\\BOX\\F.TXT", kAttrReadOnly); }},
     };
     for (const auto& [what, each] : ops) {
         SCOPED_TRACE(what);

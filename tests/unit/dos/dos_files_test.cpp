@@ -23,7 +23,7 @@ namespace qv {
 namespace {
 
 class DosFilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir.Write("README", "readme");
         dir.Write("Report.txt", "12345");
@@ -39,7 +39,8 @@ protected:
         std::vector<std::string> names;
         DosFindState state;
         DosFindResult found;
-        for (DosError err = dos.FindFirst(pattern, mask, state, found); err == DOS_OK; err = dos.FindNext(state, found))
+        for (DosError err = dos.FindFirst(pattern, mask, state, found); err == DOS_OK;
+             err = dos.FindNext(state, found))
             names.push_back(found.name);
         return names;
     }
@@ -79,8 +80,8 @@ TEST_F(DosFilesTest, EachDriveKeepsItsOwnCurrentDirectory) {
     const Step steps[] = {
         {"docs", DOS_OK, "D:\\DOCS", "E:\\"},
         {"SUB", DOS_OK, "D:\\DOCS\\sub", "E:\\"},
-        {"E:deep", DOS_OK, "D:\\DOCS\\sub", "E:\\deep"},   // another drive: D: keeps its directory
-        {"..\\..\\..\\..", DOS_OK, "D:\\", "E:\\deep"},    // `..` stops at the drive's folder
+        {"E:deep", DOS_OK, "D:\\DOCS\\sub", "E:\\deep"},  // another drive: D: keeps its directory
+        {"..\\..\\..\\..", DOS_OK, "D:\\", "E:\\deep"},   // `..` stops at the drive's folder
         {"E:/", DOS_OK, "D:\\", "E:\\"},
         {"nosuch", DOS_PATH_NOT_FOUND, "D:\\", "E:\\"},
         {"Report.txt", DOS_PATH_NOT_FOUND, "D:\\", "E:\\"},
@@ -113,7 +114,8 @@ TEST_F(DosFilesTest, UnmappedOrMissingFoldersAreInvalidDrives) {
     EXPECT_EQ(Full("F:\\a.txt"), "F:\\A.TXT");
     EXPECT_EQ(Full("F:\\NEW.TXT"), "F:\\NEW.TXT");
     std::filesystem::remove_all(dir / "F");
-    for (const char* name : {"F:\\", "F:\\A.TXT", "F:\\NEW.TXT", "F:\\SUB\\X.TXT", "G:\\", "G:\\X.TXT", "G:X"})
+    for (const char* name :
+         {"F:\\", "F:\\A.TXT", "F:\\NEW.TXT", "F:\\SUB\\X.TXT", "G:\\", "G:\\X.TXT", "G:X"})
         EXPECT_EQ(Full(name), "error 15") << name;
     EXPECT_EQ(dos.Open("G:\\X.TXT", DosOpenMode::Read, handle), DOS_INVALID_DRIVE);
 }
@@ -126,13 +128,13 @@ TEST_F(DosFilesTest, ResolvesNamesWithoutRegardToCaseWithinTheDrive) {
     };
     const NameCase cases[] = {
         {"a.txt", "D:\\DOCS\\A.TXT"},
-        {"..\\REPORT.TXT", "D:\\Report.txt"},          // spelling as stored on disk
-        {"/docs/SUB/../a.TxT", "D:\\DOCS\\A.TXT"},     // either separator, `..` inside
-        {"\\..\\..\\Report.txt", "D:\\Report.txt"},    // `..` at the root stays there
-        {"D:..\\New File.Txt", "D:\\New File.Txt"},    // a new entry keeps its given spelling
+        {"..\\REPORT.TXT", "D:\\Report.txt"},        // spelling as stored on disk
+        {"/docs/SUB/../a.TxT", "D:\\DOCS\\A.TXT"},   // either separator, `..` inside
+        {"\\..\\..\\Report.txt", "D:\\Report.txt"},  // `..` at the root stays there
+        {"D:..\\New File.Txt", "D:\\New File.Txt"},  // a new entry keeps its given spelling
         {"D:\\", "D:\\"},
         {"nosuch\\x.txt", "error 3"},
-        {"..\\Report.txt\\x", "error 3"},               // a file is no directory
+        {"..\\Report.txt\\x", "error 3"},  // a file is no directory
         {"Z:x", "error 15"},
     };
     for (const NameCase& c : cases) EXPECT_EQ(Full(c.name), c.full) << c.name;
@@ -150,11 +152,11 @@ TEST_F(DosFilesTest, SearchesWithWildcardsAndTheAttributeFilter) {
         std::vector<std::string> names;
     };
     const SearchCase cases[] = {
-        {"*.TXT", 0, {"Report.txt"}},                              // system and hidden left out
+        {"*.TXT", 0, {"Report.txt"}},  // system and hidden left out
         {"*.TXT", kAttrSystem | kAttrHidden, {".hidden.txt", "Report.txt", "notes.TXT"}},
-        {"*.*", 0, {"README", "Report.txt", "a.bak"}},              // read-only still found
+        {"*.*", 0, {"README", "Report.txt", "a.bak"}},  // read-only still found
         {"*.*", kAttrDirectory, {"DOCS", "README", "Report.txt", "a.bak"}},
-        {"*", 0, {"README"}},                                       // names without an extension
+        {"*", 0, {"README"}},  // names without an extension
         {"?E*.*", 0, {"README", "Report.txt"}},
         {"docs\\*.*", kAttrDirectory, {"A.TXT", "sub"}},
         {"D:\\DOCS\\?.T*", 0, {"A.TXT"}},
@@ -264,7 +266,8 @@ TEST_F(DosFilesTest, HiddenSystemAndArchiveLiveOnTheFileItself) {
     char buf[8];
     const ssize_t n = getxattr((dir / "a.bak").c_str(), "user.dos.attrib", buf, sizeof buf);
     ASSERT_GT(n, 0) << "no xattr written";
-    EXPECT_EQ(std::string(buf, static_cast<std::size_t>(n)), "06") << "two hex digits, as other runs read them";
+    EXPECT_EQ(std::string(buf, static_cast<std::size_t>(n)), "06")
+        << "two hex digits, as other runs read them";
     DosFiles fresh;  // another run sees them
     fresh.MapDrive('D', dir.path());
     std::uint8_t attr = 0;

@@ -15,13 +15,15 @@ namespace qv {
 namespace {
 
 // Host names, as UTF-8 bytes (or not).
-const std::string kCafeUtf8 = "caf\xC3\xA9.txt";   // café.txt
-const std::string kCafeLatin1 = "caf\xE9.txt";     // the same word in 8-bit bytes: no UTF-8
-const std::string kPolish = "\xC5\x82" "od.txt";   // łod.txt: ł has no 8-bit form
+const std::string kCafeUtf8 = "caf\xC3\xA9.txt";  // café.txt
+const std::string kCafeLatin1 = "caf\xE9.txt";    // the same word in 8-bit bytes: no UTF-8
+const std::string kPolish =
+    "\xC5\x82"
+    "od.txt";                                        // łod.txt: ł has no 8-bit form
 const std::string kResume = "R\xC3\xA9sum\xC3\xA9";  // Résumé
 
 class DosHostNamesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir.Write(kCafeUtf8, "utf8");
         dir.Write(kPolish, "polish");
@@ -60,8 +62,7 @@ TEST(DosHostName, EveryScriptNameHasOneHostNameAndComesBack) {
         std::string host;
     };
     const std::vector<Case> cases = {
-        {"PLAIN.TXT", "PLAIN.TXT"},
-        {"caf\xE9", "caf\xC3\xA9"},
+        {"PLAIN.TXT", "PLAIN.TXT"},     {"caf\xE9", "caf\xC3\xA9"},
         {"\x80uro", "\xE2\x82\xACuro"},  // the euro sign lives at 0x80
         {"a\x81", "a\xC2\x81"},          // an undefined code stands for itself
         {"\xFF", "\xC3\xBF"},

@@ -103,7 +103,8 @@ TEST(HeldCopy, EveryTargetGivesWhatItGivesByItsFullName) {
                     EXPECT_EQ(dir.Read(c.written), "copy") << label;
                 }
             }
-            if (c.written == nullptr) EXPECT_EQ(Entries(dir / "DST"), before) << label << ": nothing staged or left";
+            if (c.written == nullptr)
+                EXPECT_EQ(Entries(dir / "DST"), before) << label << ": nothing staged or left";
             EXPECT_EQ(dir.Read("DST/A.TXT"), "source") << label;
             EXPECT_EQ(dir.Read("DST/RO.TXT"), "read-only") << label;
             EXPECT_EQ(fresh.outside.Read("OUT.TXT"), "outside") << label;
@@ -259,7 +260,8 @@ TEST_F(HeldCopyTest, ASmallNewCopyIsNamedAtOnceAndGoesAgainOnAnyFailure) {
     EXPECT_EQ(attr, kAttrArchive);
     DosFindState state;
     DosFindResult found;
-    EXPECT_EQ(dos.FindFirst("D:\\DST\\CUT.TXT", 0, state, found), DOS_NO_MORE_FILES) << "nothing left to find";
+    EXPECT_EQ(dos.FindFirst("D:\\DST\\CUT.TXT", 0, state, found), DOS_NO_MORE_FILES)
+        << "nothing left to find";
 }
 
 }  // namespace

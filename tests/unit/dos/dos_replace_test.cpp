@@ -91,7 +91,8 @@ TEST_F(DosReplaceTest, ANewFileTakesTheBitsOfItsNameAndTheArchiveBit) {
     ASSERT_TRUE(inMemory.MapDrive('D', dir.path()));
     for (DosFiles* layer : {&dos, &inMemory}) {
         const bool xattrs = layer == &dos;
-        for (const auto& [name, bits] : {std::pair{"PLAIN.TXT", kAttrArchive}, {".DOT", kAttrHidden | kAttrArchive}}) {
+        for (const auto& [name, bits] :
+             {std::pair{"PLAIN.TXT", kAttrArchive}, {".DOT", kAttrHidden | kAttrArchive}}) {
             const std::string target = std::string("D:\\") + name + (xattrs ? "X" : "M");
             DosReplacement r(*layer);
             ASSERT_EQ(r.Begin(target), DOS_OK) << target;
@@ -148,9 +149,12 @@ TEST_F(DosReplaceTest, BeginCopyOfPassesOverTheSourceAndStagesAnyOtherTarget) {
         const char* written;  // the host file that holds the copy afterwards, or null
     };
     const CopyCase cases[] = {
-        {"A.TXT", true, DOS_OK, nullptr},           {"a.txt", true, DOS_OK, nullptr},
-        {"E:\\A.TXT", true, DOS_OK, nullptr},       {"b.txt", false, DOS_OK, "B.TXT"},
-        {"New.Txt", false, DOS_OK, "New.Txt"},      {"NOSUCH\\X.TXT", false, DOS_PATH_NOT_FOUND, nullptr},
+        {"A.TXT", true, DOS_OK, nullptr},
+        {"a.txt", true, DOS_OK, nullptr},
+        {"E:\\A.TXT", true, DOS_OK, nullptr},
+        {"b.txt", false, DOS_OK, "B.TXT"},
+        {"New.Txt", false, DOS_OK, "New.Txt"},
+        {"NOSUCH\\X.TXT", false, DOS_PATH_NOT_FOUND, nullptr},
         {"Q:\\X.TXT", false, DOS_INVALID_DRIVE, nullptr},
     };
     for (const CopyCase& c : cases) {

@@ -20,14 +20,14 @@ TEST(DosWildcard, MatchesFieldByField) {
         {"?X*.*", "AX.TXT", true},
         {"?X*.*", "AXE", true},
         {"?X*.*", "XA.TXT", false},
-        {"*", "README", true},            // no extension field: only names without one
+        {"*", "README", true},  // no extension field: only names without one
         {"*", "a.txt", false},
         {"*.", "README", true},
         {"*.*", "README", true},
         {"*.*", "a.txt", true},
-        {"A?.TXT", "A.TXT", true},       // `?` also matches the end of the field
+        {"A?.TXT", "A.TXT", true},  // `?` also matches the end of the field
         {"A?.TXT", "ABC.TXT", false},
-        {"A*B.TXT", "AXYZ.TXT", true},   // what follows `*` in its field is ignored
+        {"A*B.TXT", "AXYZ.TXT", true},  // what follows `*` in its field is ignored
         {"*.GZ", "archive.tar.gz", true},
         {"archive.*", "archive.tar.gz", false},
         {"LONGNAME?.TEXT", "longname1.text", true},

@@ -28,7 +28,8 @@ constexpr int kKeysEach = 15;
     bool ok = profiles.WriteProfileString("runs", "run" + std::to_string(n), "yes");
     for (int k = 0; k < kKeysEach; ++k)
         ok = profiles.WritePrivateProfileString("w" + std::to_string(n), "k" + std::to_string(k),
-                                                std::to_string(n * 100 + k), "SHARED.INI") && ok;
+                                                std::to_string(n * 100 + k), "SHARED.INI") &&
+             ok;
     _exit(ok ? 0 : 1);
 }
 
@@ -53,8 +54,8 @@ TEST(ProfileLockTest, ConcurrentWritersKeepEveryEntry) {
     for (int n = 0; n < kWriters; ++n) {
         lost += profiles.GetProfileString("runs", "run" + std::to_string(n), "").view() == "yes" ? 0 : 1;
         for (int k = 0; k < kKeysEach; ++k) {
-            const Text v = profiles.GetPrivateProfileString("w" + std::to_string(n), "k" + std::to_string(k), "",
-                                                            "SHARED.INI");
+            const Text v = profiles.GetPrivateProfileString("w" + std::to_string(n), "k" + std::to_string(k),
+                                                            "", "SHARED.INI");
             lost += v.view() == std::to_string(n * 100 + k) ? 0 : 1;
         }
     }

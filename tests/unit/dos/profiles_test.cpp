@@ -35,7 +35,7 @@ constexpr const char* kWinIni =
     "Second=no\r\n";
 
 class ProfilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dos.MapDrive('C', dir.path()));
         ASSERT_EQ(dos.SetCurrentDrive('C'), DOS_OK);
@@ -60,12 +60,12 @@ TEST_F(ProfilesTest, ReadsWithoutRegardToCaseAndGivesTheDefaultWhenMissing) {
         const char* value;
     };
     const ReadCase cases[] = {
-        {"windows", "mousespeed", "3"},     // blanks around '=' do not count
+        {"windows", "mousespeed", "3"},  // blanks around '=' do not count
         {"WINDOWS", "BEEP", "yes"},
-        {"windows", "Title", "  quoted  "}, // quotes go, what they enclose stays
+        {"windows", "Title", "  quoted  "},  // quotes go, what they enclose stays
         {" other ", "K", "v"},
-        {"windows", "Hidden", "dflt"},      // a comment is no entry
-        {"windows", "Second", "dflt"},      // only the first section of a name counts
+        {"windows", "Hidden", "dflt"},  // a comment is no entry
+        {"windows", "Second", "dflt"},  // only the first section of a name counts
         {"NoSuch", "k", "dflt"},
         {"Other", "NoSuch", "dflt"},
     };
@@ -80,7 +80,8 @@ TEST_F(ProfilesTest, IntegersAreTheLeadingDigits) {
         const char* key;
         std::int32_t value;
     };
-    const IntCase cases[] = {{"plain", 42}, {"tail", 12}, {"neg", 0}, {"word", 0}, {"big", 2147483647}, {"none", 7}};
+    const IntCase cases[] = {{"plain", 42}, {"tail", 12},        {"neg", 0},
+                             {"word", 0},   {"big", 2147483647}, {"none", 7}};
     for (const IntCase& c : cases) EXPECT_EQ(profiles.GetProfileInt("N", c.key, 7), c.value) << c.key;
 }
 
@@ -94,10 +95,12 @@ TEST_F(ProfilesTest, AWriteChangesOnlyItsEntry) {
     };
     const WriteCase cases[] = {
         {kWinIni, "windows", "mousespeed", "1",
-         "; top comment\r\n[Windows]\r\nMouseSpeed = 1\r\n  Beep=yes\r\n;Hidden=1\r\nTitle = \"  quoted  \"\r\n"
+         "; top comment\r\n[Windows]\r\nMouseSpeed = 1\r\n  Beep=yes\r\n;Hidden=1\r\nTitle = \"  quoted  "
+         "\"\r\n"
          "\r\n[Other]\r\nk=v\r\n[windows]\r\nSecond=no\r\n"},
         {kWinIni, "WINDOWS", "New", "x",
-         "; top comment\r\n[Windows]\r\nMouseSpeed = 3\r\n  Beep=yes\r\n;Hidden=1\r\nTitle = \"  quoted  \"\r\n"
+         "; top comment\r\n[Windows]\r\nMouseSpeed = 3\r\n  Beep=yes\r\n;Hidden=1\r\nTitle = \"  quoted  "
+         "\"\r\n"
          "New=x\r\n\r\n[Other]\r\nk=v\r\n[windows]\r\nSecond=no\r\n"},
         {kWinIni, "Third", "a", "b", nullptr},  // appended: checked below
         {"[s]\nk=old\n", "s", "k", "new value", "[s]\nk=new value\n"},
@@ -189,10 +192,15 @@ TEST_F(ProfilesTest, EntriesThatWouldBreakTheFileAreRefused) {
         const char* value;
     };
     const BadCase cases[] = {
-        {"windows", "k", "1\r\n[evil]\r\nx=y"}, {"win]dows", "k", "1"}, {"windows", "a=b", "1"},
-        {"windows", ";k", "1"},                 {"", "k", "1"},         {"windows", " ", "1"},
+        {"windows", "k", "1\r\n[evil]\r\nx=y"},
+        {"win]dows", "k", "1"},
+        {"windows", "a=b", "1"},
+        {"windows", ";k", "1"},
+        {"", "k", "1"},
+        {"windows", " ", "1"},
     };
-    for (const BadCase& c : cases) EXPECT_FALSE(profiles.WriteProfileString(c.section, c.key, c.value)) << c.key;
+    for (const BadCase& c : cases)
+        EXPECT_FALSE(profiles.WriteProfileString(c.section, c.key, c.value)) << c.key;
     EXPECT_EQ(dir.Read("win/WIN.INI"), kWinIni);
 }
 
@@ -201,12 +209,14 @@ TEST_F(ProfilesTest, AnInterruptedWriteLeavesTheOldFileWhole) {
     bool newBytesWereWritten = false;
     Profiles interrupted(dos, [&](const std::string& path, std::string_view bytes) {
         return ReplaceHostFile(dos, path, bytes, [&] {
-            // The new text is complete in a temporary file beside the old one: stop here.
-            for (auto& e : std::filesystem::directory_iterator(dir / "win"))
-                if (e.path().filename() != "WIN.INI" && dir.Read("win/" + e.path().filename().string()).find("Count=9") != std::string::npos)
-                    newBytesWereWritten = true;
-            return false;
-        }) == DOS_OK;
+                   // The new text is complete in a temporary file beside the old one: stop here.
+                   for (auto& e : std::filesystem::directory_iterator(dir / "win"))
+                       if (e.path().filename() != "WIN.INI" &&
+                           dir.Read("win/" + e.path().filename().string()).find("Count=9") !=
+                               std::string::npos)
+                           newBytesWereWritten = true;
+                   return false;
+               }) == DOS_OK;
     });
     interrupted.SetWindowsDirectory(dir / "win");
     EXPECT_FALSE(interrupted.WriteProfileString("Demo", "Count", "9"));
@@ -241,7 +251,8 @@ TEST_F(ProfilesTest, OnlyRegularFilesOfABoundedSizeAreRead) {
         EXPECT_FALSE(p->WritePrivateProfileString("a", "b", "2", file)) << file;
     }
     EXPECT_EQ(dir.Read("big.ini"), big);
-    EXPECT_EQ(profiles.GetPrivateProfileString("a", "b", "dflt", "C:\\fits.ini"), "1") << "the limit itself is read";
+    EXPECT_EQ(profiles.GetPrivateProfileString("a", "b", "dflt", "C:\\fits.ini"), "1")
+        << "the limit itself is read";
 }
 
 }  // namespace

@@ -21,15 +21,20 @@ TEST_P(DataCommandStatusTest, Reports) {
     EXPECT_FALSE(w.desktop.ClipboardData().open);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DataCommandStatusTest, ::testing::Values(
-    StatusCase{"GETENTRY windows MouseSpeed $A", ST_INVALID_PARAM},
-    StatusCase{"GETENTRY \"a\" \"b\" #A", ST_INVALID_PARAM}, StatusCase{"GETENTRY \"a\" \"b\"", ST_MISSING_PARAM},
-    StatusCase{"GETENTRY \"\" \"b\" $A", ST_EMPTY_STRING}, StatusCase{"GETENTRY \"a\" \"b\" $A \"\"", ST_EMPTY_STRING},
-    StatusCase{"SETENTRY \"Demo\" \"Count\" \"\" \"DEMO.INI\"", ST_EMPTY_STRING},
-    StatusCase{"SETENTRY \"Demo\" \"Count\" 5 \"DEMO.INI\"", ST_INVALID_PARAM},
-    StatusCase{"SETENTRY \"Demo\" \"Count\" \"5\" DEMO.INI", ST_INVALID_PARAM},
-    StatusCase{"GETCLIPBOARD", ST_MISSING_PARAM}, StatusCase{"SETCLIPBOARD \"x\"", ST_INVALID_PARAM},
-    StatusCase{"GETCLIPBOARD 0 70000", ST_INVALID_PARAM}), test::NameFromLine());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataCommandStatusTest,
+    ::testing::Values(StatusCase{"GETENTRY windows MouseSpeed $A", ST_INVALID_PARAM},
+                      StatusCase{"GETENTRY \"a\" \"b\" #A", ST_INVALID_PARAM},
+                      StatusCase{"GETENTRY \"a\" \"b\"", ST_MISSING_PARAM},
+                      StatusCase{"GETENTRY \"\" \"b\" $A", ST_EMPTY_STRING},
+                      StatusCase{"GETENTRY \"a\" \"b\" $A \"\"", ST_EMPTY_STRING},
+                      StatusCase{"SETENTRY \"Demo\" \"Count\" \"\" \"DEMO.INI\"", ST_EMPTY_STRING},
+                      StatusCase{"SETENTRY \"Demo\" \"Count\" 5 \"DEMO.INI\"", ST_INVALID_PARAM},
+                      StatusCase{"SETENTRY \"Demo\" \"Count\" \"5\" DEMO.INI", ST_INVALID_PARAM},
+                      StatusCase{"GETCLIPBOARD", ST_MISSING_PARAM},
+                      StatusCase{"SETCLIPBOARD \"x\"", ST_INVALID_PARAM},
+                      StatusCase{"GETCLIPBOARD 0 70000", ST_INVALID_PARAM}),
+    test::NameFromLine());
 
 TEST(ProfileEntryTest, PrivateFileRoundTripKeepsTheRest) {
     FilesWorld w;
@@ -85,14 +90,15 @@ TEST_P(GetClipboardTest, SplitsTheText) {
     EXPECT_FALSE(w.desktop.ClipboardData().open);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, GetClipboardTest, ::testing::Values(
-    ClipCase{"TwoLines", "one\r\ntwo\r\n", "1", 1, {"one", "two"}},
-    ClipCase{"EmptyLineInside", "one\r\n\r\nthree", "1", 1, {"one", "", "three"}},
-    ClipCase{"EmptyText", "", "1", 1, {""}},
-    ClipCase{"LoneCrAndLf", "a\rb\nc", "1", 1, {"a\rb\nc"}},
-    ClipCase{"EndsAtItsNul", std::string("one\r\ntwo\0three\r\nfour", 20), "1", 1, {"one", "two"}},
-    ClipCase{"Range", "l1\r\nl2\r\nl3\r\nl4\r\nl5\r\n", "10 11", 10, {"l1", "l2"}},
-    ClipCase{"ElementWraps", "x\r\ny", "1003", 3, {"x", "y"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GetClipboardTest,
+    ::testing::Values(
+        ClipCase{"TwoLines", "one\r\ntwo\r\n", "1", 1, {"one", "two"}},
+        ClipCase{"EmptyLineInside", "one\r\n\r\nthree", "1", 1, {"one", "", "three"}},
+        ClipCase{"EmptyText", "", "1", 1, {""}}, ClipCase{"LoneCrAndLf", "a\rb\nc", "1", 1, {"a\rb\nc"}},
+        ClipCase{"EndsAtItsNul", std::string("one\r\ntwo\0three\r\nfour", 20), "1", 1, {"one", "two"}},
+        ClipCase{"Range", "l1\r\nl2\r\nl3\r\nl4\r\nl5\r\n", "10 11", 10, {"l1", "l2"}},
+        ClipCase{"ElementWraps", "x\r\ny", "1003", 3, {"x", "y"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ClipboardTest, NoTextOrBusyClipboardStoresNothing) {

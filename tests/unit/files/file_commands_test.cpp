@@ -25,20 +25,23 @@ TEST_P(FileCommandStatusTest, Reports) {
     EXPECT_EQ(w.dos.CurrentDirectory(), "C:\\");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FileCommandStatusTest, ::testing::Values(
-    StatusCase{"DEL", ST_MISSING_PARAM}, StatusCase{"DEL \"\"", ST_EMPTY_STRING},
-    StatusCase{"DEL 5", ST_INVALID_PARAM}, StatusCase{"COPY", ST_MISSING_PARAM},
-    StatusCase{"COPY A.TXT \"\"", ST_EMPTY_STRING}, StatusCase{"REN A.TXT", ST_MISSING_PARAM},
-    StatusCase{"REN A.TXT C:\\B.TXT", ST_INVALID_PARAM}, StatusCase{"REN A.TXT SUB/B.TXT", ST_INVALID_PARAM},
-    StatusCase{"CD", ST_INVALID_PARAM}, StatusCase{"MD", ST_INVALID_PARAM}, StatusCase{"RD 3", ST_INVALID_PARAM},
-    StatusCase{"CD \\NOSUCH", ST_DOS_ERROR}, StatusCase{"CD A:\\NOSUCH", ST_DOS_ERROR},
-    StatusCase{"CD X:\\", ST_DOS_ERROR}, StatusCase{"RD \\", ST_DOS_ERROR},
-    StatusCase{"COPY X:*.* A:", ST_DOS_ERROR}, StatusCase{"COPY A.TXT C:\\NOSUCH\\", ST_DOS_ERROR},
-    StatusCase{"REN X:*.TXT *.OLD", ST_DOS_ERROR},
-    StatusCase{"SETATTR REPORT.TXT", ST_MISSING_PARAM},
-    StatusCase{"SETATTR REPORT.TXT \"HIDDEN\"", ST_INVALID_PARAM},
-    StatusCase{"SETATTR REPORT.TXT READONLY SECRET", ST_INVALID_PARAM},
-    StatusCase{"COPY NOSUCH.TXT A:", ST_OK}, StatusCase{"DEL NOSUCH.*", ST_OK}), test::NameFromLine());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileCommandStatusTest,
+    ::testing::Values(
+        StatusCase{"DEL", ST_MISSING_PARAM}, StatusCase{"DEL \"\"", ST_EMPTY_STRING},
+        StatusCase{"DEL 5", ST_INVALID_PARAM}, StatusCase{"COPY", ST_MISSING_PARAM},
+        StatusCase{"COPY A.TXT \"\"", ST_EMPTY_STRING}, StatusCase{"REN A.TXT", ST_MISSING_PARAM},
+        StatusCase{"REN A.TXT C:\\B.TXT", ST_INVALID_PARAM},
+        StatusCase{"REN A.TXT SUB/B.TXT", ST_INVALID_PARAM}, StatusCase{"CD", ST_INVALID_PARAM},
+        StatusCase{"MD", ST_INVALID_PARAM}, StatusCase{"RD 3", ST_INVALID_PARAM},
+        StatusCase{"CD \\NOSUCH", ST_DOS_ERROR}, StatusCase{"CD A:\\NOSUCH", ST_DOS_ERROR},
+        StatusCase{"CD X:\\", ST_DOS_ERROR}, StatusCase{"RD \\", ST_DOS_ERROR},
+        StatusCase{"COPY X:*.* A:", ST_DOS_ERROR}, StatusCase{"COPY A.TXT C:\\NOSUCH\\", ST_DOS_ERROR},
+        StatusCase{"REN X:*.TXT *.OLD", ST_DOS_ERROR}, StatusCase{"SETATTR REPORT.TXT", ST_MISSING_PARAM},
+        StatusCase{"SETATTR REPORT.TXT \"HIDDEN\"", ST_INVALID_PARAM},
+        StatusCase{"SETATTR REPORT.TXT READONLY SECRET", ST_INVALID_PARAM},
+        StatusCase{"COPY NOSUCH.TXT A:", ST_OK}, StatusCase{"DEL NOSUCH.*", ST_OK}),
+    test::NameFromLine());
 
 TEST(CopyTest, CopiesUnderTheBuiltNames) {
     FilesWorld w;
@@ -218,10 +221,14 @@ TEST_P(SetAttrTest, SetsTheWordsValue) {
     EXPECT_EQ(attributes & kAttrSettable, GetParam().expected) << GetParam().words;
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, SetAttrTest, ::testing::Values(
-    AttrCase{"READONLY HIDDEN", 0x03}, AttrCase{"READONLY READONLY", 0x01},
-    AttrCase{"HIDDEN NORMAL ARCHIVE", 0x20}, AttrCase{"archive system", 0x24}, AttrCase{"NORMAL", 0x00}),
-    [](const ::testing::TestParamInfo<AttrCase>& p) { return test::CaseName(p.param.words, p.index); });
+INSTANTIATE_TEST_SUITE_P(Words, SetAttrTest,
+                         ::testing::Values(AttrCase{"READONLY HIDDEN", 0x03},
+                                           AttrCase{"READONLY READONLY", 0x01},
+                                           AttrCase{"HIDDEN NORMAL ARCHIVE", 0x20},
+                                           AttrCase{"archive system", 0x24}, AttrCase{"NORMAL", 0x00}),
+                         [](const ::testing::TestParamInfo<AttrCase>& p) {
+                             return test::CaseName(p.param.words, p.index);
+                         });
 
 TEST(SetAttrTest, AWrongWordChangesNothing) {
     FilesWorld w;

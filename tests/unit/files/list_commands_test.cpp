@@ -24,17 +24,22 @@ TEST_P(ListCommandStatusTest, Reports) {
     EXPECT_EQ(w.Lines(), 77) << "a refused command leaves LINES alone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ListCommandStatusTest, ::testing::Values(
-    StatusCase{"READFROM \"F.TXT\"", ST_MISSING_PARAM}, StatusCase{"READFROM \"\" 0", ST_EMPTY_STRING},
-    StatusCase{"READFROM \"F.TXT\" 70000", ST_INVALID_PARAM}, StatusCase{"READFROM 4 0", ST_INVALID_PARAM},
-    StatusCase{"READFROM \"F.TXT\" 0 \"x\"", ST_INVALID_PARAM},
-    StatusCase{"READFROM \"NOSUCH.TXT\" 0", ST_DOS_ERROR}, StatusCase{"WRITETO \"X:\\O.TXT\" 0", ST_DOS_ERROR},
-    StatusCase{"WRITETO \"NODIR\\O.TXT\" 0", ST_DOS_ERROR}, StatusCase{"WRITETO \"F.TXT\" 5 2", ST_OK},
-    StatusCase{"READFROM \"F.TXT\" 5 2", ST_OK}, StatusCase{"MATCH \"*.TXT\"", ST_MISSING_PARAM},
-    StatusCase{"MATCH \"*.TXT\" #A", ST_INVALID_PARAM}, StatusCase{"MATCH \"\" $A", ST_EMPTY_STRING},
-    StatusCase{"TITLEFILL", ST_MISSING_PARAM}, StatusCase{"TITLEFILL \"x\"", ST_INVALID_PARAM},
-    StatusCase{"TITLEFILL 0 70000", ST_INVALID_PARAM}, StatusCase{"FILEFILL \"*.*\"", ST_MISSING_PARAM},
-    StatusCase{"FILEFILL 3 0", ST_INVALID_PARAM}), test::NameFromLine());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListCommandStatusTest,
+    ::testing::Values(
+        StatusCase{"READFROM \"F.TXT\"", ST_MISSING_PARAM}, StatusCase{"READFROM \"\" 0", ST_EMPTY_STRING},
+        StatusCase{"READFROM \"F.TXT\" 70000", ST_INVALID_PARAM},
+        StatusCase{"READFROM 4 0", ST_INVALID_PARAM},
+        StatusCase{"READFROM \"F.TXT\" 0 \"x\"", ST_INVALID_PARAM},
+        StatusCase{"READFROM \"NOSUCH.TXT\" 0", ST_DOS_ERROR},
+        StatusCase{"WRITETO \"X:\\O.TXT\" 0", ST_DOS_ERROR},
+        StatusCase{"WRITETO \"NODIR\\O.TXT\" 0", ST_DOS_ERROR}, StatusCase{"WRITETO \"F.TXT\" 5 2", ST_OK},
+        StatusCase{"READFROM \"F.TXT\" 5 2", ST_OK}, StatusCase{"MATCH \"*.TXT\"", ST_MISSING_PARAM},
+        StatusCase{"MATCH \"*.TXT\" #A", ST_INVALID_PARAM}, StatusCase{"MATCH \"\" $A", ST_EMPTY_STRING},
+        StatusCase{"TITLEFILL", ST_MISSING_PARAM}, StatusCase{"TITLEFILL \"x\"", ST_INVALID_PARAM},
+        StatusCase{"TITLEFILL 0 70000", ST_INVALID_PARAM}, StatusCase{"FILEFILL \"*.*\"", ST_MISSING_PARAM},
+        StatusCase{"FILEFILL 3 0", ST_INVALID_PARAM}),
+    test::NameFromLine());
 
 struct ReadCase {
     const char* name;
@@ -53,19 +58,21 @@ TEST_P(ReadFromTest, ReadsTheLines) {
     for (int i = 0; i < 10; ++i) w.SetElement(i, "old");
     ASSERT_EQ(w.Run("READFROM \"F.TXT\" 0"), ST_OK);
     EXPECT_EQ(w.Lines(), static_cast<int>(c.elements.size()));
-    for (std::size_t i = 0; i < c.elements.size(); ++i) EXPECT_EQ(w.Element(static_cast<int>(i)), c.elements[i]) << i;
+    for (std::size_t i = 0; i < c.elements.size(); ++i)
+        EXPECT_EQ(w.Element(static_cast<int>(i)), c.elements[i]) << i;
     EXPECT_EQ(w.Element(static_cast<int>(c.elements.size())), "old");
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ReadFromTest, ::testing::Values(
-    ReadCase{"FinalLineEnd", "a\r\nb\r\nc\r\n", {"a", "b", "c", ""}},
-    ReadCase{"NoFinalLineEnd", "a\r\nb\r\nc", {"a", "b", "c"}},
-    ReadCase{"Empty", "", {""}},
-    ReadCase{"LoneLf", "a\nb\r\n", {"a", "b", ""}},
-    ReadCase{"LoneCrIsACharacter", "a\rb\r\nc\r", {"a\rb", "c\r"}},
-    ReadCase{"CtrlZEndsTheFile", "a\r\nb\x1a\r\nc\r\n", {"a", "b"}},
-    ReadCase{"EightBit", "\xff\xe9t\xe9\r\n\xff", {"\xff\xe9t\xe9", "\xff"}},
-    ReadCase{"LongLineIsCut", std::string(300, 'x') + "\r\nz", {std::string(255, 'x'), "z"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadFromTest,
+    ::testing::Values(ReadCase{"FinalLineEnd", "a\r\nb\r\nc\r\n", {"a", "b", "c", ""}},
+                      ReadCase{"NoFinalLineEnd", "a\r\nb\r\nc", {"a", "b", "c"}}, ReadCase{"Empty", "", {""}},
+                      ReadCase{"LoneLf", "a\nb\r\n", {"a", "b", ""}},
+                      ReadCase{"LoneCrIsACharacter", "a\rb\r\nc\r", {"a\rb", "c\r"}},
+                      ReadCase{"CtrlZEndsTheFile", "a\r\nb\x1a\r\nc\r\n", {"a", "b"}},
+                      ReadCase{"EightBit", "\xff\xe9t\xe9\r\n\xff", {"\xff\xe9t\xe9", "\xff"}},
+                      ReadCase{
+                          "LongLineIsCut", std::string(300, 'x') + "\r\nz", {std::string(255, 'x'), "z"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ReadFromTest, FillsOnlyTheRange) {
@@ -89,16 +96,22 @@ TEST(ReadFromTest, FillsOnlyTheRange) {
 TEST(WriteToTest, WritesEveryElementOfTheRange) {
     FilesWorld w;
     w.SetElement(0, "a");
-    w.SetElement(2, "\xff" "c");
+    w.SetElement(2,
+                 "\xff"
+                 "c");
     w.c.Write("OUT.TXT", "a much longer old content\r\n");
     ASSERT_EQ(w.Run("WRITETO \"OUT.TXT\" 0 2"), ST_OK);
-    EXPECT_EQ(w.c.Read("OUT.TXT"), "a\r\n\r\n\xff" "c\r\n");
+    EXPECT_EQ(w.c.Read("OUT.TXT"),
+              "a\r\n\r\n\xff"
+              "c\r\n");
     EXPECT_EQ(w.Lines(), 3);
     // What was written reads back the same.
     ASSERT_EQ(w.Run("READFROM \"OUT.TXT\" 10 12"), ST_OK);
     EXPECT_EQ(w.Element(10), "a");
     EXPECT_EQ(w.Element(11), "");
-    EXPECT_EQ(w.Element(12), "\xff" "c");
+    EXPECT_EQ(w.Element(12),
+              "\xff"
+              "c");
 }
 
 TEST(WriteToTest, ReadOnlyFileIsLeftWhole) {
@@ -122,8 +135,11 @@ TEST(MatchTest, WalksTheMatchesOneByOne) {
     for (const char* name : {"A.TXT", "B.TXT", "C.TXT", "D.DAT", "H.TXT"}) w.c.Write(name, "x");
     ASSERT_EQ(w.dos.SetAttributes("H.TXT", kAttrHidden), DOS_OK);
     const std::vector<std::pair<const char*, const char*>> steps = {
-        {"MATCH \"*.TXT\" $F", "A.TXT"}, {"MATCH \"*.txt\" $F", "B.TXT"}, {"MATCH *.TXT $F", "C.TXT"},
-        {"MATCH \"*.TXT\" $F", ""},      {"MATCH \"*.TXT\" $[7]", "A.TXT"},
+        {"MATCH \"*.TXT\" $F", "A.TXT"},
+        {"MATCH \"*.txt\" $F", "B.TXT"},
+        {"MATCH *.TXT $F", "C.TXT"},
+        {"MATCH \"*.TXT\" $F", ""},
+        {"MATCH \"*.TXT\" $[7]", "A.TXT"},
         {"MATCH \"*.DAT\" $F", "D.DAT"},  // another pattern abandons the first search...
         {"MATCH \"*.TXT\" $F", "A.TXT"},  // ...so this one starts it over
     };

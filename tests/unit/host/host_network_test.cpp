@@ -49,7 +49,8 @@ TEST(HostNetwork, RefusesWhatItCannotConnect) {
     EXPECT_EQ(net.AddConnection("\\\\FILES\\OTHER", "", "G:"), NET_BAD_NETNAME);
     EXPECT_EQ(net.AddConnection("\\\\FILES\\GONE", "", "G:"), NET_BAD_NETNAME);
     EXPECT_FALSE(dos.DriveUsable('G'));
-    EXPECT_EQ(net.AddConnection("\\\\FILES\\PUB", "", "G:"), NET_OK) << "a refused try leaves the letter free";
+    EXPECT_EQ(net.AddConnection("\\\\FILES\\PUB", "", "G:"), NET_OK)
+        << "a refused try leaves the letter free";
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     Put16(out, static_cast<std::uint16_t>(v & 0xFFFF));
     Put16(out, static_cast<std::uint16_t>(v >> 16));
 }
-void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 // A mono 16-bit waveform file holding the samples.
 std::vector<std::uint8_t> WaveFile(const std::vector<std::uint8_t>& samples, std::uint32_t rate) {
@@ -50,7 +52,7 @@ std::vector<std::uint8_t> ReadAll(const std::filesystem::path& p) {
 }
 
 class HostSoundTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() / ("qv_sound_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
@@ -73,8 +75,8 @@ TEST_F(HostSoundTest, SamplesOfASynchronousSoundReachTheSink) {
     std::vector<std::uint8_t> samples;
     for (int i = 0; i < 2000; ++i) Put16(samples, static_cast<std::uint16_t>(i * 37 + 1));
     const std::vector<std::uint8_t> file = WaveFile(samples, 8000);
-    std::ofstream(dir_ / "TONE.WAV", std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
-                                                            static_cast<std::streamsize>(file.size()));
+    std::ofstream(dir_ / "TONE.WAV", std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     {
         std::unique_ptr<HostSound> sound = HostSound::Open(dos_);
         ASSERT_NE(sound, nullptr) << "SDL's disk audio driver is not available";

@@ -17,11 +17,11 @@ TEST(DdeRelease, NothingSurvivesACommand) {
     SimDde dde(*sim.desktop, {sheet, locked, slow});
     sim->platform.dde = &dde;
     const char* lines[] = {
-        "DDEPEEK \"Sheet\" \"Data\" \"R1C1\" $A",  "DDEPEEK \"Sheet\" \"Data\" \"None\" $B",
-        "DDEPEEK \"Nobody\" \"Data\" \"R1C1\" $B", "DDEPEEK \"Locked\" \"Data\" \"R1C1\" $B",
+        "DDEPEEK \"Sheet\" \"Data\" \"R1C1\" $A",   "DDEPEEK \"Sheet\" \"Data\" \"None\" $B",
+        "DDEPEEK \"Nobody\" \"Data\" \"R1C1\" $B",  "DDEPEEK \"Locked\" \"Data\" \"R1C1\" $B",
         "DDEPOKE \"Sheet\" \"Data\" \"R1C1\" \"\"", "DDEPOKE \"Locked\" \"Data\" \"R1C1\" \"y\"",
         "DDEEXEC \"Sheet\" \"Data\" \"[Go]\"",      "DDEEXEC \"Slow\" \"Data\" \"[Go]\"",
-        "DDEEXEC \"Nobody\" \"Data\" \"[Go]\"",  "MESSAGE \"[\" & $A & \"][\" & $B & \"]\"",
+        "DDEEXEC \"Nobody\" \"Data\" \"[Go]\"",     "MESSAGE \"[\" & $A & \"][\" & $B & \"]\"",
     };
     std::string script;
     for (const char* line : lines) script += std::string(line) + "\r\n";

@@ -19,12 +19,20 @@ std::string Keys(std::string_view text, KeyDialect dialect) {
         const ParsedKey k = ReadKey(text, pos, dialect);
         if (!out.empty()) out += ' ';
         const KeyModifiers& m = k.mods;
-        for (auto [on, c] : {std::pair{m.alt, 'a'}, {m.ctrl, 'c'}, {m.shift, 's'}, {m.rightAlt, 'A'},
-                             {m.rightCtrl, 'C'}, {m.rightShift, 'S'}, {k.extended, 'e'}})
+        for (auto [on, c] : {std::pair{m.alt, 'a'},
+                             {m.ctrl, 'c'},
+                             {m.shift, 's'},
+                             {m.rightAlt, 'A'},
+                             {m.rightCtrl, 'C'},
+                             {m.rightShift, 'S'},
+                             {k.extended, 'e'}})
             if (on) out += c;
-        if (k.missing) out += "missing";
-        else if (k.named) out += "{" + std::to_string(k.vk) + "}";
-        else out += static_cast<char>(k.ch);
+        if (k.missing)
+            out += "missing";
+        else if (k.named)
+            out += "{" + std::to_string(k.vk) + "}";
+        else
+            out += static_cast<char>(k.ch);
         out += "@" + std::to_string(pos);
     }
     return out;

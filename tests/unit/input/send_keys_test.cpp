@@ -15,7 +15,8 @@ TEST(SendKeys, TextTypedIntoNotepadReadsBackThroughActiveChild) {
     test::SimContext sim;
     ASSERT_GE(sim.desktop->WinExec("NOTEPAD.EXE", SW_SHOWNORMAL), 32);
     sim.Run("SENDKEYS \"Hello, World!{enter}x/{y{BKSP}\xE9\"\r\nMESSAGE \"[\" & ACTIVECHILD & \"]\"\r\n");
-    EXPECT_NE(sim.Transcript().find("text=\"[Hello, World!\\r\\nx{\\xE9]\""), std::string::npos) << sim.Transcript();
+    EXPECT_NE(sim.Transcript().find("text=\"[Hello, World!\\r\\nx{\\xE9]\""), std::string::npos)
+        << sim.Transcript();
 }
 
 struct Received {
@@ -32,10 +33,12 @@ Hwnd KeepingWindow(test::SimContext& sim, std::vector<Received>& got) {
     params.title = "Keeper";
     params.rect = Rect{0, 0, 100, 100};
     SimDesktop* d = sim.desktop;
-    const Hwnd h = d->CreateProgramWindow(params, 0, [d, &got](Hwnd, std::uint16_t m, std::uint16_t w, std::uint32_t l) {
-        if (m >= WM_KEYFIRST && m <= WM_KEYLAST) got.push_back({m, w, l, (d->GetKeyState(VK_MENU) & 0x8000) != 0});
-        return 0u;
-    });
+    const Hwnd h =
+        d->CreateProgramWindow(params, 0, [d, &got](Hwnd, std::uint16_t m, std::uint16_t w, std::uint32_t l) {
+            if (m >= WM_KEYFIRST && m <= WM_KEYLAST)
+                got.push_back({m, w, l, (d->GetKeyState(VK_MENU) & 0x8000) != 0});
+            return 0u;
+        });
     d->ShowWindow(h, SW_SHOWNORMAL);
     return h;
 }

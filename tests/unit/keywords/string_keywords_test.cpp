@@ -35,13 +35,18 @@ void CheckAll(Context& ctx, std::initializer_list<TextCase> cases) {
 TEST(StringKeywordsTest, NamesMatchAsPrefixesAndEndAfterTheirWord) {
     KeywordWorld w("start 1994-03-06 14:05:09\n");
     CheckAll(*w, {
-        {"TIME", POS_END, "2:05:09 PM"},       {"TIMEOUT", POS_END, "2:05:09 PM"},
-        {"time", POS_END, "2:05:09 PM"},       {"TIME & \"!\"", POS_END, "2:05:09 PM!"},
-        {"DATE&\"x\"", POS_END, "03/06/94x"},  {"TIME \"x\"", 5, "2:05:09 PM"},
-        {"CPU, 5", 5, "80486"},                {"MIDDLE", ST_PARAMETER_ERROR, ""},
-        {"TIM", ST_PARAMETER_ERROR, ""},       {"CLIPBOARD", ST_PARAMETER_ERROR, ""},
-        {"\"a\" & CLIPBOARD", 6, "a"},
-    });
+                     {"TIME", POS_END, "2:05:09 PM"},
+                     {"TIMEOUT", POS_END, "2:05:09 PM"},
+                     {"time", POS_END, "2:05:09 PM"},
+                     {"TIME & \"!\"", POS_END, "2:05:09 PM!"},
+                     {"DATE&\"x\"", POS_END, "03/06/94x"},
+                     {"TIME \"x\"", 5, "2:05:09 PM"},
+                     {"CPU, 5", 5, "80486"},
+                     {"MIDDLE", ST_PARAMETER_ERROR, ""},
+                     {"TIM", ST_PARAMETER_ERROR, ""},
+                     {"CLIPBOARD", ST_PARAMETER_ERROR, ""},
+                     {"\"a\" & CLIPBOARD", 6, "a"},
+                 });
 }
 
 TEST(StringKeywordsTest, FailingKeywordBecomesABareWordInACommand) {
@@ -62,53 +67,77 @@ TEST(StringKeywordsTest, LeftRightAndMidArguments) {
     KeywordWorld w;
     StoreString(*w, VT_STRING, 0, "abcdef");  // $A
     CheckAll(*w, {
-        {"LEFT \"abcdef\", 3", POS_END, "abc"},    {"RIGHT \"abcdef\" 2", POS_END, "ef"},
-        {"LEFT \"abc\", 10", POS_END, "abc"},      {"LEFT \"abc\", 0", POS_END, ""},
-        {"RIGHT \"abc\", 3", POS_END, "abc"},      {"LEFT $A,2", POS_END, "ab"},
-        {"LEFT$A 1+1", POS_END, "ab"},             {"RIGHT $A, (1 + 2) * 1", POS_END, "def"},
-        {"MID \"abcdef\", 2, 3", POS_END, "bcd"},  {"MID \"abcdef\", 2, 4", POS_END, "bcde"},
-        {"MID \"abcdef\", 5, 10", POS_END, "ef"},  {"MID \"abcdef\", 7, 1", POS_END, ""},
-        {"MID $A 1 6", POS_END, "abcdef"},
-        {"LEFT \"ab\" & \"cd\", 3", POS_END, "abc"}, {"LEFT \"abc\", 2 & \"x\"", POS_END, "abx"},
-        {"MID \"abcdef\", 2, 1 & RIGHT \"xyz\", 1", POS_END, "bz"},
-        {"LEFT \"abc\", 2 \"x\"", 14, "ab"},
-        {"LEFT \"abc\"", ST_PARAMETER_ERROR, ""},  {"LEFT", ST_PARAMETER_ERROR, ""},
-        {"LEFT \"abc\",", ST_PARAMETER_ERROR, ""}, {"LEFT 5, 1", ST_PARAMETER_ERROR, ""},
-        {"MID \"abcdef\", 2", ST_PARAMETER_ERROR, ""}, {"MID \"abcdef\"", ST_PARAMETER_ERROR, ""},
-        {"LEFT \"abc\", \"x\"", ST_PARAMETER_ERROR, ""}, {"LEFT \"abc\", 1 / 0", ST_PARAMETER_ERROR, ""},
-        {"LEFT $[5, 1", ST_PARAMETER_ERROR, ""},   {"MID \"abc\", #[1, 1", ST_PARAMETER_ERROR, ""},
-    });
+                     {"LEFT \"abcdef\", 3", POS_END, "abc"},
+                     {"RIGHT \"abcdef\" 2", POS_END, "ef"},
+                     {"LEFT \"abc\", 10", POS_END, "abc"},
+                     {"LEFT \"abc\", 0", POS_END, ""},
+                     {"RIGHT \"abc\", 3", POS_END, "abc"},
+                     {"LEFT $A,2", POS_END, "ab"},
+                     {"LEFT$A 1+1", POS_END, "ab"},
+                     {"RIGHT $A, (1 + 2) * 1", POS_END, "def"},
+                     {"MID \"abcdef\", 2, 3", POS_END, "bcd"},
+                     {"MID \"abcdef\", 2, 4", POS_END, "bcde"},
+                     {"MID \"abcdef\", 5, 10", POS_END, "ef"},
+                     {"MID \"abcdef\", 7, 1", POS_END, ""},
+                     {"MID $A 1 6", POS_END, "abcdef"},
+                     {"LEFT \"ab\" & \"cd\", 3", POS_END, "abc"},
+                     {"LEFT \"abc\", 2 & \"x\"", POS_END, "abx"},
+                     {"MID \"abcdef\", 2, 1 & RIGHT \"xyz\", 1", POS_END, "bz"},
+                     {"LEFT \"abc\", 2 \"x\"", 14, "ab"},
+                     {"LEFT \"abc\"", ST_PARAMETER_ERROR, ""},
+                     {"LEFT", ST_PARAMETER_ERROR, ""},
+                     {"LEFT \"abc\",", ST_PARAMETER_ERROR, ""},
+                     {"LEFT 5, 1", ST_PARAMETER_ERROR, ""},
+                     {"MID \"abcdef\", 2", ST_PARAMETER_ERROR, ""},
+                     {"MID \"abcdef\"", ST_PARAMETER_ERROR, ""},
+                     {"LEFT \"abc\", \"x\"", ST_PARAMETER_ERROR, ""},
+                     {"LEFT \"abc\", 1 / 0", ST_PARAMETER_ERROR, ""},
+                     {"LEFT $[5, 1", ST_PARAMETER_ERROR, ""},
+                     {"MID \"abc\", #[1, 1", ST_PARAMETER_ERROR, ""},
+                 });
 }
 
 TEST(StringKeywordsTest, CountsAreSigned16BitAndNeverReachOutsideTheText) {
     KeywordWorld w;
     StoreNumber(*w, VT_INT, 13, -1);  // #N; after a number, ", -1" would read as a subtraction
     CheckAll(*w, {
-        {"LEFT \"abc\", -1", POS_END, ""},          {"RIGHT \"abc\", -32768", POS_END, ""},
-        {"LEFT \"abc\", 65538", POS_END, "ab"},     {"RIGHT \"abc\", 65535", POS_END, ""},
-        {"LEFT \"abc\", 32768", POS_END, ""},       {"RIGHT \"abc\", 32767", POS_END, "abc"},
-        {"MID \"abcdef\", 0, 2", POS_END, "ab"},    {"MID \"abcdef\", -3, 2", POS_END, "ab"},
-        {"MID \"abcdef\", 2, #N", POS_END, ""},     {"MID \"abcdef\", 65537, 2", POS_END, "ab"},
-        {"MID \"abcdef\", 32767, 2", POS_END, ""},  {"MID \"\", 1, 1", POS_END, ""},
-        {"MID \"abcdef\", 6, 32767", POS_END, "f"},  {"MID \"abcdef\", 3, (-1)", POS_END, ""},
-        {"MID \"abcdef\", 3, -1", ST_PARAMETER_ERROR, ""},
-    });
+                     {"LEFT \"abc\", -1", POS_END, ""},
+                     {"RIGHT \"abc\", -32768", POS_END, ""},
+                     {"LEFT \"abc\", 65538", POS_END, "ab"},
+                     {"RIGHT \"abc\", 65535", POS_END, ""},
+                     {"LEFT \"abc\", 32768", POS_END, ""},
+                     {"RIGHT \"abc\", 32767", POS_END, "abc"},
+                     {"MID \"abcdef\", 0, 2", POS_END, "ab"},
+                     {"MID \"abcdef\", -3, 2", POS_END, "ab"},
+                     {"MID \"abcdef\", 2, #N", POS_END, ""},
+                     {"MID \"abcdef\", 65537, 2", POS_END, "ab"},
+                     {"MID \"abcdef\", 32767, 2", POS_END, ""},
+                     {"MID \"\", 1, 1", POS_END, ""},
+                     {"MID \"abcdef\", 6, 32767", POS_END, "f"},
+                     {"MID \"abcdef\", 3, (-1)", POS_END, ""},
+                     {"MID \"abcdef\", 3, -1", ST_PARAMETER_ERROR, ""},
+                 });
 }
 
 TEST(StringKeywordsTest, AnsiAndCaseConversion) {
     KeywordWorld w;
     CheckAll(*w, {
-        {"ANSI 65", POS_END, "A"},         {"ANSI 0", POS_END, ""},
-        {"ANSI -1", POS_END, "\xFF"},      {"ANSI 233", POS_END, "\xE9"},
-        {"ANSI 64 + 2 & \"x\"", POS_END, "Bx"},
-        {"ANSI 256", ST_PARAMETER_ERROR, ""}, {"ANSI -2", ST_PARAMETER_ERROR, ""},
-        {"ANSI 65601", ST_PARAMETER_ERROR, ""}, {"ANSI", ST_PARAMETER_ERROR, ""},
-        {"ANSI \"A\"", ST_PARAMETER_ERROR, ""},
-        {"UPPERCASE \"abc \xE9t\xE9\"", POS_END, "ABC \xC9T\xC9"},
-        {"LOWERCASE \"ABC \xC0\x8A\"", POS_END, "abc \xE0\x9A"},
-        {"UPPERCASE \"a\" & \"b\"", POS_END, "AB"}, {"UPPERCASE", ST_PARAMETER_ERROR, ""},
-        {"LOWERCASE 5", ST_PARAMETER_ERROR, ""},
-    });
+                     {"ANSI 65", POS_END, "A"},
+                     {"ANSI 0", POS_END, ""},
+                     {"ANSI -1", POS_END, "\xFF"},
+                     {"ANSI 233", POS_END, "\xE9"},
+                     {"ANSI 64 + 2 & \"x\"", POS_END, "Bx"},
+                     {"ANSI 256", ST_PARAMETER_ERROR, ""},
+                     {"ANSI -2", ST_PARAMETER_ERROR, ""},
+                     {"ANSI 65601", ST_PARAMETER_ERROR, ""},
+                     {"ANSI", ST_PARAMETER_ERROR, ""},
+                     {"ANSI \"A\"", ST_PARAMETER_ERROR, ""},
+                     {"UPPERCASE \"abc \xE9t\xE9\"", POS_END, "ABC \xC9T\xC9"},
+                     {"LOWERCASE \"ABC \xC0\x8A\"", POS_END, "abc \xE0\x9A"},
+                     {"UPPERCASE \"a\" & \"b\"", POS_END, "AB"},
+                     {"UPPERCASE", ST_PARAMETER_ERROR, ""},
+                     {"LOWERCASE 5", ST_PARAMETER_ERROR, ""},
+                 });
 }
 
 TEST(StringKeywordsTest, TimeIsTwelveHourAndDateIsMonthDayYear) {
@@ -118,9 +147,12 @@ TEST(StringKeywordsTest, TimeIsTwelveHourAndDateIsMonthDayYear) {
         const char* date;
     };
     const ClockCase cases[] = {
-        {"1994-03-06 14:05:09", "2:05:09 PM", "03/06/94"},  {"1994-03-06 00:05:09", "12:05:09 AM", "03/06/94"},
-        {"1994-03-06 12:05:09", "12:05:09 PM", "03/06/94"}, {"1994-03-06 13:00:00", "1:00:00 PM", "03/06/94"},
-        {"1999-12-31 23:59:59", "11:59:59 PM", "12/31/99"}, {"2000-01-01 09:05:07", "9:05:07 AM", "01/01/00"},
+        {"1994-03-06 14:05:09", "2:05:09 PM", "03/06/94"},
+        {"1994-03-06 00:05:09", "12:05:09 AM", "03/06/94"},
+        {"1994-03-06 12:05:09", "12:05:09 PM", "03/06/94"},
+        {"1994-03-06 13:00:00", "1:00:00 PM", "03/06/94"},
+        {"1999-12-31 23:59:59", "11:59:59 PM", "12/31/99"},
+        {"2000-01-01 09:05:07", "9:05:07 AM", "01/01/00"},
     };
     for (const ClockCase& c : cases) {
         KeywordWorld w(std::string("start ") + c.start + "\n");
@@ -153,7 +185,9 @@ TEST(StringKeywordsTest, KeyboardLights) {
         const char* leds;
     };
     const LightCase cases[] = {
-        {{}, "   "}, {{VK_NUMLOCK}, " N "}, {{VK_CAPITAL, VK_SCROLL}, "C S"},
+        {{}, "   "},
+        {{VK_NUMLOCK}, " N "},
+        {{VK_CAPITAL, VK_SCROLL}, "C S"},
         {{VK_CAPITAL, VK_NUMLOCK, VK_SCROLL}, "CNS"},
     };
     for (const LightCase& c : cases) {
@@ -172,7 +206,8 @@ TEST(StringKeywordsTest, WindowTitles) {
         "window f parent=n class=\"Edit\" title=\"typed text\"\n"
         "window r title=\"Report\"\n"
         "active n\nfocus f\n");
-    CheckAll(*w, {{"ACTIVEWINDOW", POS_END, "Notes"}, {"ACTIVECHILD", POS_END, "typed text"},
+    CheckAll(*w, {{"ACTIVEWINDOW", POS_END, "Notes"},
+                  {"ACTIVECHILD", POS_END, "typed text"},
                   {"ACTIVEWINDOW & \"!\"", POS_END, "Notes!"}});
     KeywordWorld none;
     CheckAll(*none, {{"ACTIVEWINDOW", POS_END, ""}, {"ACTIVECHILD", POS_END, ""}});
@@ -184,9 +219,11 @@ TEST(StringKeywordsTest, CommandLineAndDirectories) {
     w.folder.MakeDir("Work/Deep");
     ASSERT_EQ(w.dos.ChangeDirectory("\\Work\\Deep"), DOS_OK);
     CheckAll(*w, {
-        {"PARAMETERS", POS_END, "JOB.QVR one two"}, {"GETDIRECTORY", POS_END, "C:\\Work\\Deep"},
-        {"WINDIRECTORY", POS_END, "C:\\WIN"},        {"SYSDIRECTORY", POS_END, "C:\\WIN\\SYSTEM"},
-    });
+                     {"PARAMETERS", POS_END, "JOB.QVR one two"},
+                     {"GETDIRECTORY", POS_END, "C:\\Work\\Deep"},
+                     {"WINDIRECTORY", POS_END, "C:\\WIN"},
+                     {"SYSDIRECTORY", POS_END, "C:\\WIN\\SYSTEM"},
+                 });
 }
 
 TEST(StringKeywordsTest, TempFileNameReservesANameAndLeavesNoFile) {
@@ -201,10 +238,12 @@ TEST(StringKeywordsTest, TempFileNameReservesANameAndLeavesNoFile) {
 TEST(StringKeywordsTest, ServicesThatAreMissingFailInsteadOfGuessing) {
     test::FreshContext fc;
     CheckAll(*fc, {
-        {"TIME", ST_PARAMETER_ERROR, ""},         {"GETDIRECTORY", ST_PARAMETER_ERROR, ""},
-        {"WINDIRECTORY", ST_PARAMETER_ERROR, ""}, {"TEMPFILENAME", ST_PARAMETER_ERROR, ""},
-        {"PARAMETERS", POS_END, ""},
-    });
+                      {"TIME", ST_PARAMETER_ERROR, ""},
+                      {"GETDIRECTORY", ST_PARAMETER_ERROR, ""},
+                      {"WINDIRECTORY", ST_PARAMETER_ERROR, ""},
+                      {"TEMPFILENAME", ST_PARAMETER_ERROR, ""},
+                      {"PARAMETERS", POS_END, ""},
+                  });
 }
 
 }  // namespace

@@ -12,18 +12,22 @@ namespace qv {
 namespace {
 
 std::string Le32(std::uint32_t v) {
-    return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+    return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+            static_cast<char>(v >> 24)};
 }
 std::string Chunk(const std::string& id, const std::string& body, std::uint32_t claimed) {
     return id + Le32(claimed) + body;
 }
 std::string Chunk(const std::string& id, const std::string& body) {
-    return Chunk(id, body, static_cast<std::uint32_t>(body.size())) + (body.size() % 2 ? std::string(1, '\0') : "");
+    return Chunk(id, body, static_cast<std::uint32_t>(body.size())) +
+           (body.size() % 2 ? std::string(1, '\0') : "");
 }
 // Mono 8-bit PCM at 8000 samples a second.
 const std::string kFormat = Chunk("fmt ", std::string("\x01\x00\x01\x00", 4) + Le32(8000) + Le32(8000) +
                                               std::string("\x01\x00\x08\x00", 4));
-std::string Riff(const std::string& chunks) { return "RIFF" + Le32(static_cast<std::uint32_t>(4 + chunks.size())) + "WAVE" + chunks; }
+std::string Riff(const std::string& chunks) {
+    return "RIFF" + Le32(static_cast<std::uint32_t>(4 + chunks.size())) + "WAVE" + chunks;
+}
 
 TEST(WaveHeader, ChunksAreWalkedAndTheLengthIsWhatIsThere) {
     struct Case {
@@ -35,11 +39,14 @@ TEST(WaveHeader, ChunksAreWalkedAndTheLengthIsWhatIsThere) {
     const std::string data800(800, '\x80');
     const Case cases[] = {
         {"plain", Riff(kFormat + Chunk("data", data800)), true, 800},
-        {"a 1000-byte chunk before the format", Riff(Chunk("LIST", std::string(1000, 'x')) + kFormat + Chunk("data", data800)), true, 800},
+        {"a 1000-byte chunk before the format",
+         Riff(Chunk("LIST", std::string(1000, 'x')) + kFormat + Chunk("data", data800)), true, 800},
         {"an odd chunk is padded", Riff(Chunk("junk", "abc") + kFormat + Chunk("data", data800)), true, 800},
-        {"a header claiming 4 GB", Riff(kFormat + Chunk("data", std::string(40, '\x80'), 0xFFFFFFF0u)), true, 40},
+        {"a header claiming 4 GB", Riff(kFormat + Chunk("data", std::string(40, '\x80'), 0xFFFFFFF0u)), true,
+         40},
         {"data before the format", Riff(Chunk("data", data800) + kFormat), false, 0},
-        {"a chunk claiming past the end", Riff(Chunk("LIST", "xx", 0xFFFFFFFFu) + kFormat + Chunk("data", data800)), false, 0},
+        {"a chunk claiming past the end",
+         Riff(Chunk("LIST", "xx", 0xFFFFFFFFu) + kFormat + Chunk("data", data800)), false, 0},
         {"a cut format", Riff(Chunk("fmt ", "\x01\x00", 16)), false, 0},
         {"no RIFF", "RIFX" + Riff(kFormat).substr(4), false, 0},
     };
@@ -65,7 +72,8 @@ TEST(WaveHeader, AnOverclaimingFileIsTrimmedToItsData) {
     EXPECT_EQ(again.claimedBytes, 41u);
     EXPECT_EQ(again.dataBytes, 41u);
     EXPECT_EQ(file.size(), info.dataOffset + 41);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.data()) + 4, 4), Le32(static_cast<std::uint32_t>(file.size() - 8)));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.data()) + 4, 4),
+              Le32(static_cast<std::uint32_t>(file.size() - 8)));
 }
 
 }  // namespace

@@ -199,15 +199,14 @@ TEST_P(EditorSessionEnd, AsksAsOnExitOrRefusesWithoutLosingTheText) {
     EXPECT_EQ(w.store.files["C:\\S.QVR"], c.writes ? "ts" : "s");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EditorSessionEnd,
-    ::testing::Values(SessionEndCase{false, true, std::nullopt, false, true, 0},
-                      SessionEndCase{false, false, std::nullopt, false, true, 0},
-                      SessionEndCase{true, true, IDCANCEL, false, false, 0},
-                      SessionEndCase{true, true, IDNO, false, true, 0},
-                      SessionEndCase{true, true, IDYES, false, true, 1},
-                      SessionEndCase{true, true, IDYES, true, false, 0},
-                      SessionEndCase{true, false, std::nullopt, false, false, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, EditorSessionEnd,
+                         ::testing::Values(SessionEndCase{false, true, std::nullopt, false, true, 0},
+                                           SessionEndCase{false, false, std::nullopt, false, true, 0},
+                                           SessionEndCase{true, true, IDCANCEL, false, false, 0},
+                                           SessionEndCase{true, true, IDNO, false, true, 0},
+                                           SessionEndCase{true, true, IDYES, false, true, 1},
+                                           SessionEndCase{true, true, IDYES, true, false, 0},
+                                           SessionEndCase{true, false, std::nullopt, false, false, 0}));
 
 TEST(EditorFiles, AFileNamedUntitledIsAnOrdinaryFile) {
     EditorWorld w;

@@ -62,10 +62,12 @@ TEST(InsertTemplates, SampleTextsAreKeptExactly) {
         {{InsertMenu::CommandsAToM, "GetClipboard"}, "GetClipboard [integer] {intger}"},
         {{InsertMenu::CommandsAToM, "Mouse"}, "Mouse {MOVE [integer] [integer]} -or- {[button] [what]}"},
         {{InsertMenu::CommandsAToM, "CommFileBox"},
-         "CommFileBox [FILENAME [string variable] | PATHNAME [string variable]] [OPEN | SAVE] [string] {string}"},
+         "CommFileBox [FILENAME [string variable] | PATHNAME [string variable]] [OPEN | SAVE] [string] "
+         "{string}"},
         {{InsertMenu::CommandsNToZ, "SetAttr"}, "SetAttr [string] [attribute text] {attribute text}..."},
         {{InsertMenu::CommandsNToZ, "Wait Until"}, "Wait Until [string] [what]"},
-        {{InsertMenu::None, "ListBox"}, "ListBox [string variable] [string] [string] {string} {string} {...}"},
+        {{InsertMenu::None, "ListBox"},
+         "ListBox [string variable] [string] [string] {string} {string} {...}"},
     };
     std::size_t found = 0;
     for (const InsertItem& t : InsertItems()) {

@@ -56,7 +56,8 @@ TEST(RecentFiles, AProfileThatCannotBeWrittenIsSaidOnce) {
     EXPECT_FALSE(recent.Add("C:\\A.QVR"));
     EXPECT_FALSE(recent.Add("C:\\B.QVR"));
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said, "quorvale: the list of recent scripts cannot be written to WIN.INI; it stays as it was\n");
+    EXPECT_EQ(said,
+              "quorvale: the list of recent scripts cannot be written to WIN.INI; it stays as it was\n");
     EXPECT_TRUE(recent.List().empty());
 }
 

@@ -63,7 +63,9 @@ TEST(DosScriptStore, SavesAUtf8ScriptBackAsUtf8AndRefusesOneItWouldSpoil) {
     const Case cases[] = {
         {"MESSAGE \"caf\xC3\xA9 \xE2\x82\xAC\"\r\n", "MESSAGE \"caf\xE9 \x80\"\r\n"},
         {"\xEF\xBB\xBFMESSAGE \"\xC3\x9F\"\r\n", "MESSAGE \"\xDF\"\r\n"},
-        {"\xEF\xBB\xBF" "BEEP\r\n", "BEEP\r\n"},
+        {"\xEF\xBB\xBF"
+         "BEEP\r\n",
+         "BEEP\r\n"},
     };
     for (const Case& c : cases) {
         w.dir.Write("U.QVR", c.bytes);

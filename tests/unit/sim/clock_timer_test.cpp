@@ -11,7 +11,11 @@ namespace qv {
 namespace {
 
 TEST(SimClock, CalendarFollowsVirtualTimeAcrossMidnightAndLeapDays) {
-    struct Row { const char* start; std::uint64_t advance; int y, mo, d, dow, h, mi, s; };
+    struct Row {
+        const char* start;
+        std::uint64_t advance;
+        int y, mo, d, dow, h, mi, s;
+    };
     const Row rows[] = {
         {"1994-03-06 14:05:09", 0, 1994, 3, 6, 0, 14, 5, 9},
         {"1999-12-31 23:59:59", 1000, 2000, 1, 1, 6, 0, 0, 0},
@@ -44,13 +48,15 @@ TEST(SimTimer, LoopRunsTicksAtThePeriodAndEndsOnQuit) {
     SimDesktop d;
     const Hwnd w = d.CreateWindow(test::ParamsOf("TaskmillWClass", "Quorvale - (untitled)"));
     std::vector<std::uint64_t> ticks;
-    ASSERT_EQ(d.SetTimer(w, 1, 100, [&](Hwnd, std::uint16_t) {
-        ticks.push_back(d.Now());
-        if (ticks.size() == 3) {
-            d.KillTimer(w, 1);  // killing its own timer inside the callback is safe
-            d.PostQuitMessage(7);
-        }
-    }), 1);
+    ASSERT_EQ(d.SetTimer(w, 1, 100,
+                         [&](Hwnd, std::uint16_t) {
+                             ticks.push_back(d.Now());
+                             if (ticks.size() == 3) {
+                                 d.KillTimer(w, 1);  // killing its own timer inside the callback is safe
+                                 d.PostQuitMessage(7);
+                             }
+                         }),
+              1);
     EXPECT_EQ(d.RunMessageLoop(), 7);
     EXPECT_EQ(ticks, (std::vector<std::uint64_t>{100, 200, 300}));
 }
@@ -95,8 +101,10 @@ TEST(SimTimer, PeriodZeroRunsBackToBackAndAStalledLoopSaysSo) {
     EXPECT_EQ(n, 5);
     ASSERT_TRUE(d.Halted().has_value());
     EXPECT_EQ(d.Halted()->reason, SimHaltReason::Stalled);
-    EXPECT_NE(out.str().find("\n5 halt reason=stall text=\"the message loop can never receive anything again"),
-              std::string::npos) << out.str();
+    EXPECT_NE(
+        out.str().find("\n5 halt reason=stall text=\"the message loop can never receive anything again"),
+        std::string::npos)
+        << out.str();
 }
 
 TEST(SimTimer, PeekRemoveTakesTheTickAndStartsTheNextPeriod) {
@@ -148,17 +156,20 @@ at 150 open calc class="SciCalc" title="Calculator" rect=10,10,200,200
 at 250 minimize calc
 at 260 break
 at 300 close pad
-)"), &out);
+)"),
+                 &out);
     const Hwnd main = d.CreateWindow(test::ParamsOf("W"));
     std::vector<std::string> seen;
     d.SetTimer(main, 1, 100, [&](Hwnd, std::uint16_t) {
         const Hwnd calc = d.WindowNamed("calc");
         seen.push_back(std::to_string(d.Now()) + (calc ? (d.IsIconic(calc) ? " icon" : " calc") : "") +
-                       ((d.GetKeyState(VK_CANCEL) & 1) ? " break" : "") + (d.WindowNamed("pad") ? " pad" : ""));
+                       ((d.GetKeyState(VK_CANCEL) & 1) ? " break" : "") +
+                       (d.WindowNamed("pad") ? " pad" : ""));
         if (seen.size() == 4) d.PostQuitMessage(0);
     });
     EXPECT_EQ(d.RunMessageLoop(), 0);
-    EXPECT_EQ(seen, (std::vector<std::string>{"100 pad", "200 calc pad", "300 icon break", "400 icon break"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"100 pad", "200 calc pad", "300 icon break", "400 icon break"}));
     EXPECT_NE(out.str().find("150 activate hwnd="), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("260 break"), std::string::npos) << out.str();
 }

@@ -30,10 +30,10 @@ TEST(ConsoleBoxes, ChoiceByNumberOrNameAnythingElseAsksAgain) {
         {"cancel\n", MB_YESNOCANCEL, IDCANCEL, 0},
         {"  rEtRy \r\n", MB_RETRYCANCEL, IDRETRY, 0},
         {"9\nMaybe\n0\n12\nretry\n", MB_RETRYCANCEL, IDRETRY, 4},
-        {"\n3\n", MB_YESNOCANCEL, IDCANCEL, 1},           // an empty line is no choice
-        {"Yes\n1\n", MB_OK, IDOK, 1},                     // a button of another box is no choice
-        {"", MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL, 0},   // end of input: the default button
-        {"x\n", MB_YESNO | MB_DEFBUTTON2, IDNO, 1},       // refused, then the end of input
+        {"\n3\n", MB_YESNOCANCEL, IDCANCEL, 1},          // an empty line is no choice
+        {"Yes\n1\n", MB_OK, IDOK, 1},                    // a button of another box is no choice
+        {"", MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL, 0},  // end of input: the default button
+        {"x\n", MB_YESNO | MB_DEFBUTTON2, IDNO, 1},      // refused, then the end of input
     };
     for (const Row& r : rows) {
         std::istringstream in(r.input);
@@ -50,7 +50,9 @@ TEST(ConsoleBoxes, ListsTheButtonsAndMarksTheDefault) {
     std::ostringstream err;
     ConsoleMessageBoxes boxes(in, err);
     EXPECT_EQ(boxes.Show(0, "line 1\nline 2", "Cap", MB_ABORTRETRYIGNORE | MB_DEFBUTTON3), IDIGNORE);
-    EXPECT_EQ(err.str(), "[Cap]\nline 1\nline 2\n  1) Abort\n  2) Retry\n  3) Ignore (default)\n> Ignore (end of input)\n");
+    EXPECT_EQ(
+        err.str(),
+        "[Cap]\nline 1\nline 2\n  1) Abort\n  2) Retry\n  3) Ignore (default)\n> Ignore (end of input)\n");
     EXPECT_EQ(boxes.Show(0, "x", "Cap", 0x0009), 0) << "a style without buttons shows no box";
 }
 
@@ -60,7 +62,8 @@ TEST(ConsoleBoxes, TextsAreShownInUtf8WithControlsVisible) {
     std::ostringstream err;
     ConsoleMessageBoxes boxes(in, err);
     EXPECT_EQ(boxes.Show(0, "Caf\xE9 \x80 10\t\x1B[2J\x81", "\x93Q\x94", MB_OK), IDOK);
-    EXPECT_EQ(err.str().rfind("[\xE2\x80\x9CQ\xE2\x80\x9D]\nCaf\xC3\xA9 \xE2\x82\xAC 10\t\\x1B[2J\\x81\n", 0), 0u)
+    EXPECT_EQ(err.str().rfind("[\xE2\x80\x9CQ\xE2\x80\x9D]\nCaf\xC3\xA9 \xE2\x82\xAC 10\t\\x1B[2J\\x81\n", 0),
+              0u)
         << err.str();
 }
 

@@ -115,8 +115,10 @@ TEST(SimDrawing, AGrayedMenuBarEntryIsDrawnGray) {
     // The same window with its Tools pop-up grayed or not: only the grayed one has gray ink.
     auto grayPixels = [](const std::string& toolsState) {
         test::TempFolder folder;
-        test::SimContext sim("window app title=\"Editor\"\nmenu app \"&File\" 1=\"&New\"\n"
-                             "menu app \"&Tools\" " + toolsState + " 21=\"&Spell\"\n");
+        test::SimContext sim(
+            "window app title=\"Editor\"\nmenu app \"&File\" 1=\"&New\"\n"
+            "menu app \"&Tools\" " +
+            toolsState + " 21=\"&Spell\"\n");
         std::string error;
         EXPECT_TRUE(sim.desktop->TakeScreenshot(folder / "SHOT.PNG", error)) << error;
         const PixelImage shot = ReadPng(folder / "SHOT.PNG");

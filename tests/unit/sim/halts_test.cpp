@@ -14,9 +14,9 @@ namespace {
 struct WaitRow {
     const char* scenario;
     std::uint32_t period;
-    bool peekWhileLooking;             // the look itself yields, as a window search does
-    bool ends;                         // the window came: the loop quits with 0
-    std::uint64_t at;                  // when the loop ended
+    bool peekWhileLooking;  // the look itself yields, as a window search does
+    bool ends;              // the window came: the loop quits with 0
+    std::uint64_t at;       // when the loop ended
 };
 
 // A wait polled by a timer, as WAIT UNTIL "X" OPENS is: each tick looks for the window the
@@ -25,8 +25,8 @@ TEST(SimStall, AWaitNothingCanEndStopsTheRunAndNoSooner) {
     const WaitRow rows[] = {
         {"at 500 open x", 100, false, true, 500},
         {"", 100, false, false, 100},
-        {"at 500 open y", 100, false, false, 500},                // something happened, but not it
-        {"at 5 open x", 0, true, true, 5},                        // it came during the look itself
+        {"at 500 open y", 100, false, false, 500},  // something happened, but not it
+        {"at 5 open x", 0, true, true, 5},          // it came during the look itself
         {"at 5 open y\nat 250 open x", 0, true, true, 250},
         {"window z\nat 300 close z\nat 600 open x", 100, false, true, 600},
     };
@@ -49,7 +49,8 @@ TEST(SimStall, AWaitNothingCanEndStopsTheRunAndNoSooner) {
         if (!r.ends) {
             ASSERT_TRUE(d.Halted().has_value()) << r.scenario;
             EXPECT_EQ(d.Halted()->reason, SimHaltReason::Stalled);
-            EXPECT_NE(out.str().find(" halt reason=stall text=\"the run waits for something"), std::string::npos)
+            EXPECT_NE(out.str().find(" halt reason=stall text=\"the run waits for something"),
+                      std::string::npos)
                 << out.str();
         }
         EXPECT_EQ(d.Now(), r.at) << r.scenario << "\n" << out.str();
@@ -111,8 +112,8 @@ TEST(SimTimeLimit, EndsAnyRunAtTheLimitExactly) {
     struct Row {
         const char* what;
         std::uint32_t period;
-        bool busy;            // the tick loops on PeekMessage for ever
-        std::uint64_t quitAt; // 0: never quits
+        bool busy;             // the tick loops on PeekMessage for ever
+        std::uint64_t quitAt;  // 0: never quits
     };
     const Row rows[] = {
         {"a timer that ticks for ever", 100, false, 0},
@@ -132,8 +133,9 @@ TEST(SimTimeLimit, EndsAnyRunAtTheLimitExactly) {
         ASSERT_TRUE(d.Halted().has_value()) << r.what;
         EXPECT_EQ(d.Halted()->reason, SimHaltReason::TimeLimit) << r.what;
         EXPECT_EQ(d.Now(), 1000u) << r.what;
-        EXPECT_TRUE(out.str().ends_with("1000 halt reason=time-limit text=\"the time limit of 1 s of virtual time "
-                                        "ran out\"\n"))
+        EXPECT_TRUE(
+            out.str().ends_with("1000 halt reason=time-limit text=\"the time limit of 1 s of virtual time "
+                                "ran out\"\n"))
             << out.str();
     }
 }
@@ -163,10 +165,12 @@ TEST(SimBoxes, AnAnswerThatIsNoButtonOfTheBoxEndsTheRun) {
     ASSERT_TRUE(d.Halted().has_value());
     EXPECT_EQ(d.Halted()->reason, SimHaltReason::ScenarioMismatch);
     EXPECT_EQ(d.Halted()->message,
-              "scenario line 3: the answer OK is not a button (Yes, No) of the box \"Quorvale\" with the text \"Save?\"");
-    EXPECT_NE(out.str().find("200 box owner=0x0100 caption=\"Quorvale\" text=\"Save?\" style=0x0004 answer=none "
-                             "unmatched=OK scenario-line=3\n200 halt reason=scenario"),
-              std::string::npos)
+              "scenario line 3: the answer OK is not a button (Yes, No) of the box \"Quorvale\" with the "
+              "text \"Save?\"");
+    EXPECT_NE(
+        out.str().find("200 box owner=0x0100 caption=\"Quorvale\" text=\"Save?\" style=0x0004 answer=none "
+                       "unmatched=OK scenario-line=3\n200 halt reason=scenario"),
+        std::string::npos)
         << out.str();
 }
 

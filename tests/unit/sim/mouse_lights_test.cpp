@@ -35,24 +35,28 @@ TEST(SimMouse, RefusesMalformedLines) {
 }
 
 struct Click {
-    std::uint32_t gapMs;  // between the first click and the second press
-    int moveX;            // how far the cursor moves between the clicks
-    std::uint16_t second; // the message of the second press
+    std::uint32_t gapMs;   // between the first click and the second press
+    int moveX;             // how far the cursor moves between the clicks
+    std::uint16_t second;  // the message of the second press
 };
 
 TEST(SimMouse, ASecondPressSoonAtThePointIsADoubleClick) {
     const Click rows[] = {
-        {0, 0, WM_LBUTTONDBLCLK}, {400, 0, WM_LBUTTONDBLCLK}, {600, 0, WM_LBUTTONDOWN}, {0, 1, WM_LBUTTONDOWN},
+        {0, 0, WM_LBUTTONDBLCLK},
+        {400, 0, WM_LBUTTONDBLCLK},
+        {600, 0, WM_LBUTTONDOWN},
+        {0, 1, WM_LBUTTONDOWN},
     };
     for (const Click& row : rows) {
         SimDesktop d(test::ScenarioOf("cursor 100 100\n"));
         std::vector<std::uint16_t> got;
         ScenarioWindow params;
         params.rect = Rect{0, 0, 300, 300};
-        const Hwnd h = d.CreateProgramWindow(params, 0, [&got](Hwnd, std::uint16_t m, std::uint16_t, std::uint32_t) {
-            if (m >= WM_LBUTTONDOWN && m <= WM_MBUTTONDBLCLK) got.push_back(m);
-            return 0u;
-        });
+        const Hwnd h =
+            d.CreateProgramWindow(params, 0, [&got](Hwnd, std::uint16_t m, std::uint16_t, std::uint32_t) {
+                if (m >= WM_LBUTTONDOWN && m <= WM_MBUTTONDBLCLK) got.push_back(m);
+                return 0u;
+            });
         d.ShowWindow(h, SW_SHOWNORMAL);
         d.MouseEvent(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP, 0, 0);
         d.Clock().Advance(row.gapMs);
@@ -65,18 +69,20 @@ TEST(SimMouse, ASecondPressSoonAtThePointIsADoubleClick) {
 }
 
 TEST(SimMouse, ButtonsGoToTheDeepestShownWindowUnderTheCursor) {
-    SimDesktop d(test::ScenarioOf("cursor 60 60\n"
-                                  "window Top title=\"Top\" rect=0,0,50,50\n"
-                                  "window Frame title=\"Frame\" rect=0,0,200,200\n"
-                                  "window Child class=\"Button\" parent=Frame rect=40,40,80,80\n"
-                                  "window Hidden class=\"Button\" parent=Frame rect=50,50,70,70 hidden\n"));
+    SimDesktop d(
+        test::ScenarioOf("cursor 60 60\n"
+                         "window Top title=\"Top\" rect=0,0,50,50\n"
+                         "window Frame title=\"Frame\" rect=0,0,200,200\n"
+                         "window Child class=\"Button\" parent=Frame rect=40,40,80,80\n"
+                         "window Hidden class=\"Button\" parent=Frame rect=50,50,70,70 hidden\n"));
     std::ostringstream out;
     d.SetTranscript(&out);
     d.MouseEvent(MOUSEEVENTF_RIGHTDOWN, 0, 0);
     char child[40];
     std::snprintf(child, sizeof child, "hwnd=0x%04X msg=WM_RBUTTONDOWN", d.WindowNamed("CHILD"));
     // The point is relative to the child's corner (20, 20); the right button is held.
-    EXPECT_NE(out.str().find(std::string(child) + " wparam=0x0002 lparam=0x00140014"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(std::string(child) + " wparam=0x0002 lparam=0x00140014"), std::string::npos)
+        << out.str();
     EXPECT_EQ(d.GetActiveWindow(), d.WindowNamed("FRAME"));
     EXPECT_NE(d.GetKeyState(VK_RBUTTON) & 0x8000, 0);
 }

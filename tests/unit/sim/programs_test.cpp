@@ -15,7 +15,12 @@ Text TitleOf(const SimDesktop& d, Hwnd h) {
 }
 
 TEST(SimPrograms, CommandLinesNameTheProgram) {
-    struct Row { const char* line; bool ok; const char* program; std::vector<std::string> args; };
+    struct Row {
+        const char* line;
+        bool ok;
+        const char* program;
+        std::vector<std::string> args;
+    };
     const Row rows[] = {
         {"notepad", true, "NOTEPAD.EXE", {}},
         {"  C:\\WINDOWS\\Notepad.exe  readme.txt x", true, "NOTEPAD.EXE", {"readme.txt", "x"}},
@@ -59,7 +64,7 @@ TEST(SimPrograms, NotepadOpensTypesAndClosesThroughItsMessages) {
     EXPECT_FALSE(d.IsWindow(edit));
     const std::string t = out.str();
     EXPECT_NE(t.find("run cmdline=\"NOSUCH.EXE\" show=1 result=2\n"), std::string::npos) << t;
-    EXPECT_NE(t.find("post hwnd=" ), std::string::npos);
+    EXPECT_NE(t.find("post hwnd="), std::string::npos);
     EXPECT_NE(t.find("msg=WM_SYSCOMMAND wparam=0xF020 lparam=0x00000000"), std::string::npos) << t;
     EXPECT_NE(t.find("edit hwnd="), std::string::npos);
     EXPECT_NE(t.find("destroy hwnd="), std::string::npos);
@@ -87,9 +92,9 @@ TEST(SimPrograms, PostedKeystrokesAreTranslatedUnderTheKeyboardState) {
     press('B', 0, WM_KEYDOWN, WM_KEYUP);
     press('1', VK_SHIFT, WM_KEYDOWN, WM_KEYUP);
     press(VK_RETURN, 0, WM_KEYDOWN, WM_KEYUP);
-    press('C', VK_CONTROL, WM_KEYDOWN, WM_KEYUP);        // a control character: not text
-    press('X', VK_MENU, WM_SYSKEYDOWN, WM_SYSKEYUP);     // Alt+X is a system character
-    press(VK_F1, 0, WM_KEYDOWN, WM_KEYUP);               // types nothing
+    press('C', VK_CONTROL, WM_KEYDOWN, WM_KEYUP);     // a control character: not text
+    press('X', VK_MENU, WM_SYSKEYDOWN, WM_SYSKEYUP);  // Alt+X is a system character
+    press(VK_F1, 0, WM_KEYDOWN, WM_KEYUP);            // types nothing
     EXPECT_EQ(d.FullText(edit), "Ab!\r\n");
 }
 
@@ -106,13 +111,18 @@ TEST(SimPrograms, DosPromptIsADosTaskAndTasksAreCounted) {
 }
 
 TEST(SimPrograms, DialogButtonsClickOnTheirKeysAndOkOrCancelClose) {
-    struct Row { const char* button; std::uint16_t msg; std::uint8_t vk; bool closes; };
+    struct Row {
+        const char* button;
+        std::uint16_t msg;
+        std::uint8_t vk;
+        bool closes;
+    };
     const Row rows[] = {
-        {"Help", WM_KEYUP, VK_SPACE, false},     // a click the dialog does not close on
-        {"Help", WM_KEYDOWN, 'A', false},        // no click
+        {"Help", WM_KEYUP, VK_SPACE, false},  // a click the dialog does not close on
+        {"Help", WM_KEYDOWN, 'A', false},     // no click
         {"Cancel", WM_KEYUP, VK_SPACE, true},
-        {"OK", WM_KEYDOWN, VK_RETURN, true},     // the focused button is the default one
-        {"Help", WM_KEYDOWN, VK_ESCAPE, true},   // Escape is the dialog's Cancel
+        {"OK", WM_KEYDOWN, VK_RETURN, true},    // the focused button is the default one
+        {"Help", WM_KEYDOWN, VK_ESCAPE, true},  // Escape is the dialog's Cancel
     };
     for (const Row& r : rows) {
         std::ostringstream out;
@@ -167,8 +177,8 @@ TEST(SimKeys, ScriptedKeysReachOnlyAnInstalledHookOneEventPerYield) {
     EXPECT_FALSE(d.SetKeyboardHook([](std::int16_t, std::uint16_t, std::uint32_t) { return 0; }));
     for (int i = 0; i < 8; ++i) d.PeekMessage(m, 0, 0, 0, PM_NOREMOVE);
     EXPECT_TRUE(shiftDownAtA);
-    const std::vector<std::pair<std::uint16_t, bool>> want{{VK_SHIFT, false}, {'A', false}, {'A', true},
-                                                           {VK_SHIFT, true}, {VK_F1, false}, {VK_F1, true}};
+    const std::vector<std::pair<std::uint16_t, bool>> want{{VK_SHIFT, false}, {'A', false},   {'A', true},
+                                                           {VK_SHIFT, true},  {VK_F1, false}, {VK_F1, true}};
     EXPECT_EQ(seen, want);
     EXPECT_EQ(d.GetKeyState(VK_SHIFT) & 0x8000, 0);
     EXPECT_TRUE(d.RemoveKeyboardHook());

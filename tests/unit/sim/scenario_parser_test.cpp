@@ -156,12 +156,13 @@ TEST(ScenarioParser, RefusesNumbersOutOfRange) {
 }
 
 TEST(ScenarioParser, MenusNestPopupsAndMarkItems) {
-    const ScenarioResult r = ParseScenario("window a\n"
-                                           "menu a \"&File\" 1=\"&New\" 0=\"-\" 2=\"&Open\" grayed\n"
-                                           "menu a \"&File\" \"&Recent\" disabled 11=\"A.TXT\"\n"
-                                           "menu a \"&File\" \"&Recent\" \"&More\" 21=\"B.TXT\" disabled\n"
-                                           "program CALC.EXE\n"
-                                           "menu calc.exe \"&View\" 5=\"&Big\"\n");
+    const ScenarioResult r = ParseScenario(
+        "window a\n"
+        "menu a \"&File\" 1=\"&New\" 0=\"-\" 2=\"&Open\" grayed\n"
+        "menu a \"&File\" \"&Recent\" disabled 11=\"A.TXT\"\n"
+        "menu a \"&File\" \"&Recent\" \"&More\" 21=\"B.TXT\" disabled\n"
+        "program CALC.EXE\n"
+        "menu calc.exe \"&View\" 5=\"&Big\"\n");
     ASSERT_TRUE(std::holds_alternative<Scenario>(r)) << std::get<ScenarioError>(r).Describe();
     const Scenario& s = std::get<Scenario>(r);
     ASSERT_EQ(s.windows[0].menu.size(), 1u) << "a nested pop-up joins the pop-up it names";
@@ -178,7 +179,8 @@ TEST(ScenarioParser, MenusNestPopupsAndMarkItems) {
 }
 
 TEST(ScenarioParser, ReadsScreenshotMoments) {
-    const ScenarioResult r = ParseScenario("at 40 screenshot \"late.png\"\nat 5 SCREENSHOT \"pics/early shot.png\"\n");
+    const ScenarioResult r =
+        ParseScenario("at 40 screenshot \"late.png\"\nat 5 SCREENSHOT \"pics/early shot.png\"\n");
     ASSERT_TRUE(std::holds_alternative<Scenario>(r));
     const Scenario& s = std::get<Scenario>(r);
     ASSERT_EQ(s.events.size(), 2u);

@@ -34,9 +34,15 @@ TEST(ScenarioRun, LoadsAScenarioFileAndWritesTheTranscript) {
     int tick = 0;
     d.SetTimer(main, 1, 100, [&](Hwnd, std::uint16_t) {
         switch (++tick) {
-            case 1: boxes.Show(d.GetWindow(main, GW_HWNDFIRST), "Go on?", "Quorvale", 0x0024); break;
-            case 2: boxes.Show(d.GetWindow(main, GW_HWNDFIRST), "Done", "", 0); break;
-            default: d.KillTimer(main, 1); d.PostQuitMessage(0);
+            case 1:
+                boxes.Show(d.GetWindow(main, GW_HWNDFIRST), "Go on?", "Quorvale", 0x0024);
+                break;
+            case 2:
+                boxes.Show(d.GetWindow(main, GW_HWNDFIRST), "Done", "", 0);
+                break;
+            default:
+                d.KillTimer(main, 1);
+                d.PostQuitMessage(0);
         }
     });
     ASSERT_EQ(d.RunMessageLoop(), 0);

@@ -12,7 +12,9 @@ namespace qv {
 namespace {
 
 TEST(TranscriptEscaping, EscapesAndReadsBack) {
-    struct Row { std::string_view raw, escaped; };
+    struct Row {
+        std::string_view raw, escaped;
+    };
     const Row rows[] = {
         {"plain", "plain"},
         {"a\nb", "a\\nb"},
@@ -36,20 +38,27 @@ TEST(TranscriptBoxes, OneLinePerBoxWithAnswerOrDefault) {
     std::ostringstream out;
     SimDesktop d(test::ScenarioOf("answer No"), &out);
     SimMessageBoxes boxes(d);
-    EXPECT_EQ(boxes.Show(0x0104, "Unknown command on line 4.\n\nContinue with next line?", "Quorvale", 0x0034), IDNO);
+    EXPECT_EQ(
+        boxes.Show(0x0104, "Unknown command on line 4.\n\nContinue with next line?", "Quorvale", 0x0034),
+        IDNO);
     EXPECT_EQ(boxes.Show(0, "y", "T", MB_ABORTRETRYIGNORE | MB_DEFBUTTON3), IDIGNORE);
     EXPECT_EQ(boxes.Show(0, "z", "T", 0x0009), 0);
     boxes.Beep(0);
-    EXPECT_EQ(out.str(),
-              "0 box owner=0x0104 caption=\"Quorvale\" text=\"Unknown command on line 4.\\n\\nContinue with next "
-              "line?\" style=0x0034 answer=No\n"
-              "0 box owner=0x0000 caption=\"T\" text=\"y\" style=0x0202 answer=Ignore default\n"
-              "0 box owner=0x0000 caption=\"T\" text=\"z\" style=0x0009 answer=none failed\n"
-              "0 beep type=0x0000\n");
+    EXPECT_EQ(
+        out.str(),
+        "0 box owner=0x0104 caption=\"Quorvale\" text=\"Unknown command on line 4.\\n\\nContinue with next "
+        "line?\" style=0x0034 answer=No\n"
+        "0 box owner=0x0000 caption=\"T\" text=\"y\" style=0x0202 answer=Ignore default\n"
+        "0 box owner=0x0000 caption=\"T\" text=\"z\" style=0x0009 answer=none failed\n"
+        "0 beep type=0x0000\n");
 }
 
 TEST(BoxStyles, ButtonsAndDefaults) {
-    struct Row { std::uint16_t style; std::vector<std::uint16_t> buttons; std::uint16_t def; };
+    struct Row {
+        std::uint16_t style;
+        std::vector<std::uint16_t> buttons;
+        std::uint16_t def;
+    };
     const Row rows[] = {
         {MB_OK, {IDOK}, IDOK},
         {MB_OKCANCEL | MB_DEFBUTTON2, {IDOK, IDCANCEL}, IDCANCEL},

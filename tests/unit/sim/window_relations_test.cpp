@@ -20,11 +20,24 @@ TEST(SimWindows, RelationsFollowTheZOrderAndTheChildOrder) {
     SimDesktop d(test::ScenarioOf(kDesk));
     const Hwnd top = d.WindowNamed("top"), pad = d.WindowNamed("pad"), edit = d.WindowNamed("edit"),
                btn = d.WindowNamed("btn"), low = d.WindowNamed("low"), dlg = d.WindowNamed("dlg");
-    struct Row { Hwnd from; std::uint16_t rel; Hwnd want; };
+    struct Row {
+        Hwnd from;
+        std::uint16_t rel;
+        Hwnd want;
+    };
     const Row rows[] = {
-        {pad, GW_HWNDFIRST, top}, {pad, GW_HWNDLAST, dlg}, {top, GW_HWNDNEXT, pad}, {pad, GW_HWNDPREV, top},
-        {top, GW_HWNDPREV, 0},    {dlg, GW_HWNDNEXT, 0},   {pad, GW_CHILD, edit},   {edit, GW_HWNDNEXT, btn},
-        {btn, GW_HWNDFIRST, edit}, {dlg, GW_OWNER, pad},   {edit, GW_OWNER, 0},     {low, GW_CHILD, 0},
+        {pad, GW_HWNDFIRST, top},
+        {pad, GW_HWNDLAST, dlg},
+        {top, GW_HWNDNEXT, pad},
+        {pad, GW_HWNDPREV, top},
+        {top, GW_HWNDPREV, 0},
+        {dlg, GW_HWNDNEXT, 0},
+        {pad, GW_CHILD, edit},
+        {edit, GW_HWNDNEXT, btn},
+        {btn, GW_HWNDFIRST, edit},
+        {dlg, GW_OWNER, pad},
+        {edit, GW_OWNER, 0},
+        {low, GW_CHILD, 0},
         {d.GetDesktopWindow(), GW_CHILD, top},
     };
     for (const Row& r : rows) EXPECT_EQ(d.GetWindow(r.from, r.rel), r.want) << r.from << " rel " << r.rel;
@@ -44,8 +57,8 @@ TEST(SimWindows, ShowCommandsSetStateVisibilityAndActivation) {
         bool staysActive;  // the window is active afterwards
     };
     const Row rows[] = {
-        {SW_HIDE, false, false, false, false},       {SW_SHOWMINIMIZED, true, false, true, true},
-        {SW_MINIMIZE, true, false, true, false},     {SW_SHOWMAXIMIZED, false, true, true, true},
+        {SW_HIDE, false, false, false, false},         {SW_SHOWMINIMIZED, true, false, true, true},
+        {SW_MINIMIZE, true, false, true, false},       {SW_SHOWMAXIMIZED, false, true, true, true},
         {SW_SHOWMINNOACTIVE, true, false, true, true}, {SW_SHOWNORMAL, false, false, true, true},
         {SW_RESTORE, false, false, true, true},
     };
@@ -76,7 +89,8 @@ TEST(SimWindows, HiddenWindowsKeepTheirPlaceAndRestoreRemembersPlacement) {
     d.GetWindowRect(pad, r);
     EXPECT_EQ(r, (Rect{10, 20, 310, 220}));
     d.ShowWindow(pad, SW_HIDE);
-    EXPECT_EQ(d.GetWindow(d.WindowNamed("dlg"), GW_HWNDNEXT), pad) << "still in the Z order, below its owned window";
+    EXPECT_EQ(d.GetWindow(d.WindowNamed("dlg"), GW_HWNDNEXT), pad)
+        << "still in the Z order, below its owned window";
     d.MoveWindow(pad, 1, 2, 30, 40, true);
     d.GetWindowRect(pad, r);
     EXPECT_EQ(r, (Rect{1, 2, 31, 42}));
@@ -134,7 +148,8 @@ active edit
 }
 
 TEST(SimWindows, IconsGetFreeSlotsAndArrangeFillsTheBottomRow) {
-    SimDesktop d(test::ScenarioOf("window a rect=0,0,10,10\nwindow b rect=0,0,10,10\nwindow c rect=0,0,10,10\n"));
+    SimDesktop d(
+        test::ScenarioOf("window a rect=0,0,10,10\nwindow b rect=0,0,10,10\nwindow c rect=0,0,10,10\n"));
     const Hwnd a = d.WindowNamed("a"), b = d.WindowNamed("b"), c = d.WindowNamed("c");
     d.ShowWindow(a, SW_MINIMIZE);
     d.ShowWindow(b, SW_MINIMIZE);

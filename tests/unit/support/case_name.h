@@ -15,8 +15,10 @@ namespace qv::test {
 inline std::string CaseName(std::string_view text, std::size_t index) {
     std::string name;
     for (unsigned char c : text) {
-        if (std::isalnum(c)) name.push_back(static_cast<char>(c));
-        else if (!name.empty() && name.back() != '_') name.push_back('_');
+        if (std::isalnum(c))
+            name.push_back(static_cast<char>(c));
+        else if (!name.empty() && name.back() != '_')
+            name.push_back('_');
     }
     if (!name.empty() && name.back() != '_') name.push_back('_');
     return name + std::to_string(index);

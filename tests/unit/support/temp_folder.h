@@ -11,7 +11,7 @@
 namespace qv::test {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "qvdos-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
@@ -42,7 +42,7 @@ public:
     }
     bool Exists(const std::string& rel) const { return std::filesystem::exists(*this / rel); }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -21,7 +21,7 @@ struct IntCase {
 };
 
 class EvalIntExprTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         StoreNumber(*fc, VT_INT, 0, 7);              // #A
         StoreNumber(*fc, VT_INT, 25, 0);             // #Z
@@ -44,15 +44,24 @@ protected:
 
 TEST_F(EvalIntExprTest, Arithmetic) {
     const IntCase cases[] = {
-        {"2 + 3 * 4", POS_END, 14, NUM_SHORT},   {"(2 + 3) * 4", POS_END, 20, NUM_SHORT},
-        {"20 / 3", POS_END, 6, NUM_SHORT},       {"-20 / 3", POS_END, -6, NUM_SHORT},
-        {"-7 % 3", POS_END, -1, NUM_SHORT},      {"7 % -3", POS_END, 1, NUM_SHORT},
-        {"10 - 4 - 3", POS_END, 3, NUM_SHORT},   {"100 / 10 / 5", POS_END, 2, NUM_SHORT},
-        {"5 - -3", POS_END, 8, NUM_SHORT},       {"5*-2", POS_END, -10, NUM_SHORT},
-        {"- 5", POS_END, -5, NUM_SHORT},         {"-,5", POS_END, -5, NUM_SHORT},
-        {"2 * 3 + 4 * 5", POS_END, 26, NUM_SHORT}, {"1 - 2 * 3", POS_END, -5, NUM_SHORT},
-        {"10 - 6 / 2 - 1", POS_END, 6, NUM_SHORT}, {"((1 + 2) * (3 + 4))", POS_END, 21, NUM_SHORT},
-        {"0 / 5", POS_END, 0, NUM_SHORT},        {"  42", POS_END, 42, NUM_SHORT},
+        {"2 + 3 * 4", POS_END, 14, NUM_SHORT},
+        {"(2 + 3) * 4", POS_END, 20, NUM_SHORT},
+        {"20 / 3", POS_END, 6, NUM_SHORT},
+        {"-20 / 3", POS_END, -6, NUM_SHORT},
+        {"-7 % 3", POS_END, -1, NUM_SHORT},
+        {"7 % -3", POS_END, 1, NUM_SHORT},
+        {"10 - 4 - 3", POS_END, 3, NUM_SHORT},
+        {"100 / 10 / 5", POS_END, 2, NUM_SHORT},
+        {"5 - -3", POS_END, 8, NUM_SHORT},
+        {"5*-2", POS_END, -10, NUM_SHORT},
+        {"- 5", POS_END, -5, NUM_SHORT},
+        {"-,5", POS_END, -5, NUM_SHORT},
+        {"2 * 3 + 4 * 5", POS_END, 26, NUM_SHORT},
+        {"1 - 2 * 3", POS_END, -5, NUM_SHORT},
+        {"10 - 6 / 2 - 1", POS_END, 6, NUM_SHORT},
+        {"((1 + 2) * (3 + 4))", POS_END, 21, NUM_SHORT},
+        {"0 / 5", POS_END, 0, NUM_SHORT},
+        {"  42", POS_END, 42, NUM_SHORT},
         {"-2147483647 - 1 / -1", POS_END, -2147483647 + 1, NUM_LONG},
     };
     for (const auto& c : cases) Check(c);
@@ -75,37 +84,39 @@ TEST_F(EvalIntExprTest, WidthAndWrapAround) {
 
 TEST_F(EvalIntExprTest, VariablesAsOperands) {
     const IntCase cases[] = {
-        {"#A", POS_END, 7, NUM_SHORT},         {"-#A", POS_END, -7, NUM_SHORT},
-        {"!B * 1", POS_END, -70000, NUM_LONG}, {"#[2] + #[1002]", POS_END, 60, NUM_SHORT},
-        {"#A5", 2, 7, NUM_SHORT},        {"#A 5", 3, 7, NUM_SHORT},
-        {"#Z", POS_END, 0, NUM_SHORT},         {"#[1 + 1] * 2", POS_END, 60, NUM_SHORT},
+        {"#A", POS_END, 7, NUM_SHORT},
+        {"-#A", POS_END, -7, NUM_SHORT},
+        {"!B * 1", POS_END, -70000, NUM_LONG},
+        {"#[2] + #[1002]", POS_END, 60, NUM_SHORT},
+        {"#A5", 2, 7, NUM_SHORT},
+        {"#A 5", 3, 7, NUM_SHORT},
+        {"#Z", POS_END, 0, NUM_SHORT},
+        {"#[1 + 1] * 2", POS_END, 60, NUM_SHORT},
     };
     for (const auto& c : cases) Check(c);
 }
 
 TEST_F(EvalIntExprTest, WhereTheExpressionEnds) {
     const IntCase cases[] = {
-        {"(3 + 4", POS_END, 7, NUM_SHORT},     {"3 + 4) * 2", 7, 7, NUM_SHORT},
-        {"5 abc", 2, 5, NUM_SHORT},            {"5, 6", 3, 5, NUM_SHORT},
-        {"#A & \"x\"", 3, 7, NUM_SHORT},       {"12abc", POS_END, 12, NUM_SHORT},
-        {"100 200", 4, 100, NUM_SHORT},        {"1 + 2 EQ 3", 6, 3, NUM_SHORT},
-        {"(1 + 2), 4", 9, 3, NUM_SHORT},       {"(1) x", 4, 1, NUM_SHORT},
-        {"7]", 1, 7, NUM_SHORT},               {"5 ,", POS_END, 5, NUM_SHORT},
-        {"(2)", POS_END, 2, NUM_SHORT},        {"2 )", POS_END, 2, NUM_SHORT},
+        {"(3 + 4", POS_END, 7, NUM_SHORT}, {"3 + 4) * 2", 7, 7, NUM_SHORT}, {"5 abc", 2, 5, NUM_SHORT},
+        {"5, 6", 3, 5, NUM_SHORT},         {"#A & \"x\"", 3, 7, NUM_SHORT}, {"12abc", POS_END, 12, NUM_SHORT},
+        {"100 200", 4, 100, NUM_SHORT},    {"1 + 2 EQ 3", 6, 3, NUM_SHORT}, {"(1 + 2), 4", 9, 3, NUM_SHORT},
+        {"(1) x", 4, 1, NUM_SHORT},        {"7]", 1, 7, NUM_SHORT},         {"5 ,", POS_END, 5, NUM_SHORT},
+        {"(2)", POS_END, 2, NUM_SHORT},    {"2 )", POS_END, 2, NUM_SHORT},
     };
     for (const auto& c : cases) Check(c);
 }
 
 TEST_F(EvalIntExprTest, Failures) {
     const IntCase cases[] = {
-        {"+5", ST_PARAMETER_ERROR, 0, NUM_SHORT},     {"-(2)", ST_PARAMETER_ERROR, 0, NUM_SHORT},
-        {"1 / 0", ST_DIVIDE_BY_ZERO, 0, NUM_SHORT},   {"1 % 0", ST_REMAINDER_BY_ZERO, 0, NUM_SHORT},
-        {"1 / #Z", ST_DIVIDE_BY_ZERO, 0, NUM_SHORT},  {"$A", ST_PARAMETER_ERROR, 0, NUM_SHORT},
-        {"@A", ST_PARAMETER_ERROR, 0, NUM_SHORT},     {"", ST_PARAMETER_ERROR, 0, NUM_SHORT},
-        {"5 +", ST_PARAMETER_ERROR, 0, NUM_SHORT},    {"#[2", ST_MISSING_BRACKET, 0, NUM_SHORT},
-        {"-#[2", ST_MISSING_BRACKET, 0, NUM_SHORT},   {"abc", ST_PARAMETER_ERROR, 0, NUM_SHORT},
-        {"-", ST_PARAMETER_ERROR, 0, NUM_SHORT},      {"- ,", ST_PARAMETER_ERROR, 0, NUM_SHORT},
-        {"#", ST_PARAMETER_ERROR, 0, NUM_SHORT},      {"2 * (1 % 0)", ST_REMAINDER_BY_ZERO, 0, NUM_SHORT},
+        {"+5", ST_PARAMETER_ERROR, 0, NUM_SHORT},    {"-(2)", ST_PARAMETER_ERROR, 0, NUM_SHORT},
+        {"1 / 0", ST_DIVIDE_BY_ZERO, 0, NUM_SHORT},  {"1 % 0", ST_REMAINDER_BY_ZERO, 0, NUM_SHORT},
+        {"1 / #Z", ST_DIVIDE_BY_ZERO, 0, NUM_SHORT}, {"$A", ST_PARAMETER_ERROR, 0, NUM_SHORT},
+        {"@A", ST_PARAMETER_ERROR, 0, NUM_SHORT},    {"", ST_PARAMETER_ERROR, 0, NUM_SHORT},
+        {"5 +", ST_PARAMETER_ERROR, 0, NUM_SHORT},   {"#[2", ST_MISSING_BRACKET, 0, NUM_SHORT},
+        {"-#[2", ST_MISSING_BRACKET, 0, NUM_SHORT},  {"abc", ST_PARAMETER_ERROR, 0, NUM_SHORT},
+        {"-", ST_PARAMETER_ERROR, 0, NUM_SHORT},     {"- ,", ST_PARAMETER_ERROR, 0, NUM_SHORT},
+        {"#", ST_PARAMETER_ERROR, 0, NUM_SHORT},     {"2 * (1 % 0)", ST_REMAINDER_BY_ZERO, 0, NUM_SHORT},
         {"\"5\"", ST_PARAMETER_ERROR, 0, NUM_SHORT},
     };
     for (const auto& c : cases) Check(c);

@@ -19,9 +19,20 @@ struct TokenCase {
 
 TEST(NextToken, FindsTheFollowingToken) {
     const TokenCase cases[] = {
-        {"abc def", 4}, {"abc, ,def", 6}, {"abc", POS_END}, {"abc   ", POS_END}, {"+5", 0},
-        {" , x", 3},    {"ab+c", 2},      {"ab12", 2},      {"a=b<c>d[e.f:g;h\\i", POS_END}, {"d[e]f", 3},
-        {"ab\tc d", 5}, {"", POS_END},    {"x\"y", 1},      {"abc ,, ", POS_END},
+        {"abc def", 4},
+        {"abc, ,def", 6},
+        {"abc", POS_END},
+        {"abc   ", POS_END},
+        {"+5", 0},
+        {" , x", 3},
+        {"ab+c", 2},
+        {"ab12", 2},
+        {"a=b<c>d[e.f:g;h\\i", POS_END},
+        {"d[e]f", 3},
+        {"ab\tc d", 5},
+        {"", POS_END},
+        {"x\"y", 1},
+        {"abc ,, ", POS_END},
     };
     for (const auto& c : cases) EXPECT_EQ(NextToken(c.text), c.next) << c.text;
 }

@@ -20,7 +20,7 @@ struct StrCase {
 };
 
 class EvalStringExprTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         StoreString(*fc, VT_STRING, 0, "mid");               // $A
         StoreString(*fc, VT_STRING | VT_ARRAY, 3, "three");  // $[3]
@@ -41,26 +41,32 @@ protected:
 
 TEST_F(EvalStringExprTest, Operands) {
     const StrCase cases[] = {
-        {"\"abc\"", POS_END, "abc"},       {"\"\"", POS_END, ""},
-        {"\"a\"\"b\"", POS_END, "a\"b"},   {"\"say \"\"hi\"\"\"", POS_END, "say \"hi\""},
-        {"\"abc", POS_END, "abc"},         {"\"abc\"x", POS_END, "abc"},
-        {"$A", POS_END, "mid"},            {"$Q", POS_END, ""},
-        {"$[1003]", POS_END, "three"},     {"$#A", POS_END, "12"},
-        {"$#B", POS_END, "-5"},            {"$!B", POS_END, "-70000"},
-        {"$#Z", POS_END, "0"},             {"$#[1]", POS_END, "0"},
-        {"\"a b\" c", 6, "a b"},           {"$#A + 1", 4, "12"},
+        {"\"abc\"", POS_END, "abc"},     {"\"\"", POS_END, ""},
+        {"\"a\"\"b\"", POS_END, "a\"b"}, {"\"say \"\"hi\"\"\"", POS_END, "say \"hi\""},
+        {"\"abc", POS_END, "abc"},       {"\"abc\"x", POS_END, "abc"},
+        {"$A", POS_END, "mid"},          {"$Q", POS_END, ""},
+        {"$[1003]", POS_END, "three"},   {"$#A", POS_END, "12"},
+        {"$#B", POS_END, "-5"},          {"$!B", POS_END, "-70000"},
+        {"$#Z", POS_END, "0"},           {"$#[1]", POS_END, "0"},
+        {"\"a b\" c", 6, "a b"},         {"$#A + 1", 4, "12"},
     };
     for (const auto& c : cases) Check(c);
 }
 
 TEST_F(EvalStringExprTest, Concatenation) {
     const StrCase cases[] = {
-        {"\"abc\" & \"def\"", POS_END, "abcdef"}, {"\"abc\"&\"def\"", POS_END, "abcdef"},
-        {"\"abc\" &\"def\"", POS_END, "abcdef"},  {"\"x\" & $A & \"y\"", POS_END, "xmidy"},
-        {"$#A & \"x\"", POS_END, "12x"},          {"\"A\" & 5", 6, "A"},
-        {"\"A\" &", POS_END, "A"},                {"\"A\" &   ", POS_END, "A"},
-        {"\"A\" \"B\"", 4, "A"},                  {"\"A\", \"B\"", 5, "A"},
-        {"\"A\" & \"B\" 7", 10, "AB"},            {"\"A\" & #A", 6, "A"},
+        {"\"abc\" & \"def\"", POS_END, "abcdef"},
+        {"\"abc\"&\"def\"", POS_END, "abcdef"},
+        {"\"abc\" &\"def\"", POS_END, "abcdef"},
+        {"\"x\" & $A & \"y\"", POS_END, "xmidy"},
+        {"$#A & \"x\"", POS_END, "12x"},
+        {"\"A\" & 5", 6, "A"},
+        {"\"A\" &", POS_END, "A"},
+        {"\"A\" &   ", POS_END, "A"},
+        {"\"A\" \"B\"", 4, "A"},
+        {"\"A\", \"B\"", 5, "A"},
+        {"\"A\" & \"B\" 7", 10, "AB"},
+        {"\"A\" & #A", 6, "A"},
         {"\"A\" & $[2", 6, "A"},
     };
     for (const auto& c : cases) Check(c);
@@ -68,14 +74,14 @@ TEST_F(EvalStringExprTest, Concatenation) {
 
 TEST_F(EvalStringExprTest, Failures) {
     const StrCase cases[] = {
-        {"#A", ST_PARAMETER_ERROR, ""},    {"5", ST_PARAMETER_ERROR, ""},
-        {"!A", ST_PARAMETER_ERROR, ""},    {"@A", ST_PARAMETER_ERROR, ""},
-        {"-3", ST_PARAMETER_ERROR, ""},    {"$5", ST_PARAMETER_ERROR, ""},
-        {"$", ST_PARAMETER_ERROR, ""},     {"$[5", ST_MISSING_BRACKET, ""},
-        {"$#[5", ST_MISSING_BRACKET, ""},  {"$#", ST_PARAMETER_ERROR, ""},
-        {"$#?", ST_PARAMETER_ERROR, ""},   {"$@A", ST_PARAMETER_ERROR, ""},
-        {"$[X]", ST_PARAMETER_ERROR, ""},  {"", ST_PARAMETER_ERROR, ""},
-        {"word", ST_PARAMETER_ERROR, ""},  {"$#A5", 3, "12"},
+        {"#A", ST_PARAMETER_ERROR, ""},   {"5", ST_PARAMETER_ERROR, ""},
+        {"!A", ST_PARAMETER_ERROR, ""},   {"@A", ST_PARAMETER_ERROR, ""},
+        {"-3", ST_PARAMETER_ERROR, ""},   {"$5", ST_PARAMETER_ERROR, ""},
+        {"$", ST_PARAMETER_ERROR, ""},    {"$[5", ST_MISSING_BRACKET, ""},
+        {"$#[5", ST_MISSING_BRACKET, ""}, {"$#", ST_PARAMETER_ERROR, ""},
+        {"$#?", ST_PARAMETER_ERROR, ""},  {"$@A", ST_PARAMETER_ERROR, ""},
+        {"$[X]", ST_PARAMETER_ERROR, ""}, {"", ST_PARAMETER_ERROR, ""},
+        {"word", ST_PARAMETER_ERROR, ""}, {"$#A5", 3, "12"},
     };
     for (const auto& c : cases) Check(c);
 }

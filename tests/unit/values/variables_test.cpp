@@ -13,8 +13,8 @@ TEST(ElementIndex, WrapsEveryValueIntoTheArray) {
     const struct {
         std::int32_t value;
         int element;
-    } cases[] = {{0, 0},    {3, 3},       {999, 999},  {1000, 0},       {1003, 3},
-                 {-1, 999}, {-1000, 0},   {-1001, 999}, {INT32_MIN, 352}, {INT32_MAX, 647}};
+    } cases[] = {{0, 0},    {3, 3},     {999, 999},   {1000, 0},        {1003, 3},
+                 {-1, 999}, {-1000, 0}, {-1001, 999}, {INT32_MIN, 352}, {INT32_MAX, 647}};
     for (const auto& c : cases) EXPECT_EQ(ElementIndex(c.value), c.element) << c.value;
 }
 
