@@ -150,17 +150,14 @@ int RunSimulated(const Options& o) {
     ConsoleMessageBoxes console(std::cin, std::cerr);
     SimBackend backend(scenario, transcript, o.dialogs == DialogsChoice::Console ? &console : nullptr);
     SimDesktop& desktop = backend.desktop;
-    // The person at the console can press Ctrl+C while a box or dialog waits for its answer line:
-    // the break, as on the real desktops, instead of the signal's default end.
-    std::unique_ptr<SigintBreak> ctrlC;
-    if (o.dialogs == DialogsChoice::Console) {
-        ctrlC = std::make_unique<SigintBreak>([&desktop] { desktop.ToggleBreak(); });
-        console.SetBreak(ctrlC.get());
-        // Also outside the answer lines: a run in a loop is stopped as on the real desktops.
-        desktop.SetOutsideBreaks([signal = ctrlC.get()] {
-            if (signal->Signalled()) signal->TakePending();
-        });
-    }
+    // Ctrl+C in the terminal is the break, as on the real desktops, instead of the signal's
+    // default end: a run in a loop is stopped with its report whoever answers the boxes, and with
+    // --dialogs=console it also cuts short the wait for an answer line.
+    const auto ctrlC = std::make_unique<SigintBreak>([&desktop] { desktop.ToggleBreak(); });
+    if (o.dialogs == DialogsChoice::Console) console.SetBreak(ctrlC.get());
+    desktop.SetOutsideBreaks([signal = ctrlC.get()] {
+        if (signal->Signalled()) signal->TakePending();
+    });
     if (o.timeLimitSeconds) desktop.SetTimeLimit(std::uint64_t{*o.timeLimitSeconds} * 1000);
     SimServices services;
     if (std::string error; !services.Build(o, scenario, desktop, files.dos, error)) {

@@ -39,12 +39,15 @@ done
 mkfifo "$dir/held.in"
 sleep 60 >"$dir/held.in" &
 holder=$!
-# A run in a loop that reads nothing is stopped the same way.
-for line in 'ASK $A "held"' 'INPUT $A "Name?"' ':LOOP|GOTO LOOP'; do
-    IFS='|' read -ra lines <<<"$line"  # a case of two lines has them apart with |
-    printf '%s\r\n' 'WRITETO "ON" 0 0' "${lines[@]}" 'WRITETO "AFTER" 0 0' >"$dir/B.QVR"
+# A run in a loop that reads nothing is stopped the same way, and so is one whose boxes the
+# scenario answers.
+for case in 'console|ASK $A "held"' 'console|INPUT $A "Name?"' 'console|:LOOP|GOTO LOOP' 'scenario|:LOOP|GOTO LOOP'; do
+    IFS='|' read -ra lines <<<"$case"  # the face, then the case's lines, apart with |
+    face="${lines[0]}"
+    line="${lines[*]:1}"
+    printf '%s\r\n' 'WRITETO "ON" 0 0' "${lines[@]:1}" 'WRITETO "AFTER" 0 0' >"$dir/B.QVR"
     rm -f "$dir/ON" "$dir/AFTER"
-    "$bin" --desktop=sim --dialogs=console --tick=0 --drive=C="$dir" "$dir/B.QVR" <"$dir/held.in" 2>"$dir/stderr" &
+    "$bin" --desktop=sim --dialogs="$face" --tick=0 --drive=C="$dir" "$dir/B.QVR" <"$dir/held.in" 2>"$dir/stderr" &
     pid=$!
     for _ in $(seq 1 250); do [ -e "$dir/ON" ] && break; sleep 0.02; done
     sleep 0.2
