@@ -34,8 +34,8 @@ done
 
 # Ctrl+C (SIGINT) while a box or a dialog waits for its line, on standard input that stays open
 # with nothing to read: the run ends with 130 and the USER_BREAK report, not by the signal's
-# default end, and the line after never runs. The USER_BREAK box waits for a line too, which a
-# later Ctrl+C cuts short as the first did.
+# default end, and the line after never runs. The box shows that it was broken off, not an
+# answer. The USER_BREAK box waits for a line too, which a later Ctrl+C cuts short as the first did.
 mkfifo "$dir/held.in"
 sleep 60 >"$dir/held.in" &
 holder=$!
@@ -61,6 +61,12 @@ for case in 'console|ASK $A "held"' 'console|INPUT $A "Name?"' 'console|:LOOP|GO
     [ "$status" -eq 130 ] || { kill "$holder"; fail "$line: status $status after SIGINT, expected 130"; }
     grep -q "B.QVR:[23]: USER_BREAK" "$dir/stderr" || { kill "$holder"; fail "$line: no USER_BREAK report"; }
     [ -e "$dir/AFTER" ] && { kill "$holder"; fail "$line: the line after the break ran"; }
+    case "$face $line" in
+    'console ASK'* | 'console INPUT'*)
+        grep -qF '(broken off)' "$dir/stderr" || { kill "$holder"; fail "$line: the box did not say it was broken off"; }
+        grep -qE '\(end of input\)|^> *Cancel$' "$dir/stderr" && { kill "$holder"; fail "$line: a broken box showed an answer"; }
+        ;;
+    esac
 done
 kill "$holder"
 wait "$holder" 2>/dev/null || true

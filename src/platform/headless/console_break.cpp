@@ -3,18 +3,19 @@
 
 namespace qv {
 
-std::optional<std::string> ReadConsoleLine(std::istream& in, ConsoleBreak* b) {
-    std::optional<std::string> answer;
-    for (bool broken = b && b->BeginRead(); !broken;) {
+ConsoleLine ReadConsoleLine(std::istream& in, ConsoleBreak* b) {
+    ConsoleLine answer;
+    for (answer.broken = b && b->BeginRead(); !answer.broken;) {
         std::string line;
         if (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            answer = std::move(line);
+            answer.text = std::move(line);
             break;
         }
         if (!b || in.bad()) break;
         const ConsoleBreak::Cut cut = b->AfterFailedRead();
         if (cut != ConsoleBreak::Cut::None) in.clear();  // the input goes on after the signal
+        answer.broken = cut == ConsoleBreak::Cut::Break;
         if (cut != ConsoleBreak::Cut::Retry) break;
     }
     if (b) b->EndRead();

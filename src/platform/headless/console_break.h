@@ -24,8 +24,17 @@ class ConsoleBreak {
     virtual void EndRead() = 0;
 };
 
-// The next line of in without its line end; nullopt at the end of the input, or when a Ctrl+C
-// through b (none: nothing cuts the read short) ended the wait for it.
-std::optional<std::string> ReadConsoleLine(std::istream& in, ConsoleBreak* b);
+// What a console face prints in place of the answer when a break closed its box or dialog.
+inline constexpr const char* kConsoleBrokenOff = "(broken off)";
+
+// An answer line read from the console: its text, or none when the wait ended without one.
+struct ConsoleLine {
+    std::optional<std::string> text;
+    bool broken = false;  // a Ctrl+C ended the wait, not the end of the input
+};
+
+// The next line of in without its line end. A Ctrl+C through b (none: nothing cuts the read
+// short) ends the wait for it too.
+ConsoleLine ReadConsoleLine(std::istream& in, ConsoleBreak* b);
 
 }  // namespace qv

@@ -57,9 +57,9 @@ std::optional<std::vector<std::uint16_t>> ParseEntryNumbers(std::string_view lin
 
 std::optional<std::string> ConsoleDialogs::ReadAnswer() {
     out_ << "> " << std::flush;
-    std::optional<std::string> line = ReadConsoleLine(in_, break_);
-    if (!line) out_ << "Cancel\n";
-    return line;
+    ConsoleLine line = ReadConsoleLine(in_, break_);
+    if (!line.text) out_ << (line.broken ? kConsoleBrokenOff : "Cancel") << "\n" << std::flush;
+    return std::move(line.text);
 }
 
 bool ConsoleDialogs::InputBox(Hwnd /*owner*/, const InputBoxRequest& request, Text& reply) {

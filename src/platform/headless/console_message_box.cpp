@@ -43,12 +43,16 @@ std::uint16_t ConsoleMessageBoxes::Show(Hwnd /*owner*/, std::string_view text, s
     PrintBox(text, caption, buttons, fallback);
     for (;;) {
         out_ << "> " << std::flush;
-        const std::optional<std::string> line = ReadConsoleLine(in_, break_);
-        if (!line) {
-            out_ << BoxButtonName(fallback) << " (end of input)\n" << std::flush;
+        const ConsoleLine line = ReadConsoleLine(in_, break_);
+        if (!line.text) {
+            // A box closed by a break has no answer: the run ends without storing one.
+            if (line.broken)
+                out_ << kConsoleBrokenOff << "\n" << std::flush;
+            else
+                out_ << BoxButtonName(fallback) << " (end of input)\n" << std::flush;
             return fallback;
         }
-        if (const std::optional<std::uint16_t> chosen = ConsoleChoice(*line, buttons)) return *chosen;
+        if (const std::optional<std::uint16_t> chosen = ConsoleChoice(*line.text, buttons)) return *chosen;
         out_ << "Choose one of the buttons by its number or name.\n";
     }
 }
