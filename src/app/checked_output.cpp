@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "dos/dos_replace.h"
+
 namespace qv {
 
 CheckedOutput::CheckedOutput() : std::ostream(static_cast<std::streambuf*>(this)) {
@@ -83,6 +85,19 @@ std::streamsize CheckedOutput::xsputn(const char* data, std::streamsize n) {
 
 int CheckedOutput::sync() {
     return Drain() ? 0 : -1;
+}
+
+bool WriteNamedOutput(const std::string& path, std::string_view bytes, std::string& error) {
+    if (path != "-") return ReplaceFileOutsideDrives(path, bytes, error);
+    CheckedOutput out;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (out.Finish()) return true;
+    error = std::strerror(out.Error());
+    return false;
+}
+
+std::string OutputName(const std::string& path) {
+    return path == "-" ? "standard output" : path;
 }
 
 }  // namespace qv

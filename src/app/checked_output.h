@@ -5,6 +5,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -36,5 +37,12 @@ class CheckedOutput : private std::streambuf, public std::ostream {
     int error_ = 0;
     char buffer_[8192];
 };
+
+// Writes bytes whole to the output an option names: '-' is standard output, any other name a file
+// outside every drive, replaced whole. False with the reason in error.
+bool WriteNamedOutput(const std::string& path, std::string_view bytes, std::string& error);
+
+// How a message names that output: "standard output" for '-', else the name itself.
+std::string OutputName(const std::string& path);
 
 }  // namespace qv

@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
+#include "app/checked_output.h"
 #include "app/scenario_capture.h"
 #include "app/window_report.h"
 #include "core/exit_status.h"
-#include "dos/dos_replace.h"
 #include "platform/window_listing.h"
 
 namespace qv {
@@ -28,9 +28,9 @@ int LookAtDesktop(const Desktop& desktop, const Options& o, std::string_view des
     if (o.windows == WindowsListing::Json) return PrintListing(WindowsJson(windows));
     const std::string text = CapturedScenario(windows, desktop.GetSystemMetrics(SM_CXSCREEN),
                                               desktop.GetSystemMetrics(SM_CYSCREEN), desktopName);
-    if (std::string error; !ReplaceFileOutsideDrives(o.captureScenarioPath, text, error)) {
+    if (std::string error; !WriteNamedOutput(o.captureScenarioPath, text, error)) {
         std::fprintf(stderr, "quorvale: --capture-scenario: cannot write %s: %s\n",
-                     o.captureScenarioPath.c_str(), error.c_str());
+                     OutputName(o.captureScenarioPath).c_str(), error.c_str());
         return kExitOutput;
     }
     return kExitCompleted;

@@ -88,6 +88,12 @@ run --desktop=sim --scenario=two.scenario --windows
 expect_status 0
 expect_file_has "$out" '0x0100 "First" class="A" pid=- x=1 y=2 width=29 height=38 normal active'
 expect_file_has "$out" '"Second" class="SimWindow" pid=-'
+# '-' is standard output, as for --transcript, not a file of that name.
+run --desktop=sim --scenario=two.scenario --capture-scenario=-
+expect_status 0
+expect_file_has "$out" 'window w1 class="A" title="First" rect=1,2,30,40'
+expect_file_has "$out" 'active w1'
+expect_absent "$PWD/-"
 run --desktop=sim --record=r.qvr
 expect_status 64
 expect_stderr_has "quorvale: --record records a person at a real desktop"

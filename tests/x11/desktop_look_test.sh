@@ -140,8 +140,8 @@ terminal "rec target" "$work/typed2"
 same() { [ -s "$work/typed2" ] && cmp -s "$work/typed1" "$work/typed2"; }
 wait_for same || fail "the replay typed '$(cat "$work/typed2")', not '$(cat "$work/typed1")'"
 
-# Ctrl+Break on the X keyboard ends a recording, and is not in it.
-"$qv" --record="$work/brk.qvr" 2>"$work/brk.err" &
+# Ctrl+Break on the X keyboard ends a recording, and is not in it; '-' records to standard output.
+(cd "$work" && exec "$qv" --record=- >"$work/brk.qvr" 2>"$work/brk.err") &
 rec=$!
 stop_at_exit=$rec
 wait_for recording "$work/brk.err" || fail "the recorder did not start: $(cat "$work/brk.err")"
@@ -155,6 +155,8 @@ wait "$rec" || status=$?
 stop_at_exit=""
 [ "$status" = 0 ] && grep -qx 'SENDKEYS "z"' "$work/brk.qvr" && ! grep -qi pause "$work/brk.qvr" ||
   fail "the recording ended by Ctrl+Break (status $status): $(cat "$work/brk.qvr")"
+[ -e "$work/-" ] && fail "--record=- wrote a file named -"
+grep -q "recording is in standard output" "$work/brk.err" || fail "the recorder did not name standard output: $(cat "$work/brk.err")"
 
 [ "$failures" = 0 ] || exit 1
 echo "desktop look on x11: all passed"

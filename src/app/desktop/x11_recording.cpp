@@ -14,10 +14,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/checked_output.h"
 #include "app/script_recording.h"
 #include "core/exit_status.h"
 #include "dos/ansi_unicode.h"
-#include "dos/dos_replace.h"
 #include "platform/host/x11_desktop.h"
 #include "platform/host/x11_input_record.h"
 #include "platform/window_listing.h"
@@ -147,7 +147,7 @@ int RecordOnX11(X11Desktop& desktop, const Options& o) {
     }
     if (!o.quiet)
         std::fprintf(stderr, "quorvale: recording into %s; Ctrl+C or Ctrl+Break ends the recording\n",
-                     o.recordPath.c_str());
+                     OutputName(o.recordPath).c_str());
     Recorder recorder{desktop, *record, {}, 0, false};
     std::vector<XRecordedInput> inputs;
     bool interrupted = false;
@@ -162,12 +162,13 @@ int RecordOnX11(X11Desktop& desktop, const Options& o) {
         recorder.Take(inputs);
     }
     if (interrupted) recorder.script.DropStopKeys();
-    if (!ReplaceFileOutsideDrives(o.recordPath, recorder.script.Script(), error)) {
-        std::fprintf(stderr, "quorvale: --record: cannot write %s: %s\n", o.recordPath.c_str(),
+    if (!WriteNamedOutput(o.recordPath, recorder.script.Script(), error)) {
+        std::fprintf(stderr, "quorvale: --record: cannot write %s: %s\n", OutputName(o.recordPath).c_str(),
                      error.c_str());
         return kExitOutput;
     }
-    if (!o.quiet) std::fprintf(stderr, "quorvale: the recording is in %s\n", o.recordPath.c_str());
+    if (!o.quiet)
+        std::fprintf(stderr, "quorvale: the recording is in %s\n", OutputName(o.recordPath).c_str());
     return kExitCompleted;
 }
 
