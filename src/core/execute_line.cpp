@@ -132,6 +132,14 @@ void BeginLine(Context& ctx, RunState& run) {
     run.record.argCount = 0;
 }
 
+// The line parsed through its plan when it has one. A planned blank, comment or label line (a
+// loop's label at every turn) is known to be nothing to run without a call.
+Status ParseLine(Context& ctx, RunState& run, const char* line) {
+    if (!run.statementPlan) return ParseStatement(ctx, line, run.record);
+    if (run.statementPlan->form == LineForm::Nop) return ST_NOP;
+    return ParsePlanned(ctx, line, *run.statementPlan, run.record);
+}
+
 // A parse that failed is reported (or goes to the handler); true when Ctrl+Break was pressed
 // meanwhile, while a box waited.
 [[gnu::noinline]] bool AfterParseFailure(Context& ctx, Status parsed) {
@@ -172,9 +180,7 @@ int ExecuteLine(Context& ctx) {
     RunState& run = ctx.run;
     if (run.currentLine >= run.lineCount) return 1;
     BeginLine(ctx, run);
-    const char* line = run.lineText;
-    const Status parsed = run.statementPlan ? ParsePlanned(ctx, line, *run.statementPlan, run.record)
-                                            : ParseStatement(ctx, line, run.record);
+    const Status parsed = ParseLine(ctx, run, run.lineText);
     if (run.trace) TraceLine(ctx);  // after the parse, which tells what of the line may be shown
     if (BreakPressed(ctx)) {
         EndRunOnBreak(ctx);
@@ -197,7 +203,7 @@ int ExecuteLine(Context& ctx) {
             if (BreakPressed(ctx)) EndRunOnBreak(ctx);
         }
     }
-    ReleaseArgumentAtoms(ctx);
+    if (run.record.argCount != 0) ReleaseArgumentAtoms(ctx);
     EndLine(run);
     return 0;
 }

@@ -238,16 +238,25 @@ Status IfCommandStart(const Context& ctx, const CommandRecord& rec, int& command
     return c.status;
 }
 
-// GOTO label: the label line is the next line run (a no-op), then the one after it.
+// GOTO label: the label line is the next line run (a no-op), then the one after it. A label
+// that is the statement's planned word names the same line while the plan lives.
 Status HandleGoto(Context& ctx, const CommandRecord& rec) {
     if (rec.argCount == 0) return ST_MISSING_PARAM;
     if (rec.kind[0] != ARG_WORD) return ST_INVALID_PARAM;
+    LinePlan* const plan = ctx.run.statementPlan;
+    const bool planned =
+        plan && plan->form == LineForm::Command && plan->command == CMD_GOTO && IsPlannedWord(plan, rec, 0);
+    if (planned && plan->gotoLine >= 0 && plan->gotoLine < ctx.run.lineCount) {
+        ctx.run.currentLine = static_cast<std::int16_t>(plan->gotoLine);
+        return ST_OK;
+    }
     Text buffer;
     bool read = false;
     const std::string_view name = ArgTextView(ctx, rec, 0, buffer, read);
     if (!read) return ST_ABORT;
     int line = FindLabel(ctx, name);
     if (line >= ctx.run.lineCount) return ST_NO_SUCH_LABEL;
+    if (planned) plan->gotoLine = line;
     ctx.run.currentLine = static_cast<std::int16_t>(line);
     return ST_OK;
 }

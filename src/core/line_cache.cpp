@@ -25,7 +25,7 @@ namespace {
 
 }  // namespace
 
-CachedLine* CachedLineAt(const Context& ctx, int i) {
+CachedLine* ReadLineAt(const Context& ctx, int i) {
     const EditText* script = ctx.platform.script;
     if (!script || i < 0) return nullptr;
     LineCache& cache = ctx.lineCache;

@@ -256,11 +256,9 @@ Status ParsePlanned(Context& ctx, const char* text, LinePlan& plan, CommandRecor
     return parsed;
 }
 
-LinePlan& NestedPlan(LinePlan& plan, std::uint16_t offset) {
-    if (!plan.nested || plan.nestedOffset != offset) {
-        plan.nested = std::make_unique<LinePlan>();
-        plan.nestedOffset = offset;
-    }
+LinePlan& NewNestedPlan(LinePlan& plan, std::uint16_t offset) {
+    plan.nested = std::make_unique<LinePlan>();
+    plan.nestedOffset = offset;
     return *plan.nested;
 }
 

@@ -19,7 +19,14 @@ struct Context;
 // on the first call and used from then on. Results are those of ParseStatement.
 Status ParsePlanned(Context& ctx, const char* text, LinePlan& plan, CommandRecord& rec);
 
-// The plan of the statement that begins at offset in the statement plan was made for.
-LinePlan& NestedPlan(LinePlan& plan, std::uint16_t offset);
+// A fresh plan for the statement that begins at offset, in place of the one kept before.
+LinePlan& NewNestedPlan(LinePlan& plan, std::uint16_t offset);
+
+// The plan of the statement that begins at offset in the statement plan was made for. Inline:
+// IF asks at every run, and the kept plan almost always fits.
+inline LinePlan& NestedPlan(LinePlan& plan, std::uint16_t offset) {
+    if (plan.nested && plan.nestedOffset == offset) return *plan.nested;
+    return NewNestedPlan(plan, offset);
+}
 
 }  // namespace qv

@@ -60,6 +60,9 @@ struct LinePlan {
     // for arguments 1 and 3 whether the word is THEN (1 or 0).
     std::int8_t ifOperator = -2;
     std::int8_t ifThen[4] = {-2, -2, -2, -2};
+    // GOTO whose label is its planned word: the line the label names, found at its first run (-1
+    // until then). The plan lives no longer than the script text the label index was made from.
+    std::int32_t gotoLine = -1;
     // The plan of IF's command, the text from nestedOffset on.
     std::uint16_t nestedOffset = 0;
     std::unique_ptr<LinePlan> nested;

@@ -45,6 +45,10 @@ SimMessageQueue::Timer* SimMessageQueue::FindTimer(Hwnd hwnd, std::uint16_t id) 
 
 SimMessageQueue::Timer* SimMessageQueue::DueTimer(Hwnd hwnd) {
     const std::uint64_t now = clock_.Elapsed();
+    if (timers_.size() == 1) {  // a run's own timer alone, at every line
+        Timer& t = timers_.front();
+        return t.due <= now && (hwnd == 0 || t.hwnd == hwnd) ? &t : nullptr;
+    }
     Timer* best = nullptr;
     for (Timer& t : timers_) {
         if (t.due > now || (hwnd != 0 && t.hwnd != hwnd)) continue;

@@ -79,6 +79,34 @@ TEST(ExecuteLine, EndsTheRunInAScriptOfTheMostLinesARunReaches) {
     EXPECT_EQ(ExecuteLine(*sc), 1);  // the run ends instead of going on at a wrapped line number
 }
 
+// From its second run on a GOTO takes its line from its plan: it must land where the label index
+// would, alone or after IF, and follow its label into each new text.
+TEST(ExecuteLine, APlannedGotoLandsOnItsLabelInEveryText) {
+    struct Case {
+        const char* text;
+        int line;    // the GOTO's line
+        int target;  // the label's line, the next to run
+    };
+    const Case cases[] = {
+        {"GOTO B\n:A\n:B\n", 0, 2},
+        {"GOTO B\n:B\n:A\n", 0, 1},  // the same statement, its label moved
+        {":B\nGOTO B\n:B\n", 1, 0},  // the first of two
+        {"IF 1 THEN GOTO B\n:A\n:B\n", 0, 2},
+        {"IF 1 THEN GOTO B\n:B\n", 0, 1},
+        {"IF 1 THEN GOTO b\n:B\n:b\n", 0, 2},  // labels keep their case
+    };
+    test::SimContext sc;
+    for (const Case& c : cases) {
+        Prepare(sc, c.text);
+        for (int run = 0; run < 3; ++run) {
+            sc->run.currentLine = static_cast<std::int16_t>(c.line);
+            EXPECT_EQ(ExecuteLine(*sc), 0);
+            EXPECT_EQ(sc->run.currentLine, c.target) << c.text << ", run " << run;
+        }
+    }
+    EXPECT_EQ(sc.Transcript().find(" box "), std::string::npos);
+}
+
 TEST(Dispatch, BreakBeforeTheCommandSkipsItsHandler) {
     test::SimContext sc;
     Prepare(sc, "END\n");
