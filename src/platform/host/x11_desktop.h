@@ -218,6 +218,8 @@ class X11Desktop final : public Desktop, public Drawing {
     bool PlaceOther(XWindowId w, const Rect& outer);
     bool ActivateOther(XWindowId w);
     bool AwaitState(XWindowId w, bool maximized, bool iconic);
+    // Waits until the window has had no change for kAnswerQuietMs (at most kSettleMs).
+    void AwaitQuiet(XWindowId w);
     bool ActOnOther(XWindowId w, std::uint16_t msg, std::uint16_t wParam);
 
     // --- other programs' controls (x11_desktop_accessible.cpp) ---

@@ -42,7 +42,7 @@ bool X11Desktop::AwaitState(XWindowId xid, bool maximized, bool iconic) {
     x_->OuterRect(xid, before);
     const XWindowState was = x_->State(xid);
     const bool moves = was.maximized != maximized && !iconic;
-    return x_->WaitUntil(
+    const bool changed = x_->WaitUntil(
         [&] {
             const XWindowState s = x_->State(xid);
             Rect now;
@@ -50,6 +50,18 @@ bool X11Desktop::AwaitState(XWindowId xid, bool maximized, bool iconic) {
                    (!moves || (x_->OuterRect(xid, now) && now != before));
         },
         kSettleMs);
+    // A manager may reach the new place in steps (the frame first, then the size): the place is
+    // what it holds once it has been quiet a moment, not the first step.
+    if (changed && moves) AwaitQuiet(xid);
+    return changed;
+}
+
+void X11Desktop::AwaitQuiet(XWindowId xid) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+    for (unsigned seen = x_->Changes(xid); std::chrono::steady_clock::now() < until;) {
+        if (!x_->WaitUntil([&] { return x_->Changes(xid) != seen; }, kAnswerQuietMs)) return;
+        seen = x_->Changes(xid);
+    }
 }
 
 bool X11Desktop::ShowOther(XWindowId xid, std::uint16_t cmd) {
