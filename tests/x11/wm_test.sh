@@ -125,10 +125,14 @@ fi
 if [ "$wm" = i3 ]; then
   "$tw" "QV Tiled" >/dev/null &
   stop_at_exit="$stop_at_exit $!"
-  printf '%s\r\n' 'WAIT UNTIL "QV Tiled" OPENS' 'MOVE "QV Tiled" 10 10' 'MAXIMIZE "QV Tiled"' >TILED.QVR
+  # A refusal answers the change it was asked for only: the script's own window moves after it
+  # (made first, and i3 given a moment to tile it, so its tiling answers no MOVE of the tiled one).
+  printf '%s\r\n' 'WAIT UNTIL "QV Tiled" OPENS' 'CREATEWINDOW @W 10 10 200 100' 'WAIT 1' \
+    'MOVE "QV Tiled" 10 10' 'MAXIMIZE "QV Tiled"' 'MOVE @W 20 20' >TILED.QVR
   run TILED
   expect_eq "status of MOVE and MAXIMIZE of a tiled window" "$(status_of TILED)" 3
   expect_eq "failures of a tiled window" "$(grep -c 'Command failed$' TILED.err)" 2
+  ! grep -q 'TILED.QVR:6:' TILED.err || fail "$wm: MOVE of the script's own window failed after a refusal"
 fi
 
 [ "$failures" -eq 0 ] && echo "x11 under $wm: all passed"

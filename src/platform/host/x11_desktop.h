@@ -1,10 +1,14 @@
 // X11Desktop: the Desktop of a real X11 session with an EWMH window manager. One handle table
-// serves two kinds of windows: the program's own (the main window and its edit control, boxes'
-// owners, script windows), kept here and shown as Qt widgets, and other programs' windows, read
-// and changed through the X server. Timers are Qt timers and the message loop is Qt's event loop;
-// a timer's tick comes through the queue as WM_TIMER, as on the simulated desktop. A batch run
-// starts without Qt (qt_on_demand.h): until something needs it, an own window is kept without its
-// widget, the timers are kept on the clock and the loop sleeps on the X connection itself.
+// serves two kinds of windows, each kept by a part of its own that the desktop composes: the
+// program's own (the main window and its edit control, boxes' owners, script windows; kept in
+// process and shown as Qt widgets, x11_own_windows.h) and other programs' windows (read and changed
+// through the X server and the window manager, x11_other_windows.h). Each call about a window goes
+// to the part the handle table names for its handle (KindOf); the desktop keeps what spans both:
+// the order of the top-level windows, the active window and the focus, the queue's loop. Timers are Qt timers
+// and the message loop is Qt's event loop; a timer's tick comes through the queue as WM_TIMER, as on the
+// simulated desktop. A batch run starts without Qt (qt_on_demand.h): until something needs it, an own window
+// is kept without its widget, the timers are kept on the clock and the loop sleeps on the X connection
+// itself.
 //
 // Requests to the window manager are carried out by it later; each call that changes a window
 // waits a short while for the change to read back, so the next line of a script sees it.
@@ -16,7 +20,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,8 +35,9 @@
 #include "platform/host/x11_connection.h"
 #include "platform/host/x11_handle_table.h"
 #include "platform/host/x11_input.h"
+#include "platform/host/x11_other_windows.h"
+#include "platform/host/x11_own_windows.h"
 
-class QImage;
 class QTimer;
 class QWidget;
 class QSocketNotifier;
@@ -42,17 +46,9 @@ namespace qv {
 
 class QtBreakSignal;
 
-class OwnSurfaceWidget;
-
 class X11Desktop final : public Desktop, public Drawing {
   public:
-    static constexpr TaskId kProgramTask = 1;
-    // How long a change asked of the window manager may take to read back; a change it has not
-    // made by then was refused.
-    static constexpr int kSettleMs = 1000;
-    // After the manager's first answer to a move that is not the place asked for (its own
-    // adjustment), how long it may go on changing the window before the answer stands.
-    static constexpr int kAnswerQuietMs = 30;
+    static constexpr TaskId kProgramTask = X11OwnWindows::kProgramTask;
     // The longest sleep of a wait before Qt's own events are looked at again.
     static constexpr int kIdleSleepMs = 40;
 
@@ -111,7 +107,7 @@ class X11Desktop final : public Desktop, public Drawing {
     bool IsWindowVisible(Hwnd hwnd) const override;
     bool IsIconic(Hwnd hwnd) const override;
     bool IsZoomed(Hwnd hwnd) const override;
-    bool Refused() const override { return refused_; }
+    bool Refused() const override { return others_.Refused(); }
     Hwnd GetActiveWindow() const override;
     Hwnd SetActiveWindow(Hwnd hwnd) override;
     void SwitchToThisWindow(Hwnd hwnd, bool restore) override;
@@ -183,44 +179,24 @@ class X11Desktop final : public Desktop, public Drawing {
     DrawResult DrawImage(Hwnd hwnd, int x, int y, const PixelImage& image) override;
 
   private:
-    struct OwnWindow;
-    // Runs draw on the surface of the own window hwnd and shows it; false from draw is no memory.
-    DrawResult PaintOwn(Hwnd hwnd, const std::function<bool(OwnSurfaceWidget&, QImage&)>& draw);
     struct Started {  // a program started by WinExec whose first window is still to be shown
         int pid;
         std::uint16_t showCommand;
         std::chrono::steady_clock::time_point until;
     };
 
-    // --- own windows (x11_desktop_own.cpp) ---
-    OwnWindow* Own(Hwnd hwnd);
-    const OwnWindow* Own(Hwnd hwnd) const;
-    Hwnd OwnHandleOfX(XWindowId w) const;
-    // Makes the widget of a top-level own window that has none yet (Qt starts for it).
-    void MakeWidget(Hwnd hwnd, OwnWindow& w);
-    void ShowOwn(Hwnd hwnd, OwnWindow& w, std::uint16_t showCommand);
-    // Shows, hides, minimizes or maximizes the widget as the window's state says.
-    void FollowState(OwnWindow& w);
-    // The widgets of windows still shown since ShowOwn left them for the loop's turn.
-    void MakePendingWidgets();
-    void DestroyOwn(Hwnd hwnd);
-    std::uint32_t CallProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam);
-
-    // --- other programs' windows (x11_desktop_windows.cpp) ---
+    // --- both kinds of windows (x11_desktop_windows.cpp) ---
+    // The part that answers for hwnd, as the handle table names it: the own windows for a handle
+    // given to one of them, other programs' windows for every other handle (the desktop window,
+    // an X window's, 0 and handles never given).
+    X11WindowKind& KindOf(Hwnd hwnd);
+    const X11WindowKind& KindOf(Hwnd hwnd) const;
     // The top-level windows in Z order, topmost first, then the hidden ones.
     std::vector<Hwnd> TopLevels() const;
     // GW_HWNDFIRST/LAST/NEXT/PREV among the top-level windows as they are now.
     Hwnd NextInOrder(Hwnd hwnd, std::uint16_t relation) const;
+    // The handle of an X window: an own window's when it is one of their widgets.
     Hwnd HandleOfX(XWindowId w) const;
-    // Each false when the window manager did not carry the change out (or the window went).
-    bool ShowOther(XWindowId w, std::uint16_t showCommand);
-    bool Unhide(XWindowId w);
-    bool PlaceOther(XWindowId w, const Rect& outer);
-    bool ActivateOther(XWindowId w);
-    bool AwaitState(XWindowId w, bool maximized, bool iconic);
-    // Waits until the window has had no change for kAnswerQuietMs (at most kSettleMs).
-    void AwaitQuiet(XWindowId w);
-    bool ActOnOther(XWindowId w, std::uint16_t msg, std::uint16_t wParam);
 
     // --- other programs' controls (x11_desktop_accessible.cpp) ---
     AccessibleWindow AccessibleOf(Hwnd hwnd) const;
@@ -248,23 +224,17 @@ class X11Desktop final : public Desktop, public Drawing {
     std::function<std::string()> currentFolder_;
     mutable X11HandleTable handles_;
     mutable Accessibility accessibility_;  // its control handles are above every handle of handles_
-    std::map<Hwnd, std::unique_ptr<OwnWindow>> own_;
-    std::vector<Hwnd> ownTopLevels_;       // in creation order
-    mutable std::vector<Hwnd> lastOrder_;  // the top-level windows as the walk's first step saw them
-    bool refused_ = false;                 // the last change asked of the window manager was not made
-    Hwnd refusedActivation_ = 0;           // the window whose activation that was
-    Hwnd ownFocus_ = 0;
-    bool widgetsPending_ = false;  // a shown own window waits for its widget (MakePendingWidgets)
-    std::deque<Message> queue_;
     QtTimers timers_;
-    std::optional<int> quit_;
+    OwnMessageQueue queue_{timers_};
+    X11OwnWindows own_;
+    X11OtherWindows others_;
+    mutable std::vector<Hwnd> lastOrder_;  // the top-level windows as the walk's first step saw them
     KeyboardState keys_{};
     std::vector<XKeysym> heldKeys_;      // pressed by KeyInput and not yet released
     std::shared_ptr<KeyHookProc> hook_;  // installed: the keyboard is grabbed
     KeyboardState keysBeforeHook_{};     // keys_ when the hook came, for the held bits
     std::vector<Started> started_;
-    std::vector<int> children_;                      // started programs not yet waited for
-    mutable std::map<std::uint32_t, TaskId> tasks_;  // process id -> task
+    std::vector<int> children_;  // started programs not yet waited for
     std::unique_ptr<QSocketNotifier> xEvents_;
     bool watchX_ = false;  // the X connection wakes the loop (made a notifier once Qt runs)
     QtBreakSignal* breakSignal_ = nullptr;

@@ -14,12 +14,12 @@ AccessibleWindow X11Desktop::AccessibleOf(Hwnd hwnd) const {
 
 Hwnd X11Desktop::GetFocusedControl() const {
     const Hwnd active = GetActiveWindow();
-    if (active == 0 || Own(active) != nullptr) return GetFocus();
+    if (active == 0 || handles_.IsOwn(active)) return GetFocus();
     return accessibility_.FocusedControl(AccessibleOf(active));
 }
 
 Hmenu X11Desktop::GetMenu(Hwnd hwnd) const {
-    if (hwnd == 0 || Own(hwnd) != nullptr || !x_->Exists(handles_.XWindowOf(hwnd))) return 0;
+    if (hwnd == 0 || handles_.IsOwn(hwnd) || !x_->Exists(handles_.XWindowOf(hwnd))) return 0;
     return accessibility_.MenuBar(AccessibleOf(hwnd));
 }
 

@@ -58,7 +58,7 @@ void X11Desktop::FeedHook(const XKeyTaken& taken) {
 }
 
 void X11Desktop::WaitMessage() {
-    MakePendingWidgets();
+    own_.MakePendingWidgets();
     Message m;
     if (TakeMessage(m, 0, 0, 0, false) || x_->HasQueuedEvents()) return;
     if (QtOnDemand::Started())

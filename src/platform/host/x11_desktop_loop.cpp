@@ -1,8 +1,8 @@
 // The queue, the timers and the message loop of the X11 desktop, on Qt's event loop. Messages
-// posted to own windows wait in the queue; a Qt timer's tick marks its timer due, and the queue
-// hands it out as WM_TIMER after every posted message, one tick at a time, as Windows does.
-// Until Qt starts, the loop sleeps on the X connection and the Ctrl+C pipe itself, as long as
-// the next timer lets it, and looks at the time limit on each turn.
+// posted to own windows wait in the queue (own_message_queue.h); a Qt timer's tick marks its timer due, and
+// the queue hands it out as WM_TIMER after every posted message, one tick at a time, as Windows does. Until
+// Qt starts, the loop sleeps on the X connection and the Ctrl+C pipe itself, as long as the next timer lets
+// it, and looks at the time limit on each turn.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QSocketNotifier>
@@ -10,68 +10,14 @@
 
 #include <algorithm>
 
-#include "platform/host/x11_own_window.h"
+#include "platform/host/x11_desktop.h"
 #include "platform/qt/qt_break_signal.h"
 #include "platform/qt/qt_on_demand.h"
 
 namespace qv {
 
-namespace {
-
-bool InRange(std::uint16_t msg, std::uint16_t first, std::uint16_t last) {
-    return (first == 0 && last == 0) || (msg >= first && msg <= last);
-}
-
-}  // namespace
-
-bool X11Desktop::ActOnOther(XWindowId xid, std::uint16_t msg, std::uint16_t wParam) {
-    // What another program's window can be asked through the window manager; nothing else
-    // reaches it.
-    if (!x_->Exists(xid)) return false;
-    const std::uint16_t command = msg == WM_SYSCOMMAND ? static_cast<std::uint16_t>(wParam & 0xFFF0) : 0;
-    if (msg == WM_CLOSE || command == SC_CLOSE)
-        x_->Close(xid);
-    else if (command == SC_MINIMIZE)
-        ShowOther(xid, SW_MINIMIZE);
-    else if (command == SC_MAXIMIZE)
-        ShowOther(xid, SW_SHOWMAXIMIZED);
-    else if (command == SC_RESTORE)
-        ShowOther(xid, SW_RESTORE);
-    else
-        return false;
-    return true;
-}
-
-bool X11Desktop::PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
-    if (Own(hwnd)) {
-        queue_.push_back(Message{hwnd, msg, wParam, lParam, GetTickCount()});
-        return true;
-    }
-    return ActOnOther(handles_.XWindowOf(hwnd), msg, wParam);
-}
-
-std::uint32_t X11Desktop::SendMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
-                                      std::uint32_t lParam) {
-    if (Own(hwnd)) return CallProc(hwnd, msg, wParam, lParam);
-    // A menu command: the id of an item of that window's menu bar, read from the accessibility bus.
-    if (msg == WM_COMMAND && accessibility_.Choose(hwnd, wParam)) return 0;
-    ActOnOther(handles_.XWindowOf(hwnd), msg, wParam);
-    return 0;
-}
-
 bool X11Desktop::TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last, bool remove) {
-    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
-        if ((hwnd != 0 && it->hwnd != hwnd) || !InRange(it->message, first, last)) continue;
-        out = *it;
-        if (remove) queue_.erase(it);
-        return true;
-    }
-    if (quit_ && InRange(WM_QUIT, first, last)) {
-        out = Message{0, WM_QUIT, static_cast<std::uint16_t>(*quit_), 0, GetTickCount()};
-        if (remove) quit_.reset();
-        return true;
-    }
-    return InRange(WM_TIMER, first, last) && timers_.TakeDue(hwnd, remove, GetTickCount(), out);
+    return queue_.Take(out, hwnd, first, last, remove, GetTickCount());
 }
 
 void X11Desktop::TakeXEvents() {
@@ -98,7 +44,7 @@ bool X11Desktop::WatchBreakKey() {
 void X11Desktop::SleepForEvents(int ms) {
     // A due timer does not cut the sleep short: with a period of 0 the run's own timer always
     // is, and the wait is what it would run.
-    if (ms <= 0 || !queue_.empty() || quit_ || x_->HasQueuedEvents()) return;
+    if (ms <= 0 || queue_.Pending() || x_->HasQueuedEvents()) return;
     const bool withoutQt = !QtOnDemand::Started();
     x_->AwaitEvent(ms, withoutQt && breakSignal_ ? breakSignal_->Fd() : -1);
     if (withoutQt) TakeWithoutQt();
@@ -148,7 +94,7 @@ void X11Desktop::AwaitTime(std::uint32_t deadline) {
 }
 
 void X11Desktop::Yield() {
-    MakePendingWidgets();
+    own_.MakePendingWidgets();
     if (QtOnDemand::Started())
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     else
@@ -166,11 +112,11 @@ bool X11Desktop::PeekMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::
 
 void X11Desktop::DispatchMessage(const Message& msg) {
     if (msg.message == WM_TIMER && timers_.CallBack(msg)) return;
-    if (msg.hwnd != 0) CallProc(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+    if (msg.hwnd != 0) own_.CallProc(msg.hwnd, msg.message, msg.wParam, msg.lParam);
 }
 
 void X11Desktop::PostQuitMessage(int exitCode) {
-    quit_ = exitCode;
+    queue_.PostQuit(exitCode);
     // Wakes the loop if it is waiting for Qt's next event (without Qt it looks at each turn).
     if (QtOnDemand::Started())
         QMetaObject::invokeMethod(
@@ -198,7 +144,7 @@ std::optional<int> X11Desktop::RunMessageLoop() {
             continue;
         }
         // Idle until Qt has something: a timer, an X event, the terminal's Ctrl+C.
-        MakePendingWidgets();
+        own_.MakePendingWidgets();
         TakeXEvents();
         if (QtOnDemand::Started())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -211,7 +157,7 @@ std::optional<int> X11Desktop::RunMessageLoop() {
 }
 
 std::uint16_t X11Desktop::SetTimer(Hwnd hwnd, std::uint16_t id, std::uint32_t periodMs, TimerProc callback) {
-    if (hwnd != 0 && !Own(hwnd)) return 0;
+    if (hwnd != 0 && !own_.Exists(hwnd)) return 0;
     return timers_.Set(hwnd, id, periodMs, std::move(callback));
 }
 

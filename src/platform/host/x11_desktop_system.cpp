@@ -4,12 +4,16 @@
 
 #include <ctime>
 
-#include "platform/host/x11_own_window.h"
+#include "platform/host/x11_desktop.h"
 #include "platform/qt/qt_open_dialog.h"
 
 namespace qv {
 
-X11Desktop::X11Desktop(std::unique_ptr<X11Connection> x) : x_(std::move(x)) {
+X11Desktop::X11Desktop(std::unique_ptr<X11Connection> x)
+    : x_(std::move(x)),
+      own_(*this, handles_, timers_, queue_),
+      others_(*x_, handles_, accessibility_, [this](XWindowId w) { return HandleOfX(w); }) {
+    static_assert(X11OtherWindows::kFirstTask == kProgramTask + 1);
     std::string error;
     input_ = X11Input::Open(x_->Display(), error);
 }
@@ -19,7 +23,7 @@ X11Desktop::~X11Desktop() {
     RemoveKeyboardHook();  // nor the keyboard grabbed
     xEvents_.reset();
     timers_.Clear();
-    own_.clear();
+    own_.Clear();
     ReapChildren();
 }
 
@@ -72,20 +76,6 @@ DateTime X11Desktop::GetLocalDateTime() const {
     d.second = static_cast<std::uint8_t>(std::min(local.tm_sec, 59));
     d.hundredths = static_cast<std::uint8_t>(t.tv_nsec / 10000000);
     return d;
-}
-
-TaskId X11Desktop::GetWindowTask(Hwnd hwnd) const {
-    if (Own(hwnd)) return kProgramTask;
-    const XWindowId xid = handles_.XWindowOf(hwnd);
-    if (!x_->Exists(xid)) return 0;
-    // A client that gives no process id is a task of its own, named by its window.
-    const std::uint32_t pid = x_->Pid(xid);
-    const std::uint32_t key = pid != 0 ? pid : 0x80000000u | hwnd;
-    auto it = tasks_.find(key);
-    if (it != tasks_.end()) return it->second;
-    const auto task = static_cast<TaskId>(kProgramTask + 1 + tasks_.size());
-    tasks_.emplace(key, task);
-    return task;
 }
 
 std::uint16_t X11Desktop::GetNumTasks() const {

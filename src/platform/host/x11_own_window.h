@@ -10,11 +10,10 @@
 #include <QWidget>
 
 #include "platform/desktop.h"
-#include "platform/host/x11_desktop.h"
 
 namespace qv {
 
-struct X11Desktop::OwnWindow {
+struct X11OwnWindow {
     std::string className;
     std::string text;  // ANSI
     Rect rect;
@@ -29,10 +28,10 @@ struct X11Desktop::OwnWindow {
     std::unique_ptr<QWidget> widget;  // top-level windows, from their first showing only
     bool adopted = false;             // the widget belongs to whoever made it
 
-    OwnWindow() = default;
-    OwnWindow(const OwnWindow&) = delete;
-    OwnWindow& operator=(const OwnWindow&) = delete;
-    ~OwnWindow() {
+    X11OwnWindow() = default;
+    X11OwnWindow(const X11OwnWindow&) = delete;
+    X11OwnWindow& operator=(const X11OwnWindow&) = delete;
+    ~X11OwnWindow() {
         if (adopted) (void)widget.release();
     }
 };

@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 
 #include "platform/host/spawn_program.h"
-#include "platform/host/x11_own_window.h"
+#include "platform/host/x11_desktop.h"
 
 namespace qv {
 

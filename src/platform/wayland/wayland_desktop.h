@@ -12,7 +12,6 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +23,8 @@
 #include "platform/accessibility/accessibility.h"
 #include "platform/desktop.h"
 #include "platform/drawing.h"
+#include "platform/host/own_message_queue.h"
+#include "platform/host/own_window_map.h"
 #include "platform/host/qt_timers.h"
 #include "platform/wayland/compositor_input.h"
 #include "platform/wayland/compositor_windows.h"
@@ -198,10 +199,9 @@ class WaylandDesktop final : public Desktop, public Drawing {
     std::unique_ptr<PointerDevice> pointer_;
     std::string inputProblem_;
     std::function<std::string()> currentFolder_;
-    mutable Hwnd nextHandle_ = 0x0100;     // never given twice in a run
-    mutable Accessibility accessibility_;  // its control handles are above every handle given here
-    std::map<Hwnd, std::unique_ptr<OwnWindow>> own_;
-    std::vector<Hwnd> ownTopLevels_;                // in creation order
+    mutable Hwnd nextHandle_ = 0x0100;              // never given twice in a run
+    mutable Accessibility accessibility_;           // its control handles are above every handle given here
+    OwnWindowMap<OwnWindow> own_;                   // its top-level windows the newest first
     std::map<Hwnd, std::uint64_t> ownToplevelIds_;  // own windows' toplevels, once found
     mutable std::map<std::uint64_t, Hwnd> handleOfToplevel_;
     mutable std::map<Hwnd, std::uint64_t> toplevelOfHandle_;
@@ -209,9 +209,8 @@ class WaylandDesktop final : public Desktop, public Drawing {
     std::set<Hwnd> hiddenByUs_;
     bool refused_ = false;  // the compositor refused the last placement of another program's window
     Hwnd ownFocus_ = 0;
-    std::deque<Message> queue_;
     QtTimers timers_;
-    std::optional<int> quit_;
+    OwnMessageQueue queue_{timers_};  // the own windows' messages (own_message_queue.h)
     KeyboardState keys_{};
     std::vector<XKeysym> heldKeys_;
     std::vector<Started> started_;

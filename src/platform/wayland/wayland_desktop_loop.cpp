@@ -11,17 +11,9 @@
 
 namespace qv {
 
-namespace {
-
-bool InRange(std::uint16_t msg, std::uint16_t first, std::uint16_t last) {
-    return (first == 0 && last == 0) || (msg >= first && msg <= last);
-}
-
-}  // namespace
-
 bool WaylandDesktop::PostMessage(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam, std::uint32_t lParam) {
     if (Own(hwnd)) {
-        queue_.push_back(Message{hwnd, msg, wParam, lParam, GetTickCount()});
+        queue_.Post(Message{hwnd, msg, wParam, lParam, GetTickCount()});
         return true;
     }
     return ActOnOther(hwnd, msg, wParam);
@@ -38,18 +30,7 @@ std::uint32_t WaylandDesktop::SendMessage(Hwnd hwnd, std::uint16_t msg, std::uin
 
 bool WaylandDesktop::TakeMessage(Message& out, Hwnd hwnd, std::uint16_t first, std::uint16_t last,
                                  bool remove) {
-    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
-        if ((hwnd != 0 && it->hwnd != hwnd) || !InRange(it->message, first, last)) continue;
-        out = *it;
-        if (remove) queue_.erase(it);
-        return true;
-    }
-    if (quit_ && InRange(WM_QUIT, first, last)) {
-        out = Message{0, WM_QUIT, static_cast<std::uint16_t>(*quit_), 0, GetTickCount()};
-        if (remove) quit_.reset();
-        return true;
-    }
-    return InRange(WM_TIMER, first, last) && timers_.TakeDue(hwnd, remove, GetTickCount(), out);
+    return queue_.Take(out, hwnd, first, last, remove, GetTickCount());
 }
 
 void WaylandDesktop::TakeWaylandEvents() {
@@ -90,7 +71,7 @@ void WaylandDesktop::DispatchMessage(const Message& msg) {
 }
 
 void WaylandDesktop::PostQuitMessage(int exitCode) {
-    quit_ = exitCode;
+    queue_.PostQuit(exitCode);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
 }

@@ -14,34 +14,23 @@
 namespace qv {
 
 WaylandDesktop::OwnWindow* WaylandDesktop::Own(Hwnd hwnd) {
-    auto it = own_.find(hwnd);
-    return it == own_.end() ? nullptr : it->second.get();
+    return own_.Find(hwnd);
 }
 
 const WaylandDesktop::OwnWindow* WaylandDesktop::Own(Hwnd hwnd) const {
-    auto it = own_.find(hwnd);
-    return it == own_.end() ? nullptr : it->second.get();
+    return own_.Find(hwnd);
 }
 
 QWidget* WaylandDesktop::WidgetOf(Hwnd hwnd) const {
-    const OwnWindow* w = Own(hwnd);
-    return w ? w->widget.get() : nullptr;
+    return own_.WidgetOf(hwnd);
 }
 
 Hwnd WaylandDesktop::CreateWindow(const WindowParams& p) {
     if (p.parent != 0 && !Own(p.parent)) return 0;
     if (nextHandle_ == Accessibility::kFirstControlHandle) return 0;
     const Hwnd h = nextHandle_++;
-    auto w = std::make_unique<OwnWindow>();
-    w->className = p.className;
-    w->text = p.title;
-    w->rect = p.rect;
-    w->parent = p.parent;
-    w->owner = p.parent == 0 ? p.owner : 0;
-    w->id = p.id;
-    w->proc = p.proc;
+    auto w = NewOwnWindow<OwnWindow>(p);
     if (p.parent == 0) {
-        w->bordered = p.frame == WindowFrame::Border;
         auto widget = std::make_unique<OwnSurfaceWidget>(w->bordered);
         // The close button asks the window's procedure (posted: the widget is never destroyed
         // inside its own event); by default it destroys the window.
@@ -49,12 +38,8 @@ Hwnd WaylandDesktop::CreateWindow(const WindowParams& p) {
         w->widget = std::move(widget);
         w->widget->setWindowTitle(QString::fromStdString(AnsiToUtf8(w->text)));
         w->widget->resize(std::max(1, w->rect.Width()), std::max(1, w->rect.Height()));
-        ownTopLevels_.insert(ownTopLevels_.begin(), h);
-    } else {
-        Own(p.parent)->children.push_back(h);
     }
-    OwnWindow& made = *w;
-    own_.emplace(h, std::move(w));
+    OwnWindow& made = own_.Add(h, std::move(w));
     CallProc(h, WM_CREATE, 0, 0);
     if (p.visible) ShowOwn(h, made, SW_SHOWNA);
     return h;
@@ -120,19 +105,12 @@ DrawResult WaylandDesktop::DrawImage(Hwnd hwnd, int x, int y, const PixelImage& 
 }
 
 void WaylandDesktop::DestroyOwn(Hwnd hwnd) {
-    OwnWindow* w = Own(hwnd);
-    if (!w) return;
-    for (Hwnd child : std::vector<Hwnd>(w->children)) DestroyOwn(child);
-    for (Hwnd top : std::vector<Hwnd>(ownTopLevels_))
-        if (const OwnWindow* o = Own(top); o && o->owner == hwnd) DestroyOwn(top);
-    CallProc(hwnd, WM_DESTROY, 0, 0);
-    if (OwnWindow* parent = Own(w->parent)) std::erase(parent->children, hwnd);
-    std::erase(ownTopLevels_, hwnd);
-    ownToplevelIds_.erase(hwnd);
-    timers_.KillAllOf(hwnd);
-    std::erase_if(queue_, [hwnd](const Message& m) { return m.hwnd == hwnd; });
-    if (ownFocus_ == hwnd) ownFocus_ = 0;
-    own_.erase(hwnd);
+    own_.Destroy(*this, hwnd, [this](Hwnd gone) {
+        ownToplevelIds_.erase(gone);
+        timers_.KillAllOf(gone);
+        queue_.Drop(gone);
+        if (ownFocus_ == gone) ownFocus_ = 0;
+    });
 }
 
 bool WaylandDesktop::DestroyWindow(Hwnd hwnd) {
@@ -144,11 +122,7 @@ bool WaylandDesktop::DestroyWindow(Hwnd hwnd) {
 
 std::uint32_t WaylandDesktop::CallProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,
                                        std::uint32_t lParam) {
-    const OwnWindow* w = Own(hwnd);
-    if (!w) return 0;
-    if (!w->proc) return DefaultWindowProc(hwnd, msg, wParam, lParam);
-    WindowProc proc = w->proc;  // the window may be destroyed while its procedure runs
-    return proc(hwnd, msg, wParam, lParam);
+    return own_.CallProc(*this, hwnd, msg, wParam, lParam);
 }
 
 std::uint32_t WaylandDesktop::DefaultWindowProc(Hwnd hwnd, std::uint16_t msg, std::uint16_t wParam,

@@ -32,7 +32,7 @@ WaylandDesktop::~WaylandDesktop() {
     events_.reset();
     familyEvents_.reset();
     timers_.Clear();
-    own_.clear();
+    own_.Clear();
     keyboard_.reset();
     pointer_.reset();
     ReapChildren();

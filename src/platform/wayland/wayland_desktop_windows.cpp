@@ -49,7 +49,7 @@ std::vector<Hwnd> WaylandDesktop::TopLevels() const {
     std::vector<Hwnd> out;
     for (const Toplevel* t : others)
         if (const Hwnd h = HandleOf(*t)) out.push_back(h);
-    out.insert(out.end(), ownTopLevels_.begin(), ownTopLevels_.end());
+    out.insert(out.end(), own_.TopLevels().begin(), own_.TopLevels().end());
     return out;
 }
 
