@@ -213,7 +213,7 @@ int ExecuteLine(Context& ctx) {
     BeginLine(ctx, run);
     // A loop's IF ... GOTO, met again, goes without a record; a traced line shows its record.
     const LinePlan* const plan = run.statementPlan;
-    if (plan && plan->command == CMD_IF && plan->form == LineForm::Command && !run.trace &&
+    if (plan && plan->command == CMD_IF && plan->nested && plan->nested->command == CMD_GOTO && !run.trace &&
         RanPlannedIfGoto(ctx, run, *plan))
         return 0;
     const Status parsed = ParseLine(ctx, run, run.lineText);
