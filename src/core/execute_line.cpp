@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "core/arg_text.h"
+#include "core/command_table.h"
 #include "core/dispatch.h"
 #include "core/failure_detail.h"
+#include "core/flow.h"
 #include "core/line_cache.h"
 #include "core/line_plan.h"
 #include "core/parser.h"
@@ -163,6 +165,35 @@ void EndLine(RunState& run) {
     run.statementPlan = nullptr;
 }
 
+// IF ... GOTO as PlannedIfGoto read it (target a line or kIfDoesNotHold), with what the general
+// path does around a parsed IF that succeeds: its looks at Ctrl+Break, before and after the
+// command, and the look after the key state is brought up to date. The nested GOTO's own looks
+// come between these with nothing acting between them, so they could tell nothing new. No
+// argument holds an atom.
+void RunPlannedIfGoto(Context& ctx, RunState& run, int target) {
+    if (BreakPressed(ctx)) {
+        EndRunOnBreak(ctx);
+        return;
+    }
+    if (target >= 0) run.currentLine = static_cast<std::int16_t>(target);
+    if (BreakPressed(ctx)) {
+        EndRunWithBreakReport(ctx);
+        return;
+    }
+    PeekForKeyState(ctx);
+    if (BreakPressed(ctx)) EndRunOnBreak(ctx);
+}
+
+// The line when it is an IF ... GOTO that PlannedIfGoto reads; false, with nothing done, for
+// any other.
+[[gnu::noinline]] bool RanPlannedIfGoto(Context& ctx, RunState& run, const LinePlan& plan) {
+    const int target = PlannedIfGoto(ctx, plan);
+    if (target == kIfGeneral) return false;
+    RunPlannedIfGoto(ctx, run, target);
+    EndLine(run);
+    return true;
+}
+
 }  // namespace
 
 std::uint16_t ShowBox(Context& ctx, Hwnd owner, std::string_view text, std::string_view caption,
@@ -180,6 +211,11 @@ int ExecuteLine(Context& ctx) {
     RunState& run = ctx.run;
     if (run.currentLine >= run.lineCount) return 1;
     BeginLine(ctx, run);
+    // A loop's IF ... GOTO, met again, goes without a record; a traced line shows its record.
+    const LinePlan* const plan = run.statementPlan;
+    if (plan && plan->command == CMD_IF && plan->nested && plan->nested->command == CMD_GOTO && !run.trace &&
+        RanPlannedIfGoto(ctx, run, *plan))
+        return 0;
     const Status parsed = ParseLine(ctx, run, run.lineText);
     if (run.trace) TraceLine(ctx);  // after the parse, which tells what of the line may be shown
     if (BreakPressed(ctx)) {

@@ -12,6 +12,7 @@
 #include "dos/ansi_case.h"
 #include "platform/atoms.h"
 #include "state/context.h"
+#include "values/int_plan.h"
 #include "values/scanners.h"
 
 namespace qv {
@@ -236,6 +237,27 @@ Status IfCommandStart(const Context& ctx, const CommandRecord& rec, int& command
     const Condition c = ReadCondition(ctx, rec, nullptr);
     commandAt = c.commandAt < rec.argCount ? c.commandAt : rec.argCount;
     return c.status;
+}
+
+int PlannedIfGoto(const Context& ctx, const LinePlan& plan) {
+    // The command first: most IFs that are not of this form have some other.
+    const LinePlan* const go = plan.nested.get();
+    if (!go || go->command != CMD_GOTO || go->form != LineForm::Command || go->args.size() != 1 ||
+        go->args[0].kind != ArgPlanKind::Word || go->gotoLine < 0 || go->gotoLine >= ctx.run.lineCount)
+        return kIfGeneral;
+    if (plan.form != LineForm::Command || plan.command != CMD_IF || plan.args.size() != 4 ||
+        plan.ifOperator < 0 || plan.ifThen[3] < 0)
+        return kIfGeneral;
+    const ArgPlan* const a = plan.args.data();
+    if (a[0].kind != ArgPlanKind::Int || a[1].kind != ArgPlanKind::Word || a[2].kind != ArgPlanKind::Int ||
+        a[3].kind != ArgPlanKind::Word)
+        return kIfGeneral;
+    // Where RunIf finds the command: after THEN the entry after the last argument, else argument 3.
+    if (plan.nestedOffset != (plan.ifThen[3] == 1 ? plan.restAt : a[3].offset)) return kIfGeneral;
+    std::int32_t left = 0, right = 0;
+    if (EvalIntPlan(ctx, a[0].expr, left) != 0 || EvalIntPlan(ctx, a[2].expr, right) != 0) return kIfGeneral;
+    return CompareNumbers(kIntOperators[plan.ifOperator].relation, left, right) ? go->gotoLine
+                                                                                : kIfDoesNotHold;
 }
 
 // GOTO label: the label line is the next line run (a no-op), then the one after it. A label

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/command_table.h"
 #include "core/dispatch.h"
 #include "core/parser.h"
 #include "support/sim_context.h"
+#include "values/variables.h"
 
 namespace qv {
 namespace {
@@ -105,6 +108,81 @@ TEST(ExecuteLine, APlannedGotoLandsOnItsLabelInEveryText) {
         }
     }
     EXPECT_EQ(sc.Transcript().find(" box "), std::string::npos);
+}
+
+// Everything a line run leaves that a script or its user can see.
+std::string RunOutcome(test::SimContext& sc) {
+    const RunState& run = sc->run;
+    return "line " + std::to_string(run.currentLine) + " end " + std::to_string(static_cast<int>(run.end)) +
+           " error " + std::to_string(run.errorLine) + "/" + std::to_string(run.errorValue) + "\n" +
+           sc.Transcript();
+}
+
+// IF n op m {THEN} GOTO label, met again, goes through its plan without a record: it must leave
+// what a traced run leaves, which parses and dispatches every line, turn after turn.
+TEST(ExecuteLine, APlannedIfGotoActsAsTheGeneralPath) {
+    struct Case {
+        const char* text;
+        const char* nextText;     // the text after the second turn, or none
+        std::vector<int> values;  // #A at each turn
+        bool handler = false;     // a handler armed at line 3
+        bool breakAtEnd = false;  // Ctrl+Break pressed before the last turn
+    };
+    const Case cases[] = {
+        {"IF #A EQ 5 THEN GOTO B\n:A\n:B\n", nullptr, {5, 5, 4, 5}},
+        {"IF #A NE 5 THEN GOTO B\n:A\n:B\n", nullptr, {4, 4, 5, 4}},
+        {"IF #A GT 5 THEN GOTO B\n:A\n:B\n", nullptr, {6, 6, 5, 7}},
+        {"IF #A GE 5 THEN GOTO B\n:A\n:B\n", nullptr, {5, 5, 4, 6}},
+        {"IF #A LT 5 THEN GOTO B\n:A\n:B\n", nullptr, {4, 4, 5, -4}},
+        {"IF #A LE 5 THEN GOTO B\n:A\n:B\n", nullptr, {5, 5, 6, 4}},
+        {"IF #A = 5 GOTO B\n:A\n:B\n", nullptr, {5, 5, 4, 5}},  // no THEN
+        {"IF #A <> 5 GOTO B\n:A\n:B\n", nullptr, {4, 4, 5, 4}},
+        {"IF #A > 5 then goto B\n:A\n:B\n", nullptr, {6, 6, 5, 6}},
+        {"IF #A >= 5 THEN GOTO B\n:A\n:B\n", nullptr, {5, 5, 4, 5}},
+        {"IF #A < 5 THEN GOTO B\n:A\n:B\n", nullptr, {4, 4, 5, 4}},
+        {"IF #A <= 5 THEN GOTO B\n:A\n:B\n", nullptr, {5, 5, 6, 5}},
+        {"IF #A < 5 THEN GOTO B\n:A\n:B\n", nullptr, {5, 4, 4, 6}},  // false at first: learned later
+        // 32767 + 1 and the long sum wrap around; a long value compares in full.
+        {"IF #A + 1 < 0 THEN GOTO B\n:A\n:B\n", nullptr, {32767, 32767, 1, 32767}},
+        {"IF #A * 65536 * 32768 EQ 0 THEN GOTO B\n:A\n:B\n", nullptr, {1, 2, 3, 0}},
+        {"IF #A * 70000 GT 69999 THEN GOTO B\n:A\n:B\n", nullptr, {1, 1, 0, 1}},
+        // The label moves in the next text, or is gone from it.
+        {"IF #A EQ 1 THEN GOTO B\n:A\n:B\n", "IF #A EQ 1 THEN GOTO B\n:B\n:A\n", {1, 1, 1, 1}},
+        {"IF #A EQ 1 THEN GOTO B\n:A\n:B\n", "IF #A EQ 1 THEN GOTO B\n:A\n:C\n", {1, 1, 1, 1}},
+        {"IF #A EQ 1 THEN GOTO Nowhere\n:A\n", nullptr, {1, 1, 0, 1}},
+        // A condition that fails this time: reported, or diverted to the handler.
+        {"IF 10 / #A = 5 THEN GOTO B\n:A\n:B\n", nullptr, {2, 2, 0, 2}},
+        {"IF 10 / #A = 5 THEN GOTO B\n:A\n:B\n:H\n", nullptr, {2, 2, 0, 2}, true},
+        {"IF #A EQ 1 THEN GOTO B\n:A\n:B\n", nullptr, {1, 1, 1, 1}, false, true},
+        {"IF #A EQ 1 THEN GOTO B\n:A\n:B\n", nullptr, {1, 1, 0, 0}, false, true},
+    };
+    std::FILE* trace = std::fopen("/dev/null", "w");
+    ASSERT_NE(trace, nullptr);
+    for (const Case& c : cases) {
+        std::string outcome[2];
+        for (int traced = 0; traced < 2; ++traced) {
+            test::SimContext sc("answer Yes\nanswer Yes\nanswer Yes\nanswer Yes\n");
+            Prepare(sc, c.text);
+            sc->run.trace = traced ? trace : nullptr;
+            if (c.handler) sc->run.handlerLine = 3;
+            for (std::size_t turn = 0; turn < c.values.size(); ++turn) {
+                if (turn == 2 && c.nextText) Prepare(sc, c.nextText);
+                if (turn + 1 == c.values.size() && c.breakAtEnd) {
+                    KeyboardState keys;
+                    sc.desktop->GetKeyboardState(keys);
+                    keys[VK_CANCEL] ^= 1;
+                    sc.desktop->SetKeyboardState(keys);
+                }
+                StoreNumber(*sc, VT_INT, 0, c.values[turn]);
+                sc->run.currentLine = 0;
+                sc->run.end = RunEnd{};
+                EXPECT_EQ(ExecuteLine(*sc), 0);
+                outcome[traced] += RunOutcome(sc) + "\n";
+            }
+        }
+        EXPECT_EQ(outcome[0], outcome[1]) << c.text;
+    }
+    std::fclose(trace);
 }
 
 TEST(Dispatch, BreakBeforeTheCommandSkipsItsHandler) {
