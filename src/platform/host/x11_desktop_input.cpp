@@ -3,29 +3,11 @@
 // the lock keys' toggled states are the server's keyboard lights (XKB).
 #include <algorithm>
 
+#include "platform/host/input_tables.h"
 #include "platform/host/x11_desktop.h"
 #include "platform/mouse.h"
 
 namespace qv {
-namespace {
-
-struct ButtonFlags {
-    std::uint16_t press;
-    PointerButton button;
-};
-// A button's release flag is its press flag shifted left once.
-constexpr ButtonFlags kButtonFlags[] = {{MOUSEEVENTF_LEFTDOWN, PointerButton::Left},
-                                        {MOUSEEVENTF_RIGHTDOWN, PointerButton::Right},
-                                        {MOUSEEVENTF_MIDDLEDOWN, PointerButton::Middle}};
-
-struct LightKey {
-    std::uint8_t vk;
-    LockLight light;
-};
-constexpr LightKey kLightKeys[] = {
-    {VK_CAPITAL, LockLight::Caps}, {VK_NUMLOCK, LockLight::Num}, {VK_SCROLL, LockLight::Scroll}};
-
-}  // namespace
 
 std::optional<LockLight> LightOfKey(std::uint8_t vk) {
     for (const LightKey& k : kLightKeys)

@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "platform/headless/host_clock.h"
 #include "platform/host/x11_desktop.h"
 #include "platform/qt/qt_open_dialog.h"
 
@@ -62,20 +63,7 @@ std::uint32_t X11Desktop::GetTickCount() const {
 }
 
 DateTime X11Desktop::GetLocalDateTime() const {
-    timespec t{};
-    clock_gettime(CLOCK_REALTIME, &t);
-    tm local{};
-    localtime_r(&t.tv_sec, &local);
-    DateTime d;
-    d.year = static_cast<std::uint16_t>(local.tm_year + 1900);
-    d.month = static_cast<std::uint8_t>(local.tm_mon + 1);
-    d.day = static_cast<std::uint8_t>(local.tm_mday);
-    d.dayOfWeek = static_cast<std::uint8_t>(local.tm_wday);
-    d.hour = static_cast<std::uint8_t>(local.tm_hour);
-    d.minute = static_cast<std::uint8_t>(local.tm_min);
-    d.second = static_cast<std::uint8_t>(std::min(local.tm_sec, 59));
-    d.hundredths = static_cast<std::uint8_t>(t.tv_nsec / 10000000);
-    return d;
+    return HostLocalDateTime();
 }
 
 std::uint16_t X11Desktop::GetNumTasks() const {

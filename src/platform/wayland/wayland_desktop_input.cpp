@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "dos/ansi_unicode.h"
+#include "platform/host/input_tables.h"
 #include "platform/host/x11_key_symbols.h"
 #include "platform/mouse.h"
 #include "platform/qt/qt_open_dialog.h"
@@ -20,22 +21,6 @@ XKeysym KeysymOfAnsi(unsigned char ch) {
 bool IsShift(XKeysym sym) {
     return sym == KeysymOfVirtualKey(VK_SHIFT, false) || sym == KeysymOfVirtualKey(VK_SHIFT, true);
 }
-
-struct ButtonFlags {
-    std::uint16_t press;
-    PointerButton button;
-};
-// A button's release flag is its press flag shifted left once.
-constexpr ButtonFlags kButtonFlags[] = {{MOUSEEVENTF_LEFTDOWN, PointerButton::Left},
-                                        {MOUSEEVENTF_RIGHTDOWN, PointerButton::Right},
-                                        {MOUSEEVENTF_MIDDLEDOWN, PointerButton::Middle}};
-
-struct LightKey {
-    std::uint8_t vk;
-    LockLight light;
-};
-constexpr LightKey kLightKeys[] = {
-    {VK_CAPITAL, LockLight::Caps}, {VK_NUMLOCK, LockLight::Num}, {VK_SCROLL, LockLight::Scroll}};
 
 }  // namespace
 
